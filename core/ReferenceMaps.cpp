@@ -1,34 +1,30 @@
 #include "core/ReferenceMaps.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/EditorState.h"
 #include "core/ReferenceTables.h"
+#include "core/SpeciesTable.h"
 
 namespace core {
 
-uint8_t RowNumber(const char* row, uint8_t column) {
-    unsigned value = 0;
-    for (const char* c = row + column; *c >= '0' && *c <= '9'; ++c) value = value * 10 + unsigned(*c - '0');
-    return uint8_t(value);
-}
-
 void BuildReferenceMaps(EditorState& s) {
-    std::memcpy(s.dexOfInternal, kDexOfInternal.data(), sizeof s.dexOfInternal);
-    std::memcpy(s.internalOfDex, kInternalOfDex.data(), sizeof s.internalOfDex);
-    std::memcpy(s.speciesTypes, kSpeciesTypes, sizeof s.speciesTypes);
-    std::memcpy(s.speciesRows, kSpeciesRows, sizeof s.speciesRows);
-    std::memcpy(s.moveRows, kMoveRows, sizeof s.moveRows);
+    std::copy(kDexOfInternal.begin(), kDexOfInternal.end(), s.dexOfInternal);
+    std::copy(kInternalOfDex.begin(), kInternalOfDex.end(), s.internalOfDex);
+    for (const Species& species : kSpecies) {
+        s.speciesTypes[species.dex - 1][0] = species.type1;
+        s.speciesTypes[species.dex - 1][1] = species.type2;
+    }
+    static_assert(sizeof s.speciesRows == sizeof kSpeciesRows && sizeof s.moveRows == sizeof kMoveRows);
+    std::memcpy(s.speciesRows, kSpeciesRows.data(), sizeof s.speciesRows);
+    std::memcpy(s.moveRows, kMoveRows.data(), sizeof s.moveRows);
 
-    for (uint8_t r = 0; r < kMoveRowCount; ++r) s.moveNumberOfRow[r] = RowNumber(s.moveRows[r], kMoveNumberColumn);
-    for (uint8_t r = 0; r < kMoveRowCount; ++r) s.moveRowOfNumber[s.moveNumberOfRow[r]] = r;
-
-    for (uint8_t j = 0; j < kSpeciesRowCount; ++j)
-        s.speciesNumberOfRow[j] = RowNumber(s.speciesRows[j], kSpeciesNumberColumn);
-    for (uint8_t j = 0; j < kSpeciesRowCount; ++j) s.speciesRowOfNumber[s.speciesNumberOfRow[j]] = j;
-
-    for (size_t d = 1; d <= kSpeciesRowCount; ++d) s.alphaSpeciesRowOfNumber[d - 1] = s.speciesRowOfNumber[d];
-    std::memcpy(s.alphaSpeciesNumberOfRow, s.speciesNumberOfRow, sizeof s.alphaSpeciesNumberOfRow);
+    std::copy(kMoveNumberOfRow.begin(), kMoveNumberOfRow.end(), s.moveNumberOfRow);
+    std::copy(kMoveRowOfNumber.begin(), kMoveRowOfNumber.end(), s.moveRowOfNumber);
+    std::copy(kDexOfSpeciesRow.begin(), kDexOfSpeciesRow.end(), s.alphaSpeciesNumberOfRow);
+    std::copy(kSpeciesRowOfDex.begin(), kSpeciesRowOfDex.end(), s.alphaSpeciesRowOfNumber);
+    ApplySpeciesOrder(s, true);
 }
 
 void ApplySpeciesOrder(EditorState& s, bool alphabetical) {

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// The constant tables of the games that the editor carries. A move row reads
+// What the editor derives from the species and move tables: the rows its
+// choosers list and the maps between the games' numbers. A move row reads
 // "NAME         #NNN" (name padded to 13 columns, move number), a species row
 // "NAME       #NNN" (name padded to 11 columns, dex number); each is followed
 // by a zero byte.
@@ -11,17 +12,26 @@ namespace core {
 
 constexpr size_t kMoveRowCount = 166;
 constexpr size_t kMoveRowSize = 18;
-constexpr size_t kMoveNumberColumn = 14;
 constexpr size_t kSpeciesRowCount = 151;
 constexpr size_t kSpeciesRowSize = 16;
-constexpr size_t kSpeciesNumberColumn = 12;
 
-// Row 0 is the empty slot; rows 1..165 in ascending order of their text.
-extern const char kMoveRows[kMoveRowCount][kMoveRowSize];
+using MoveRow = std::array<char, kMoveRowSize>;
+using SpeciesRow = std::array<char, kSpeciesRowSize>;
+
+// Row 0 is the empty slot, number 0; rows 1..165 in ascending order of their text.
+extern const std::array<MoveRow, kMoveRowCount> kMoveRows;
 // In ascending order of their text.
-extern const char kSpeciesRows[kSpeciesRowCount][kSpeciesRowSize];
-// First and second type code of each species; entry = dex number - 1.
-extern const uint8_t kSpeciesTypes[kSpeciesRowCount][2];
+extern const std::array<SpeciesRow, kSpeciesRowCount> kSpeciesRows;
+
+// Move number of each move row.
+extern const std::array<uint8_t, kMoveRowCount> kMoveNumberOfRow;
+// Move row of each byte a move slot may hold; 0 where no row carries it.
+extern const std::array<uint8_t, 256> kMoveRowOfNumber;
+// Dex number of each species row.
+extern const std::array<uint8_t, kSpeciesRowCount> kDexOfSpeciesRow;
+// Species row of each dex number; entry = dex number - 1.
+extern const std::array<uint8_t, kSpeciesRowCount> kSpeciesRowOfDex;
+
 // Species byte of each dex number; 0 for entry 0 and above 151.
 extern const std::array<uint8_t, 256> kInternalOfDex;
 // Dex number of each species byte; 0 where the byte is no species.

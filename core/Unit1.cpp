@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <cstring>
 
-#include "core/ProgramFolder.h"
 #include "save/SaveLayout.h"
 
 TForm1* Form1 = nullptr;
@@ -31,8 +30,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), EditorState() {
 }
 
 void TForm1::SetProgramDir() {
-    std::string folder = core::ProgramFolderOf(QCoreApplication::applicationFilePath().toStdString(),
-                                               core::PathSeparators());
+    std::string folder = QCoreApplication::applicationDirPath().toStdString();
     programDir = std::make_unique<char[]>(folder.size() + 1);
     std::memcpy(programDir.get(), folder.c_str(), folder.size() + 1);
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "core/EditorState.h"
+#include "save/MemberEntries.h"
 #include "ui/TButton.h"
 #include "ui/TCheckBox.h"
 #include "ui/TComboBox.h"
@@ -72,6 +75,10 @@ public:
 private:
     void BuildLayout();
     void SetProgramDir();
+    std::span<uint8_t> SaveImage() { return {saveImage, saveSize}; }
+    std::array<TComboBox*, 4> MoveChoosers() const { return {ComboBox3, ComboBox4, ComboBox5, ComboBox6}; }
+    // The member as the controls hold it now.
+    save::MemberEntries EnteredMember() const;
     // The member selected in the party chooser: the member shown, the one the
     // save write and the member file buttons work on; 0 before any is shown.
     uint8_t SelectedMember() const;

@@ -14,7 +14,7 @@ void TForm1::BuildReferenceTables() {
     core::BuildReferenceMaps(*this);
     FillSpeciesChooser(ComboBox2, *this);
     for (const auto& row : moveRows)
-        for (TComboBox* chooser : {ComboBox3, ComboBox4, ComboBox5, ComboBox6}) chooser->Add(row);
+        for (TComboBox* chooser : MoveChoosers()) chooser->Add(row);
 }
 
 void TForm1::CheckBox2Click(TObject*) {

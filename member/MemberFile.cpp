@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ReferenceTables.h"
 #include "save/SaveLayout.h"
 
 namespace member {
@@ -34,30 +35,31 @@ struct CarriedSpan {
     size_t length;
 };
 constexpr CarriedSpan kCarried[] = {
-    {5, 7, 1},  // not interpreted
+    {5, save::record::kCatchRate, 1},
     {kMovesAt, save::record::kMoves, save::kMoveSlots},
     {10, save::record::kOtId, 2},
     {12, save::record::kExperience, 3},
-    {15, 17, 16},  // not interpreted
+    {15, save::record::kStatExp, 16},  // stat experience, DVs and PP
     {35, save::record::kLevel, 1},
-    {36, 4, 1},  // not interpreted
+    {36, save::record::kStatus, 1},
     {38, save::record::kCurrentHp, 2},
     {40, save::record::kMaxHp, 10},  // max HP and the four stats after it
 };
 
 }  // namespace
 
-MemberFile EncodeMemberFile(const uint8_t* record, const uint8_t* nickname,
-                            const uint8_t* otName, const uint8_t* dexOfInternal) {
+MemberFile EncodeMemberFile(const save::PartyMember& member) {
+    save::RecordBytes record;
+    save::EncodeRecord(member.record, record.data());
     MemberFile file{};
     std::copy(std::begin(kMagic), std::end(kMagic), file.begin());
-    file[kDexAt] = dexOfInternal[record[save::record::kSpecies]];
+    file[kDexAt] = core::kDexOfInternal[member.record.species];
     for (const CarriedSpan& span : kCarried)
-        std::copy_n(record + span.recordAt, span.length, file.begin() + span.fileAt);
+        std::copy_n(record.begin() + span.recordAt, span.length, file.begin() + span.fileAt);
     file[kMarkerAt] = kMarker;
-    std::copy_n(record + save::record::kSpecial, 2, file.begin() + kSpecialCopyAt);
-    std::copy_n(nickname, save::kNameLength, file.begin() + kNicknameAt);
-    std::copy_n(otName, save::kNameLength, file.begin() + kOtNameAt);
+    std::copy_n(record.begin() + save::record::kSpecial, 2, file.begin() + kSpecialCopyAt);
+    std::copy_n(member.nickname.begin(), save::kNameLength, file.begin() + kNicknameAt);
+    std::copy_n(member.otName.begin(), save::kNameLength, file.begin() + kOtNameAt);
 
     uint8_t xorCheck = 0;
     uint8_t sumCheck = 0;
@@ -71,13 +73,13 @@ MemberFile EncodeMemberFile(const uint8_t* record, const uint8_t* nickname,
     return file;
 }
 
-DecodeResult DecodeMemberFile(size_t length, const uint8_t* bytes, const uint8_t* internalOfDex) {
+DecodeResult DecodeMemberFile(std::span<const uint8_t> bytes) {
     DecodeResult result;
-    if (length != kMemberFileSize) {
+    if (bytes.size() != kMemberFileSize) {
         result.check = MemberFileCheck::WrongLength;
         return result;
     }
-    if (!std::equal(std::begin(kMagic), std::end(kMagic), bytes)) {
+    if (!std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) {
         result.check = MemberFileCheck::WrongMagic;
         return result;
     }
@@ -105,10 +107,12 @@ DecodeResult DecodeMemberFile(size_t length, const uint8_t* bytes, const uint8_t
         }
     }
 
-    DecodedMember& member = result.member;
-    member.record[save::record::kSpecies] = internalOfDex[plain[kDexAt]];
+    save::RecordBytes record{};
+    record[save::record::kSpecies] = core::kInternalOfDex[plain[kDexAt]];
     for (const CarriedSpan& span : kCarried)
-        std::copy_n(plain.begin() + span.fileAt, span.length, member.record.begin() + span.recordAt);
+        std::copy_n(plain.begin() + span.fileAt, span.length, record.begin() + span.recordAt);
+    DecodedMember& member = result.member;
+    member.record = save::DecodeRecord(record.data());
     std::copy_n(plain.begin() + kNicknameAt, save::kNameLength, member.nickname.begin());
     std::copy_n(plain.begin() + kOtNameAt, save::kNameLength, member.otName.begin());
     result.check = MemberFileCheck::Ok;

@@ -2,6 +2,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
+
+#include "save/PartyMember.h"
 
 // The 75-byte .pkm file that carries one party member between saves.
 namespace member {
@@ -13,10 +16,11 @@ using MemberFile = std::array<uint8_t, kMemberFileSize>;
 constexpr uint8_t kMaxFileDex = 151;
 constexpr uint8_t kMaxFileMove = 165;
 
-// What a member file gives back. Record bytes 3, 5 and 6 are not carried by
-// the file and stay 0 here; the importer decides what they hold.
+// What a member file gives back. The file does not carry the record's box
+// level and type bytes, nor byte 10 of the name slots: they stay 0 here, and
+// the import decides what they hold.
 struct DecodedMember {
-    std::array<uint8_t, 44> record{};
+    save::PartyRecord record;
     std::array<uint8_t, 10> nickname{};
     std::array<uint8_t, 10> otName{};
 };
@@ -24,6 +28,7 @@ struct DecodedMember {
 // The reader's checks, in the order it makes them.
 enum class MemberFileCheck {
     Ok,
+    Unreadable,    // the file cannot be opened or read whole
     WrongLength,   // not exactly 75 bytes
     WrongMagic,    // does not start with "PKMN"
     BadCheckBytes, // XOR or SUM check byte does not match
@@ -36,14 +41,11 @@ struct DecodeResult {
     DecodedMember member;  // filled only when check is Ok
 };
 
-// record: the member's 44-byte party record; nickname, otName: bytes 0..9 of
-// its name slots; dexOfInternal: the 256-entry map from the species byte.
-MemberFile EncodeMemberFile(const uint8_t* record, const uint8_t* nickname,
-                            const uint8_t* otName, const uint8_t* dexOfInternal);
+// The member's record and bytes 0..9 of its two names, with its species as a
+// dex number (0 for a byte that is no species).
+MemberFile EncodeMemberFile(const save::PartyMember& member);
 
-// length is the file's length; bytes are read only when it is 75.
-// internalOfDex: the 256-entry map from dex number to species byte.
-DecodeResult DecodeMemberFile(size_t length, const uint8_t* bytes,
-                              const uint8_t* internalOfDex);
+// The bytes are read only when there are exactly 75.
+DecodeResult DecodeMemberFile(std::span<const uint8_t> file);
 
 }  // namespace member

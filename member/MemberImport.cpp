@@ -2,31 +2,35 @@
 
 #include <algorithm>
 
-#include "core/EditorState.h"
-#include "save/SaveLayout.h"
-
 namespace member {
 
-namespace {
-
-constexpr size_t kUncarriedBytes[] = {3, save::record::kType1, save::record::kType2};
-
-}  // namespace
-
-void ImportIntoSlot(EditorState& s, uint8_t slot, const DecodedMember& decoded) {
-    uint8_t* r = s.saveImage + save::RecordAt(s.partyRecordsOffset, slot);
-    std::array<uint8_t, save::kRecordSize> record = decoded.record;
-    for (size_t byte : kUncarriedBytes) record[byte] = r[byte];
-    std::copy(record.begin(), record.end(), r);
-    s.saveImage[save::PartySpeciesAt(s.partyCountOffset, slot)] = record[save::record::kSpecies];
-    std::copy(decoded.nickname.begin(), decoded.nickname.end(), s.saveImage + save::NameSlotAt(s.nicknamesOffset, slot));
-    std::copy(decoded.otName.begin(), decoded.otName.end(), s.saveImage + save::NameSlotAt(s.otNamesOffset, slot));
+DecodeResult DecodeMemberFile(const FileReadResult& file) {
+    DecodeResult result;
+    if (file.status == FileReadStatus::CannotRead) result.check = MemberFileCheck::Unreadable;
+    else if (file.status == FileReadStatus::WrongSize) result.check = MemberFileCheck::WrongLength;
+    else result = DecodeMemberFile(std::span<const uint8_t>(file.bytes));
+    return result;
 }
 
-MemberFile ExportOfSlot(const EditorState& s, uint8_t slot) {
-    return EncodeMemberFile(s.saveImage + save::RecordAt(s.partyRecordsOffset, slot),
-                            s.saveImage + save::NameSlotAt(s.nicknamesOffset, slot),
-                            s.saveImage + save::NameSlotAt(s.otNamesOffset, slot), s.dexOfInternal);
+void ImportMember(const DecodedMember& decoded, save::PartyMember& slot) {
+    save::PartyRecord record = decoded.record;
+    record.boxLevel = slot.record.boxLevel;
+    record.type1 = slot.record.type1;
+    record.type2 = slot.record.type2;
+    slot.record = record;
+    slot.listedSpecies = record.species;
+    std::copy(decoded.nickname.begin(), decoded.nickname.end(), slot.nickname.begin());
+    std::copy(decoded.otName.begin(), decoded.otName.end(), slot.otName.begin());
+}
+
+void ImportIntoSlot(const DecodedMember& decoded, std::span<uint8_t> image, uint8_t index) {
+    save::PartyMember slot = save::ReadMember(image, index);
+    ImportMember(decoded, slot);
+    save::WriteMember(image, index, slot);
+}
+
+MemberFile ExportOfSlot(std::span<const uint8_t> image, uint8_t index) {
+    return EncodeMemberFile(save::ReadMember(image, index));
 }
 
 }  // namespace member

@@ -1,18 +1,26 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "member/MemberFile.h"
-
-struct EditorState;
+#include "save/BoundedFileRead.h"
+#include "save/PartyMember.h"
 
 namespace member {
 
-// Puts a decoded member into party slot of the image: its whole record, its
-// party species entry and both names. Record bytes 3, 5 and 6, which the
-// file does not carry, keep the values the slot had.
-void ImportIntoSlot(EditorState& state, uint8_t slot, const DecodedMember& decoded);
+// The decoder's checks on a member file as it was read from disk.
+DecodeResult DecodeMemberFile(const FileReadResult& file);
 
-// The 75 bytes of the member in slot, as the image holds it now.
-MemberFile ExportOfSlot(const EditorState& state, uint8_t slot);
+// Puts a decoded member into a party slot: its whole record, its party
+// list entry and bytes 0..9 of both names. What the file does not carry
+// (the record's box level and type bytes, byte 10 of each name slot) keeps
+// the value the slot had.
+void ImportMember(const DecodedMember& decoded, save::PartyMember& slot);
+
+// The same on party slot index of a whole save image.
+void ImportIntoSlot(const DecodedMember& decoded, std::span<uint8_t> image, uint8_t index);
+
+// The 75 bytes of the member in slot index, as the image holds it now.
+MemberFile ExportOfSlot(std::span<const uint8_t> image, uint8_t index);
 
 }  // namespace member

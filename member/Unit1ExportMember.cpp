@@ -18,7 +18,7 @@ void TForm1::Button4Click(TObject*) {
         Button4->SetEnabled(true);
         return;
     }
-    member::MemberFile file = member::ExportOfSlot(*this, slot);
+    member::MemberFile file = member::ExportOfSlot(SaveImage(), slot);
     SavePKMN->SetFileName(member::WithPkmSuffix(SavePKMN->FileName()));
     if (!WriteFileSafely(SavePKMN->FileName(), file.data(), file.size())) pmsg->SetCaption(msg::kPkmUnwritable);
     Button3->SetEnabled(true);

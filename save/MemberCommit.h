@@ -1,16 +1,33 @@
 #pragma once
 #include <cstdint>
+#include <span>
 
 #include "save/MemberEntries.h"
-
-struct EditorState;
+#include "save/PartyMember.h"
 
 namespace save {
 
-// Checks the entries in their fixed order and writes each into member m of
-// the image as soon as it passes. Answers nullptr when every entry was
-// written, else the sentence of the first refused one; what passed before it
-// stays written. A chooser without a selection leaves its bytes as they are.
-const char* CommitMemberEntries(EditorState& state, uint8_t member, const MemberEntries& entries);
+// The commit's answer: every entry taken, or the first entry refused.
+enum class CommitVerdict {
+    Accepted,
+    LevelOutOfRange,       // 1..100
+    MaxHpOutOfRange,       // 1..999
+    AttackOutOfRange,      // 1..999
+    DefenseOutOfRange,     // 1..999
+    SpeedOutOfRange,       // 1..999
+    SpecialOutOfRange,     // 1..999
+    OtIdOutOfRange,        // 0..65535
+    ExperienceOutOfRange,  // 1..16777215
+    NicknameLength,        // 1..10 characters
+    OtNameLength,          // 1..10 characters
+};
+
+// Checks the entries in their fixed order and takes each into member as soon
+// as it passes; the first refusal ends the commit, and what passed before it
+// stays taken. A species or move the entries leave unset keeps its byte.
+CommitVerdict CommitEntries(const MemberEntries& entries, PartyMember& member);
+
+// The same on party slot index of a whole save image.
+CommitVerdict CommitEntries(const MemberEntries& entries, std::span<uint8_t> image, uint8_t index);
 
 }  // namespace save

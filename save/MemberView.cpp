@@ -1,28 +1,25 @@
 #include "save/MemberView.h"
 
-#include "core/EditorState.h"
-#include "save/BigEndian.h"
+#include "core/ReferenceTables.h"
 #include "save/GameText.h"
-#include "save/SaveLayout.h"
 
 namespace save {
 
-MemberEntries ViewOfMember(const EditorState& s, uint8_t m) {
-    const uint8_t* r = s.saveImage + RecordAt(s.partyRecordsOffset, m);
+MemberEntries ViewOfMember(const PartyMember& m) {
+    const PartyRecord& r = m.record;
     MemberEntries v;
-    v.experience = std::to_string(Read24(r + record::kExperience));
-    v.otId = std::to_string(Read16(r + record::kOtId));
-    v.nickname = DecodeName(s.saveImage + NameSlotAt(s.nicknamesOffset, m));
-    v.otName = DecodeName(s.saveImage + NameSlotAt(s.otNamesOffset, m));
-    uint8_t dex = s.dexOfInternal[r[record::kSpecies]];
-    v.speciesPosition = dex != 0 ? s.speciesRowOfNumber[dex] : -1;
-    v.level = std::to_string(r[record::kLevel]);
-    v.maxHp = std::to_string(Read16(r + record::kMaxHp));
-    v.attack = std::to_string(Read16(r + record::kAttack));
-    v.defense = std::to_string(Read16(r + record::kDefense));
-    v.speed = std::to_string(Read16(r + record::kSpeed));
-    v.special = std::to_string(Read16(r + record::kSpecial));
-    for (int k = 0; k < kMoveSlots; ++k) v.movePositions[k] = s.moveRowOfNumber[r[record::kMoves + k]];
+    v.level = std::to_string(r.level);
+    v.maxHp = std::to_string(r.maxHp);
+    v.attack = std::to_string(r.attack);
+    v.defense = std::to_string(r.defense);
+    v.speed = std::to_string(r.speed);
+    v.special = std::to_string(r.special);
+    v.experience = std::to_string(r.experience);
+    v.nickname = DecodeName(m.nickname.data());
+    v.otName = DecodeName(m.otName.data());
+    v.otId = std::to_string(r.otId);
+    if (uint8_t dex = core::kDexOfInternal[r.species]; dex != 0) v.dex = dex;
+    for (size_t k = 0; k < r.moves.size(); ++k) v.moves[k] = r.moves[k];
     return v;
 }
 

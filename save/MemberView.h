@@ -1,14 +1,12 @@
 #pragma once
-#include <cstdint>
-
 #include "save/MemberEntries.h"
-
-struct EditorState;
+#include "save/PartyMember.h"
 
 namespace save {
 
-// Member m of the loaded image as the controls show it. A species byte that
-// is no species selects nothing in the species chooser.
-MemberEntries ViewOfMember(const EditorState& state, uint8_t member);
+// A member as the controls show it: numbers in plain decimal, names decoded,
+// the species as its dex number (none for a byte that is no species) and the
+// moves as stored. Nothing is judged on the way in.
+MemberEntries ViewOfMember(const PartyMember& member);
 
 }  // namespace save

@@ -32,11 +32,17 @@ constexpr uint8_t kMoveSlots = 4;
 namespace record {
 constexpr size_t kSpecies = 0;
 constexpr size_t kCurrentHp = 1;   // 16-bit
+constexpr size_t kBoxLevel = 3;
+constexpr size_t kStatus = 4;
 constexpr size_t kType1 = 5;
 constexpr size_t kType2 = 6;
+constexpr size_t kCatchRate = 7;
 constexpr size_t kMoves = 8;       // four bytes, move 1 first
 constexpr size_t kOtId = 12;       // 16-bit
 constexpr size_t kExperience = 14; // 24-bit
+constexpr size_t kStatExp = 17;    // ten bytes
+constexpr size_t kDvs = 27;        // two bytes
+constexpr size_t kPp = 29;         // four bytes, move 1 first
 constexpr size_t kLevel = 33;
 constexpr size_t kMaxHp = 34;      // 16-bit, as are the four stats after it
 constexpr size_t kAttack = 36;

@@ -1,24 +1,25 @@
 #include "save/SaveStamp.h"
 
-#include "core/EditorState.h"
+#include "core/ReferenceTables.h"
+#include "core/SpeciesTable.h"
 #include "save/DexFlags.h"
 #include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"
 
 namespace save {
 
-bool StampPartyAndChecksum(EditorState& s) {
-    uint8_t count = s.saveImage[s.partyCountOffset];
+bool StampPartyAndChecksum(std::span<uint8_t> image) {
+    uint8_t count = image[kPartyCountOffset];
     for (uint8_t i = 0; i < count; ++i) {
-        uint8_t dex = s.dexOfInternal[s.saveImage[PartySpeciesAt(s.partyCountOffset, i)]];
-        if (dex == 0 || dex > kDexCount) return false;
-        uint8_t* r = s.saveImage + RecordAt(s.partyRecordsOffset, i);
-        r[record::kType1] = s.speciesTypes[dex - 1][0];
-        r[record::kType2] = s.speciesTypes[dex - 1][1];
-        SetDexFlag(s.saveImage + s.dexOwnedOffset, dex);
-        SetDexFlag(s.saveImage + s.dexSeenOffset, dex);
+        uint8_t dex = core::kDexOfInternal[image[PartySpeciesAt(kPartyCountOffset, i)]];
+        if (dex == 0) return false;
+        const core::Species& species = core::kSpecies[dex - 1];
+        image[RecordAt(kPartyRecordsOffset, i) + record::kType1] = species.type1;
+        image[RecordAt(kPartyRecordsOffset, i) + record::kType2] = species.type2;
+        SetDexFlag(&image[kDexOwnedOffset], dex);
+        SetDexFlag(&image[kDexSeenOffset], dex);
     }
-    s.saveImage[kChecksumByte] = SaveChecksum(s.saveImage);
+    image[kChecksumByte] = SaveChecksum(image.data());
     return true;
 }
 

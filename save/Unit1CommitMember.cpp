@@ -1,25 +1,30 @@
 // Taking the member controls into the save image.
+#include "core/Messages.h"
 #include "core/Unit1.h"
 #include "save/MemberCommit.h"
 
 bool TForm1::CommitMember(uint8_t member) {
     pmsg->SetCaption("");
-    save::MemberEntries entries;
-    entries.level = Edit1->Text();
-    entries.maxHp = Edit2->Text();
-    entries.attack = Edit3->Text();
-    entries.defense = Edit4->Text();
-    entries.speed = Edit5->Text();
-    entries.special = Edit6->Text();
-    entries.otId = Edit7->Text();
-    entries.experience = Edit8->Text();
-    entries.speciesPosition = ComboBox2->ItemIndex();
-    entries.movePositions = {ComboBox3->ItemIndex(), ComboBox4->ItemIndex(), ComboBox5->ItemIndex(),
-                             ComboBox6->ItemIndex()};
-    entries.nickname = Edit9->Text();
-    entries.otName = Edit10->Text();
-    const char* refusal = save::CommitMemberEntries(*this, member, entries);
-    if (!refusal) return false;
-    pmsg->SetCaption(refusal);
+    save::CommitVerdict verdict = save::CommitEntries(EnteredMember(), SaveImage(), member);
+    if (verdict == save::CommitVerdict::Accepted) return false;
+    pmsg->SetCaption(msg::SentenceOf(verdict));
     return true;
+}
+
+save::MemberEntries TForm1::EnteredMember() const {
+    save::MemberEntries entered;
+    entered.level = Edit1->Text();
+    entered.maxHp = Edit2->Text();
+    entered.attack = Edit3->Text();
+    entered.defense = Edit4->Text();
+    entered.speed = Edit5->Text();
+    entered.special = Edit6->Text();
+    entered.otId = Edit7->Text();
+    entered.experience = Edit8->Text();
+    entered.nickname = Edit9->Text();
+    entered.otName = Edit10->Text();
+    if (int row = ComboBox2->ItemIndex(); row >= 0) entered.dex = speciesNumberOfRow[row];
+    for (size_t k = 0; k < entered.moves.size(); ++k)
+        if (int row = MoveChoosers()[k]->ItemIndex(); row >= 0) entered.moves[k] = moveNumberOfRow[row];
+    return entered;
 }

@@ -4,9 +4,9 @@
 
 void TForm1::ShowMember(uint8_t member) {
     currentMember = member;
-    save::MemberEntries view = save::ViewOfMember(*this, member);
+    save::MemberEntries view = save::ViewOfMember(save::ReadMember(SaveImage(), member));
     ComboBox2->SetEnabled(true);
-    ComboBox2->SetItemIndex(view.speciesPosition);
+    ComboBox2->SetItemIndex(view.dex ? speciesRowOfNumber[*view.dex] : -1);
     Edit1->SetText(view.level);
     Edit2->SetText(view.maxHp);
     Edit3->SetText(view.attack);
@@ -17,8 +17,7 @@ void TForm1::ShowMember(uint8_t member) {
     Edit9->SetText(view.nickname);
     Edit10->SetText(view.otName);
     Edit7->SetText(view.otId);
-    TComboBox* moves[] = {ComboBox3, ComboBox4, ComboBox5, ComboBox6};
-    for (int k = 0; k < 4; ++k) moves[k]->SetItemIndex(view.movePositions[k]);
+    for (size_t k = 0; k < view.moves.size(); ++k) MoveChoosers()[k]->SetItemIndex(moveRowOfNumber[*view.moves[k]]);
     EnableEditor();
 }
 

@@ -6,7 +6,7 @@
 
 void TForm1::Button2Click(TObject*) {
     if (CommitMember(SelectedMember())) return;
-    if (!save::StampPartyAndChecksum(*this)) {
+    if (!save::StampPartyAndChecksum(SaveImage())) {
         pmsg->SetCaption(msg::kSaveBadSpecies);
         return;
     }

@@ -183,7 +183,7 @@ TEST_F(BadFiles, SavesAtTheSizeBoundsLoadWithNoSentence) {
 
 TEST_F(BadFiles, RefusedMemberFileChangesNothing) {
     LoadAndEdit();
-    member::MemberFile exported = member::ExportOfSlot(*f, 1);
+    member::MemberFile exported = member::ExportOfSlot(Image(), 1);
     std::vector<uint8_t> valid(exported.begin(), exported.end());
     std::vector<uint8_t> damaged = valid;
     damaged[40] ^= 0x10;

@@ -12,6 +12,9 @@ namespace {
 
 using namespace core;
 
+// The number at the end of a row, after its "#".
+int RowNumber(const std::string& row) { return std::stoi(row.substr(row.find('#') + 1)); }
+
 std::unique_ptr<EditorState> BuiltState() {
     auto state = std::make_unique<EditorState>();
     BuildReferenceMaps(*state);
@@ -42,20 +45,20 @@ TEST(ReferenceTables, KnownSpeciesBytes) {
 }
 
 TEST(ReferenceTables, MoveRowsAreWellFormedStrictlyAscendingAndNumberEachMoveOnce) {
-    EXPECT_STREQ(kMoveRows[0], "-NIC-        #000");
-    EXPECT_STREQ(kMoveRows[1], "ABSORB       #071");
-    EXPECT_STREQ(kMoveRows[165], "WRAP         #035");
+    EXPECT_STREQ(kMoveRows[0].data(), "-NIC-        #000");
+    EXPECT_STREQ(kMoveRows[1].data(), "ABSORB       #071");
+    EXPECT_STREQ(kMoveRows[165].data(), "WRAP         #035");
     std::set<int> numbers;
     for (size_t r = 0; r < kMoveRowCount; ++r) {
-        std::string row = kMoveRows[r];
+        std::string row = kMoveRows[r].data();
         ASSERT_EQ(row.size(), 17u) << row;
         EXPECT_EQ(row[13], '#') << row;
         EXPECT_EQ(row[12], ' ') << row;
         for (size_t c = 0; c < 13; ++c)
             EXPECT_TRUE((row[c] >= 'A' && row[c] <= 'Z') || row[c] == ' ' || row[c] == '-') << row;
-        numbers.insert(RowNumber(kMoveRows[r], kMoveNumberColumn));
+        numbers.insert(RowNumber(row));
         if (r >= 2) {
-            EXPECT_LT(std::strcmp(kMoveRows[r - 1], kMoveRows[r]), 0) << row;
+            EXPECT_LT(std::strcmp(kMoveRows[r - 1].data(), kMoveRows[r].data()), 0) << row;
         }
     }
     EXPECT_EQ(numbers.size(), kMoveRowCount);
@@ -73,18 +76,18 @@ TEST(ReferenceTables, MovesUseTheGamesOwnNames) {
 }
 
 TEST(ReferenceTables, SpeciesRowsAreStrictlyAscendingAndNumberEachDexOnce) {
-    EXPECT_STREQ(kSpeciesRows[0], "ABRA       #063");
-    EXPECT_STREQ(kSpeciesRows[150], "ZUBAT      #041");
+    EXPECT_STREQ(kSpeciesRows[0].data(), "ABRA       #063");
+    EXPECT_STREQ(kSpeciesRows[150].data(), "ZUBAT      #041");
     std::set<int> numbers;
     for (size_t j = 0; j < kSpeciesRowCount; ++j) {
-        std::string row = kSpeciesRows[j];
+        std::string row = kSpeciesRows[j].data();
         ASSERT_EQ(row.size(), 15u) << row;
         EXPECT_EQ(row[11], '#') << row;
         for (size_t c = 0; c < 11; ++c)
             EXPECT_TRUE((row[c] >= 'A' && row[c] <= 'Z') || std::strchr(" '-.", row[c])) << row;
-        numbers.insert(RowNumber(kSpeciesRows[j], kSpeciesNumberColumn));
+        numbers.insert(RowNumber(row));
         if (j >= 1) {
-            EXPECT_LT(std::strcmp(kSpeciesRows[j - 1], kSpeciesRows[j]), 0) << row;
+            EXPECT_LT(std::strcmp(kSpeciesRows[j - 1].data(), kSpeciesRows[j].data()), 0) << row;
         }
     }
     EXPECT_EQ(numbers.size(), 151u);
@@ -101,14 +104,16 @@ TEST(ReferenceTables, SpeciesNamesAsTheGamesSpellThem) {
 }
 
 TEST(ReferenceTables, TypePairsOfKnownSpecies) {
+    auto state = BuiltState();
+    const auto& types = state->speciesTypes;
     struct Case { uint8_t dex; uint8_t first, second; } cases[] = {
         {1, 0x16, 0x03}, {6, 0x14, 0x02}, {25, 0x17, 0x17}, {94, 0x08, 0x03}, {149, 0x1A, 0x02}, {151, 0x18, 0x18}};
     for (auto c : cases) {
-        EXPECT_EQ(kSpeciesTypes[c.dex - 1][0], c.first) << int(c.dex);
-        EXPECT_EQ(kSpeciesTypes[c.dex - 1][1], c.second) << int(c.dex);
+        EXPECT_EQ(types[c.dex - 1][0], c.first) << int(c.dex);
+        EXPECT_EQ(types[c.dex - 1][1], c.second) << int(c.dex);
     }
     int same = 0;
-    for (auto& pair : kSpeciesTypes) same += pair[0] == pair[1];
+    for (auto& pair : types) same += pair[0] == pair[1];
     EXPECT_EQ(same, 89);
 }
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/ReferenceTables.h"
+#include "core/SpeciesTable.h"
 
 namespace {
 
@@ -198,9 +199,9 @@ int main(int argc, char** argv) {
             continue;
         }
         check.ExpectByte("type 1 of " + name + " (dex " + std::to_string(dex) + ")", Record(member) + kType1,
-                         core::kSpeciesTypes[dex - 1][0]);
+                         core::kSpecies[dex - 1].type1);
         check.ExpectByte("type 2 of " + name + " (dex " + std::to_string(dex) + ")", Record(member) + kType2,
-                         core::kSpeciesTypes[dex - 1][1]);
+                         core::kSpecies[dex - 1].type2);
         owned[(dex - 1) / 8] |= uint8_t(1u << ((dex - 1) % 8));
         seen[(dex - 1) / 8] |= uint8_t(1u << ((dex - 1) % 8));
     }

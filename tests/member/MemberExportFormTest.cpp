@@ -84,9 +84,7 @@ TEST_F(MemberExport, WritesTheMemberShownAsCommitted) {
     EXPECT_EQ(f->pmsg->Caption(), "");
     ExpectImportAndExportOn();
     ASSERT_EQ(SlotRecord()[save::record::kLevel], 42) << "the typed entries were not committed";
-    member::MemberFile encoded = member::EncodeMemberFile(
-        SlotRecord(), f->saveImage + save::NameSlotAt(f->nicknamesOffset, 1),
-        f->saveImage + save::NameSlotAt(f->otNamesOffset, 1), f->dexOfInternal);
+    member::MemberFile encoded = member::EncodeMemberFile(save::ReadMember(Image(*f), 1));
     std::vector<uint8_t> written = folder.Contents("team.pkm");
     EXPECT_EQ(written, std::vector<uint8_t>(encoded.begin(), encoded.end()));
 

@@ -1,5 +1,7 @@
 #include "member/MemberFile.h"
 
+#include "core/ReferenceTables.h"
+
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
@@ -17,35 +19,23 @@ using member::MemberFileCheck;
 using Record = std::array<uint8_t, 44>;
 using Name = std::array<uint8_t, 10>;
 
-// Species maps of the test's own, unlike the games' ones, so a codec that
-// reached for any other map would be caught.
-struct SpeciesMaps {
-    std::array<uint8_t, 256> internalOfDex{};
-    std::array<uint8_t, 256> dexOfInternal{};
-};
+uint8_t SpeciesOfDex(uint8_t dex) { return core::kInternalOfDex[dex]; }
 
-const SpeciesMaps& TestMaps() {
-    static const SpeciesMaps maps = [] {
-        SpeciesMaps m;
-        for (int dex = 0; dex <= 151; ++dex) {
-            const uint8_t internal = uint8_t(dex * 7 + 3);  // distinct for every dex
-            m.internalOfDex[dex] = internal;
-            if (dex > 0) m.dexOfInternal[internal] = uint8_t(dex);
-        }
-        return m;
-    }();
-    return maps;
+// What the decoder gave, as the 44 record bytes a save would hold.
+Record RecordOf(const DecodeResult& result) {
+    Record record;
+    save::EncodeRecord(result.member.record, record.data());
+    return record;
 }
 
-uint8_t SpeciesOfDex(uint8_t dex) { return TestMaps().internalOfDex[dex]; }
-
-DecodeResult Decode(const MemberFile& file) {
-    return DecodeMemberFile(file.size(), file.data(), TestMaps().internalOfDex.data());
-}
+DecodeResult Decode(const MemberFile& file) { return DecodeMemberFile(file); }
 
 MemberFile Encode(const Record& record, const Name& nickname, const Name& otName) {
-    return EncodeMemberFile(record.data(), nickname.data(), otName.data(),
-                            TestMaps().dexOfInternal.data());
+    save::PartyMember member;
+    member.record = save::DecodeRecord(record.data());
+    std::copy(nickname.begin(), nickname.end(), member.nickname.begin());
+    std::copy(otName.begin(), otName.end(), member.otName.begin());
+    return EncodeMemberFile(member);
 }
 
 // Turns plain bytes into a stored file: bytes 4..72 XOR their offset, the
@@ -87,7 +77,7 @@ TEST(MemberFileScramble, AllZeroPlainBytesStoreTheirOffsets) {
     ASSERT_EQ(result.check, MemberFileCheck::Ok);
     Record expected{};
     expected[0] = SpeciesOfDex(0);
-    EXPECT_EQ(result.member.record, expected);
+    EXPECT_EQ(RecordOf(result), expected);
     EXPECT_EQ(result.member.nickname, Name{});
     EXPECT_EQ(result.member.otName, Name{});
 }
@@ -103,7 +93,7 @@ TEST(MemberFileScramble, DexOneChangesTheStoredByteAndBothChecks) {
 
     const DecodeResult result = Decode(stored);
     ASSERT_EQ(result.check, MemberFileCheck::Ok);
-    EXPECT_EQ(result.member.record[0], SpeciesOfDex(1));
+    EXPECT_EQ(RecordOf(result)[0], SpeciesOfDex(1));
 }
 
 // The XOR check is over the plain bytes and the SUM check over the stored
@@ -186,7 +176,7 @@ TEST_P(MemberFileRoundTrip, GivesBackEveryCarriedByte) {
     ASSERT_EQ(result.check, MemberFileCheck::Ok);
     Record expected = record;
     expected[3] = expected[5] = expected[6] = 0;
-    EXPECT_EQ(result.member.record, expected);
+    EXPECT_EQ(RecordOf(result), expected);
     EXPECT_EQ(result.member.nickname, kNickname);
     EXPECT_EQ(result.member.otName, kOtName);
 }
@@ -200,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DecodeMemberFile, ChecksTheLengthBeforeReadingAnyByte) {
     for (size_t length : {size_t(0), size_t(1), size_t(74), size_t(76), size_t(150)}) {
-        EXPECT_EQ(DecodeMemberFile(length, nullptr, TestMaps().internalOfDex.data()).check,
+        EXPECT_EQ(DecodeMemberFile(std::span<const uint8_t>(static_cast<const uint8_t*>(nullptr), length)).check,
                   MemberFileCheck::WrongLength)
             << "length " << length;
     }
@@ -211,7 +201,7 @@ TEST(DecodeMemberFile, RefusesAGoodFileGivenWithTheWrongLength) {
     const MemberFile good = Encode(SampleRecord(), kNickname, kOtName);
     std::copy(good.begin(), good.end(), bytes.begin());
     for (size_t length : {size_t(74), size_t(76)}) {
-        EXPECT_EQ(DecodeMemberFile(length, bytes.data(), TestMaps().internalOfDex.data()).check,
+        EXPECT_EQ(DecodeMemberFile(std::span<const uint8_t>(bytes.data(), length)).check,
                   MemberFileCheck::WrongLength)
             << "length " << length;
     }
@@ -289,8 +279,8 @@ TEST(DecodeMemberFile, IgnoresTheSecondCopyOfSpecial) {
     plain[51] ^= 0xFF;
     const DecodeResult result = Decode(Seal(plain));
     ASSERT_EQ(result.check, MemberFileCheck::Ok);
-    EXPECT_EQ(result.member.record[42], record[42]);
-    EXPECT_EQ(result.member.record[43], record[43]);
+    EXPECT_EQ(RecordOf(result)[42], record[42]);
+    EXPECT_EQ(RecordOf(result)[43], record[43]);
 }
 
 TEST(DecodeMemberFile, AnySingleFlippedBitFailsMagicOrCheckBytes) {

@@ -65,12 +65,12 @@ struct CarriedMember {
     Bytes file;
 };
 
-CarriedMember Carried(const fixture::Member& m, const uint8_t* dexOfInternal) {
+CarriedMember Carried(const fixture::Member& m) {
     Bytes image = fixture::MakeSave({m}, 32768, 7);
     const uint8_t* r = &image[save::RecordAt(save::kPartyRecordsOffset, 0)];
     const uint8_t* nick = &image[save::NameSlotAt(save::kNicknamesOffset, 0)];
     const uint8_t* ot = &image[save::NameSlotAt(save::kOtNamesOffset, 0)];
-    member::MemberFile file = member::EncodeMemberFile(r, nick, ot, dexOfInternal);
+    member::MemberFile file = member::EncodeMemberFile(save::ReadMember(image, 0));
     return {Bytes(r, r + save::kRecordSize), Bytes(nick, nick + save::kNameLength), Bytes(ot, ot + save::kNameLength),
             Bytes(file.begin(), file.end())};
 }
@@ -140,7 +140,7 @@ protected:
 };
 
 TEST_F(MemberImport, ReplacesTheSlotShownAndKeepsTheBytesTheFileLacks) {
-    CarriedMember mew = Carried(Mew(), f->dexOfInternal);
+    CarriedMember mew = Carried(Mew());
     folder.Put("mew.pkm", mew.file);
     Bytes expected = Image(*f);
     std::vector<std::string> partyItems = Items(f->ComboBox1);
@@ -181,7 +181,7 @@ TEST_F(MemberImport, DiscardsEntriesTypedForTheMemberShown) {
     f->Edit9->SetText("TYPED");
     form::Pick(f->ComboBox1, 0);
     ASSERT_EQ(f->pmsg->Caption(), "Energie musi byt v rozsahu 1-999 !");
-    CarriedMember mew = Carried(Mew(), f->dexOfInternal);
+    CarriedMember mew = Carried(Mew());
     folder.Put("mew.pkm", mew.file);
 
     Import(folder.PathOf("mew.pkm"));
@@ -194,7 +194,7 @@ TEST_F(MemberImport, DiscardsEntriesTypedForTheMemberShown) {
 }
 
 TEST_F(MemberImport, FileThatFailsACheckIsRefusedWithItsMessage) {
-    const Bytes good = Carried(Mew(), f->dexOfInternal).file;
+    const Bytes good = Carried(Mew()).file;
     Bytes longer = good;
     longer.push_back(0);
     Bytes flipped = Changed(good, 20, good[20] ^ 0x01);
@@ -233,7 +233,7 @@ TEST_F(MemberImport, FileThatCannotBeReadIsReported) {
 }
 
 TEST_F(MemberImport, FailingReadIsReported) {
-    folder.Put("mew.pkm", Carried(Mew(), f->dexOfInternal).file);
+    folder.Put("mew.pkm", Carried(Mew()).file);
     struct Case { FileStep step; const char* name; } cases[] = {
         {FileStep::Open, "open"}, {FileStep::Fstat, "fstat"}, {FileStep::Read, "read"},
         {FileStep::ShrinkingRead, "shrinking read"},
@@ -248,7 +248,7 @@ TEST_F(MemberImport, FailingReadIsReported) {
 }
 
 TEST_F(MemberImport, ImportAndExportAreOffWhileTheFileIsRead) {
-    folder.Put("mew.pkm", Carried(Mew(), f->dexOfInternal).file);
+    folder.Put("mew.pkm", Carried(Mew()).file);
     ButtonWatch watch(*f);
     {
         ScopedFileOps use(watch);
@@ -261,7 +261,7 @@ TEST_F(MemberImport, ImportAndExportAreOffWhileTheFileIsRead) {
 }
 
 TEST_F(MemberImport, DexNumberZeroIsAcceptedAsNoSpecies) {
-    folder.Put("zero.pkm", Resealed(Carried(Mew(), f->dexOfInternal).file, {{4, 0}}));
+    folder.Put("zero.pkm", Resealed(Carried(Mew()).file, {{4, 0}}));
 
     Import(folder.PathOf("zero.pkm"));
 

@@ -2,7 +2,7 @@
 
 #include <sys/stat.h>
 
-#include "core/ReferenceTables.h"
+#include "core/SpeciesTable.h"
 #include "save/BigEndian.h"
 #include "save/DexFlags.h"
 #include "support/EditorWithSave.h"
@@ -44,8 +44,8 @@ TEST_F(WriteSave, WritesTypesFlagsChecksumAndTheEditAndNothingElse) {
     struct Member { uint8_t dex; } party[] = {{1}, {29}, {151}};
     for (uint8_t i = 0; i < 3; ++i) {
         size_t r = save::RecordAt(save::kPartyRecordsOffset, i);
-        expected[r + save::record::kType1] = core::kSpeciesTypes[party[i].dex - 1][0];
-        expected[r + save::record::kType2] = core::kSpeciesTypes[party[i].dex - 1][1];
+        expected[r + save::record::kType1] = core::kSpecies[party[i].dex - 1].type1;
+        expected[r + save::record::kType2] = core::kSpecies[party[i].dex - 1].type2;
         save::SetDexFlag(&expected[save::kDexOwnedOffset], party[i].dex);
         save::SetDexFlag(&expected[save::kDexSeenOffset], party[i].dex);
     }

@@ -1,26 +1,19 @@
 #include "support/TempFolder.h"
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
+#include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-TempFolder::TempFolder() {
-    std::string pattern = testing::TempDir() + "quorvane-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-    path_ = pattern;
+TempFolder::TempFolder() : dir_(std::make_unique<QTemporaryDir>()) {
+    if (!dir_->isValid()) throw std::runtime_error("cannot create a temporary folder: " + dir_->errorString().toStdString());
 }
 
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
+TempFolder::~TempFolder() = default;
 
-std::string TempFolder::PathOf(const std::string& name) const { return path_ + "/" + name; }
+std::string TempFolder::PathOf(const std::string& name) const { return dir_->path().toStdString() + "/" + name; }
 
 std::vector<std::string> TempFolder::Names(const std::string& subfolder) const {
     std::vector<std::string> names;

@@ -1,7 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QTemporaryDir;
 
 // A fresh, empty folder for one test, removed with everything in it when the
 // test ends. Its helpers use the standard library directly, never FileOps,
@@ -22,5 +25,5 @@ public:
     std::vector<uint8_t> Contents(const std::string& name) const;
 
 private:
-    std::string path_;
+    std::unique_ptr<QTemporaryDir> dir_;
 };

@@ -1,0 +1,25 @@
+#include "save/PartyMember.h"
+
+#include <algorithm>
+
+#include "save/SaveLayout.h"
+
+namespace save {
+
+PartyMember ReadMember(std::span<const uint8_t> image, uint8_t index) {
+    PartyMember m;
+    m.listedSpecies = image[PartySpeciesAt(kPartyCountOffset, index)];
+    m.record = DecodeRecord(&image[RecordAt(kPartyRecordsOffset, index)]);
+    std::copy_n(&image[NameSlotAt(kNicknamesOffset, index)], kNameSlotSize, m.nickname.begin());
+    std::copy_n(&image[NameSlotAt(kOtNamesOffset, index)], kNameSlotSize, m.otName.begin());
+    return m;
+}
+
+void WriteMember(std::span<uint8_t> image, uint8_t index, const PartyMember& m) {
+    image[PartySpeciesAt(kPartyCountOffset, index)] = m.listedSpecies;
+    EncodeRecord(m.record, &image[RecordAt(kPartyRecordsOffset, index)]);
+    std::copy(m.nickname.begin(), m.nickname.end(), &image[NameSlotAt(kNicknamesOffset, index)]);
+    std::copy(m.otName.begin(), m.otName.end(), &image[NameSlotAt(kOtNamesOffset, index)]);
+}
+
+}  // namespace save

@@ -1,0 +1,28 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "save/PartyRecord.h"
+
+// One member of the party as the save holds it in three places: its entry in
+// the party's species list, its record, and its two name slots.
+namespace save {
+
+// Game text: bytes 0..9 hold the name, ended by 0x50 when shorter.
+using NameSlot = std::array<uint8_t, 11>;
+
+struct PartyMember {
+    uint8_t listedSpecies = 0;  // the party list's species byte, apart from the record's
+    PartyRecord record;
+    NameSlot nickname{};
+    NameSlot otName{};
+
+    bool operator==(const PartyMember&) const = default;
+};
+
+// image holds a whole save (at least 13604 bytes); index is a party slot 0..5.
+PartyMember ReadMember(std::span<const uint8_t> image, uint8_t index);
+void WriteMember(std::span<uint8_t> image, uint8_t index, const PartyMember& member);
+
+}  // namespace save

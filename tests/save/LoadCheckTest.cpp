@@ -1,0 +1,88 @@
+#include "save/LoadCheck.h"
+
+#include <gtest/gtest.h>
+
+#include "save/SaveLayout.h"
+#include "support/FixtureSave.h"
+
+namespace {
+
+using save::LoadVerdict;
+
+FileReadResult ReadWhole(std::vector<uint8_t> bytes) { return {FileReadStatus::Ok, std::move(bytes)}; }
+
+fixture::Member OfSpecies(uint8_t species) {
+    fixture::Member m;
+    m.species = species;
+    return m;
+}
+
+const std::string kPath = "/home/ash/red.sav";
+
+TEST(CheckLoad, FileSizesAtTheBounds) {
+    struct Case { size_t size; LoadVerdict verdict; } cases[] = {
+        {0, LoadVerdict::WrongLength},     {13603, LoadVerdict::WrongLength}, {13604, LoadVerdict::Loaded},
+        {50000, LoadVerdict::Loaded},      {50001, LoadVerdict::WrongLength}, {65536, LoadVerdict::WrongLength}};
+    for (auto c : cases) {
+        SCOPED_TRACE(c.size);
+        std::vector<uint8_t> bytes(c.size, 0);
+        if (c.size > save::kPartyCountOffset) bytes = fixture::MakeSave({OfSpecies(84)}, c.size);
+        EXPECT_EQ(save::CheckLoad(ReadWhole(bytes), kPath).verdict, c.verdict);
+    }
+    EXPECT_EQ(save::CheckLoad({FileReadStatus::WrongSize, {}}, kPath).verdict, LoadVerdict::WrongLength);
+    EXPECT_EQ(save::CheckLoad({FileReadStatus::CannotRead, {}}, kPath).verdict, LoadVerdict::Unreadable);
+}
+
+TEST(CheckLoad, PathOf499CharactersFitsAndOf500DoesNotAfterTheLength) {
+    const std::vector<uint8_t> save = fixture::MakeSave({OfSpecies(84)});
+    EXPECT_EQ(save::CheckLoad(ReadWhole(save), std::string(499, 'p')).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(ReadWhole(save), std::string(500, 'p')).verdict, LoadVerdict::PathTooLong);
+    EXPECT_EQ(save::CheckLoad(ReadWhole(std::vector<uint8_t>(100)), std::string(500, 'p')).verdict,
+              LoadVerdict::WrongLength);
+}
+
+TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
+    auto withCount = [](uint8_t count) {
+        auto image = fixture::MakeSave({OfSpecies(153), OfSpecies(84), OfSpecies(21), OfSpecies(84), OfSpecies(21), OfSpecies(84)});
+        image[save::kPartyCountOffset] = count;
+        return image;
+    };
+    auto badThird = withCount(3);
+    badThird[save::PartySpeciesAt(save::kPartyCountOffset, 2)] = 31;  // no species
+    auto badFirstOfSeven = withCount(7);
+    badFirstOfSeven[save::PartySpeciesAt(save::kPartyCountOffset, 0)] = 0;
+    struct Case { const char* name; std::vector<uint8_t> image; LoadVerdict verdict; std::vector<uint8_t> listed; } cases[] = {
+        {"count 0", withCount(0), LoadVerdict::NoMembers, {}},
+        {"count 7 before species", badFirstOfSeven, LoadVerdict::TooManyMembers, {}},
+        {"count 255", withCount(255), LoadVerdict::TooManyMembers, {}},
+        {"third species", badThird, LoadVerdict::BadSpecies, {1, 25}},
+        {"count 6", withCount(6), LoadVerdict::Loaded, {1, 25, 151, 25, 151, 25}},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        save::LoadCheck check = save::CheckLoad(ReadWhole(c.image), kPath);
+        EXPECT_EQ(check.verdict, c.verdict);
+        EXPECT_EQ(check.listedDex, c.listed);
+    }
+}
+
+TEST(CheckLoad, SpeciesAboveTheCountAndTheChecksumAreNotExamined) {
+    auto image = fixture::MakeSave({OfSpecies(84), OfSpecies(21)});
+    for (uint8_t i = 2; i < 6; ++i) image[save::PartySpeciesAt(save::kPartyCountOffset, i)] = 0;
+    image[save::kChecksumByte] ^= 0xFF;
+    EXPECT_EQ(save::CheckLoad(ReadWhole(image), kPath).verdict, LoadVerdict::Loaded);
+}
+
+TEST(CheckLoad, TheEditorKeepsTheFileOnceItsLengthPassedAndThePathOnceThatFitted) {
+    struct Case { LoadVerdict verdict; bool image, path; } cases[] = {
+        {LoadVerdict::Unreadable, false, false},   {LoadVerdict::WrongLength, false, false},
+        {LoadVerdict::PathTooLong, true, false},   {LoadVerdict::NoMembers, true, true},
+        {LoadVerdict::TooManyMembers, true, true}, {LoadVerdict::BadSpecies, true, true},
+        {LoadVerdict::Loaded, true, true}};
+    for (auto c : cases) {
+        EXPECT_EQ(save::TakesImage(c.verdict), c.image) << int(c.verdict);
+        EXPECT_EQ(save::TakesPath(c.verdict), c.path) << int(c.verdict);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#include "save/MemberCommit.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ReferenceTables.h"
+#include "save/GameText.h"
+#include "save/SaveLayout.h"
+#include "support/FixtureSave.h"
+
+namespace {
+
+using save::CommitVerdict;
+using save::MemberEntries;
+using save::PartyMember;
+
+PartyMember Stored() {
+    return save::ReadMember(fixture::MakeSave({fixture::Member()}), 0);
+}
+
+// Valid entries for every control.
+MemberEntries Valid() {
+    MemberEntries e;
+    e.level = "50";
+    e.maxHp = "300";
+    e.attack = "301";
+    e.defense = "302";
+    e.speed = "303";
+    e.special = "304";
+    e.otId = "65535";
+    e.experience = "100000";
+    e.nickname = "Ivy";
+    e.otName = "RED";
+    e.dex = 6;  // CHARIZARD
+    e.moves = {53, 0, 45, 99};
+    return e;
+}
+
+TEST(CommitEntries, TakesEveryAcceptedEntry) {
+    PartyMember m = Stored();
+    const PartyMember before = m;
+    ASSERT_EQ(save::CommitEntries(Valid(), m), CommitVerdict::Accepted);
+    const save::PartyRecord& r = m.record;
+    EXPECT_EQ(r.level, 50);
+    EXPECT_EQ(r.maxHp, 300);
+    EXPECT_EQ(r.currentHp, 300);  // the member leaves fully healed
+    EXPECT_EQ(r.attack, 301);
+    EXPECT_EQ(r.defense, 302);
+    EXPECT_EQ(r.speed, 303);
+    EXPECT_EQ(r.special, 304);
+    EXPECT_EQ(r.otId, 65535);
+    EXPECT_EQ(r.experience, 100000u);
+    EXPECT_EQ(r.species, 180);
+    EXPECT_EQ(m.listedSpecies, 180);
+    EXPECT_EQ(r.moves, (std::array<uint8_t, 4>{53, 0, 45, 99}));
+    EXPECT_EQ(save::DecodeName(m.nickname.data()), "Ivy");
+    EXPECT_EQ(save::DecodeName(m.otName.data()), "RED");
+    // What no entry names stays as it was.
+    EXPECT_EQ(r.boxLevel, before.record.boxLevel);
+    EXPECT_EQ(r.status, before.record.status);
+    EXPECT_EQ(r.type1, before.record.type1);
+    EXPECT_EQ(r.type2, before.record.type2);
+    EXPECT_EQ(r.catchRate, before.record.catchRate);
+    EXPECT_EQ(r.statExp, before.record.statExp);
+    EXPECT_EQ(r.dvs, before.record.dvs);
+    EXPECT_EQ(r.pp, before.record.pp);
+}
+
+TEST(CommitEntries, RefusesTheFirstBadEntryAndKeepsWhatPassedBefore) {
+    // step: the place of the refused entry in the order the commit checks them.
+    struct Case { std::string MemberEntries::*entry; const char* bad; CommitVerdict verdict; int step; } cases[] = {
+        {&MemberEntries::level, "0", CommitVerdict::LevelOutOfRange, 1},
+        {&MemberEntries::level, "101", CommitVerdict::LevelOutOfRange, 1},
+        {&MemberEntries::level, "", CommitVerdict::LevelOutOfRange, 1},
+        {&MemberEntries::maxHp, "1000", CommitVerdict::MaxHpOutOfRange, 2},
+        {&MemberEntries::attack, "0", CommitVerdict::AttackOutOfRange, 3},
+        {&MemberEntries::defense, "-5", CommitVerdict::DefenseOutOfRange, 4},
+        {&MemberEntries::speed, "abc", CommitVerdict::SpeedOutOfRange, 5},
+        {&MemberEntries::special, "1000", CommitVerdict::SpecialOutOfRange, 6},
+        {&MemberEntries::otId, "-1", CommitVerdict::OtIdOutOfRange, 7},
+        {&MemberEntries::otId, "65536", CommitVerdict::OtIdOutOfRange, 7},
+        {&MemberEntries::experience, "0", CommitVerdict::ExperienceOutOfRange, 8},
+        {&MemberEntries::experience, "16777216", CommitVerdict::ExperienceOutOfRange, 8},
+        {&MemberEntries::nickname, "", CommitVerdict::NicknameLength, 11},
+        {&MemberEntries::nickname, "ABCDEFGHIJK", CommitVerdict::NicknameLength, 11},
+        {&MemberEntries::otName, "", CommitVerdict::OtNameLength, 12},
+        {&MemberEntries::otName, "ABCDEFGHIJK", CommitVerdict::OtNameLength, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.bad + "' at step " + std::to_string(c.step));
+        MemberEntries entries = Valid();
+        entries.*c.entry = c.bad;
+        PartyMember m = Stored();
+        const PartyMember before = m;
+        EXPECT_EQ(save::CommitEntries(entries, m), c.verdict);
+        EXPECT_EQ(m.record.level == 50, c.step > 1);
+        EXPECT_EQ(m.record.currentHp == 300, c.step > 2);
+        EXPECT_EQ(m.record.special == 304, c.step > 6);
+        EXPECT_EQ(m.record.otId == 65535, c.step > 7);
+        EXPECT_EQ(m.record.experience == 100000, c.step > 8);
+        EXPECT_EQ(m.listedSpecies == 180, c.step > 9);
+        EXPECT_EQ(m.record.moves[3] == 99, c.step > 10);
+        EXPECT_EQ(m.nickname != before.nickname, c.step > 11);
+        EXPECT_EQ(m.otName, before.otName);
+    }
+}
+
+TEST(CommitEntries, BoundsThatPass) {
+    struct Bound { std::string MemberEntries::*entry; const char* text; uint32_t stored; uint32_t (*read)(const save::PartyRecord&); };
+    auto level = [](const save::PartyRecord& r) -> uint32_t { return r.level; };
+    auto maxHp = [](const save::PartyRecord& r) -> uint32_t { return r.maxHp; };
+    auto otId = [](const save::PartyRecord& r) -> uint32_t { return r.otId; };
+    auto experience = [](const save::PartyRecord& r) -> uint32_t { return r.experience; };
+    const Bound bounds[] = {
+        {&MemberEntries::level, "100", 100, level},
+        {&MemberEntries::level, "1", 1, level},
+        {&MemberEntries::maxHp, "999", 999, maxHp},
+        {&MemberEntries::otId, "", 0, otId},
+        {&MemberEntries::otId, "+7", 7, otId},
+        {&MemberEntries::experience, "16777215", 0xFFFFFF, experience},
+        {&MemberEntries::experience, "\t 12ab", 12, experience},
+    };
+    for (const Bound& b : bounds) {
+        SCOPED_TRACE(b.text);
+        MemberEntries entries = Valid();
+        entries.*b.entry = b.text;
+        PartyMember m = Stored();
+        EXPECT_EQ(save::CommitEntries(entries, m), CommitVerdict::Accepted);
+        EXPECT_EQ(b.read(m.record), b.stored);
+    }
+}
+
+TEST(CommitEntries, NamesArePaddedWithEndMarksAndSlotByteTenIsKept) {
+    PartyMember m = Stored();
+    m.nickname[10] = 0x3C;
+    m.otName[10] = 0x3D;
+    MemberEntries entries = Valid();
+    entries.nickname = "a_b";
+    entries.otName = "ABCDEFGHIJ";
+    ASSERT_EQ(save::CommitEntries(entries, m), CommitVerdict::Accepted);
+    EXPECT_EQ(m.nickname, (save::NameSlot{0xA0, 0xE3, 0xA1, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x3C}));
+    EXPECT_EQ(m.otName, (save::NameSlot{0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x3D}));
+}
+
+TEST(CommitEntries, ASpeciesOrMoveLeftUnsetKeepsItsByte) {
+    PartyMember m = Stored();
+    m.record.species = 0;  // no species: the chooser shows none
+    m.listedSpecies = 153;
+    MemberEntries entries = Valid();
+    entries.dex.reset();
+    entries.moves[1].reset();
+    const uint8_t move2 = m.record.moves[1];
+    ASSERT_EQ(save::CommitEntries(entries, m), CommitVerdict::Accepted);
+    EXPECT_EQ(m.record.species, 0);
+    EXPECT_EQ(m.listedSpecies, 153);
+    EXPECT_EQ(m.record.moves[1], move2);
+    EXPECT_EQ(m.record.moves[0], 53);
+}
+
+TEST(CommitEntries, OnAnImageChangesOnlyThatMembersBytes) {
+    std::vector<uint8_t> image = fixture::MakeSave({fixture::Member(), fixture::Member()});
+    const std::vector<uint8_t> before = image;
+    ASSERT_EQ(save::CommitEntries(Valid(), image, 1), CommitVerdict::Accepted);
+    EXPECT_EQ(save::ReadMember(image, 1).record.level, 50);
+    for (size_t i = 0; i < image.size(); ++i) {
+        const bool ofMember1 = (i >= save::RecordAt(save::kPartyRecordsOffset, 1) && i < save::RecordAt(save::kPartyRecordsOffset, 2)) ||
+                               i == save::PartySpeciesAt(save::kPartyCountOffset, 1) ||
+                               (i >= save::NameSlotAt(save::kNicknamesOffset, 1) && i < save::NameSlotAt(save::kNicknamesOffset, 1) + 10) ||
+                               (i >= save::NameSlotAt(save::kOtNamesOffset, 1) && i < save::NameSlotAt(save::kOtNamesOffset, 1) + 10);
+        if (!ofMember1) {
+            ASSERT_EQ(image[i], before[i]) << "byte " << i;
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "save/MemberView.h"
+
+#include <gtest/gtest.h>
+
+#include "save/MemberCommit.h"
+#include "support/FixtureSave.h"
+
+namespace {
+
+using save::MemberEntries;
+
+// A member the commit would refuse several times over.
+fixture::Member Odd() {
+    fixture::Member m;
+    m.species = 84;  // PIKACHU
+    m.level = 0;
+    m.maxHp = 1000;
+    m.attack = 65535;
+    m.experience = 65536;
+    m.otId = 0x1234;
+    m.moves[0] = 162;
+    m.moves[1] = 165;
+    m.moves[2] = 200;  // no move of these games
+    m.moves[3] = 0;
+    m.nickname = "ABCDEFGHIJ";
+    m.otName = "";
+    return m;
+}
+
+save::PartyMember MemberOf(const fixture::Member& m) { return save::ReadMember(fixture::MakeSave({m}), 0); }
+
+TEST(ViewOfMember, ShowsStoredValuesUnjudged) {
+    const MemberEntries v = save::ViewOfMember(MemberOf(Odd()));
+    EXPECT_EQ(v.level, "0");
+    EXPECT_EQ(v.maxHp, "1000");
+    EXPECT_EQ(v.attack, "65535");
+    EXPECT_EQ(v.defense, "12");
+    EXPECT_EQ(v.experience, "65536");
+    EXPECT_EQ(v.otId, "4660");
+    EXPECT_EQ(v.nickname, "ABCDEFGHIJ");
+    EXPECT_EQ(v.otName, "");
+    EXPECT_EQ(v.dex, 25);
+    EXPECT_EQ(v.moves, (std::array<std::optional<uint8_t>, 4>{162, 165, 200, 0}));
+}
+
+TEST(ViewOfMember, SpeciesByteWithoutADexNumberShowsNoSpecies) {
+    save::PartyMember m = MemberOf(fixture::Member());
+    for (uint8_t none : {0, 31, 191, 255}) {
+        m.record.species = none;
+        EXPECT_FALSE(save::ViewOfMember(m).dex) << int(none);
+    }
+}
+
+// What the view shows, committed unchanged, is what the member held, but for
+// the current HP, which the commit heals.
+TEST(ViewOfMember, CommittedUnchangedGivesBackTheMember) {
+    save::PartyMember m = MemberOf(fixture::Member());
+    save::PartyMember committed = m;
+    ASSERT_EQ(save::CommitEntries(save::ViewOfMember(m), committed), save::CommitVerdict::Accepted);
+    m.record.currentHp = m.record.maxHp;
+    EXPECT_EQ(committed, m);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "save/SaveStamp.h"
+
+#include <gtest/gtest.h>
+
+#include "save/SaveChecksum.h"
+#include "save/SaveLayout.h"
+#include "support/FixtureSave.h"
+
+namespace {
+
+fixture::Member OfSpecies(uint8_t species) {
+    fixture::Member m;
+    m.species = species;
+    return m;
+}
+
+uint8_t& Byte(std::vector<uint8_t>& image, size_t at) { return image[at]; }
+
+size_t TypeAt(uint8_t member, size_t which) { return save::RecordAt(save::kPartyRecordsOffset, member) + which; }
+
+TEST(StampPartyAndChecksum, SetsEachMembersTypesAndDexBitsAndTheChecksumAndNothingElse) {
+    // BULBASAUR (dex 1, byte 0 bit 0), NIDORAN F (29, byte 3 bit 4), MEW (151, byte 18 bit 6)
+    std::vector<uint8_t> image = fixture::MakeSave({OfSpecies(153), OfSpecies(15), OfSpecies(21)});
+    for (size_t i = 0; i < 19; ++i) image[save::kDexOwnedOffset + i] = image[save::kDexSeenOffset + i] = 0;
+    std::vector<uint8_t> expected = image;
+    const uint8_t types[3][2] = {{0x16, 0x03}, {0x03, 0x03}, {0x18, 0x18}};
+    for (uint8_t i = 0; i < 3; ++i) {
+        expected[TypeAt(i, save::record::kType1)] = types[i][0];
+        expected[TypeAt(i, save::record::kType2)] = types[i][1];
+    }
+    for (size_t flags : {save::kDexOwnedOffset, save::kDexSeenOffset}) {
+        expected[flags + 0] = 0x01;
+        expected[flags + 3] = 0x10;
+        expected[flags + 18] = 0x40;
+    }
+    expected[save::kChecksumByte] = save::SaveChecksum(expected.data());
+
+    ASSERT_TRUE(save::StampPartyAndChecksum(image));
+    EXPECT_EQ(image, expected);
+}
+
+TEST(StampPartyAndChecksum, TypesComeFromThePartyListAndBitsSetBeforeStaySet) {
+    std::vector<uint8_t> image = fixture::MakeSave({OfSpecies(84)});
+    Byte(image, save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kSpecies) = 21;  // the record says MEW
+    Byte(image, save::kDexOwnedOffset + 5) = 0xFF;
+    ASSERT_TRUE(save::StampPartyAndChecksum(image));
+    EXPECT_EQ(image[TypeAt(0, save::record::kType1)], 0x17);  // PIKACHU's
+    EXPECT_EQ(image[save::kDexOwnedOffset + 5], 0xFF);
+    std::vector<uint8_t> again = image;
+    ASSERT_TRUE(save::StampPartyAndChecksum(again));
+    EXPECT_EQ(again, image);
+}
+
+TEST(StampPartyAndChecksum, StopsAtAListedSpeciesThatIsNoneBeforeTheChecksum) {
+    std::vector<uint8_t> image = fixture::MakeSave({OfSpecies(153), OfSpecies(84)});
+    image[save::PartySpeciesAt(save::kPartyCountOffset, 1)] = 0;
+    Byte(image, TypeAt(0, save::record::kType1)) = 0xEE;
+    Byte(image, TypeAt(1, save::record::kType1)) = 0xEE;
+    const uint8_t checksum = image[save::kChecksumByte];
+    EXPECT_FALSE(save::StampPartyAndChecksum(image));
+    EXPECT_EQ(image[TypeAt(0, save::record::kType1)], 0x16);  // stamped before the stop
+    EXPECT_EQ(image[TypeAt(1, save::record::kType1)], 0xEE);
+    EXPECT_EQ(image[save::kChecksumByte], checksum);
+}
+
+}  // namespace
