@@ -13,20 +13,17 @@ if(QUORVANE_FUZZ)
   # coverage hooks libFuzzer steers by: in the helpers that check its work
   # they would only slow every input and reward the fuzzer for nothing.
   set(QUORVANE_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  foreach(library IN ITEMS quorvane_logic quorvane_ui)
-    target_compile_options(${library} PUBLIC ${QUORVANE_FUZZ_SANITIZERS} PRIVATE -fsanitize=fuzzer-no-link)
-    target_link_options(${library} PUBLIC ${QUORVANE_FUZZ_SANITIZERS})
-  endforeach()
+  target_compile_options(quorvane_model PUBLIC ${QUORVANE_FUZZ_SANITIZERS} PRIVATE -fsanitize=fuzzer-no-link)
+  target_link_options(quorvane_model PUBLIC ${QUORVANE_FUZZ_SANITIZERS})
 
-  # Shared by the targets: their scratch folders, the bytes a save may
-  # change in, and the fixture saves the tests build too.
+  # Shared by the targets: the bytes a save may change in, and the fixture
+  # saves the tests build too.
   add_library(quorvane_fuzz_support STATIC
-    fuzz/ScratchFolder.cpp
     fuzz/SaveRegions.cpp
     tests/support/FixtureSave.cpp)
   target_include_directories(quorvane_fuzz_support PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz ${CMAKE_CURRENT_SOURCE_DIR}/tests)
-  target_link_libraries(quorvane_fuzz_support PUBLIC quorvane_logic)
+  target_link_libraries(quorvane_fuzz_support PUBLIC quorvane_model)
 
   set(QUORVANE_FUZZ_TARGETS)
   function(quorvane_fuzz_target name source)
@@ -37,10 +34,10 @@ if(QUORVANE_FUZZ)
     set(QUORVANE_FUZZ_TARGETS ${QUORVANE_FUZZ_TARGETS} ${name} PARENT_SCOPE)
   endfunction()
 
-  quorvane_fuzz_target(fuzz_load_save fuzz/LoadSaveFuzzer.cpp fuzz/OffscreenEditor.cpp)
-  target_link_libraries(fuzz_load_save PRIVATE quorvane_ui)
-  quorvane_fuzz_target(fuzz_member_file fuzz/MemberFileFuzzer.cpp fuzz/OffscreenEditor.cpp)
-  target_link_libraries(fuzz_member_file PRIVATE quorvane_ui)
+  # Each target drives the model alone: the window's handlers only carry
+  # texts and chooser positions to it, and no Qt slows an input down.
+  quorvane_fuzz_target(fuzz_load_save fuzz/LoadSaveFuzzer.cpp)
+  quorvane_fuzz_target(fuzz_member_file fuzz/MemberFileFuzzer.cpp)
   quorvane_fuzz_target(fuzz_name_codec fuzz/NameCodecFuzzer.cpp)
 
   # Each target's seed corpus is written by the build into corpus/<target>/;

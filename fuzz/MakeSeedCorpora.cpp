@@ -11,6 +11,7 @@
 
 #include "core/ReferenceTables.h"
 #include "member/MemberFile.h"
+#include "save/PartyMember.h"
 #include "save/GameText.h"
 #include "save/SaveLayout.h"
 #include "support/FixtureSave.h"
@@ -110,11 +111,15 @@ member::MemberFile Rechecked(member::MemberFile file) {
     return file;
 }
 
-member::MemberFile Encoded(const fixture::Member& m, const std::array<uint8_t, 256>& dexOfInternal = core::kDexOfInternal) {
-    Bytes image = fixture::MakeSave({m});
-    return member::EncodeMemberFile(&image[save::RecordAt(save::kPartyRecordsOffset, 0)],
-                                    &image[save::NameSlotAt(save::kNicknamesOffset, 0)],
-                                    &image[save::NameSlotAt(save::kOtNamesOffset, 0)], dexOfInternal.data());
+member::MemberFile Encoded(const fixture::Member& m) {
+    return member::EncodeMemberFile(save::ReadMember(fixture::MakeSave({m}), 0));
+}
+
+// A member file of m whose plain dex number is dex, checks made to fit.
+member::MemberFile WithDex(const fixture::Member& m, uint8_t dex) {
+    member::MemberFile file = Encoded(m);
+    file[4] = uint8_t(dex ^ 4);
+    return Rechecked(file);
 }
 
 Bytes AsBytes(const member::MemberFile& file) { return Bytes(file.begin(), file.end()); }
@@ -134,11 +139,8 @@ void WriteMemberSeeds(const std::filesystem::path& folder) {
     Write(folder, "values-a-commit-refuses.pkm", AsBytes(Encoded(outOfRange)));
 
     // Dex 0 passes the reader; 152 and a move of 166 do not.
-    std::array<uint8_t, 256> toDex = core::kDexOfInternal;
-    toDex[core::kInternalOfDex[25]] = 0;
-    Write(folder, "dex-0.pkm", AsBytes(Encoded(OfDex(25), toDex)));
-    toDex[core::kInternalOfDex[25]] = 152;
-    Write(folder, "dex-152.pkm", AsBytes(Encoded(OfDex(25), toDex)));
+    Write(folder, "dex-0.pkm", AsBytes(WithDex(OfDex(25), 0)));
+    Write(folder, "dex-152.pkm", AsBytes(WithDex(OfDex(25), 152)));
     fixture::Member badMove = OfDex(25);
     badMove.moves[3] = 166;
     Write(folder, "move-166.pkm", AsBytes(Encoded(badMove)));

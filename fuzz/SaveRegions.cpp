@@ -1,6 +1,7 @@
 #include "SaveRegions.h"
 
 #include "core/ReferenceTables.h"
+#include "core/SpeciesTable.h"
 #include "save/SaveLayout.h"
 
 namespace fuzz {
@@ -43,7 +44,7 @@ std::string FaultOfStamp(const std::vector<uint8_t>& loaded, const std::vector<u
         std::string who = "member " + std::to_string(member);
         if (dex == 0 || dex > kDexCount) return who + " was written with no species";
         const uint8_t* r = &written[RecordAt(kPartyRecordsOffset, member)];
-        if (r[record::kType1] != core::kSpeciesTypes[dex - 1][0] || r[record::kType2] != core::kSpeciesTypes[dex - 1][1])
+        if (r[record::kType1] != core::kSpecies[dex - 1].type1 || r[record::kType2] != core::kSpecies[dex - 1].type2)
             return who + " does not carry the types of its species";
         partyBits[(dex - 1) / 8] |= uint8_t(1u << ((dex - 1) % 8));
     }

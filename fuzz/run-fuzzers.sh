@@ -20,13 +20,6 @@ declare -A max_len=([fuzz_load_save]=50001 [fuzz_member_file]=80 [fuzz_name_code
 # first report.
 export ASAN_OPTIONS="abort_on_error=1:symbolize=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
-export QT_QPA_PLATFORM=offscreen
-
-# The targets' scratch files go to memory where it can, and go away with the
-# run even when a finding aborted a target before it could clean up.
-scratch=$(mktemp -d /dev/shm/quorvane-fuzz.XXXXXX 2>/dev/null || mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export TMPDIR=$scratch
 
 mkdir -p "$build/fuzz-logs"
 echo "Fuzzing each target for $seconds s; inputs that break one are kept in $findings/<target>/"
@@ -40,8 +33,9 @@ for target in "${targets[@]}"; do
     -print_final_stats=1 -artifact_prefix="$findings/$target/" >"$log" 2>&1
   status=$?
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n 1)
+  rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
   if [ "$status" -eq 0 ]; then
-    summary+=("$target: ${runs:-?} executions, nothing found")
+    summary+=("$target: ${runs:-?} executions, ${rate:-?} a second, nothing found")
   else
     failed=1
     kept=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
