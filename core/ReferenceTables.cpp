@@ -52,6 +52,8 @@ constexpr bool MoveTableIsSound() {
     for (size_t i = 0; i < std::size(kMoves); ++i) {
         std::string_view name = kMoves[i].name;
         if (kMoves[i].number != i + 1 || name.empty() || name.size() >= kMoveNameColumns) return false;
+        // Every move's PP is a multiple of 5, from 5 to 40.
+        if (kMoves[i].pp < 5 || kMoves[i].pp > 40 || kMoves[i].pp % 5 != 0) return false;
         for (char c : name)
             if (!IsLetter(c) && c != ' ' && c != '-') return false;
     }
