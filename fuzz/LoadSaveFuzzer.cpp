@@ -10,6 +10,7 @@
 
 #include "FuzzCheck.h"
 #include "SaveRegions.h"
+#include "save/JapaneseSave.h"
 #include "save/LoadCheck.h"
 #include "save/MemberCommit.h"
 #include "save/MemberView.h"
@@ -24,31 +25,35 @@ bool IsPartyRefusal(LoadVerdict v) {
     return v == LoadVerdict::NoMembers || v == LoadVerdict::TooManyMembers || v == LoadVerdict::BadSpecies;
 }
 
-// A name shown, committed and shown again keeps every character but those
-// without a code, which come back as '-'.
-bool SameNameButUnknownCodes(const std::string& shown, const std::string& again) {
-    if (shown.size() != again.size()) return false;
-    for (size_t i = 0; i < shown.size(); ++i)
-        if (shown[i] != again[i] && !(shown[i] == '_' && again[i] == '-')) return false;
+// The moves shown again: the same moves in the same order, the empty slots last.
+bool PackedFrom(const std::array<std::optional<uint8_t>, 4>& shown, const std::array<std::optional<uint8_t>, 4>& again) {
+    size_t k = 0;
+    for (const auto& move : shown)
+        if (*move != 0 && again[k++] != move) return false;
+    for (; k < again.size(); ++k)
+        if (*again[k] != 0) return false;
     return true;
 }
 
+// A member committed as shown shows the same values again, its moves packed.
 void CheckShownAgain(const save::MemberEntries& shown, const save::MemberEntries& again) {
-    save::MemberEntries numbers = again;
-    numbers.nickname = shown.nickname;
-    numbers.otName = shown.otName;
-    FUZZ_CHECK(numbers == shown, "a member committed as shown shows other values");
-    FUZZ_CHECK(SameNameButUnknownCodes(shown.nickname, again.nickname), "a nickname committed as shown changed");
-    FUZZ_CHECK(SameNameButUnknownCodes(shown.otName, again.otName), "an OT name committed as shown changed");
+    save::MemberEntries withoutMoves = again;
+    withoutMoves.moves = shown.moves;
+    FUZZ_CHECK(withoutMoves == shown, "a member committed as shown shows other values");
+    FUZZ_CHECK(PackedFrom(shown.moves, again.moves), "a member committed as shown shows other moves");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const FileReadResult file{FileReadStatus::Ok, std::vector<uint8_t>(data, data + size)};
-    const save::LoadCheck check = save::CheckLoad(file, "fuzzed.sav");
+    const std::span<const uint8_t> file(data, size);
+    const save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, file, "fuzzed.sav");
     if (size < save::kMinSaveSize || size > save::kMaxSaveSize) {
         FUZZ_CHECK(check.verdict == LoadVerdict::WrongLength, "a file of a wrong length was not refused for it");
+        return 0;
+    }
+    if (check.verdict == LoadVerdict::JapaneseSave) {
+        FUZZ_CHECK(save::LooksJapanese(file), "a save was refused as Japanese that does not look so");
         return 0;
     }
     const uint8_t count = data[save::kPartyCountOffset];
@@ -61,18 +66,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(count >= 1 && count <= save::kMaxPartyCount, "a party count outside 1..6 was accepted");
     FUZZ_CHECK(check.listedDex.size() == count, "the party list does not name every member");
 
-    std::vector<uint8_t> image = file.bytes;
+    std::vector<uint8_t> image(file.begin(), file.end());
     for (uint8_t member = 0; member < count; ++member) {
         const save::MemberEntries shown = save::ViewOfMember(save::ReadMember(image, member));
-        if (save::CommitEntries(shown, image, member) != save::CommitVerdict::Accepted) return 0;
+        if (save::CommitEntries(shown, shown, image, member) != save::CommitVerdict::Accepted) return 0;
         CheckShownAgain(shown, save::ViewOfMember(save::ReadMember(image, member)));
     }
     if (!save::StampPartyAndChecksum(image)) return 0;
 
-    const std::string fault = fuzz::FaultOfWrittenSave(file.bytes, image);
+    const std::string fault = fuzz::FaultOfWrittenSave(file, image);
     if (!fault.empty()) std::fprintf(stderr, "written save: %s\n", fault.c_str());
     FUZZ_CHECK(fault.empty(), "the stamped save differs from the loaded one where the editor may not change it");
-    const save::LoadCheck again = save::CheckLoad({FileReadStatus::Ok, image}, "fuzzed.sav");
+    const save::LoadCheck again = save::CheckLoad(FileReadStatus::Ok, image, "fuzzed.sav");
     FUZZ_CHECK(again.verdict == LoadVerdict::Loaded && again.listedDex.size() == count,
                "the load refuses the save the editor would write");
     return 0;

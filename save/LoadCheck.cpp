@@ -1,16 +1,20 @@
 #include "save/LoadCheck.h"
 
-#include "core/ReferenceTables.h"
+#include "save/JapaneseSave.h"
+#include "save/PartyMember.h"
 #include "save/SaveLayout.h"
 
 namespace save {
 
-LoadCheck CheckLoad(const FileReadResult& file, std::string_view path) {
+LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> image, std::string_view path) {
     LoadCheck check;
-    const std::vector<uint8_t>& image = file.bytes;
-    if (file.status == FileReadStatus::CannotRead) return check;
-    if (file.status == FileReadStatus::WrongSize || image.size() < kMinSaveSize || image.size() > kMaxSaveSize) {
+    if (read == FileReadStatus::CannotRead) return check;
+    if (read == FileReadStatus::WrongSize || image.size() < kMinSaveSize || image.size() > kMaxSaveSize) {
         check.verdict = LoadVerdict::WrongLength;
+        return check;
+    }
+    if (LooksJapanese(image)) {
+        check.verdict = LoadVerdict::JapaneseSave;
         return check;
     }
     if (path.size() > kMaxSavPathLength) {
@@ -27,7 +31,7 @@ LoadCheck CheckLoad(const FileReadResult& file, std::string_view path) {
         return check;
     }
     for (uint8_t i = 0; i < count; ++i) {
-        uint8_t dex = core::kDexOfInternal[image[PartySpeciesAt(kPartyCountOffset, i)]];
+        uint8_t dex = ListedDex(image, i);
         if (dex == 0) {
             check.verdict = LoadVerdict::BadSpecies;
             return check;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@ enum class LoadVerdict {
     Loaded,
     Unreadable,      // cannot be opened or read whole
     WrongLength,     // fewer than 13604 or more than 50000 bytes
+    JapaneseSave,    // a save of the Japanese games, laid out otherwise
     PathTooLong,     // the path does not fit the 499 characters the editor keeps
     NoMembers,       // party count 0
     TooManyMembers,  // party count above 6
@@ -27,12 +29,15 @@ struct LoadCheck {
 
 constexpr size_t kMaxSavPathLength = 499;
 
-// The checks of a save file as it was read, chosen under path.
-LoadCheck CheckLoad(const FileReadResult& file, std::string_view path);
+// The checks of a save file as it was read (read, and the bytes read when
+// it was whole), chosen under path.
+LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> file, std::string_view path);
 
 // What the editor keeps of a load with this verdict: the file's bytes once
-// its length passed, its path once that fitted too.
-constexpr bool TakesImage(LoadVerdict v) { return v != LoadVerdict::Unreadable && v != LoadVerdict::WrongLength; }
+// its length passed and it was no Japanese save, its path once that fitted too.
+constexpr bool TakesImage(LoadVerdict v) {
+    return v != LoadVerdict::Unreadable && v != LoadVerdict::WrongLength && v != LoadVerdict::JapaneseSave;
+}
 constexpr bool TakesPath(LoadVerdict v) { return TakesImage(v) && v != LoadVerdict::PathTooLong; }
 
 }  // namespace save

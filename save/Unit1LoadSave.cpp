@@ -15,7 +15,7 @@ void TForm1::Button1Click(TObject*) {
 
     const std::string& path = OpenSAV->FileName();
     FileReadResult file = ReadBoundedFile(path, save::kMinSaveSize, save::kMaxSaveSize);
-    save::LoadCheck check = save::CheckLoad(file, path);
+    save::LoadCheck check = save::CheckLoad(file.status, file.bytes, path);
     if (save::TakesImage(check.verdict)) {
         std::memcpy(saveImage, file.bytes.data(), file.bytes.size());
         saveSize = uint16_t(file.bytes.size());

@@ -73,6 +73,22 @@ std::vector<uint8_t> SaveOfSize(size_t size) {
     return fixture::MakeSave({mew}, size, uint32_t(size));
 }
 
+// What a save of the Japanese games holds where the editor looks: its own
+// checksum right and the international one wrong, and a party list of two
+// ended by 0xFF at the Japanese place.
+std::vector<uint8_t> JapaneseSave() {
+    std::vector<uint8_t> image = SaveOfSize(32768);
+    image[0x2ED5] = 2;
+    image[0x2ED8] = 0xFF;
+    uint8_t sum = 0;
+    for (size_t i = 0x2598; i <= 0x3522; ++i) sum = uint8_t(sum + image[i]);
+    image[0x3523] = uint8_t(sum);  // the complement would be right
+    sum = 0;
+    for (size_t i = 0x2598; i <= 0x3593; ++i) sum = uint8_t(sum + image[i]);
+    image[0x3594] = uint8_t(~sum);
+    return image;
+}
+
 std::vector<Row> BadSaves() {
     return {
         {"empty file", FileOf({}, "empty.sav"), "Spatna delka souboru !", {}},
@@ -80,6 +96,7 @@ std::vector<Row> BadSaves() {
         {"missing file", Missing("missing.sav"), "Soubor SAV nelze precist !", {}},
         {"13603 bytes", FileOf(SaveOfSize(13603), "short.sav"), "Spatna delka souboru !", {}},
         {"50001 bytes", FileOf(SaveOfSize(50001), "long.sav"), "Spatna delka souboru !", {}},
+        {"a Japanese save", FileOf(JapaneseSave(), "japan.sav"), "Japonsky SAV neni podporovan !", {}},
         {"shrinks between size check and read", FileOf(SaveOfSize(32768), "shrinking.sav"),
          "Soubor SAV nelze precist !", FileStep::ShrinkingRead},
     };

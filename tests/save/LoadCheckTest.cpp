@@ -9,8 +9,6 @@ namespace {
 
 using save::LoadVerdict;
 
-FileReadResult ReadWhole(std::vector<uint8_t> bytes) { return {FileReadStatus::Ok, std::move(bytes)}; }
-
 fixture::Member OfSpecies(uint8_t species) {
     fixture::Member m;
     m.species = species;
@@ -27,17 +25,17 @@ TEST(CheckLoad, FileSizesAtTheBounds) {
         SCOPED_TRACE(c.size);
         std::vector<uint8_t> bytes(c.size, 0);
         if (c.size > save::kPartyCountOffset) bytes = fixture::MakeSave({OfSpecies(84)}, c.size);
-        EXPECT_EQ(save::CheckLoad(ReadWhole(bytes), kPath).verdict, c.verdict);
+        EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, bytes, kPath).verdict, c.verdict);
     }
-    EXPECT_EQ(save::CheckLoad({FileReadStatus::WrongSize, {}}, kPath).verdict, LoadVerdict::WrongLength);
-    EXPECT_EQ(save::CheckLoad({FileReadStatus::CannotRead, {}}, kPath).verdict, LoadVerdict::Unreadable);
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::WrongSize, {}, kPath).verdict, LoadVerdict::WrongLength);
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::CannotRead, {}, kPath).verdict, LoadVerdict::Unreadable);
 }
 
 TEST(CheckLoad, PathOf499CharactersFitsAndOf500DoesNotAfterTheLength) {
     const std::vector<uint8_t> save = fixture::MakeSave({OfSpecies(84)});
-    EXPECT_EQ(save::CheckLoad(ReadWhole(save), std::string(499, 'p')).verdict, LoadVerdict::Loaded);
-    EXPECT_EQ(save::CheckLoad(ReadWhole(save), std::string(500, 'p')).verdict, LoadVerdict::PathTooLong);
-    EXPECT_EQ(save::CheckLoad(ReadWhole(std::vector<uint8_t>(100)), std::string(500, 'p')).verdict,
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, std::string(499, 'p')).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, std::string(500, 'p')).verdict, LoadVerdict::PathTooLong);
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, std::vector<uint8_t>(100), std::string(500, 'p')).verdict,
               LoadVerdict::WrongLength);
 }
 
@@ -60,7 +58,7 @@ TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        save::LoadCheck check = save::CheckLoad(ReadWhole(c.image), kPath);
+        save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, c.image, kPath);
         EXPECT_EQ(check.verdict, c.verdict);
         EXPECT_EQ(check.listedDex, c.listed);
     }
@@ -70,7 +68,7 @@ TEST(CheckLoad, SpeciesAboveTheCountAndTheChecksumAreNotExamined) {
     auto image = fixture::MakeSave({OfSpecies(84), OfSpecies(21)});
     for (uint8_t i = 2; i < 6; ++i) image[save::PartySpeciesAt(save::kPartyCountOffset, i)] = 0;
     image[save::kChecksumByte] ^= 0xFF;
-    EXPECT_EQ(save::CheckLoad(ReadWhole(image), kPath).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, image, kPath).verdict, LoadVerdict::Loaded);
 }
 
 TEST(CheckLoad, TheEditorKeepsTheFileOnceItsLengthPassedAndThePathOnceThatFitted) {

@@ -1,0 +1,71 @@
+#include "save/JapaneseSave.h"
+
+#include <gtest/gtest.h>
+
+#include "save/LoadCheck.h"
+#include "save/SaveChecksum.h"
+#include "save/SaveLayout.h"
+#include "support/FixtureSave.h"
+
+namespace {
+
+constexpr size_t kJapaneseCount = 0x2ED5;
+constexpr size_t kJapaneseChecksum = 0x3594;
+
+// An international save of one member with a true checksum.
+std::vector<uint8_t> International() {
+    std::vector<uint8_t> image = fixture::MakeSave({fixture::Member()});
+    image[save::kChecksumByte] = save::SaveChecksum(image.data());
+    return image;
+}
+
+// The bytes a Japanese save has where the editor looks: a party list of
+// count members ended by 0xFF, and its own checksum right.
+std::vector<uint8_t> Japanese(uint8_t count = 2) {
+    std::vector<uint8_t> image = fixture::MakeSave({fixture::Member()});
+    image[kJapaneseCount] = count;
+    image[kJapaneseCount + 1 + count] = 0xFF;
+    image[save::kChecksumByte] = uint8_t(~save::SaveChecksum(image.data()));
+    image[kJapaneseChecksum] = save::ChecksumOf(image.data(), 0x2598, 0x3593);
+    return image;
+}
+
+TEST(LooksJapanese, OnlyWhenEveryMarkOfAJapaneseSaveIsThere) {
+    std::vector<uint8_t> internationalChecksumRight = Japanese();
+    internationalChecksumRight[save::kChecksumByte] = save::SaveChecksum(internationalChecksumRight.data());
+    internationalChecksumRight[kJapaneseChecksum] = save::ChecksumOf(internationalChecksumRight.data(), 0x2598, 0x3593);
+    std::vector<uint8_t> japaneseChecksumWrong = Japanese();
+    japaneseChecksumWrong[kJapaneseChecksum] ^= 1;
+    std::vector<uint8_t> countSeven = Japanese(7);
+    std::vector<uint8_t> noListEnd = Japanese(3);
+    noListEnd[kJapaneseCount + 4] = 0x00;
+    noListEnd[kJapaneseChecksum] = save::ChecksumOf(noListEnd.data(), 0x2598, 0x3593);
+    std::vector<uint8_t> internationalChecksumWrong = International();
+    internationalChecksumWrong[save::kChecksumByte] ^= 0x55;
+    std::vector<uint8_t> tooShortForIt = Japanese();
+    tooShortForIt.resize(kJapaneseChecksum);
+
+    struct Case { const char* name; std::vector<uint8_t> image; bool japanese; } cases[] = {
+        {"Japanese, one member", Japanese(1), true},
+        {"Japanese, six members", Japanese(6), true},
+        {"international checksum right", internationalChecksumRight, false},
+        {"Japanese checksum wrong", japaneseChecksumWrong, false},
+        {"Japanese party of seven", countSeven, false},
+        {"Japanese party list not ended", noListEnd, false},
+        {"international, checksum damaged", internationalChecksumWrong, false},
+        {"international, checksum true", International(), false},
+        {"too short to hold a Japanese checksum", tooShortForIt, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(save::LooksJapanese(c.image), c.japanese) << c.name;
+}
+
+TEST(CheckLoad, RefusesAJapaneseSaveRightAfterItsLengthAndKeepsNothing) {
+    const save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, Japanese(), std::string(600, 'p'));
+    EXPECT_EQ(check.verdict, save::LoadVerdict::JapaneseSave);
+    EXPECT_FALSE(save::TakesImage(check.verdict));
+    std::vector<uint8_t> damaged = International();
+    damaged[save::kChecksumByte] ^= 0x55;
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, damaged, "red.sav").verdict, save::LoadVerdict::Loaded);
+}
+
+}  // namespace
