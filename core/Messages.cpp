@@ -8,6 +8,7 @@ const char* SentenceOf(save::LoadVerdict verdict) {
         case LoadVerdict::Loaded: return nullptr;
         case LoadVerdict::Unreadable: return "Soubor SAV nelze precist !";
         case LoadVerdict::WrongLength: return "Spatna delka souboru !";
+        case LoadVerdict::JapaneseSave: return "Japonsky SAV neni podporovan !";
         case LoadVerdict::PathTooLong: return "Moc dlouha cesta k souboru SAV !";
         case LoadVerdict::NoMembers: return "Zadny Pokemon nenalezen !";
         case LoadVerdict::TooManyMembers: return "Nemuzes mit vic nez 6 Pokemonu !";
@@ -23,9 +24,9 @@ const char* SentenceOf(save::CommitVerdict verdict) {
         case CommitVerdict::LevelOutOfRange: return "Level musi byt v rozsahu 1-100 !";
         case CommitVerdict::MaxHpOutOfRange: return "Energie musi byt v rozsahu 1-999 !";
         case CommitVerdict::AttackOutOfRange: return "Attack musi byt v rozsahu 1-999 !";
-        case CommitVerdict::DefenseOutOfRange: return "Defense musi byt v rozsahu 1-999 !";
+        case CommitVerdict::DefenseOutOfRange: return "Defense musi byt v rozsahu 4-999 !";
         case CommitVerdict::SpeedOutOfRange: return "Speed musi byt v rozsahu 1-999 !";
-        case CommitVerdict::SpecialOutOfRange: return "Special musi byt v rozsahu 1-999 !";
+        case CommitVerdict::SpecialOutOfRange: return "Special musi byt v rozsahu 4-999 !";
         case CommitVerdict::OtIdOutOfRange: return "OT ID musi byt v rozsahu 0-65535 !";
         case CommitVerdict::ExperienceOutOfRange: return "Exp.Points musi byt v rozsahu 1-16777215 !";
         case CommitVerdict::NicknameLength: return "Jmeno musi byt dlouhe 1-10 znaku !";

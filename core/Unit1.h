@@ -64,6 +64,8 @@ public:
     void CheckBox2Click(TObject* Sender);
     void Button3Click(TObject* Sender);
     void Button4Click(TObject* Sender);
+    // Leaving the level or the experience edit: the other follows it.
+    void Edit1Exit(TObject* Sender);
 
     void BuildReferenceTables();
     void ShowMember(uint8_t member);
@@ -79,6 +81,13 @@ private:
     std::array<TComboBox*, 4> MoveChoosers() const { return {ComboBox3, ComboBox4, ComboBox5, ComboBox6}; }
     // The member as the controls hold it now.
     save::MemberEntries EnteredMember() const;
+    // Puts the species the party list names for member into its party chooser entry.
+    void ListMemberSpecies(uint8_t member);
+
+    // What the member view put into the controls, and what the editor has
+    // put there since to keep level and experience agreeing: the texts the
+    // user has not typed.
+    save::MemberEntries shownEntries;
     // The member selected in the party chooser: the member shown, the one the
     // save write and the member file buttons work on; 0 before any is shown.
     uint8_t SelectedMember() const;

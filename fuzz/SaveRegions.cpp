@@ -1,5 +1,7 @@
 #include "SaveRegions.h"
 
+#include <cstring>
+
 #include "core/ReferenceTables.h"
 #include "core/SpeciesTable.h"
 #include "save/SaveLayout.h"
@@ -18,17 +20,21 @@ bool Within(size_t offset, size_t first, size_t length) { return offset >= first
 bool CommitOrStampMayChange(size_t recordByte) {
     return recordByte <= record::kCurrentHp + 1 || recordByte == record::kType1 || recordByte == record::kType2 ||
            (recordByte >= record::kMoves && recordByte <= record::kExperience + 2) ||
-           recordByte >= record::kLevel;
+           (recordByte >= record::kPp && recordByte < record::kPp + kMoveSlots) || recordByte >= record::kLevel;
 }
+
+// A name slot: bytes 0..9, and byte 10 when a name of ten characters gets
+// its end mark there.
+bool InNameSlot(size_t offset, size_t slotAt) { return Within(offset, slotAt, kNameSlotSize); }
 
 bool MemberMayChange(size_t offset, uint8_t member, bool imported) {
     if (offset == PartySpeciesAt(kPartyCountOffset, member)) return true;
-    if (Within(offset, NameSlotAt(kNicknamesOffset, member), kNameLength)) return true;
-    if (Within(offset, NameSlotAt(kOtNamesOffset, member), kNameLength)) return true;
+    if (InNameSlot(offset, NameSlotAt(kNicknamesOffset, member))) return true;
+    if (InNameSlot(offset, NameSlotAt(kOtNamesOffset, member))) return true;
     size_t recordAt = RecordAt(kPartyRecordsOffset, member);
     if (!Within(offset, recordAt, kRecordSize)) return false;
     size_t recordByte = offset - recordAt;
-    return CommitOrStampMayChange(recordByte) || (imported && recordByte != 3);
+    return CommitOrStampMayChange(recordByte) || (imported && recordByte != record::kBoxLevel);
 }
 
 bool InFlags(size_t offset) { return Within(offset, kDexOwnedOffset, kFlagBytes) || Within(offset, kDexSeenOffset, kFlagBytes); }
@@ -37,7 +43,7 @@ std::string At(size_t offset) { return "byte " + std::to_string(offset); }
 
 // What the save stamps from each member's party species: the type pair in
 // its record and its dex bit in both flag arrays, and no other flag bit.
-std::string FaultOfStamp(const std::vector<uint8_t>& loaded, const std::vector<uint8_t>& written, uint8_t count) {
+std::string FaultOfStamp(std::span<const uint8_t> loaded, std::span<const uint8_t> written, uint8_t count) {
     uint8_t partyBits[kFlagBytes] = {};
     for (uint8_t member = 0; member < count; ++member) {
         uint8_t dex = core::kDexOfInternal[written[PartySpeciesAt(kPartyCountOffset, member)]];
@@ -64,21 +70,27 @@ bool ImportMayChange(size_t offset, uint8_t slot) {
     size_t recordAt = RecordAt(kPartyRecordsOffset, slot);
     if (Within(offset, recordAt, kRecordSize)) {
         size_t recordByte = offset - recordAt;
-        return recordByte != 3 && recordByte != record::kType1 && recordByte != record::kType2;
+        return recordByte != record::kBoxLevel && recordByte != record::kType1 && recordByte != record::kType2;
     }
-    return offset == PartySpeciesAt(kPartyCountOffset, slot) ||
-           Within(offset, NameSlotAt(kNicknamesOffset, slot), kNameLength) ||
-           Within(offset, NameSlotAt(kOtNamesOffset, slot), kNameLength);
+    return offset == PartySpeciesAt(kPartyCountOffset, slot) || InNameSlot(offset, NameSlotAt(kNicknamesOffset, slot)) ||
+           InNameSlot(offset, NameSlotAt(kOtNamesOffset, slot));
 }
 
-std::string FaultOfWrittenSave(const std::vector<uint8_t>& loaded, const std::vector<uint8_t>& written,
+std::string FaultOfWrittenSave(std::span<const uint8_t> loaded, std::span<const uint8_t> written,
                                int importedSlot) {
     if (written.size() != loaded.size())
         return "written " + std::to_string(written.size()) + " bytes of a " + std::to_string(loaded.size()) + "-byte save";
     if (written.size() < kMinSaveSize) return "a save too short to hold its checksum was written";
     uint8_t count = loaded[kPartyCountOffset];
     if (count == 0 || count > kMaxPartyCount) return "a save with a party of " + std::to_string(count) + " was written";
+    constexpr size_t kBlock = 256;
     for (size_t offset = 0; offset < written.size(); ++offset) {
+        // Most of a save is equal: skip it a block at a time.
+        if (offset % kBlock == 0 && offset + kBlock <= written.size() &&
+            std::memcmp(&loaded[offset], &written[offset], kBlock) == 0) {
+            offset += kBlock - 1;
+            continue;
+        }
         uint8_t before = loaded[offset], after = written[offset];
         if (before == after || offset == kChecksumByte) continue;
         if (InFlags(offset)) {

@@ -2,7 +2,20 @@
 
 #include <algorithm>
 
+#include "save/GameText.h"
+
 namespace member {
+
+namespace {
+
+// The game reads a name up to its end mark: a name of ten codes without one
+// gets it in byte 10, where it would otherwise run on into the next slot.
+void TakeName(const std::array<uint8_t, 10>& name, save::NameSlot& slot) {
+    std::copy(name.begin(), name.end(), slot.begin());
+    if (std::find(name.begin(), name.end(), save::kNameTerminator) == name.end()) slot[10] = save::kNameTerminator;
+}
+
+}  // namespace
 
 DecodeResult DecodeMemberFile(const FileReadResult& file) {
     DecodeResult result;
@@ -19,8 +32,8 @@ void ImportMember(const DecodedMember& decoded, save::PartyMember& slot) {
     record.type2 = slot.record.type2;
     slot.record = record;
     slot.listedSpecies = record.species;
-    std::copy(decoded.nickname.begin(), decoded.nickname.end(), slot.nickname.begin());
-    std::copy(decoded.otName.begin(), decoded.otName.end(), slot.otName.begin());
+    TakeName(decoded.nickname, slot.nickname);
+    TakeName(decoded.otName, slot.otName);
 }
 
 void ImportIntoSlot(const DecodedMember& decoded, std::span<uint8_t> image, uint8_t index) {

@@ -14,7 +14,7 @@ DecodeResult DecodeMemberFile(const FileReadResult& file);
 // Puts a decoded member into a party slot: its whole record, its party
 // list entry and bytes 0..9 of both names. What the file does not carry
 // (the record's box level and type bytes, byte 10 of each name slot) keeps
-// the value the slot had.
+// the value the slot had, but a name of ten codes gets its end mark in byte 10.
 void ImportMember(const DecodedMember& decoded, save::PartyMember& slot);
 
 // The same on party slot index of a whole save image.

@@ -20,5 +20,6 @@ void TForm1::Button3Click(TObject*) {
     }
     uint8_t slot = SelectedMember();
     member::ImportIntoSlot(decoded.member, SaveImage(), slot);
+    ListMemberSpecies(slot);
     ShowMember(slot);
 }

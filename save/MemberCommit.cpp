@@ -5,6 +5,8 @@
 
 #include "core/ReferenceTables.h"
 #include "save/GameText.h"
+#include "save/LevelExperienceAgreement.h"
+#include "save/MoveSlots.h"
 #include "save/SaveLayout.h"
 #include "save/TextToNumber.h"
 
@@ -33,36 +35,47 @@ constexpr NumberField kNumberFields[] = {
     {&MemberEntries::level,      1, 100,      Take<&PartyRecord::level>,        CommitVerdict::LevelOutOfRange},
     {&MemberEntries::maxHp,      1, 999,      TakeMaxHp,                        CommitVerdict::MaxHpOutOfRange},
     {&MemberEntries::attack,     1, 999,      Take<&PartyRecord::attack>,       CommitVerdict::AttackOutOfRange},
-    {&MemberEntries::defense,    1, 999,      Take<&PartyRecord::defense>,      CommitVerdict::DefenseOutOfRange},
+    // The game quarters both when a stat passes 255, and divides by them.
+    {&MemberEntries::defense,    4, 999,      Take<&PartyRecord::defense>,      CommitVerdict::DefenseOutOfRange},
     {&MemberEntries::speed,      1, 999,      Take<&PartyRecord::speed>,        CommitVerdict::SpeedOutOfRange},
-    {&MemberEntries::special,    1, 999,      Take<&PartyRecord::special>,      CommitVerdict::SpecialOutOfRange},
+    {&MemberEntries::special,    4, 999,      Take<&PartyRecord::special>,      CommitVerdict::SpecialOutOfRange},
     {&MemberEntries::otId,       0, 65535,    Take<&PartyRecord::otId>,         CommitVerdict::OtIdOutOfRange},
     {&MemberEntries::experience, 1, 16777215, Take<&PartyRecord::experience>,   CommitVerdict::ExperienceOutOfRange},
 };
 
 bool IsNameLength(const std::string& name) { return !name.empty() && name.size() <= kNameLength; }
 
+// A name the user changed, in game text. The game reads a name up to its end
+// mark, so a name of ten characters gets it in byte 10.
+void TakeName(const std::string& name, NameSlot& slot) {
+    EncodeName(name, slot.data());
+    if (name.size() == kNameLength) slot[kNameLength] = kNameTerminator;
+}
+
 }  // namespace
 
-CommitVerdict CommitEntries(const MemberEntries& e, PartyMember& m) {
+CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, PartyMember& m) {
+    const MemberEntries e = AgreeLevelAndExperience(entered, shown);
     for (const NumberField& field : kNumberFields) {
         uint32_t value = TextToNumber(e.*field.text);
         if (value < field.min || value > field.max) return field.refusal;
         field.take(m.record, value);
     }
     if (e.dex) m.record.species = m.listedSpecies = core::kInternalOfDex[*e.dex];
-    for (size_t k = 0; k < m.record.moves.size(); ++k)
-        if (e.moves[k]) m.record.moves[k] = *e.moves[k];
+    TakeMoves(e.moves, m.record);
+    // A name left as shown may hold codes no edit can show, and the game
+    // compares all eleven bytes of an OT name with the player's: it stays.
     if (!IsNameLength(e.nickname)) return CommitVerdict::NicknameLength;
-    EncodeName(e.nickname, m.nickname.data());
+    if (e.nickname != shown.nickname) TakeName(e.nickname, m.nickname);
     if (!IsNameLength(e.otName)) return CommitVerdict::OtNameLength;
-    EncodeName(e.otName, m.otName.data());
+    if (e.otName != shown.otName) TakeName(e.otName, m.otName);
     return CommitVerdict::Accepted;
 }
 
-CommitVerdict CommitEntries(const MemberEntries& entries, std::span<uint8_t> image, uint8_t index) {
+CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, std::span<uint8_t> image,
+                            uint8_t index) {
     PartyMember member = ReadMember(image, index);
-    CommitVerdict verdict = CommitEntries(entries, member);
+    CommitVerdict verdict = CommitEntries(entered, shown, member);
     WriteMember(image, index, member);
     return verdict;
 }

@@ -13,9 +13,9 @@ enum class CommitVerdict {
     LevelOutOfRange,       // 1..100
     MaxHpOutOfRange,       // 1..999
     AttackOutOfRange,      // 1..999
-    DefenseOutOfRange,     // 1..999
+    DefenseOutOfRange,     // 4..999
     SpeedOutOfRange,       // 1..999
-    SpecialOutOfRange,     // 1..999
+    SpecialOutOfRange,     // 4..999
     OtIdOutOfRange,        // 0..65535
     ExperienceOutOfRange,  // 1..16777215
     NicknameLength,        // 1..10 characters
@@ -24,10 +24,13 @@ enum class CommitVerdict {
 
 // Checks the entries in their fixed order and takes each into member as soon
 // as it passes; the first refusal ends the commit, and what passed before it
-// stays taken. A species or move the entries leave unset keeps its byte.
-CommitVerdict CommitEntries(const MemberEntries& entries, PartyMember& member);
+// stays taken. shown is what the member view put into the controls: level
+// and experience are first made to agree, and a name left as shown keeps its
+// slot's bytes. A species or move the entries leave unset keeps its byte.
+CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, PartyMember& member);
 
 // The same on party slot index of a whole save image.
-CommitVerdict CommitEntries(const MemberEntries& entries, std::span<uint8_t> image, uint8_t index);
+CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, std::span<uint8_t> image,
+                            uint8_t index);
 
 }  // namespace save

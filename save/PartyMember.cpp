@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ReferenceTables.h"
 #include "save/SaveLayout.h"
 
 namespace save {
@@ -20,6 +21,10 @@ void WriteMember(std::span<uint8_t> image, uint8_t index, const PartyMember& m) 
     EncodeRecord(m.record, &image[RecordAt(kPartyRecordsOffset, index)]);
     std::copy(m.nickname.begin(), m.nickname.end(), &image[NameSlotAt(kNicknamesOffset, index)]);
     std::copy(m.otName.begin(), m.otName.end(), &image[NameSlotAt(kOtNamesOffset, index)]);
+}
+
+uint8_t ListedDex(std::span<const uint8_t> image, uint8_t index) {
+    return core::kDexOfInternal[image[PartySpeciesAt(kPartyCountOffset, index)]];
 }
 
 }  // namespace save

@@ -25,4 +25,8 @@ struct PartyMember {
 PartyMember ReadMember(std::span<const uint8_t> image, uint8_t index);
 void WriteMember(std::span<uint8_t> image, uint8_t index, const PartyMember& member);
 
+// The dex number of the species the party list names for member index; 0
+// where that byte is no species.
+uint8_t ListedDex(std::span<const uint8_t> image, uint8_t index);
+
 }  // namespace save

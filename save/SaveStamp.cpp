@@ -1,8 +1,8 @@
 #include "save/SaveStamp.h"
 
-#include "core/ReferenceTables.h"
 #include "core/SpeciesTable.h"
 #include "save/DexFlags.h"
+#include "save/PartyMember.h"
 #include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"
 
@@ -11,7 +11,7 @@ namespace save {
 bool StampPartyAndChecksum(std::span<uint8_t> image) {
     uint8_t count = image[kPartyCountOffset];
     for (uint8_t i = 0; i < count; ++i) {
-        uint8_t dex = core::kDexOfInternal[image[PartySpeciesAt(kPartyCountOffset, i)]];
+        uint8_t dex = ListedDex(image, i);
         if (dex == 0) return false;
         const core::Species& species = core::kSpecies[dex - 1];
         image[RecordAt(kPartyRecordsOffset, i) + record::kType1] = species.type1;

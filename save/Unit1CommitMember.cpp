@@ -1,14 +1,23 @@
 // Taking the member controls into the save image.
 #include "core/Messages.h"
 #include "core/Unit1.h"
+#include "save/LevelExperienceAgreement.h"
 #include "save/MemberCommit.h"
 
 bool TForm1::CommitMember(uint8_t member) {
     pmsg->SetCaption("");
-    save::CommitVerdict verdict = save::CommitEntries(EnteredMember(), SaveImage(), member);
+    save::CommitVerdict verdict = save::CommitEntries(EnteredMember(), shownEntries, SaveImage(), member);
+    ListMemberSpecies(member);
     if (verdict == save::CommitVerdict::Accepted) return false;
     pmsg->SetCaption(msg::SentenceOf(verdict));
     return true;
+}
+
+void TForm1::Edit1Exit(TObject*) {
+    const save::MemberEntries entered = EnteredMember();
+    const save::MemberEntries agreed = save::AgreeLevelAndExperience(entered, shownEntries);
+    if (agreed.level != entered.level) Edit1->SetText(shownEntries.level = agreed.level);
+    if (agreed.experience != entered.experience) Edit8->SetText(shownEntries.experience = agreed.experience);
 }
 
 save::MemberEntries TForm1::EnteredMember() const {

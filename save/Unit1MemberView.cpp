@@ -1,10 +1,12 @@
 // Showing one member in the controls, and switching between members.
+#include "core/ReferenceMaps.h"
 #include "core/Unit1.h"
 #include "save/MemberView.h"
 
 void TForm1::ShowMember(uint8_t member) {
     currentMember = member;
-    save::MemberEntries view = save::ViewOfMember(save::ReadMember(SaveImage(), member));
+    shownEntries = save::ViewOfMember(save::ReadMember(SaveImage(), member));
+    const save::MemberEntries& view = shownEntries;
     ComboBox2->SetEnabled(true);
     ComboBox2->SetItemIndex(view.dex ? speciesRowOfNumber[*view.dex] : -1);
     Edit1->SetText(view.level);
@@ -19,6 +21,11 @@ void TForm1::ShowMember(uint8_t member) {
     Edit7->SetText(view.otId);
     for (size_t k = 0; k < view.moves.size(); ++k) MoveChoosers()[k]->SetItemIndex(moveRowOfNumber[*view.moves[k]]);
     EnableEditor();
+}
+
+void TForm1::ListMemberSpecies(uint8_t member) {
+    if (uint8_t dex = save::ListedDex(SaveImage(), member); dex != 0)
+        ComboBox1->SetItem(member, core::SpeciesRowTextOfDex(*this, dex));
 }
 
 void TForm1::ComboBox1Change(TObject*) {

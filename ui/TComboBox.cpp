@@ -24,6 +24,8 @@ int TComboBox::Count() const { return combo_->count(); }
 
 std::string TComboBox::Item(int index) const { return ui::ToText8(combo_->itemText(index)); }
 
+void TComboBox::SetItem(int index, std::string_view item) { combo_->setItemText(index, ui::FromText8(item)); }
+
 int TComboBox::ItemIndex() const { return combo_->currentIndex(); }
 
 void TComboBox::SetItemIndex(int index) { combo_->setCurrentIndex(index); }

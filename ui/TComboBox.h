@@ -16,6 +16,8 @@ public:
     void Clear();
     int Count() const;
     std::string Item(int index) const;
+    // Changes an item's text; the selection stays and nothing fires.
+    void SetItem(int index, std::string_view item);
     int ItemIndex() const;  // -1: no selection
     void SetItemIndex(int index);
 

@@ -35,6 +35,7 @@ private:
 
 TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget())) {
     edit_->setValidator(new TypingLimit(edit_, maxLength_, settingFromCode_));
+    QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { Fire(OnExit); });
 }
 
 std::string TEdit::Text() const { return ui::ToText8(edit_->text()); }

@@ -16,6 +16,9 @@ public:
     void SetMaxLength(int maxLength);  // 0: no limit
     int MaxLength() const { return maxLength_; }
 
+    // Fires when the user leaves the edit (or presses Enter) after changing its text.
+    TNotifyEvent OnExit;
+
 private:
     QLineEdit* edit_;
     int maxLength_ = 0;

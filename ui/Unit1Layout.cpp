@@ -132,4 +132,6 @@ void TForm1::BuildLayout() {
     CheckBox2->OnClick = [this](TObject* sender) { CheckBox2Click(sender); };
     Button3->OnClick = [this](TObject* sender) { Button3Click(sender); };
     Button4->OnClick = [this](TObject* sender) { Button4Click(sender); };
+    Edit1->OnExit = [this](TObject* sender) { Edit1Exit(sender); };
+    Edit8->OnExit = [this](TObject* sender) { Edit1Exit(sender); };
 }

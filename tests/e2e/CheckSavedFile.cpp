@@ -1,9 +1,10 @@
 // Compares the save that the editor wrote after the real-window session with
-// the fixture it loaded: member 0 got the level typed, the exported member
-// landed in the import slot, types, dex flags and checksum were set, and no
-// other byte moved.
+// the fixture it loaded: member 0 got the level typed with the experience of
+// that level, and its first move picked with that move's PP; the exported
+// member landed in the import slot; types, dex flags and checksum were set;
+// and no other byte moved.
 //
-// usage: check_saved_file ORIGINAL WRITTEN LEVEL EXPORTED_SLOT IMPORT_SLOT
+// usage: check_saved_file ORIGINAL WRITTEN LEVEL EXPERIENCE FIRST_MOVE FIRST_PP EXPORTED_SLOT IMPORT_SLOT
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -43,6 +44,9 @@ constexpr size_t kCurrentHp = 1;
 constexpr size_t kUncarried = 3;  // not in the member file: the slot keeps its own
 constexpr size_t kType1 = 5;
 constexpr size_t kType2 = 6;
+constexpr size_t kFirstMove = 8;
+constexpr size_t kExperience = 14;
+constexpr size_t kFirstPp = 29;
 constexpr size_t kLevel = 33;
 constexpr size_t kMaxHp = 34;
 
@@ -115,10 +119,12 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    unsigned level = 0, exported = 0, imported = 0;
-    if (argc != 6 || !ParseSmall(argv[3], 255, level) || !ParseSmall(argv[4], 5, exported) ||
-        !ParseSmall(argv[5], 5, imported)) {
-        std::cerr << "usage: " << argv[0] << " ORIGINAL WRITTEN LEVEL EXPORTED_SLOT IMPORT_SLOT\n";
+    unsigned level = 0, experience = 0, firstMove = 0, firstPp = 0, exported = 0, imported = 0;
+    if (argc != 9 || !ParseSmall(argv[3], 255, level) || !ParseSmall(argv[4], 0xFFFFFF, experience) ||
+        !ParseSmall(argv[5], 255, firstMove) || !ParseSmall(argv[6], 255, firstPp) ||
+        !ParseSmall(argv[7], 5, exported) || !ParseSmall(argv[8], 5, imported)) {
+        std::cerr << "usage: " << argv[0]
+                  << " ORIGINAL WRITTEN LEVEL EXPERIENCE FIRST_MOVE FIRST_PP EXPORTED_SLOT IMPORT_SLOT\n";
         return 2;
     }
     std::vector<uint8_t> original, written;
@@ -153,6 +159,11 @@ int main(int argc, char** argv) {
     std::string importedName = "imported slot " + std::to_string(imported);
 
     check.ExpectByte("level of member 0", Record(0) + kLevel, uint8_t(level));
+    for (size_t k = 0; k < 3; ++k)
+        check.ExpectByte("experience of member 0, byte " + std::to_string(k), Record(0) + kExperience + k,
+                         uint8_t(experience >> (8 * (2 - k))));
+    check.ExpectByte("first move of member 0", Record(0) + kFirstMove, uint8_t(firstMove));
+    check.ExpectByte("PP of the first move of member 0", Record(0) + kFirstPp, uint8_t(firstPp));
 
     // Every member the session left went through a commit, which sets the
     // current HP to the max HP: member 0 by the switch, the exported member by
@@ -221,7 +232,8 @@ int main(int argc, char** argv) {
         std::cout << check.Failures() << " check(s) of " << argv[2] << " failed\n";
         return 1;
     }
-    std::cout << "saved file matches: level " << level << " on member 0, " << exportedName
+    std::cout << "saved file matches: level " << level << ", experience " << experience << ", move " << firstMove
+              << " with " << firstPp << " PP on member 0, " << exportedName
               << " imported into slot " << imported << ", types, dex flags and checksum set\n";
     return 0;
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drives the real editor window under a virtual X server as a user would:
 # loads a fixture save through the file dialog, types a new level for member
-# 0, switches to member 1, exports it as "team", switches to member 2, imports
-# team.pkm over it and writes the save; check_saved_file then judges every
-# byte of the written file against the fixture.
+# 0 and picks another first move for it, switches to member 1, exports it as
+# "team", switches to member 2, imports team.pkm over it and writes the save;
+# check_saved_file then judges every byte of the written file against the
+# fixture.
 #
 # usage: real_window_test.sh QUORVANE MAKE_FIXTURE_SAVE CHECK_SAVED_FILE
 set -euo pipefail
@@ -19,7 +20,13 @@ quorvane=$1 make_fixture_save=$2 check_saved_file=$3
 
 source "$(dirname "$0")/window_session.sh"
 
+# Member 0 is a PIKACHU (medium fast: level n needs n^3 experience) whose
+# first move is THUNDERSHOCK; the row after it in the move chooser is TOXIC
+# (move 92, 10 PP).
 readonly LEVEL=42
+readonly EXPERIENCE=74088
+readonly FIRST_MOVE=92
+readonly FIRST_MOVE_PP=10
 readonly EXPORTED_SLOT=1
 readonly IMPORT_SLOT=2
 
@@ -58,6 +65,8 @@ xs_click "$LEVEL_EDIT"
 xdotool key ctrl+a
 xdotool type "$LEVEL"
 
+xs_pick_next_in "$FIRST_MOVE_CHOOSER"
+
 # Leaving member 0 commits the level typed.
 xs_pick_next_party_member
 
@@ -81,4 +90,5 @@ xs_poll 10 save_written || xs_fail "\"Ulozit SAV\" did not change $app/party.sav
 # the closing a window without a window manager gets.
 xs_stop
 
-"$check_saved_file" "$work/original.sav" "$app/party.sav" "$LEVEL" "$EXPORTED_SLOT" "$IMPORT_SLOT"
+"$check_saved_file" "$work/original.sav" "$app/party.sav" "$LEVEL" "$EXPERIENCE" "$FIRST_MOVE" "$FIRST_MOVE_PP" \
+    "$EXPORTED_SLOT" "$IMPORT_SLOT"

@@ -13,6 +13,7 @@ readonly LOAD_BUTTON="16 8 129 25"
 readonly SAVE_BUTTON="184 8 131 25"
 readonly PARTY_CHOOSER="128 40 145 22"
 readonly LEVEL_EDIT="88 96 57 22"
+readonly FIRST_MOVE_CHOOSER="176 144 145 22"
 readonly EXPORT_BUTTON="240 288 41 25"
 readonly IMPORT_BUTTON="288 288 41 25"
 readonly WINDOW_TITLE="Quorvane pro Pokemon Red/Blue/Yellow"
@@ -138,13 +139,15 @@ xs_answer_dialog() {
     xs_poll 10 xs_only_main_window || xs_fail "the \"$title\" dialog did not take \"$text\""
 }
 
-# Opens the party chooser and picks the entry below the one selected.
-xs_pick_next_party_member() {
-    xs_click "$PARTY_CHOOSER"
-    xs_poll 10 xs_find_other_window >/dev/null || xs_fail "the party chooser did not open its list"
+# Opens a chooser and picks the entry below the one selected.
+xs_pick_next_in() {
+    xs_click "$1"
+    xs_poll 10 xs_find_other_window >/dev/null || xs_fail "the chooser at $1 did not open its list"
     xdotool key Down Return
-    xs_poll 10 xs_only_main_window || xs_fail "the party chooser's list did not close"
+    xs_poll 10 xs_only_main_window || xs_fail "the list of the chooser at $1 did not close"
 }
+
+xs_pick_next_party_member() { xs_pick_next_in "$PARTY_CHOOSER"; }
 
 # Ends what this session started, and only that, whatever state it is in.
 xs_stop() {

@@ -144,7 +144,7 @@ TEST_F(MemberExport, CancelledDialogChangesNothing) {
 TEST_F(MemberExport, RefusedEntryStopsTheExportWithItsMessage) {
     struct Case { TEdit* edit; const char* text; const char* message; } cases[] = {
         {f->Edit1, "0", "Level musi byt v rozsahu 1-100 !"},
-        {f->Edit6, "1000", "Special musi byt v rozsahu 1-999 !"},
+        {f->Edit6, "1000", "Special musi byt v rozsahu 4-999 !"},
         {f->Edit10, "", "Jmeno OT musi byt dlouhe 1-10 znaku !"},
     };
     for (const Case& c : cases) {

@@ -167,7 +167,8 @@ TEST_F(MemberImport, ReplacesTheSlotShownAndKeepsTheBytesTheFileLacks) {
     for (TEdit* edit : form::TenEdits(*f)) edits.push_back(edit->Text());
     EXPECT_EQ(edits, (std::vector<std::string>{"77", "250", "180", "181", "182", "183", "54321", "654321", "PSYCHIC",
                                                 "RED"}));
-    // The chooser keeps the names of the load.
+    // The party chooser names the species imported.
+    partyItems[1] = "MEW        #151";
     EXPECT_EQ(Items(f->ComboBox1), partyItems);
     EXPECT_EQ(f->ComboBox1->ItemIndex(), 1);
     for (TControl* control : form::SwitchedControls(*f)) EXPECT_TRUE(control->Enabled());
@@ -303,7 +304,7 @@ TEST_F(MemberImport, ExportedMemberMovesIntoAnotherSaveAndIsWritten) {
     uint8_t byte3 = Record(2)[3];
     Import(folder.PathOf("carry.pkm"));
     ASSERT_EQ(f->pmsg->Caption(), "");
-    EXPECT_EQ(f->ComboBox1->Item(2), "BULBASAUR  #001");
+    EXPECT_EQ(f->ComboBox1->Item(2), "PIKACHU    #025");
     form::Click(f->Button2);
     ASSERT_EQ(f->pmsg->Caption(), "");
 

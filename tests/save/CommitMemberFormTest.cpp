@@ -47,7 +47,8 @@ TEST_F(CommitMember, AcceptedEntriesLandInTheRecordBigEndian) {
     EXPECT_EQ(f->saveImage[save::PartySpeciesAt(save::kPartyCountOffset, 0)], 180);
     EXPECT_EQ(r[8], 53);
     EXPECT_EQ(r[9], 0);
-    EXPECT_EQ(f->ComboBox1->Item(0), "BULBASAUR  #001");  // the list keeps its loaded names
+    EXPECT_EQ(f->ComboBox1->Item(0), "CHARIZARD  #006");  // the party chooser follows the species
+    EXPECT_EQ(f->ComboBox1->ItemIndex(), 0);
 }
 
 // Which entry is refused, and in what order, is the model's; the window shows
@@ -57,9 +58,9 @@ TEST_F(CommitMember, EachRefusalShowsItsSentenceAndKeepsTheEntry) {
         {&TForm1::Edit1, "101", "Level musi byt v rozsahu 1-100 !"},
         {&TForm1::Edit2, "1000", "Energie musi byt v rozsahu 1-999 !"},
         {&TForm1::Edit3, "0", "Attack musi byt v rozsahu 1-999 !"},
-        {&TForm1::Edit4, "-5", "Defense musi byt v rozsahu 1-999 !"},
+        {&TForm1::Edit4, "-5", "Defense musi byt v rozsahu 4-999 !"},
         {&TForm1::Edit5, "abc", "Speed musi byt v rozsahu 1-999 !"},
-        {&TForm1::Edit6, "1000", "Special musi byt v rozsahu 1-999 !"},
+        {&TForm1::Edit6, "1000", "Special musi byt v rozsahu 4-999 !"},
         {&TForm1::Edit7, "-1", "OT ID musi byt v rozsahu 0-65535 !"},
         {&TForm1::Edit8, "0", "Exp.Points musi byt v rozsahu 1-16777215 !"},
         {&TForm1::Edit9, "", "Jmeno musi byt dlouhe 1-10 znaku !"},

@@ -56,7 +56,7 @@ TEST(ViewOfMember, SpeciesByteWithoutADexNumberShowsNoSpecies) {
 TEST(ViewOfMember, CommittedUnchangedGivesBackTheMember) {
     save::PartyMember m = MemberOf(fixture::Member());
     save::PartyMember committed = m;
-    ASSERT_EQ(save::CommitEntries(save::ViewOfMember(m), committed), save::CommitVerdict::Accepted);
+    ASSERT_EQ(save::CommitEntries(save::ViewOfMember(m), save::ViewOfMember(m), committed), save::CommitVerdict::Accepted);
     m.record.currentHp = m.record.maxHp;
     EXPECT_EQ(committed, m);
 }

@@ -7,6 +7,7 @@
 #include "save/DexFlags.h"
 #include "support/EditorWithSave.h"
 #include "support/FailingFileOps.h"
+#include "support/SameBytes.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ TEST_F(WriteSave, WritesTypesFlagsChecksumAndTheEditAndNothingElse) {
     ASSERT_EQ(written.size(), original.size());
     std::vector<uint8_t> expected = original;
     expected[save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kLevel] = 42;
+    // The experience follows the level typed: BULBASAUR's least of level 42.
+    save::Write24(&expected[save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kExperience], 66505);
     save::Write16(&expected[save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kCurrentHp], 20);
     struct Member { uint8_t dex; } party[] = {{1}, {29}, {151}};
     for (uint8_t i = 0; i < 3; ++i) {
@@ -50,7 +53,7 @@ TEST_F(WriteSave, WritesTypesFlagsChecksumAndTheEditAndNothingElse) {
         save::SetDexFlag(&expected[save::kDexSeenOffset], party[i].dex);
     }
     expected[save::kChecksumByte] = written[save::kChecksumByte];
-    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(SameBytes(written, expected));
     EXPECT_EQ(SumWithChecksum(written), 0xFF);
     EXPECT_EQ(written[save::kDexOwnedOffset + 18] & 0x40, 0x40);
     EXPECT_EQ(written[save::kDexSeenOffset + 3] & 0x10, 0x10);

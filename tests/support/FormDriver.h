@@ -4,6 +4,7 @@
 // answered by a script.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <deque>
 #include <memory>
@@ -19,6 +20,9 @@ namespace form {
 inline void Click(TButton* button) { static_cast<QPushButton*>(button->Widget())->click(); }
 
 inline void Toggle(TCheckBox* box) { static_cast<QCheckBox*>(box->Widget())->click(); }
+
+// The user leaving an edit whose text has changed, as Tab or a click elsewhere does it.
+inline void Leave(TEdit* edit) { emit static_cast<QLineEdit*>(edit->Widget())->editingFinished(); }
 
 // A pick from the drop-down list, as the mouse makes it.
 inline void Pick(TComboBox* chooser, int index) {

@@ -1,0 +1,27 @@
+#include "save/MoveSlots.h"
+
+#include <algorithm>
+#include <iterator>
+#include <tuple>
+#include <utility>
+
+#include "core/MoveTable.h"
+
+namespace save {
+
+uint8_t FullPp(uint8_t move) {
+    if (move == 0 || move > std::size(core::kMoves)) return 0;
+    return core::kMoves[move - 1].pp;
+}
+
+void TakeMoves(const std::array<std::optional<uint8_t>, 4>& chosen, PartyRecord& r) {
+    std::array<std::pair<uint8_t, uint8_t>, 4> slots;  // move, PP
+    for (size_t k = 0; k < slots.size(); ++k) {
+        const uint8_t move = chosen[k].value_or(r.moves[k]);
+        slots[k] = {move, move == r.moves[k] ? r.pp[k] : FullPp(move)};
+    }
+    std::stable_partition(slots.begin(), slots.end(), [](const auto& slot) { return slot.first != 0; });
+    for (size_t k = 0; k < slots.size(); ++k) std::tie(r.moves[k], r.pp[k]) = slots[k];
+}
+
+}  // namespace save

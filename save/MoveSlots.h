@@ -1,0 +1,21 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "save/PartyRecord.h"
+
+namespace save {
+
+// Full PP of a move as the game teaches it, with no PP Up; 0 for no move.
+uint8_t FullPp(uint8_t move);
+
+// Takes the chosen moves into the record as the game keeps them. A slot
+// given a move other than the one it held gets that move's full PP, an
+// emptied slot PP 0, and an unchanged slot keeps its PP byte (PP Ups and
+// PP spent included). Then the moves are packed from slot 0 on, each with
+// its PP, the empty slots last: the game cannot choose a move after an
+// empty slot. A slot left unset keeps its move.
+void TakeMoves(const std::array<std::optional<uint8_t>, 4>& chosen, PartyRecord& record);
+
+}  // namespace save
