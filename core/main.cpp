@@ -3,12 +3,9 @@
 
 int main(int argc, char** argv) {
     TApplication application(argc, argv);
-    try {
+    return Application->RunGuarded([] {
         Application->Initialize();
         Application->CreateForm(Form1);
         Application->Run();
-    } catch (const Exception& exception) {
-        Application->ShowException(exception);
-    }
-    return 0;
+    });
 }

@@ -14,6 +14,8 @@ class QApplication;
 class TApplication : public TComponent {
 public:
     // Uses the running QApplication when there is one (tests make their own).
+    // Without a display to open the window on, it says so in one line on
+    // standard error and ends the program with exit code 1.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -30,6 +32,10 @@ public:
     void Run();
     // Shows the message of an exception in an error message box.
     void ShowException(const Exception& exception);
+    // Runs the start-up steps under one guard: an exception that escapes them
+    // is shown like one that escapes a handler, and the program ends with
+    // exit code 1, since its window never served. Otherwise 0.
+    int RunGuarded(const std::function<void()>& steps);
 
     // Tests watch the message box through this; an empty function brings the
     // real box back.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -182,6 +184,16 @@ TEST(EditorWindow, ExceptionFromAHandlerReachesTheMessageBoxAndTheProgramGoesOn)
     Application->UseExceptionDisplay({});
     EXPECT_EQ(shown, (std::vector<std::string>{"Soubor je zamceny", "Soubor je zamceny"}));
     EXPECT_TRUE(f->Button1->Enabled());
+}
+
+TEST(EditorStart, AnExceptionEscapingStartUpIsShownAndEndsTheProgramWithExitCodeOne) {
+    std::vector<std::string> shown;
+    Application->UseExceptionDisplay([&](const std::string& message) { shown.push_back(message); });
+    EXPECT_EQ(Application->RunGuarded([] { throw Exception("Okno nelze postavit"); }), 1);
+    EXPECT_EQ(Application->RunGuarded([] { throw std::runtime_error("out of memory"); }), 1);
+    EXPECT_EQ(Application->RunGuarded([] {}), 0);
+    Application->UseExceptionDisplay({});
+    EXPECT_EQ(shown, (std::vector<std::string>{"Okno nelze postavit", "out of memory"}));
 }
 
 }  // namespace
