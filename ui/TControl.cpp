@@ -1,6 +1,8 @@
 #include "ui/TControl.h"
 
+#include <QApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
 #include "ui/TApplication.h"
@@ -12,7 +14,29 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     widget_->setGeometry(left, top, width, height);
 }
 
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+namespace {
+
+// The control that lost the focus by being disabled, and where it went.
+QPointer<QWidget> focusOwner;
+QPointer<QWidget> focusWentTo;
+
+}  // namespace
+
+void TControl::SetEnabled(bool enabled) {
+    const bool hadFocus = !enabled && widget_->hasFocus();
+    widget_->setEnabled(enabled);
+    if (hadFocus) {
+        // A control that only held the focus in passing hands it on to the
+        // next; the claim stays with the control the user had focused.
+        if (!focusOwner || focusWentTo != widget_) focusOwner = widget_;
+        focusWentTo = QApplication::focusWidget();
+        return;
+    }
+    if (enabled && focusOwner == widget_) {
+        if (QApplication::focusWidget() == focusWentTo) widget_->setFocus();
+        focusOwner = nullptr;
+    }
+}
 
 bool TControl::Enabled() const { return widget_->isEnabled(); }
 

@@ -12,29 +12,31 @@ namespace {
 // Qt asks it after the edit has taken the new text, so the length before the
 // change is followed through textChanged. Qt only refuses a change that
 // turns acceptable text into unacceptable, so text set from code must count
-// as acceptable too.
+// as acceptable too, also when an undo brings it back: from unacceptable
+// text, Qt would let every later key through.
 class TypingLimit : public QValidator {
 public:
-    TypingLimit(QLineEdit* edit, const int& maxLength, const bool& settingFromCode)
-        : QValidator(edit), maxLength_(maxLength), settingFromCode_(settingFromCode) {
+    TypingLimit(QLineEdit* edit, const int& maxLength, const bool& settingFromCode, const QString& textFromCode)
+        : QValidator(edit), maxLength_(maxLength), settingFromCode_(settingFromCode), textFromCode_(textFromCode) {
         connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { shownLength_ = text.size(); });
     }
     State validate(QString& input, int&) const override {
         bool withinLimit = maxLength_ == 0 || input.size() <= maxLength_;
         bool shorter = input.size() < shownLength_;
-        return settingFromCode_ || withinLimit || shorter ? Acceptable : Invalid;
+        return settingFromCode_ || withinLimit || shorter || input == textFromCode_ ? Acceptable : Invalid;
     }
 
 private:
     const int& maxLength_;
     const bool& settingFromCode_;
+    const QString& textFromCode_;
     qsizetype shownLength_ = 0;
 };
 
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget())) {
-    edit_->setValidator(new TypingLimit(edit_, maxLength_, settingFromCode_));
+    edit_->setValidator(new TypingLimit(edit_, maxLength_, settingFromCode_, textFromCode_));
     QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { Fire(OnExit); });
 }
 
@@ -42,7 +44,8 @@ std::string TEdit::Text() const { return ui::ToText8(edit_->text()); }
 
 void TEdit::SetText(std::string_view text) {
     settingFromCode_ = true;
-    edit_->setText(ui::FromText8(text));
+    textFromCode_ = ui::FromText8(text);
+    edit_->setText(textFromCode_);
     settingFromCode_ = false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <string>
 #include <string_view>
 
@@ -23,4 +24,5 @@ private:
     QLineEdit* edit_;
     int maxLength_ = 0;
     bool settingFromCode_ = false;
+    QString textFromCode_;
 };

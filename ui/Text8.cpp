@@ -1,5 +1,7 @@
 #include "ui/Text8.h"
 
+#include <QList>
+
 namespace ui {
 
 QString FromText8(std::string_view text) {
@@ -9,7 +11,9 @@ QString FromText8(std::string_view text) {
 std::string ToText8(const QString& text) {
     std::string bytes;
     bytes.reserve(size_t(text.size()));
-    for (QChar c : text) bytes.push_back(c.unicode() < 256 ? char(c.unicode()) : kNoText8Char);
+    // By character, not by UTF-16 unit: one outside the Basic Multilingual
+    // Plane takes two units but is still one character of the name.
+    for (char32_t c : text.toUcs4()) bytes.push_back(c < 256 ? char(c) : kNoText8Char);
     return bytes;
 }
 

@@ -10,7 +10,7 @@ namespace ui {
 // Each byte becomes the character of the same number (Latin-1).
 QString FromText8(std::string_view text);
 
-// Each UTF-16 unit becomes one byte: its own number below 256, otherwise
+// Each character becomes one byte: its own number below 256, otherwise
 // kNoText8Char, which the name codec knows no code for.
 std::string ToText8(const QString& text);
 

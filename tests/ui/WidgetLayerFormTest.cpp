@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
 #include "support/FormDriver.h"
@@ -36,6 +37,29 @@ TEST(TEditLimit, StopsTypingButKeepsTextSetFromCode) {
     EXPECT_EQ(edit.Text(), "1000");
     Key(edit.Widget(), Qt::Key_Backspace);
     EXPECT_EQ(edit.Text(), "100");
+}
+
+// Qt lets every key through once an edit holds text over its limit that
+// the user did not type; an undo brings back the text set from code.
+TEST(TEditLimit, HoldsAfterAnUndoBringsBackTextSetFromCode) {
+    QWidget window;
+    TEdit edit(&window);
+    edit.SetMaxLength(3);
+    edit.SetText("1000");
+    auto* line = static_cast<QLineEdit*>(edit.Widget());
+    line->setCursorPosition(4);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    QTest::keyClick(line, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(edit.Text(), "1000");
+    QTest::keyClicks(line, "99");
+    EXPECT_EQ(edit.Text(), "1000");
+}
+
+TEST(TEditText, ACharacterBeyondTheBasicPlaneIsOneCharacter) {
+    QWidget window;
+    TEdit edit(&window);
+    static_cast<QLineEdit*>(edit.Widget())->setText(QString::fromUtf8("a\U0001F600b"));
+    EXPECT_EQ(edit.Text(), "a\x7F" "b");
 }
 
 TEST(TEditText, KeepsEightBitCharactersAndMarksWiderOnes) {
@@ -87,6 +111,39 @@ TEST(ComboKind, UserCannotType) {
     QWidget window;
     TComboBox combo(&window);
     EXPECT_FALSE(static_cast<QComboBox*>(combo.Widget())->isEditable());
+}
+
+// A control switched off and on by one handler takes back the focus it had.
+class FocusBack : public testing::Test {
+protected:
+    void SetUp() override {
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        first.Widget()->setFocus();
+        QApplication::processEvents();
+        ASSERT_TRUE(first.Widget()->hasFocus());
+    }
+    QWidget window;
+    TEdit first{&window};
+    TEdit second{&window};
+};
+
+TEST_F(FocusBack, TakesItBackWhenEnabledAgain) {
+    first.SetEnabled(false);
+    EXPECT_FALSE(first.Widget()->hasFocus());
+    first.SetEnabled(true);
+    EXPECT_TRUE(first.Widget()->hasFocus());
+}
+
+TEST_F(FocusBack, LeavesItWhereTheUserMovedItMeanwhile) {
+    first.SetEnabled(false);
+    QWidget elsewhere(&window);
+    elsewhere.setFocusPolicy(Qt::StrongFocus);
+    elsewhere.show();
+    elsewhere.setFocus();
+    first.SetEnabled(true);
+    EXPECT_TRUE(elsewhere.hasFocus());
 }
 
 }  // namespace
