@@ -4,6 +4,7 @@
 #include "member/MemberImport.h"
 #include "member/PkmFileName.h"
 #include "save/SafeFileWrite.h"
+#include "ui/BusyCursor.h"
 
 void TForm1::Button4Click(TObject*) {
     SavePKMN->SetInitialDir(programDir.get());
@@ -20,7 +21,8 @@ void TForm1::Button4Click(TObject*) {
     }
     member::MemberFile file = member::ExportOfSlot(SaveImage(), slot);
     SavePKMN->SetFileName(member::WithPkmSuffix(SavePKMN->FileName()));
-    if (!WriteFileSafely(SavePKMN->FileName(), file.data(), file.size())) pmsg->SetCaption(msg::kPkmUnwritable);
+    if (!WhileBusy([&] { return WriteFileSafely(SavePKMN->FileName(), file.data(), file.size()); }))
+        pmsg->SetCaption(msg::kPkmUnwritable);
     Button3->SetEnabled(true);
     Button4->SetEnabled(true);
     ShowMember(slot);

@@ -2,6 +2,7 @@
 #include "core/Messages.h"
 #include "core/Unit1.h"
 #include "member/MemberImport.h"
+#include "ui/BusyCursor.h"
 
 void TForm1::Button3Click(TObject*) {
     OpenPKMN->SetInitialDir(programDir.get());
@@ -10,8 +11,8 @@ void TForm1::Button3Click(TObject*) {
     Button4->SetEnabled(false);
     pmsg->SetCaption("");
 
-    member::DecodeResult decoded = member::DecodeMemberFile(
-        ReadBoundedFile(OpenPKMN->FileName(), member::kMemberFileSize, member::kMemberFileSize));
+    member::DecodeResult decoded = member::DecodeMemberFile(WhileBusy(
+        [&] { return ReadBoundedFile(OpenPKMN->FileName(), member::kMemberFileSize, member::kMemberFileSize); }));
     if (decoded.check != member::MemberFileCheck::Ok) {
         pmsg->SetCaption(msg::SentenceOf(decoded.check));
         Button3->SetEnabled(true);

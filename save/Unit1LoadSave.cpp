@@ -6,6 +6,7 @@
 #include "core/Unit1.h"
 #include "save/LoadCheck.h"
 #include "save/SaveLayout.h"
+#include "ui/BusyCursor.h"
 
 void TForm1::Button1Click(TObject*) {
     OpenSAV->SetInitialDir(programDir.get());
@@ -14,7 +15,7 @@ void TForm1::Button1Click(TObject*) {
     pmsg->SetCaption("");
 
     const std::string& path = OpenSAV->FileName();
-    FileReadResult file = ReadBoundedFile(path, save::kMinSaveSize, save::kMaxSaveSize);
+    FileReadResult file = WhileBusy([&] { return ReadBoundedFile(path, save::kMinSaveSize, save::kMaxSaveSize); });
     save::LoadCheck check = save::CheckLoad(file.status, file.bytes, path);
     if (save::TakesImage(check.verdict)) {
         std::memcpy(saveImage, file.bytes.data(), file.bytes.size());

@@ -3,6 +3,7 @@
 #include "core/Unit1.h"
 #include "save/SafeFileWrite.h"
 #include "save/SaveStamp.h"
+#include "ui/BusyCursor.h"
 
 void TForm1::Button2Click(TObject*) {
     if (CommitMember(SelectedMember())) return;
@@ -11,5 +12,6 @@ void TForm1::Button2Click(TObject*) {
         return;
     }
     // The image keeps its changes either way, so a failed write can be tried again.
-    if (!WriteFileSafely(savPath, saveImage, saveSize)) pmsg->SetCaption(msg::kSaveUnwritable);
+    if (!WhileBusy([&] { return WriteFileSafely(savPath, saveImage, saveSize); }))
+        pmsg->SetCaption(msg::kSaveUnwritable);
 }
