@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "ui/PickRefusal.h"
+
 namespace {
 
 TFileDialog::Answerer& CurrentAnswerer() {
@@ -18,15 +20,6 @@ QString QtNameFilter(const std::string& filter) {
     qsizetype bar = text.indexOf('|');
     if (bar < 0) return text;
     return text.left(bar) + " (" + text.mid(bar + 1) + ")";
-}
-
-// The user may not pick a file that is read-only or lies in a folder that
-// cannot be written, since the editor writes back to what it reads.
-bool IsWritablePick(const QString& path) {
-    QFileInfo file(path);
-    QFileInfo folder(file.absolutePath());
-    if (!folder.isWritable()) return false;
-    return !file.exists() || file.isWritable();
 }
 
 }  // namespace
@@ -49,12 +42,13 @@ std::optional<std::string> TFileDialog::AskUser() const {
     dialog.setNameFilter(QtNameFilter(filter_));
     dialog.setDirectory(QString::fromStdString(initialDir_));
     if (!fileName_.empty()) dialog.selectFile(QFileInfo(QString::fromStdString(fileName_)).fileName());
-    bool refuseReadOnly = options_.count(TOpenOption::ofNoReadOnlyReturn) != 0;
+    const bool writes = options_.count(TOpenOption::ofNoReadOnlyReturn) != 0;
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-        QString path = dialog.selectedFiles().first();
-        if (!refuseReadOnly || IsWritablePick(path)) return path.toStdString();
+        std::string path = dialog.selectedFiles().first().toStdString();
+        std::string refusal = PickRefusal(path, !IsSaveDialog(), writes);
+        if (refusal.empty()) return path;
         QMessageBox::warning(&dialog, dialog.windowTitle(),
-                             QFileInfo(path).fileName() + "\nSoubor je jen pro cteni. Vyber jiny.");
+                             QFileInfo(QString::fromStdString(path)).fileName() + "\n" + QString::fromStdString(refusal));
     }
 }

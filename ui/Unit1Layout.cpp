@@ -1,5 +1,6 @@
 // The window of the editor: every control with its place, caption, font,
 // length limit, accessible name and handler, in one place.
+#include <set>
 #include <string>
 #include <utility>
 
@@ -52,12 +53,17 @@ TEdit* PlaceEdit(TForm& form, int left, int top, int width, int height, int maxL
 }
 
 template <class Dialog>
-Dialog* MakeFileDialog(TForm& form, const std::string& filter) {
+Dialog* MakeFileDialog(TForm& form, const std::string& filter, std::set<TOpenOption> options) {
     auto* dialog = form.MakeNonVisual<Dialog>();
     dialog->SetFilter(filter);
-    dialog->SetOptions({TOpenOption::ofHideReadOnly, TOpenOption::ofNoReadOnlyReturn});
+    dialog->SetOptions(std::move(options));
     return dialog;
 }
+
+// The editor writes back the save it loads and the member files it exports;
+// a member file it imports it only reads, so a read-only one will do.
+const std::set<TOpenOption> kWrittenBack = {TOpenOption::ofHideReadOnly, TOpenOption::ofNoReadOnlyReturn};
+const std::set<TOpenOption> kOnlyRead = {TOpenOption::ofHideReadOnly};
 
 }  // namespace
 
@@ -91,7 +97,7 @@ void TForm1::BuildLayout() {
     ComboBox4 = PlaceChooser(*this,                    176, 168, 145, 22);
     ComboBox5 = PlaceChooser(*this,                    176, 192, 145, 22);
     ComboBox6 = PlaceChooser(*this,                    176, 216, 145, 22);
-    OpenSAV = MakeFileDialog<TOpenDialog>(*this, kSaveFilter);
+    OpenSAV = MakeFileDialog<TOpenDialog>(*this, kSaveFilter, kWrittenBack);
     pmsg = PlaceLabel(*this, "",                        16, 320, 16, kMessageFont);
     Edit8 = PlaceEdit(*this,                     248, 104,  73, 22,  8);
     Label11 = PlaceLabel(*this, "Exp.Points:",         160, 104, 16, kCaptionFont);
@@ -108,8 +114,8 @@ void TForm1::BuildLayout() {
     Label13 = PlaceLabel(*this, "OT:",                 160, 272, 16, kOtCaptionFont);
     Button3 = PlaceButton(*this, "Import",             288, 288,  41, 25);
     Button4 = PlaceButton(*this, "Export",             240, 288,  41, 25);
-    OpenPKMN = MakeFileDialog<TOpenDialog>(*this, kMemberFilter);
-    SavePKMN = MakeFileDialog<TSaveDialog>(*this, kMemberFilter);
+    OpenPKMN = MakeFileDialog<TOpenDialog>(*this, kMemberFilter, kOnlyRead);
+    SavePKMN = MakeFileDialog<TSaveDialog>(*this, kMemberFilter, kWrittenBack);
 
     // A screen reader announces each edit and chooser by the label beside it.
     // "Moves:" stands over four choosers and can name only one, so each move
