@@ -9,7 +9,7 @@
 // maps that no table row sets must read 0, and until the first load the size
 // is 0 and the path empty.
 struct EditorState {
-    char savPath[500];                                  // loaded save, NUL-terminated
+    char32_t savPath[500];                              // loaded save, a character each, NUL-terminated
     std::unique_ptr<char[]> programDir;                 // set once at construction
     char moveRows[core::kMoveRowCount][core::kMoveRowSize];
     char speciesRows[core::kSpeciesRowCount][core::kSpeciesRowSize];

@@ -6,6 +6,18 @@
 
 namespace save {
 
+namespace {
+
+// Characters, not bytes, of a path in UTF-8: every byte but those that
+// continue a character.
+size_t CharacterCount(std::string_view utf8) {
+    size_t count = 0;
+    for (unsigned char byte : utf8) count += (byte & 0xC0) != 0x80;
+    return count;
+}
+
+}  // namespace
+
 LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> image, std::string_view path) {
     LoadCheck check;
     if (read == FileReadStatus::CannotRead) return check;
@@ -17,7 +29,7 @@ LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> image, std::st
         check.verdict = LoadVerdict::JapaneseSave;
         return check;
     }
-    if (path.size() > kMaxSavPathLength) {
+    if (CharacterCount(path) > kMaxSavPathLength) {
         check.verdict = LoadVerdict::PathTooLong;
         return check;
     }

@@ -14,7 +14,7 @@ enum class LoadVerdict {
     Unreadable,      // cannot be opened or read whole
     WrongLength,     // fewer than 13604 or more than 50000 bytes
     JapaneseSave,    // a save of the Japanese games, laid out otherwise
-    PathTooLong,     // the path does not fit the 499 characters the editor keeps
+    PathTooLong,     // the path is longer than the 499 characters the editor keeps
     NoMembers,       // party count 0
     TooManyMembers,  // party count above 6
     BadSpecies,      // a party species byte that is no species
@@ -30,7 +30,7 @@ struct LoadCheck {
 constexpr size_t kMaxSavPathLength = 499;
 
 // The checks of a save file as it was read (read, and the bytes read when
-// it was whole), chosen under path.
+// it was whole), chosen under path (UTF-8).
 LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> file, std::string_view path);
 
 // What the editor keeps of a load with this verdict: the file's bytes once

@@ -1,4 +1,7 @@
 // "Nahrat SAV": read a save whole, list its party, show member 0.
+#include <QList>
+#include <QString>
+#include <algorithm>
 #include <cstring>
 
 #include "core/Messages.h"
@@ -21,7 +24,11 @@ void TForm1::Button1Click(TObject*) {
         std::memcpy(saveImage, file.bytes.data(), file.bytes.size());
         saveSize = uint16_t(file.bytes.size());
     }
-    if (save::TakesPath(check.verdict)) std::memcpy(savPath, path.c_str(), path.size() + 1);
+    if (save::TakesPath(check.verdict)) {
+        const QList<uint> characters = QString::fromStdString(path).toUcs4();
+        std::copy(characters.begin(), characters.end(), savPath);
+        savPath[characters.size()] = U'\0';
+    }
     for (uint8_t dex : check.listedDex) ComboBox1->Add(core::SpeciesRowTextOfDex(*this, dex));
     if (check.verdict != save::LoadVerdict::Loaded) {
         pmsg->SetCaption(msg::SentenceOf(check.verdict));

@@ -1,4 +1,6 @@
 // "Ulozit SAV": commit the member shown, stamp the party, write the save back.
+#include <QString>
+
 #include "core/Messages.h"
 #include "core/Unit1.h"
 #include "save/SafeFileWrite.h"
@@ -12,6 +14,7 @@ void TForm1::Button2Click(TObject*) {
         return;
     }
     // The image keeps its changes either way, so a failed write can be tried again.
-    if (!WhileBusy([&] { return WriteFileSafely(savPath, saveImage, saveSize); }))
+    const std::string path = QString::fromUcs4(savPath).toStdString();
+    if (!WhileBusy([&] { return WriteFileSafely(path, saveImage, saveSize); }))
         pmsg->SetCaption(msg::kSaveUnwritable);
 }

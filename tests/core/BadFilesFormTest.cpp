@@ -147,7 +147,7 @@ TEST_F(BadFiles, RefusedSaveLeavesANewEditorAsItWas) {
         EXPECT_EQ(form::Screen(*f), controls);
         EXPECT_EQ(WholeImage(*f), image);
         EXPECT_EQ(f->saveSize, 0);
-        EXPECT_EQ(std::string(f->savPath), "");
+        EXPECT_EQ(form::SavPath(*f), "");
         EXPECT_EQ(Disk(here.PathOf("")), disk);
     }
 }
@@ -160,7 +160,7 @@ TEST_F(BadFiles, RefusedSaveKeepsTheImageLoadedBeforeAndEmptiesTheEditor) {
         std::string path = row.make(folder);
         auto disk = Disk(folder.PathOf(""));
         auto image = WholeImage(*f);
-        std::string loadedPath = f->savPath;
+        std::string loadedPath = form::SavPath(*f);
         uint16_t loadedSize = f->saveSize;
 
         PickThrough(f->Button1, row, path);
@@ -168,7 +168,7 @@ TEST_F(BadFiles, RefusedSaveKeepsTheImageLoadedBeforeAndEmptiesTheEditor) {
         EXPECT_EQ(f->pmsg->Caption(), row.sentence);
         EXPECT_EQ(WholeImage(*f), image);
         EXPECT_EQ(f->saveSize, loadedSize);
-        EXPECT_EQ(std::string(f->savPath), loadedPath);
+        EXPECT_EQ(form::SavPath(*f), loadedPath);
         // Nothing is left to act on the kept image with, so it can never be
         // written under a path it did not come from.
         for (TControl* control : form::SwitchedControls(*f)) EXPECT_FALSE(control->Enabled());

@@ -19,7 +19,7 @@ TEST(EditorStart, FreshEditorHoldsTheInitialState) {
     auto f = form::NewEditor();
     EXPECT_EQ(f->currentMember, 255);
     EXPECT_EQ(f->saveSize, 0);
-    EXPECT_EQ(f->savPath[0], '\0');
+    EXPECT_EQ(f->savPath[0], U'\0');
     EXPECT_EQ(f->partyCountOffset, 12076);
     EXPECT_EQ(f->partyRecordsOffset, 12084);
     EXPECT_EQ(f->nicknamesOffset, 12414);

@@ -35,6 +35,15 @@ TEST(CheckLoad, PathOf499CharactersFitsAndOf500DoesNotAfterTheLength) {
     const std::vector<uint8_t> save = fixture::MakeSave({OfSpecies(84)});
     EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, std::string(499, 'p')).verdict, LoadVerdict::Loaded);
     EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, std::string(500, 'p')).verdict, LoadVerdict::PathTooLong);
+    // Characters, not bytes: a Czech letter takes two bytes, an emoji four.
+    auto repeated = [](const std::string& character, size_t times) {
+        std::string path;
+        for (size_t i = 0; i < times; ++i) path += character;
+        return path;
+    };
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, repeated("\xC5\x99", 499)).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, repeated("\xF0\x9F\x98\x80", 499)).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, repeated("\xC5\x99", 500)).verdict, LoadVerdict::PathTooLong);
     EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, std::vector<uint8_t>(100), std::string(500, 'p')).verdict,
               LoadVerdict::WrongLength);
 }

@@ -39,7 +39,7 @@ TEST_F(LoadSave, ListsThePartyAndShowsMemberZero) {
     EXPECT_EQ(f->Edit9->Text(), "BULBA");
     EXPECT_EQ(f->ComboBox2->Item(f->ComboBox2->ItemIndex()), "BULBASAUR  #001");
     for (TControl* control : form::SwitchedControls(*f)) EXPECT_TRUE(control->Enabled());
-    EXPECT_EQ(std::string(f->savPath), folder.PathOf("red.sav"));
+    EXPECT_EQ(form::SavPath(*f), folder.PathOf("red.sav"));
     EXPECT_EQ(f->saveSize, loaded.size());
     EXPECT_EQ(Image(), loaded);
     EXPECT_EQ(dialogs.openedIn.back(), std::string(f->programDir.get()));
@@ -98,14 +98,14 @@ TEST_F(LoadSave, FileSizesAtTheBounds) {
 
 TEST_F(LoadSave, UnreadableFilesLeaveTheEditorEmptyAndTheImageAsItWas) {
     LoadParty({fixture::Member(), Pikachu()});
-    std::string path = f->savPath;
+    std::string path = form::SavPath(*f);
     mkdir(folder.PathOf("folder.sav").c_str(), 0755);
     for (std::string bad : {folder.PathOf("missing.sav"), folder.PathOf("folder.sav")}) {
         SCOPED_TRACE(bad);
         LoadPath(bad);
         ExpectEmptyEditor(*f, "Soubor SAV nelze precist !");
         EXPECT_EQ(Image(), loaded);
-        EXPECT_EQ(std::string(f->savPath), path);
+        EXPECT_EQ(form::SavPath(*f), path);
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(LoadSave, PartyChecksInTheirOrder) {
         EXPECT_EQ(f->pmsg->Caption(), c.message);
         EXPECT_EQ(f->ComboBox1->Count(), c.names);
         EXPECT_EQ(Image(), c.image);
-        EXPECT_EQ(std::string(f->savPath), folder.PathOf("party.sav"));
+        EXPECT_EQ(form::SavPath(*f), folder.PathOf("party.sav"));
         if (*c.message) ExpectEmptyEditor(*f, c.message);
     }
 }
@@ -159,39 +159,48 @@ TEST_F(LoadSave, SpeciesAboveTheCountAndTheChecksumAreNotExamined) {
     EXPECT_EQ(f->ComboBox1->Count(), 2);
 }
 
-TEST_F(LoadSave, PathOfFiveHundredCharactersIsRefusedAfterTheRead) {
+// The limit counts characters, as its sentence says: a Czech letter takes
+// two bytes of a path but is one character.
+TEST_F(LoadSave, PathOfFiveHundredCharactersIsRefusedAfterTheReadAndOf499CzechOnesLoads) {
     LoadParty({fixture::Member()});
-    std::string earlier = f->savPath;
-    // Folders deep enough that the whole path is exactly 499 or 500 long.
-    std::string base = folder.PathOf("");
+    std::string earlier = form::SavPath(*f);
+    const std::string letter = "\xC5\x99";  // r with a caron
+    const std::string base = folder.PathOf("");
+    // Folders deep enough that the whole path is exactly length characters.
     auto pathOfLength = [&](size_t length, const std::string& tag) {
         std::string dir = base + tag;
+        size_t characters = dir.size();
         mkdir(dir.c_str(), 0755);
-        while (dir.size() + 1 + 60 + 5 < length) {
-            dir += "/" + std::string(60, 'd');
+        while (characters + 1 + 60 + 5 < length) {
+            dir += "/";
+            for (int i = 0; i < 60; ++i) dir += letter;
+            characters += 61;
             mkdir(dir.c_str(), 0755);
         }
         std::string path = dir + "/";
-        path += std::string(length - path.size() - 4, 'n') + ".sav";
-        return path;
+        for (size_t i = characters + 1; i < length - 4; ++i) path += letter;
+        return path + ".sav";
     };
     auto image = fixture::MakeSave({Mew()}, 32768, 5);
     std::string ok = pathOfLength(499, "a"), tooLong = pathOfLength(500, "b");
-    ASSERT_EQ(ok.size(), 499u);
-    ASSERT_EQ(tooLong.size(), 500u);
-    for (const std::string& p : {ok, tooLong}) {
-        std::string name = p.substr(base.size());
-        folder.Put(name, image);
-    }
+    ASSERT_EQ(QString::fromStdString(ok).size(), 499);
+    ASSERT_EQ(QString::fromStdString(tooLong).size(), 500);
+    ASSERT_GT(ok.size(), 900u);
+    for (const std::string& p : {ok, tooLong}) folder.Put(p.substr(base.size()), image);
+
     LoadPath(ok);
     EXPECT_EQ(f->pmsg->Caption(), "");
-    EXPECT_EQ(std::string(f->savPath), ok);
+    EXPECT_EQ(form::SavPath(*f), ok);
+    f->Edit9->SetText("RIKI");
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_NE(folder.Contents(ok.substr(base.size())), image);  // written back where it came from
 
     LoadParty({fixture::Member()});
     LoadPath(tooLong);
     ExpectEmptyEditor(*f, "Moc dlouha cesta k souboru SAV !");
     EXPECT_EQ(Image(), image);  // the new file is in the image ...
-    EXPECT_EQ(std::string(f->savPath), earlier);  // ... but not its path
+    EXPECT_EQ(form::SavPath(*f), earlier);  // ... but not its path
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QString>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -55,6 +56,9 @@ public:
     std::vector<std::string> openedIn;
     std::vector<std::string> filters;
 };
+
+// The path of the loaded save as the editor keeps it, in UTF-8.
+inline std::string SavPath(const TForm1& f) { return QString::fromUcs4(f.savPath).toStdString(); }
 
 // A new editor object, as start-up makes it.
 inline std::unique_ptr<TForm1> NewEditor() { return std::make_unique<TForm1>(Application); }
