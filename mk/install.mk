@@ -5,7 +5,7 @@ PREFIX ?= /usr/local
 
 .PHONY: install uninstall
 
-install: build
+install: deps build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)" --strip
 
 uninstall: build
