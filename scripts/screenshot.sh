@@ -24,12 +24,8 @@ if [ -z "${SCREENSHOT_DISPLAY_STARTED:-}" ]; then
         "$0" "$build"
 fi
 
-if ! command -v import >/dev/null; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends imagemagick
-fi
+# ImageMagick's import takes the pictures.
+"$repo/scripts/install-packages.sh" imagemagick
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-screenshot.XXXXXX")
 trap 'xs_stop; rm -rf "$work"' EXIT
