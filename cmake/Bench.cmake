@@ -15,9 +15,18 @@ if(QUORVANE_BENCH)
   add_executable(quorvane_bare_window bench/BareWindow.cpp)
   target_link_libraries(quorvane_bare_window PRIVATE Qt6::Widgets)
 
-  file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
-  list(FILTER BENCH_SOURCES EXCLUDE REGEX "/BareWindow\\.cpp$")
-  add_executable(quorvane_bench ${BENCH_SOURCES})
+  add_executable(quorvane_bench
+    bench/BenchMain.cpp
+    bench/BenchFolder.cpp
+    bench/BenchSave.cpp
+    bench/LoadSaveBench.cpp
+    bench/SafeWriteBench.cpp
+    bench/CommitBench.cpp
+    bench/MemberFileBench.cpp
+    bench/MedianCollector.cpp
+    bench/StartComparison.cpp
+    bench/StartWatch.cpp
+    bench/Summary.cpp)
   target_link_libraries(quorvane_bench PRIVATE
     quorvane_ui quorvane_test_support benchmark::benchmark X11::X11 X11::Xdamage)
   # The two programs whose start it times, and a folder on the build's own
