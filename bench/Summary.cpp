@@ -36,12 +36,6 @@ void PrintTimedRatio(const MedianCollector& times, const char* name, const char*
                std::string(measuredName) + " " + Duration(*top) + ", " + floorName + " " + Duration(*bottom));
 }
 
-void PrintTime(const MedianCollector& times, const char* name, const char* function) {
-    std::optional<double> seconds = times.MedianSeconds(function);
-    if (seconds) std::printf("  %-28s = %s\n", name, Duration(*seconds).c_str());
-    else std::printf("  %-28s   not measured (%s did not run)\n", name, function);
-}
-
 }  // namespace
 
 void PrintSummary(const MedianCollector& times, const std::optional<StartComparison>& starts,
@@ -53,10 +47,6 @@ void PrintSummary(const MedianCollector& times, const std::optional<StartCompari
                     "raw");
     if (folderInMemory)
         std::printf("  (the bench folder is in memory, where a flush costs nothing: the write figures mean little)\n");
-    PrintTime(times, "commit", "BM_CommitMember");
-    PrintTime(times, "  entry conversion alone", "BM_CommitEntries");
-    PrintTime(times, "member file encode", "BM_EncodeMemberFile");
-    PrintTime(times, "member file decode", "BM_DecodeMemberFile");
 
     std::printf("\nStart and peak memory against the bare Qt window\n");
     if (!starts) {

@@ -21,8 +21,6 @@ if(QUORVANE_BENCH)
     bench/BenchSave.cpp
     bench/LoadSaveBench.cpp
     bench/SafeWriteBench.cpp
-    bench/CommitBench.cpp
-    bench/MemberFileBench.cpp
     bench/MedianCollector.cpp
     bench/StartComparison.cpp
     bench/StartWatch.cpp
