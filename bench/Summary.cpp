@@ -41,8 +41,8 @@ void PrintTimedRatio(const MedianCollector& times, const char* name, const char*
 void PrintSummary(const MedianCollector& times, const std::optional<StartComparison>& starts,
                   const std::string& startsSkipped, bool folderInMemory) {
     std::printf("\nSpeed against its floor (medians of the interleaved repetitions)\n");
-    PrintTimedRatio(times, "load and show / raw read", "BM_LoadAndShowSave", "BM_RawReadSave", 2.00, "load",
-                    "raw read");
+    PrintTimedRatio(times, "load and show / plain Qt load", "BM_LoadAndShowSave", "BM_PlainQtLoad", 2.00, "load",
+                    "plain");
     PrintTimedRatio(times, "safe write / raw write", "BM_WriteFileSafely", "BM_RawWriteAndRename", 1.50, "safe",
                     "raw");
     if (folderInMemory)

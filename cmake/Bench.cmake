@@ -20,6 +20,7 @@ if(QUORVANE_BENCH)
     bench/BenchFolder.cpp
     bench/BenchSave.cpp
     bench/LoadSaveBench.cpp
+    bench/PlainMemberControls.cpp
     bench/SafeWriteBench.cpp
     bench/MedianCollector.cpp
     bench/StartComparison.cpp
