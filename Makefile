@@ -5,21 +5,29 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps configure build run test clean
 
+# A plain `make` only configures and builds, and so never asks for sudo; the
+# targets that run, test, install, pack or measure the editor first install
+# whatever packages are missing.
 all: build
+
+# Prerequisites are made in the order written, so the packages are in place
+# before the configure that needs them; the build itself runs in parallel
+# under cmake.
+.NOTPARALLEL:
 
 deps:
 	@scripts/install-deps.sh
 
-configure: deps
+configure:
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+run: deps build
 	./$(BUILD_DIR)/quorvane
 
-test: build
+test: deps build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 clean:

@@ -14,7 +14,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
     // Seconds per iteration of the benchmark named function (its function
-    // name, e.g. "BM_RawReadSave"); none when it did not run or failed.
+    // name, e.g. "BM_PlainQtLoad"); none when it did not run or failed.
     std::optional<double> MedianSeconds(const std::string& function) const;
 
 private:

@@ -6,70 +6,70 @@
 
 namespace {
 
+// Three figures, as a person reads them: 119 us, 4.52 us, 39.9 ms.
+std::string ThreeFigures(double value, const char* unit) {
+    char text[32];
+    const char* format = value >= 100 ? "%.0f %s" : value >= 10 ? "%.1f %s" : "%.2f %s";
+    std::snprintf(text, sizeof text, format, value, unit);
+    return text;
+}
+
 std::string Duration(double seconds) {
-    char text[32];
-    if (seconds >= 1e-3) std::snprintf(text, sizeof text, "%.2f ms", seconds * 1e3);
-    else if (seconds >= 1e-6) std::snprintf(text, sizeof text, "%.2f us", seconds * 1e6);
-    else std::snprintf(text, sizeof text, "%.1f ns", seconds * 1e9);
-    return text;
+    if (seconds >= 1e-3) return ThreeFigures(seconds * 1e3, "ms");
+    return ThreeFigures(seconds * 1e6, "us");
 }
 
-std::string Memory(long kiB) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MiB", double(kiB) / 1024);
-    return text;
+std::string Memory(long kiB) { return ThreeFigures(double(kiB) / 1024, "MiB"); }
+
+void PrintRow(const char* measure, const std::string& result, double target, bool met) {
+    std::printf("| %s | %s | %.3gx%s |\n", measure, result.c_str(), target, met ? "" : ", missed");
 }
 
-void PrintRatio(const char* name, double ratio, double target, const std::string& figures) {
-    std::printf("  %-28s = %5.2f  (target <= %.2f)  %s   %s\n", name, ratio, target, ratio <= target ? "PASS" : "MISS",
-                figures.c_str());
+void PrintRatioRow(const char* measure, double top, double bottom, const std::string& topText,
+                   const std::string& bottomText, double target) {
+    char ratio[32];
+    std::snprintf(ratio, sizeof ratio, "%.2fx", top / bottom);
+    PrintRow(measure, std::string(ratio) + " (" + topText + " / " + bottomText + ")", target, top / bottom <= target);
 }
 
-void PrintTimedRatio(const MedianCollector& times, const char* name, const char* measured, const char* floor,
-                     double target, const char* measuredName, const char* floorName) {
+void PrintTimedRow(const MedianCollector& times, const char* measure, const char* measured, const char* floor,
+                   double target) {
     std::optional<double> top = times.MedianSeconds(measured), bottom = times.MedianSeconds(floor);
     if (!top || !bottom) {
-        std::printf("  %-28s   not measured (%s or %s did not run)\n", name, measured, floor);
+        std::printf("| %s | not measured (%s or %s did not run) | %.3gx |\n", measure, measured, floor, target);
         return;
     }
-    PrintRatio(name, *top / *bottom, target,
-               std::string(measuredName) + " " + Duration(*top) + ", " + floorName + " " + Duration(*bottom));
-}
-
-void PrintTime(const MedianCollector& times, const char* name, const char* function) {
-    std::optional<double> seconds = times.MedianSeconds(function);
-    if (seconds) std::printf("  %-28s = %s\n", name, Duration(*seconds).c_str());
-    else std::printf("  %-28s   not measured (%s did not run)\n", name, function);
+    PrintRatioRow(measure, *top, *bottom, Duration(*top), Duration(*bottom), target);
 }
 
 }  // namespace
 
 void PrintSummary(const MedianCollector& times, const std::optional<StartComparison>& starts,
                   const std::string& startsSkipped, bool folderInMemory) {
-    std::printf("\nSpeed against its floor (medians of the interleaved repetitions)\n");
-    PrintTimedRatio(times, "load and show / raw read", "BM_LoadAndShowSave", "BM_RawReadSave", 2.00, "load",
-                    "raw read");
-    PrintTimedRatio(times, "safe write / raw write", "BM_WriteFileSafely", "BM_RawWriteAndRename", 1.50, "safe",
-                    "raw");
-    if (folderInMemory)
-        std::printf("  (the bench folder is in memory, where a flush costs nothing: the write figures mean little)\n");
-    PrintTime(times, "commit", "BM_CommitMember");
-    PrintTime(times, "  entry conversion alone", "BM_CommitEntries");
-    PrintTime(times, "member file encode", "BM_EncodeMemberFile");
-    PrintTime(times, "member file decode", "BM_DecodeMemberFile");
+    constexpr const char* kStart = "start until the window is shown / a bare Qt window of the same widgets";
+    constexpr const char* kMemory = "peak memory / the same bare Qt window";
+    constexpr double kStartTarget = 1.15, kMemoryTarget = 1.15;
 
-    std::printf("\nStart and peak memory against the bare Qt window\n");
-    if (!starts) {
-        std::printf("  not measured: %s\n", startsSkipped.c_str());
-        return;
+    std::printf("\nEach measure against its floor: medians of the interleaved repetitions");
+    if (starts && starts->failure.empty())
+        std::printf(", and of %d starts of each program in turns, from launch to first frame", starts->runs);
+    std::printf(".\n\n| measure | result | target |\n| --- | --- | --- |\n");
+    PrintTimedRow(times, "loading and showing a 32 KiB save / a plain Qt load of the same file and controls",
+                  "BM_LoadAndShowSave", "BM_PlainQtLoad", 2.0);
+    PrintTimedRow(times, "safe save write / raw write + flush + rename", "BM_WriteFileSafely", "BM_RawWriteAndRename",
+                  1.5);
+    const std::string startsMissing = !starts ? startsSkipped : starts->failure;
+    if (!startsMissing.empty()) {
+        std::printf("| %s | not measured | %.3gx |\n", kStart, kStartTarget);
+        std::printf("| %s | not measured | %.3gx |\n", kMemory, kMemoryTarget);
+    } else {
+        PrintRatioRow(kStart, starts->editorSeconds, starts->bareSeconds, Duration(starts->editorSeconds),
+                      Duration(starts->bareSeconds), kStartTarget);
+        PrintRatioRow(kMemory, double(starts->editorPeakKiB), double(starts->barePeakKiB),
+                      Memory(starts->editorPeakKiB), Memory(starts->barePeakKiB), kMemoryTarget);
     }
-    if (!starts->failure.empty()) {
-        std::printf("  not measured: %s\n", starts->failure.c_str());
-        return;
-    }
-    std::printf("  (medians of %d starts of each, in turns, launch to first frame under Xvfb)\n", starts->runs);
-    PrintRatio("start editor / bare window", starts->editorSeconds / starts->bareSeconds, 1.15,
-               "editor " + Duration(starts->editorSeconds) + ", bare " + Duration(starts->bareSeconds));
-    PrintRatio("peak memory editor / bare", double(starts->editorPeakKiB) / double(starts->barePeakKiB), 1.15,
-               "editor " + Memory(starts->editorPeakKiB) + ", bare " + Memory(starts->barePeakKiB));
+    std::printf("\n");
+    if (!startsMissing.empty()) std::printf("Starts not measured: %s\n", startsMissing.c_str());
+    if (folderInMemory)
+        std::printf("The bench folder is in memory, where a flush costs nothing: the write figures mean little.\n");
 }

@@ -3,8 +3,8 @@
 option(QUORVANE_BENCH "Build the benchmarks and the bare Qt window they compare the editor with" OFF)
 
 if(QUORVANE_BENCH)
-  if(NOT TARGET quorvane_test_support)
-    message(FATAL_ERROR "The benchmarks build their saves with the test support library; configure with BUILD_TESTING=ON")
+  if(NOT TARGET quorvane_fixtures)
+    message(FATAL_ERROR "The benchmarks build their saves with the test fixtures; configure with BUILD_TESTING=ON")
   endif()
   find_package(benchmark REQUIRED)
   find_package(X11 REQUIRED)
@@ -15,11 +15,19 @@ if(QUORVANE_BENCH)
   add_executable(quorvane_bare_window bench/BareWindow.cpp)
   target_link_libraries(quorvane_bare_window PRIVATE Qt6::Widgets)
 
-  file(GLOB BENCH_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
-  list(FILTER BENCH_SOURCES EXCLUDE REGEX "/BareWindow\\.cpp$")
-  add_executable(quorvane_bench ${BENCH_SOURCES})
+  add_executable(quorvane_bench
+    bench/BenchMain.cpp
+    bench/BenchFolder.cpp
+    bench/BenchSave.cpp
+    bench/LoadSaveBench.cpp
+    bench/PlainMemberControls.cpp
+    bench/SafeWriteBench.cpp
+    bench/MedianCollector.cpp
+    bench/StartComparison.cpp
+    bench/StartWatch.cpp
+    bench/Summary.cpp)
   target_link_libraries(quorvane_bench PRIVATE
-    quorvane_ui quorvane_test_support benchmark::benchmark X11::X11 X11::Xdamage)
+    quorvane_window quorvane_fixtures benchmark::benchmark X11::X11 X11::Xdamage)
   # The two programs whose start it times, and a folder on the build's own
   # disk, so a write's flush reaches a real device.
   target_compile_definitions(quorvane_bench PRIVATE

@@ -23,4 +23,11 @@ if(BUILD_TESTING)
                    sh ${CMAKE_BINARY_DIR}/install-check ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
   set_tests_properties(Install.PutsOnlyTheEditorItsEntryAndItsIcon PROPERTIES PASS_REGULAR_EXPRESSION
     "^\\./usr/bin/quorvane\n\\./usr/share/applications/quorvane\\.desktop\n\\./usr/share/icons/hicolor/scalable/apps/quorvane\\.svg\n$")
+  add_test(NAME Install.UninstallRemovesWhatMakeInstallPut
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/uninstall_test.sh
+                   ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/uninstall-check)
+  # Both install from the build folder, and each install rewrites its
+  # manifest: run together, one would read the other's.
+  set_tests_properties(Install.PutsOnlyTheEditorItsEntryAndItsIcon Install.UninstallRemovesWhatMakeInstallPut
+                       PROPERTIES RESOURCE_LOCK install-manifest)
 endif()

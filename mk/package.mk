@@ -2,5 +2,5 @@
 # CPack into $(BUILD_DIR)/. Install it with `sudo apt install ./build/quorvane_*.deb`.
 .PHONY: package
 
-package: build
+package: deps build
 	@cd $(BUILD_DIR) && cpack -G DEB

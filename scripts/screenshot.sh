@@ -2,7 +2,8 @@
 # Takes the pictures of the window for the README: docs/window.png as the
 # editor starts, with nothing loaded, and docs/window-loaded.png with a
 # three-member party loaded through the file dialog. Runs the editor built
-# in BUILD_DIR (default build) under its own virtual X server.
+# in BUILD_DIR (default build) on a virtual X server of its own, which
+# Debian's xvfb-run starts: the script runs itself again inside it.
 #
 # usage: scripts/screenshot.sh [BUILD_DIR]
 set -euo pipefail
@@ -16,14 +17,15 @@ for program in "$quorvane" "$make_fixture_save"; do
 done
 
 source "$repo/tests/e2e/window_session.sh"
-xs_require_tools Xvfb xdotool xdpyinfo
+xs_require_tools xvfb-run xdotool
 
-if ! command -v import >/dev/null; then
-    as_root=()
-    [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    "${as_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends imagemagick
+if [ -z "${SCREENSHOT_DISPLAY_STARTED:-}" ]; then
+    SCREENSHOT_DISPLAY_STARTED=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24 -noreset" \
+        "$0" "$build"
 fi
+
+# ImageMagick's import takes the pictures.
+"$repo/scripts/install-packages.sh" imagemagick
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-screenshot.XXXXXX")
 trap 'xs_stop; rm -rf "$work"' EXIT
@@ -51,7 +53,6 @@ wait_for_steady_picture() { wait_for_new_picture ""; }
 take_picture() { import -window "$EDITOR_WINDOW" -strip -define png:exclude-chunks=date,time "$1"; }
 
 "$make_fixture_save" "$work/party.sav"
-xs_start_display "$work"
 xs_start_editor "$quorvane" "$work"
 mkdir -p "$repo/docs"
 

@@ -1,17 +1,17 @@
 #!/usr/bin/python3
 """Reads the editor's window the way a screen reader does, over AT-SPI.
 
-The editor runs on a virtual X display of its own, in a D-Bus session of its
-own, with Qt's accessibility bridge on. The test checks that every control is
-there with its role, the name a screen reader announces and the label linked
-to it; then, with the keyboard alone, it loads a file that is no save and
+The editor runs on the virtual X display the test is started on (CTest runs
+it under xvfb-run), in a D-Bus session of its own (dbus-run-session), with
+Qt's accessibility bridge on. The test checks that every control is there
+with its role, the name a screen reader announces and the label linked to
+it; then, with the keyboard alone, it loads a file that is no save and
 checks that the message line reports its new text.
 
-Usage: window_over_atspi_test.py PATH_TO_QUORVANE
+Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
+           window_over_atspi_test.py PATH_TO_QUORVANE
 """
 import os
-import random
-import select
 import signal
 import subprocess
 import sys
@@ -50,45 +50,8 @@ MESSAGE_LINE_PLACE = (16, 320)
 
 # Bounds on every wait, so a broken bridge fails the test instead of hanging it.
 SESSION_SECONDS = 90
-DISPLAY_SECONDS = 15
 APPEAR_SECONDS = 30
 REACT_SECONDS = 10
-
-
-def start_display(log):
-    """Starts Xvfb on a free display; returns the process and its number.
-
-    The numbers lie far above those that people and tools take by hand, so
-    that nobody clears the lock of a display in use. Xvfb refuses a number
-    that is taken, and reports one it serves on -displayfd once it is ready.
-    The AT-SPI libraries open the display briefly to look for their bus;
-    -noreset keeps the server from resetting each time such a client leaves
-    it alone, which would refuse the editor's connection meanwhile.
-    """
-    for _ in range(20):
-        number = random.randrange(1000, 2000)
-        if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
-            continue
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", f":{number}", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=log, stderr=log)
-        os.close(write_end)
-        reported = b""
-        deadline = time.monotonic() + DISPLAY_SECONDS
-        while not reported.endswith(b"\n") and time.monotonic() < deadline:
-            ready, _, _ = select.select([read_end], [], [], deadline - time.monotonic())
-            chunk = os.read(read_end, 16) if ready else b""
-            if not chunk:
-                break
-            reported += chunk
-        os.close(read_end)
-        if reported.strip() == str(number).encode():
-            return xvfb, str(number)
-        xvfb.kill()
-        xvfb.wait()
-    raise RuntimeError("found no free display for Xvfb")
 
 
 def end_group(process):
@@ -106,14 +69,16 @@ def end_group(process):
 
 
 def run_outside(editor):
+    if not os.environ.get("DISPLAY"):
+        print("FAIL: no X display; run the test under xvfb-run")
+        return 1
     with tempfile.TemporaryDirectory(prefix="quorvane-atspi-") as scratch:
         log_path = os.path.join(scratch, "session.log")
         with open(log_path, "w") as log:
-            xvfb, display = start_display(log)
             env = {k: v for k, v in os.environ.items() if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
             runtime = os.path.join(scratch, "runtime")
             os.mkdir(runtime, 0o700)
-            env.update(DISPLAY=":" + display, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+            env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
                        XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_CACHE_HOME=os.path.join(scratch, "cache"))
             session = subprocess.Popen(
@@ -126,12 +91,6 @@ def run_outside(editor):
                 code = 1
             finally:
                 end_group(session)
-                xvfb.terminate()
-                try:
-                    xvfb.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    xvfb.kill()
-                    xvfb.wait()
         report_path = os.path.join(scratch, "report.txt")
         if os.path.exists(report_path):
             with open(report_path) as report:

@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
-# Drives the real editor window under a virtual X server as a user would:
+# Drives the real editor window on a virtual X server as a user would:
 # loads a fixture save through the file dialog, types a new level for member
 # 0 and picks another first move for it, switches to member 1, exports it as
 # "team", switches to member 2, imports team.pkm over it and writes the save;
 # check_saved_file then judges every byte of the written file against the
 # fixture.
 #
-# usage: real_window_test.sh QUORVANE MAKE_FIXTURE_SAVE CHECK_SAVED_FILE
+# usage: xvfb-run real_window_test.sh QUORVANE MAKE_FIXTURE_SAVE CHECK_SAVED_FILE
 set -euo pipefail
 
-# A hung dialog or server must end the run, never stall it: the whole test
+# A hung dialog or editor must end the run, never stall it: the whole test
 # runs under a time limit, and the clean-up below runs on every way out.
 if [ -z "${REAL_WINDOW_TEST_LIMITED:-}" ]; then
     REAL_WINDOW_TEST_LIMITED=1 exec timeout --kill-after=5 60 "$BASH" "$0" "$@"
@@ -36,7 +36,7 @@ mkdir "$app"
 
 finish() {
     local status=$?
-    if [ $status -ne 0 ] && [ -n "$XVFB_PID" ] && command -v xwd >/dev/null; then
+    if [ $status -ne 0 ] && [ -n "${DISPLAY:-}" ] && command -v xwd >/dev/null; then
         xwd -root -silent >"$work/screen.xwd" 2>/dev/null
     fi
     xs_stop
@@ -50,12 +50,12 @@ finish() {
 trap finish EXIT
 trap 'exit 1' INT TERM HUP
 
-xs_require_tools Xvfb xdotool xdpyinfo
+xs_require_display
+xs_require_tools xdotool
 
 "$make_fixture_save" "$app/party.sav" || xs_fail "make_fixture_save could not write the fixture"
 cp "$app/party.sav" "$work/original.sav"
 
-xs_start_display "$work"
 xs_start_editor "$quorvane" "$app"
 
 xs_click "$LOAD_BUTTON"

@@ -1,6 +1,7 @@
-# Sourced by the scripts that run the real editor window under a virtual X
-# server: starting and stopping the server and the editor, clicking controls by
-# their place in the window, and answering Qt's file dialogs by typing.
+# Sourced by the scripts that run the real editor window on a virtual X server
+# of its own, which Debian's xvfb-run starts for them: starting and stopping
+# the editor, clicking controls by their place in the window, and answering
+# Qt's file dialogs by typing.
 #
 # Without a window manager nothing moves or decorates the window, so a control
 # sits at the window's position plus its place in the layout, and the dialogs
@@ -19,7 +20,6 @@ readonly IMPORT_BUTTON="288 288 41 25"
 readonly WINDOW_TITLE="Quorvane pro Pokemon Red/Blue/Yellow"
 readonly WINDOW_SIZE="332x338"
 
-XVFB_PID=""
 EDITOR_PID=""
 EDITOR_WINDOW=""
 WINDOW_X=""
@@ -37,6 +37,12 @@ xs_require_tools() {
     done
 }
 
+# The display is the run's own from xvfb-run: no window manager, no other
+# program's windows, so the click points hold.
+xs_require_display() {
+    [ -n "${DISPLAY:-}" ] || xs_fail "no X display; run this under xvfb-run"
+}
+
 # Runs a command every 50 ms until it succeeds or the seconds run out; fails
 # at once if the editor has exited meanwhile.
 xs_poll() {
@@ -52,36 +58,6 @@ xs_poll() {
     done
     return 1
 }
-
-# Display numbers far above the ones people and tools usually take by hand,
-# so that nobody clears the lock and socket of a display in use. Xvfb itself
-# refuses a number that is taken; the lock then names another server.
-xs_start_display() {
-    local folder=$1 attempt number
-    for attempt in $(seq 20); do
-        number=$((400 + RANDOM % 600))
-        [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
-        Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$folder/xvfb.log" 2>&1 &
-        XVFB_PID=$!
-        export DISPLAY=":$number"
-        if xs_poll 10 xs_display_is_ours "$number"; then
-            xs_poll 10 xdpyinfo_answers || xs_fail "display $DISPLAY does not answer"
-            return 0
-        fi
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=""
-    done
-    xs_fail "found no free display for Xvfb: $(cat "$folder/xvfb.log")"
-}
-
-# The lock file of a display holds the process id of the server owning it.
-xs_display_is_ours() {
-    kill -0 "$XVFB_PID" 2>/dev/null || return 1
-    [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$XVFB_PID" ] || return 1
-}
-
-xdpyinfo_answers() { xdpyinfo >/dev/null 2>&1; }
 
 # Runs a copy of the editor placed in folder, so that its file dialogs start
 # there, and waits for its window. Qt keeps its settings and runtime files in
@@ -149,17 +125,12 @@ xs_pick_next_in() {
 
 xs_pick_next_party_member() { xs_pick_next_in "$PARTY_CHOOSER"; }
 
-# Ends what this session started, and only that, whatever state it is in.
+# Ends the editor this session started, whatever state it is in.
 xs_stop() {
     if [ -n "$EDITOR_PID" ]; then
         kill "$EDITOR_PID" 2>/dev/null || true
         wait "$EDITOR_PID" 2>/dev/null || true
         EDITOR_PID=""
-    fi
-    if [ -n "$XVFB_PID" ]; then
-        kill "$XVFB_PID" 2>/dev/null || true
-        wait "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=""
     fi
     return 0
 }
