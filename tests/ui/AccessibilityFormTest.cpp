@@ -5,7 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
+#include <QTest>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -54,19 +54,16 @@ TEST(ScreenReader, LabelsStayLinkedToTheirControlsWhileAMemberIsShown) {
 }
 
 // Sends a key to whatever has the keyboard focus, as the keyboard would.
-void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
     ASSERT_NE(focus, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(focus, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(focus, &release);
+    QTest::keyClick(focus, key, modifiers);
     QApplication::processEvents();
 }
 
 struct OpeningKey {
     const char* name;
-    int key;
+    Qt::Key key;
     Qt::KeyboardModifiers modifiers;
 };
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -13,29 +12,17 @@
 
 namespace {
 
-void Type(QWidget* widget, const QString& text) {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(widget, &press);
-    }
-}
-
-void Key(QWidget* widget, int key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-}
-
 TEST(TEditLimit, StopsTypingButKeepsTextSetFromCode) {
     QWidget window;
     TEdit edit(&window);
     edit.SetMaxLength(3);
-    Type(edit.Widget(), "12345");
+    QTest::keyClicks(edit.Widget(), "12345");
     EXPECT_EQ(edit.Text(), "123");
     edit.SetText("1000");
     EXPECT_EQ(edit.Text(), "1000");
-    Type(edit.Widget(), "7");
+    QTest::keyClicks(edit.Widget(), "7");
     EXPECT_EQ(edit.Text(), "1000");
-    Key(edit.Widget(), Qt::Key_Backspace);
+    QTest::keyClick(edit.Widget(), Qt::Key_Backspace);
     EXPECT_EQ(edit.Text(), "100");
 }
 
@@ -96,7 +83,7 @@ TEST_F(ComboEvents, SelectingFromCodeFiresNothing) {
 
 TEST_F(ComboEvents, PickingWithTheKeyboardFires) {
     combo.SetItemIndex(0);
-    Key(combo.Widget(), Qt::Key_Down);
+    QTest::keyClick(combo.Widget(), Qt::Key_Down);
     EXPECT_EQ(combo.ItemIndex(), 1);
     EXPECT_EQ(changes, 1);
 }
