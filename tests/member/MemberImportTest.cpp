@@ -7,14 +7,6 @@
 
 namespace {
 
-fixture::Member Pikachu() {
-    fixture::Member m;
-    m.species = 84;
-    m.level = 30;
-    m.nickname = "SPARKY";
-    return m;
-}
-
 TEST(ImportMember, TakesWhatTheFileCarriesAndKeepsWhatItDoesNot) {
     std::vector<uint8_t> image = fixture::MakeSave({fixture::Member()});
     save::PartyMember slot = save::ReadMember(image, 0);
@@ -23,7 +15,7 @@ TEST(ImportMember, TakesWhatTheFileCarriesAndKeepsWhatItDoesNot) {
     const save::PartyMember before = slot;
 
     member::DecodeResult decoded = member::DecodeMemberFile(
-        member::EncodeMemberFile(save::ReadMember(fixture::MakeSave({Pikachu()}, 32768, 7), 0)));
+        member::EncodeMemberFile(save::ReadMember(fixture::MakeSave({fixture::OfSpecies(84)}, 32768, 7), 0)));
     ASSERT_EQ(decoded.check, member::MemberFileCheck::Ok);
     member::ImportMember(decoded.member, slot);
 

@@ -9,12 +9,6 @@ namespace {
 
 using save::LoadVerdict;
 
-fixture::Member OfSpecies(uint8_t species) {
-    fixture::Member m;
-    m.species = species;
-    return m;
-}
-
 const std::string kPath = "/home/ash/red.sav";
 
 TEST(CheckLoad, FileSizesAtTheBounds) {
@@ -24,7 +18,7 @@ TEST(CheckLoad, FileSizesAtTheBounds) {
     for (auto c : cases) {
         SCOPED_TRACE(c.size);
         std::vector<uint8_t> bytes(c.size, 0);
-        if (c.size > save::kPartyCountOffset) bytes = fixture::MakeSave({OfSpecies(84)}, c.size);
+        if (c.size > save::kPartyCountOffset) bytes = fixture::MakeSave({fixture::OfSpecies(84)}, c.size);
         EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, bytes, kPath).verdict, c.verdict);
     }
     EXPECT_EQ(save::CheckLoad(FileReadStatus::WrongSize, {}, kPath).verdict, LoadVerdict::WrongLength);
@@ -32,7 +26,7 @@ TEST(CheckLoad, FileSizesAtTheBounds) {
 }
 
 TEST(CheckLoad, PathOf499CharactersFitsAndOf500DoesNotAfterTheLength) {
-    const std::vector<uint8_t> save = fixture::MakeSave({OfSpecies(84)});
+    const std::vector<uint8_t> save = fixture::MakeSave({fixture::OfSpecies(84)});
     EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, std::string(499, 'p')).verdict, LoadVerdict::Loaded);
     EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, std::string(500, 'p')).verdict, LoadVerdict::PathTooLong);
     // Characters, not bytes: a Czech letter takes two bytes, an emoji four.
@@ -50,7 +44,7 @@ TEST(CheckLoad, PathOf499CharactersFitsAndOf500DoesNotAfterTheLength) {
 
 TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
     auto withCount = [](uint8_t count) {
-        auto image = fixture::MakeSave({OfSpecies(153), OfSpecies(84), OfSpecies(21), OfSpecies(84), OfSpecies(21), OfSpecies(84)});
+        auto image = fixture::MakeSave({fixture::OfSpecies(153), fixture::OfSpecies(84), fixture::OfSpecies(21), fixture::OfSpecies(84), fixture::OfSpecies(21), fixture::OfSpecies(84)});
         image[save::kPartyCountOffset] = count;
         return image;
     };
@@ -74,7 +68,7 @@ TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
 }
 
 TEST(CheckLoad, SpeciesAboveTheCountAndTheChecksumAreNotExamined) {
-    auto image = fixture::MakeSave({OfSpecies(84), OfSpecies(21)});
+    auto image = fixture::MakeSave({fixture::OfSpecies(84), fixture::OfSpecies(21)});
     for (uint8_t i = 2; i < 6; ++i) image[save::PartySpeciesAt(save::kPartyCountOffset, i)] = 0;
     image[save::kChecksumByte] ^= 0xFF;
     EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, image, kPath).verdict, LoadVerdict::Loaded);

@@ -7,25 +7,8 @@ namespace {
 
 class MemberView : public EditorWithSave {};
 
-fixture::Member Odd() {
-    fixture::Member m;
-    m.species = 84;           // PIKACHU
-    m.level = 0;              // outside what a commit accepts
-    m.maxHp = 1000;
-    m.attack = 65535;
-    m.experience = 65536;
-    m.otId = 0x1234;
-    m.moves[0] = 162;         // SUPER FANG
-    m.moves[1] = 165;
-    m.moves[2] = 200;         // no move of these games
-    m.moves[3] = 0;
-    m.nickname = "ABCDEFGHIJ";
-    m.otName = "";
-    return m;
-}
-
 TEST_F(MemberView, ShowsStoredValuesUnjudged) {
-    LoadParty({fixture::Member(), Odd()});
+    LoadParty({fixture::Member(), fixture::OutOfRange()});
     form::Pick(f->ComboBox1, 1);
     EXPECT_EQ(f->pmsg->Caption(), "");
     EXPECT_EQ(f->currentMember, 1);
@@ -57,7 +40,7 @@ TEST_F(MemberView, NameOfTenCodesIgnoresSlotByteTen) {
 }
 
 TEST_F(MemberView, SwitchCommitsTheMemberShownThenShowsThePicked) {
-    LoadParty({fixture::Member(), Odd()});
+    LoadParty({fixture::Member(), fixture::OutOfRange()});
     f->Edit1->SetText("42");
     f->Edit9->SetText("Ivy");
     form::Pick(f->ComboBox1, 1);
@@ -74,7 +57,7 @@ TEST_F(MemberView, SwitchCommitsTheMemberShownThenShowsThePicked) {
 }
 
 TEST_F(MemberView, RefusedEntryKeepsTheUserOnTheMember) {
-    LoadParty({fixture::Member(), Odd()});
+    LoadParty({fixture::Member(), fixture::OutOfRange()});
     form::Pick(f->ComboBox1, 1);
     f->Edit9->SetText("KEPT");
     form::Pick(f->ComboBox1, 0);
@@ -107,7 +90,7 @@ TEST_F(MemberView, PickingTheMemberShownNormalisesItsEntries) {
 }
 
 TEST_F(MemberView, UnknownMoveNumberIsStoredAsNoMoveByTheNextCommit) {
-    LoadParty({fixture::Member(), Odd()});
+    LoadParty({fixture::Member(), fixture::OutOfRange()});
     form::Pick(f->ComboBox1, 1);
     f->Edit1->SetText("50");
     f->Edit2->SetText("100");

@@ -9,28 +9,10 @@ namespace {
 
 using save::MemberEntries;
 
-// A member the commit would refuse several times over.
-fixture::Member Odd() {
-    fixture::Member m;
-    m.species = 84;  // PIKACHU
-    m.level = 0;
-    m.maxHp = 1000;
-    m.attack = 65535;
-    m.experience = 65536;
-    m.otId = 0x1234;
-    m.moves[0] = 162;
-    m.moves[1] = 165;
-    m.moves[2] = 200;  // no move of these games
-    m.moves[3] = 0;
-    m.nickname = "ABCDEFGHIJ";
-    m.otName = "";
-    return m;
-}
-
 save::PartyMember MemberOf(const fixture::Member& m) { return save::ReadMember(fixture::MakeSave({m}), 0); }
 
 TEST(ViewOfMember, ShowsStoredValuesUnjudged) {
-    const MemberEntries v = save::ViewOfMember(MemberOf(Odd()));
+    const MemberEntries v = save::ViewOfMember(MemberOf(fixture::OutOfRange()));
     EXPECT_EQ(v.level, "0");
     EXPECT_EQ(v.maxHp, "1000");
     EXPECT_EQ(v.attack, "65535");

@@ -8,19 +8,13 @@
 
 namespace {
 
-fixture::Member OfSpecies(uint8_t species) {
-    fixture::Member m;
-    m.species = species;
-    return m;
-}
-
 uint8_t& Byte(std::vector<uint8_t>& image, size_t at) { return image[at]; }
 
 size_t TypeAt(uint8_t member, size_t which) { return save::RecordAt(save::kPartyRecordsOffset, member) + which; }
 
 TEST(StampPartyAndChecksum, SetsEachMembersTypesAndDexBitsAndTheChecksumAndNothingElse) {
     // BULBASAUR (dex 1, byte 0 bit 0), NIDORAN F (29, byte 3 bit 4), MEW (151, byte 18 bit 6)
-    std::vector<uint8_t> image = fixture::MakeSave({OfSpecies(153), OfSpecies(15), OfSpecies(21)});
+    std::vector<uint8_t> image = fixture::MakeSave({fixture::OfSpecies(153), fixture::OfSpecies(15), fixture::OfSpecies(21)});
     for (size_t i = 0; i < 19; ++i) image[save::kDexOwnedOffset + i] = image[save::kDexSeenOffset + i] = 0;
     std::vector<uint8_t> expected = image;
     const uint8_t types[3][2] = {{0x16, 0x03}, {0x03, 0x03}, {0x18, 0x18}};
@@ -40,7 +34,7 @@ TEST(StampPartyAndChecksum, SetsEachMembersTypesAndDexBitsAndTheChecksumAndNothi
 }
 
 TEST(StampPartyAndChecksum, TypesComeFromThePartyListAndBitsSetBeforeStaySet) {
-    std::vector<uint8_t> image = fixture::MakeSave({OfSpecies(84)});
+    std::vector<uint8_t> image = fixture::MakeSave({fixture::OfSpecies(84)});
     Byte(image, save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kSpecies) = 21;  // the record says MEW
     Byte(image, save::kDexOwnedOffset + 5) = 0xFF;
     ASSERT_TRUE(save::StampPartyAndChecksum(image));
@@ -52,7 +46,7 @@ TEST(StampPartyAndChecksum, TypesComeFromThePartyListAndBitsSetBeforeStaySet) {
 }
 
 TEST(StampPartyAndChecksum, StopsAtAListedSpeciesThatIsNoneBeforeTheChecksum) {
-    std::vector<uint8_t> image = fixture::MakeSave({OfSpecies(153), OfSpecies(84)});
+    std::vector<uint8_t> image = fixture::MakeSave({fixture::OfSpecies(153), fixture::OfSpecies(84)});
     image[save::PartySpeciesAt(save::kPartyCountOffset, 1)] = 0;
     Byte(image, TypeAt(0, save::record::kType1)) = 0xEE;
     Byte(image, TypeAt(1, save::record::kType1)) = 0xEE;

@@ -11,12 +11,6 @@
 
 namespace {
 
-fixture::Member OfSpecies(uint8_t species) {
-    fixture::Member m;
-    m.species = species;
-    return m;
-}
-
 // The checksum a save must carry: the 8-bit sum of 0x2598..0x3523 is 0xFF.
 uint8_t SumWithChecksum(const std::vector<uint8_t>& bytes) {
     unsigned sum = 0;
@@ -31,7 +25,7 @@ protected:
 
 TEST_F(WriteSave, WritesTypesFlagsChecksumAndTheEditAndNothingElse) {
     // BULBASAUR (dex 1), NIDORAN F (29, bit 4 of byte 3), MEW (151, bit 6 of byte 18)
-    LoadParty({OfSpecies(153), OfSpecies(15), OfSpecies(21)});
+    LoadParty({fixture::OfSpecies(153), fixture::OfSpecies(15), fixture::OfSpecies(21)});
     std::vector<uint8_t> original = OnDisk();
     f->Edit1->SetText("42");
     form::Click(f->Button2);
@@ -64,7 +58,7 @@ TEST_F(WriteSave, WritesTypesFlagsChecksumAndTheEditAndNothingElse) {
 }
 
 TEST_F(WriteSave, TypesComeFromThePartyListAndTwoWritesGiveTheSameBytes) {
-    auto image = fixture::MakeSave({OfSpecies(153), OfSpecies(84)});
+    auto image = fixture::MakeSave({fixture::OfSpecies(153), fixture::OfSpecies(84)});
     // Member 1's record says MEW, the party list PIKACHU; it is not committed.
     image[save::RecordAt(save::kPartyRecordsOffset, 1) + save::record::kSpecies] = 21;
     Load(image);
@@ -78,7 +72,7 @@ TEST_F(WriteSave, TypesComeFromThePartyListAndTwoWritesGiveTheSameBytes) {
 }
 
 TEST_F(WriteSave, RefusedEntryWritesNothing) {
-    LoadParty({OfSpecies(153)});
+    LoadParty({fixture::OfSpecies(153)});
     std::vector<uint8_t> original = OnDisk();
     f->Edit7->SetText("70000");
     form::Click(f->Button2);
@@ -87,7 +81,7 @@ TEST_F(WriteSave, RefusedEntryWritesNothing) {
 }
 
 TEST_F(WriteSave, PartySpeciesWithoutADexNumberWritesNothing) {
-    LoadParty({OfSpecies(153), OfSpecies(84)});
+    LoadParty({fixture::OfSpecies(153), fixture::OfSpecies(84)});
     std::vector<uint8_t> original = OnDisk();
     f->saveImage[save::PartySpeciesAt(save::kPartyCountOffset, 1)] = 0;  // as a dex-0 member file leaves it
     uint8_t checksum = f->saveImage[save::kChecksumByte];
@@ -103,7 +97,7 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
     for (FileStep step : {FileStep::Create, FileStep::Write, FileStep::ShortWrite, FileStep::Fsync,
                           FileStep::Close, FileStep::Fchmod, FileStep::Rename}) {
         SCOPED_TRACE(int(step));
-        LoadParty({OfSpecies(153)});
+        LoadParty({fixture::OfSpecies(153)});
         chmod(folder.PathOf("red.sav").c_str(), 0640);
         std::vector<uint8_t> original = OnDisk();
         f->Edit1->SetText("99");

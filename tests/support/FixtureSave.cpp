@@ -43,6 +43,29 @@ void PutMember(std::vector<uint8_t>& image, uint8_t index, const Member& member)
     std::copy(ot.begin(), ot.end(), &image[NameSlotAt(kOtNamesOffset, index)]);
 }
 
+Member OfSpecies(uint8_t species) {
+    Member m;
+    m.species = species;
+    return m;
+}
+
+Member OutOfRange() {
+    Member m;
+    m.species = 84;  // PIKACHU
+    m.level = 0;
+    m.maxHp = 1000;
+    m.attack = 65535;
+    m.experience = 65536;
+    m.otId = 0x1234;
+    m.moves[0] = 162;  // SUPER FANG
+    m.moves[1] = 165;
+    m.moves[2] = 200;
+    m.moves[3] = 0;
+    m.nickname = "ABCDEFGHIJ";
+    m.otName = "";
+    return m;
+}
+
 std::vector<uint8_t> Noise(size_t size, uint32_t seed) {
     std::vector<uint8_t> bytes(size);
     uint32_t x = seed * 2654435761u + 12345u;

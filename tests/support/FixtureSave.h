@@ -21,6 +21,14 @@ struct Member {
     std::string otName = "ASH";
 };
 
+// The default member but for its species byte.
+Member OfSpecies(uint8_t species);
+
+// A PIKACHU whose stored values a commit refuses several times over (level
+// 0, max HP 1000), with a move of no game (200), a nickname of ten letters
+// and an empty OT name.
+Member OutOfRange();
+
 // size bytes of repeatable noise: the same seed gives the same bytes.
 std::vector<uint8_t> Noise(size_t size, uint32_t seed);
 
