@@ -30,12 +30,22 @@ int FileOps::Fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
 
 int FileOps::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
 
+int FileOps::Lstat(const char* path, struct stat* info) { return ::lstat(path, info); }
+
 ssize_t FileOps::Read(int fd, void* buffer, size_t count) {
     return RetryOnInterrupt([&] { return ::read(fd, buffer, count); });
 }
 
 ssize_t FileOps::Write(int fd, const void* buffer, size_t count) {
     return RetryOnInterrupt([&] { return ::write(fd, buffer, count); });
+}
+
+ssize_t FileOps::Pwrite(int fd, const void* buffer, size_t count, off_t offset) {
+    return RetryOnInterrupt([&] { return ::pwrite(fd, buffer, count, offset); });
+}
+
+int FileOps::Ftruncate(int fd, off_t length) {
+    return RetryOnInterrupt([&] { return ::ftruncate(fd, length); });
 }
 
 int FileOps::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
