@@ -1,11 +1,15 @@
 #include "save/SafeFileWrite.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -87,6 +91,32 @@ TEST_F(SafeFileWriteTest, TheFileKeepsItsInodePermissionsAndHardLinks) {
     EXPECT_EQ(after.st_mode & 07777, 0640u);
     EXPECT_TRUE(SameBytes(folder.Contents("other.sav"), shorter));
     EXPECT_EQ(folder.Names(), (Names{"game.sav", "other.sav"}));
+}
+
+// What sudo used to do to a player's save: make it root's.
+TEST_F(SafeFileWriteTest, TheFileKeepsItsOwnerWhenRootWritesIt) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the file to another user";
+    folder.Put("game.sav", original);
+    ASSERT_EQ(chown(target.c_str(), 1234, 5678), 0);
+
+    ASSERT_TRUE(Write(target, shorter));
+
+    EXPECT_EQ(StatOf(target).st_uid, 1234u);
+    EXPECT_EQ(StatOf(target).st_gid, 5678u);
+    EXPECT_TRUE(SameBytes(folder.Contents("game.sav"), shorter));
+}
+
+TEST_F(SafeFileWriteTest, TheFileKeepsItsExtendedAttributes) {
+    folder.Put("game.sav", original);
+    const std::string value = "kept";
+    if (setxattr(target.c_str(), "user.quorvane.test", value.data(), value.size(), 0) != 0)
+        GTEST_SKIP() << "the test folder's file system takes no user attributes: " << strerror(errno);
+
+    ASSERT_TRUE(Write(target, shorter));
+
+    char read[16] = {};
+    EXPECT_EQ(getxattr(target.c_str(), "user.quorvane.test", read, sizeof read), ssize_t(value.size()));
+    EXPECT_EQ(std::string(read), value);
 }
 
 TEST_F(SafeFileWriteTest, NewFileGetsThePermissionsTheUmaskAllows) {
@@ -326,6 +356,42 @@ TEST_F(SafeFileWriteTest, FileChangedSinceTheEditorSawItIsNotWritten) {
             EXPECT_TRUE(SameBytes(folder.Contents("game.sav"), c.outcome == WriteOutcome::Written ? shorter : original));
         }
     }
+}
+
+// A folder like /tmp, sticky and another user's, holding a file of a third
+// user that we may write: a rename over that file is refused there. Root
+// passes that check, so the write runs in a child that has become a fourth
+// user.
+TEST_F(SafeFileWriteTest, FileInAnotherUsersStickyFolderIsWritten) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can give the folder and the file to other users";
+    constexpr uid_t kFolderOwner = 1001, kFileOwner = 1002, kWriter = 1003;
+    const std::string shared = folder.PathOf("shared");
+    ASSERT_EQ(chmod(folder.PathOf("").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(chown(shared.c_str(), kFolderOwner, kFolderOwner), 0);
+    folder.Put("shared/game.sav", original);
+    ASSERT_EQ(chmod(folder.PathOf("shared/game.sav").c_str(), 0666), 0);
+    ASSERT_EQ(chown(folder.PathOf("shared/game.sav").c_str(), kFileOwner, kFileOwner), 0);
+
+    enum { kWritten = 10, kNotWritten, kStillRoot, kFolderOutOfReach };
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(kWriter) != 0 || setuid(kWriter) != 0) _exit(kStillRoot);
+        if (access(shared.c_str(), W_OK | X_OK) != 0) _exit(kFolderOutOfReach);
+        _exit(Write(folder.PathOf("shared/game.sav"), shorter) ? kWritten : kNotWritten);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == kFolderOutOfReach)
+        GTEST_SKIP() << "the test folder lies where other users cannot reach";
+
+    EXPECT_EQ(WEXITSTATUS(status), kWritten);
+    EXPECT_TRUE(SameBytes(folder.Contents("shared/game.sav"), shorter));
+    EXPECT_EQ(StatOf(folder.PathOf("shared/game.sav")).st_uid, kFileOwner);
+    EXPECT_EQ(folder.Names("shared"), Names{"game.sav"});
 }
 
 // What a file call going wrong leaves. The numbers count calls of one kind,
