@@ -550,4 +550,87 @@ INSTANTIATE_TEST_SUITE_P(
               .created = true}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
 
+// The system's file calls, until the process dies at the stopAt-th call as
+// a kill would take it, with no clean-up. A write dies halfway through its
+// bytes, the worst moment.
+class DyingFileOps : public FileOps {
+public:
+    static constexpr int kDied = 42;
+
+    DyingFileOps(FileOps& inner, int stopAt) : inner_(inner), stopAt_(stopAt) {}
+
+    int Open(const char* path, int flags, mode_t mode) override { return Step(), inner_.Open(path, flags, mode); }
+    int Fstat(int fd, struct stat* info) override { return Step(), inner_.Fstat(fd, info); }
+    int Stat(const char* path, struct stat* info) override { return Step(), inner_.Stat(path, info); }
+    int Lstat(const char* path, struct stat* info) override { return Step(), inner_.Lstat(path, info); }
+    ssize_t Read(int fd, void* buffer, size_t count) override { return Step(), inner_.Read(fd, buffer, count); }
+    ssize_t Pwrite(int fd, const void* buffer, size_t count, off_t offset) override {
+        if (++calls_ == stopAt_) {
+            inner_.Pwrite(fd, buffer, count / 2, offset);
+            _exit(kDied);
+        }
+        return inner_.Pwrite(fd, buffer, count, offset);
+    }
+    int Ftruncate(int fd, off_t length) override { return Step(), inner_.Ftruncate(fd, length); }
+    int Fsync(int fd) override { return Step(), inner_.Fsync(fd); }
+    int Close(int fd) override { return Step(), inner_.Close(fd); }
+    int Unlink(const char* path) override { return Step(), inner_.Unlink(path); }
+
+private:
+    void Step() {
+        if (++calls_ == stopAt_) _exit(kDied);
+    }
+
+    FileOps& inner_;
+    int stopAt_;
+    int calls_ = 0;
+};
+
+// A kill at any call, also while the old bytes are put back: the file is old
+// or new, or the complete new copy lies beside it; the next write leaves
+// the new file alone in the folder.
+TEST_F(SafeFileWriteTest, KillAtAnyCallLeavesTheFileOrItsCopyWhole) {
+    const struct {
+        const char* what;
+        const std::vector<uint8_t>& bytes;
+        std::vector<FileFault> faults;
+    } runs[] = {
+        {"shorter bytes", shorter, {}},
+        {"longer bytes", longer, {}},
+        {"shorter bytes, put back", shorter, {{FileStep::Fsync, 3}}},
+        {"longer bytes, put back", longer, {{FileStep::Fsync, 3}}},
+    };
+    for (const auto& run : runs) {
+        bool finished = false;
+        for (int stopAt = 1; !finished; ++stopAt) {
+            SCOPED_TRACE(std::string(run.what) + ", killed at call " + std::to_string(stopAt));
+            ASSERT_LT(stopAt, 100) << "the write never finished";
+            folder.Put("game.sav", original);
+            pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                FailingFileOps failing(run.faults);
+                DyingFileOps dying(failing, stopAt);
+                UseFileOps(&dying);
+                WriteFileInPlace(target, run.bytes, nullptr);
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            finished = WEXITSTATUS(status) != DyingFileOps::kDied;
+
+            const Names names = folder.Names();
+            const bool copyThere = names == Names{copy, "game.sav"};
+            ASSERT_TRUE(copyThere || names == Names{"game.sav"});
+            const std::vector<uint8_t> now = folder.Contents("game.sav");
+            EXPECT_TRUE(now == original || now == run.bytes || (copyThere && folder.Contents(copy) == run.bytes));
+
+            ASSERT_TRUE(Write(target, run.bytes));
+            EXPECT_EQ(folder.Names(), Names{"game.sav"});
+            EXPECT_TRUE(SameBytes(folder.Contents("game.sav"), run.bytes));
+        }
+    }
+}
+
 }  // namespace
