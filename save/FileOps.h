@@ -14,13 +14,10 @@ public:
     virtual int Stat(const char* path, struct stat* info);
     virtual int Lstat(const char* path, struct stat* info);
     virtual ssize_t Read(int fd, void* buffer, size_t count);
-    virtual ssize_t Write(int fd, const void* buffer, size_t count);
     virtual ssize_t Pwrite(int fd, const void* buffer, size_t count, off_t offset);
     virtual int Ftruncate(int fd, off_t length);
-    virtual int Fchmod(int fd, mode_t mode);
     virtual int Fsync(int fd);
     virtual int Close(int fd);
-    virtual int Rename(const char* from, const char* to);
     virtual int Unlink(const char* path);
 };
 

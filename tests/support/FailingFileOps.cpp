@@ -38,18 +38,6 @@ const FileFault* FailingFileOps::Strike(std::initializer_list<FileStep> steps) {
     return striking;
 }
 
-template <typename WriteCall>
-ssize_t FailingFileOps::FaultyWrite(size_t count, WriteCall write) {
-    if (diskFull_) return Fail(diskFull_);
-    const FileFault* fault = Strike({FileStep::Write, FileStep::ShortWrite, FileStep::ZeroWrite});
-    if (!fault) return write(count);
-    switch (fault->step) {
-        case FileStep::ZeroWrite: return 0;
-        case FileStep::ShortWrite: diskFull_ = fault->error; return write(count / 2);
-        default: return Fail(fault->error);
-    }
-}
-
 int FailingFileOps::Open(const char* path, int flags, mode_t mode) {
     if (const FileFault* fault = Strike({(flags & O_CREAT) ? FileStep::Create : FileStep::Open}))
         return Fail(fault->error);
@@ -80,22 +68,20 @@ ssize_t FailingFileOps::Read(int fd, void* buffer, size_t count) {
     return FileOps::Read(fd, buffer, count / 2);
 }
 
-ssize_t FailingFileOps::Write(int fd, const void* buffer, size_t count) {
-    return FaultyWrite(count, [&](size_t n) { return FileOps::Write(fd, buffer, n); });
-}
-
 ssize_t FailingFileOps::Pwrite(int fd, const void* buffer, size_t count, off_t offset) {
-    return FaultyWrite(count, [&](size_t n) { return FileOps::Pwrite(fd, buffer, n, offset); });
+    if (diskFull_) return Fail(diskFull_);
+    const FileFault* fault = Strike({FileStep::Write, FileStep::ShortWrite, FileStep::ZeroWrite});
+    if (!fault) return FileOps::Pwrite(fd, buffer, count, offset);
+    switch (fault->step) {
+        case FileStep::ZeroWrite: return 0;
+        case FileStep::ShortWrite: diskFull_ = fault->error; return FileOps::Pwrite(fd, buffer, count / 2, offset);
+        default: return Fail(fault->error);
+    }
 }
 
 int FailingFileOps::Ftruncate(int fd, off_t length) {
     if (const FileFault* fault = Strike({FileStep::Ftruncate})) return Fail(fault->error);
     return FileOps::Ftruncate(fd, length);
-}
-
-int FailingFileOps::Fchmod(int fd, mode_t mode) {
-    if (const FileFault* fault = Strike({FileStep::Fchmod})) return Fail(fault->error);
-    return FileOps::Fchmod(fd, mode);
 }
 
 int FailingFileOps::Fsync(int fd) {
@@ -109,11 +95,6 @@ int FailingFileOps::Close(int fd) {
         return Fail(fault->error);
     }
     return FileOps::Close(fd);
-}
-
-int FailingFileOps::Rename(const char* from, const char* to) {
-    if (const FileFault* fault = Strike({FileStep::Rename})) return Fail(fault->error);
-    return FileOps::Rename(from, to);
 }
 
 int FailingFileOps::Unlink(const char* path) {

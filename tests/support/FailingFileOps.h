@@ -16,15 +16,13 @@ enum class FileStep {
     Read,           // Read answers -1
     ShrinkingRead,  // Read moves half the bytes asked for; every later Read
                     // answers 0, as when the file shrinks under the reader
-    Write,          // Write or Pwrite answers -1; nothing is written
-    ShortWrite,     // Write or Pwrite moves half the bytes asked for; every
-                    // later one answers -1, as when the disk fills up
-    ZeroWrite,      // Write or Pwrite answers 0; later ones work again
+    Write,          // Pwrite answers -1; nothing is written
+    ShortWrite,     // Pwrite moves half the bytes asked for; every later
+                    // Pwrite answers -1, as when the disk fills up
+    ZeroWrite,      // Pwrite answers 0; later Pwrites work again
     Ftruncate,      // Ftruncate answers -1; the length stays
-    Fchmod,         // Fchmod answers -1
     Fsync,          // Fsync answers -1
     Close,          // Close really closes, then answers -1 (as Linux does)
-    Rename,         // Rename answers -1; nothing is renamed
     Unlink,         // Unlink answers -1; nothing is removed
 };
 
@@ -63,13 +61,10 @@ public:
     int Stat(const char* path, struct stat* info) override;
     int Lstat(const char* path, struct stat* info) override;
     ssize_t Read(int fd, void* buffer, size_t count) override;
-    ssize_t Write(int fd, const void* buffer, size_t count) override;
     ssize_t Pwrite(int fd, const void* buffer, size_t count, off_t offset) override;
     int Ftruncate(int fd, off_t length) override;
-    int Fchmod(int fd, mode_t mode) override;
     int Fsync(int fd) override;
     int Close(int fd) override;
-    int Rename(const char* from, const char* to) override;
     int Unlink(const char* path) override;
 
 private:
@@ -82,10 +77,6 @@ private:
     // Counts one call for every fault on any of steps, the ways one system
     // call can go wrong; answers the fault that strikes it, or nullptr.
     const FileFault* Strike(std::initializer_list<FileStep> steps);
-    // A write under the write faults; write(n) makes the real call for n bytes.
-    template <typename WriteCall>
-    ssize_t FaultyWrite(size_t count, WriteCall write);
-
     std::vector<Armed> faults_;
     bool shrunk_ = false;   // a shrunk file stays short
     int diskFull_ = 0;      // a full disk stays full: the error every write gets
