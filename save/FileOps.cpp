@@ -30,15 +30,19 @@ int FileOps::Fstat(int fd, struct stat* info) { return ::fstat(fd, info); }
 
 int FileOps::Stat(const char* path, struct stat* info) { return ::stat(path, info); }
 
+int FileOps::Lstat(const char* path, struct stat* info) { return ::lstat(path, info); }
+
 ssize_t FileOps::Read(int fd, void* buffer, size_t count) {
     return RetryOnInterrupt([&] { return ::read(fd, buffer, count); });
 }
 
-ssize_t FileOps::Write(int fd, const void* buffer, size_t count) {
-    return RetryOnInterrupt([&] { return ::write(fd, buffer, count); });
+ssize_t FileOps::Pwrite(int fd, const void* buffer, size_t count, off_t offset) {
+    return RetryOnInterrupt([&] { return ::pwrite(fd, buffer, count, offset); });
 }
 
-int FileOps::Fchmod(int fd, mode_t mode) { return ::fchmod(fd, mode); }
+int FileOps::Ftruncate(int fd, off_t length) {
+    return RetryOnInterrupt([&] { return ::ftruncate(fd, length); });
+}
 
 int FileOps::Fsync(int fd) {
     return RetryOnInterrupt([&] { return ::fsync(fd); });
@@ -47,8 +51,6 @@ int FileOps::Fsync(int fd) {
 // Never retried: Linux frees the descriptor even when close reports EINTR,
 // and a second close could hit a descriptor opened since.
 int FileOps::Close(int fd) { return ::close(fd); }
-
-int FileOps::Rename(const char* from, const char* to) { return ::rename(from, to); }
 
 int FileOps::Unlink(const char* path) { return ::unlink(path); }
 

@@ -12,12 +12,12 @@ public:
     virtual int Open(const char* path, int flags, mode_t mode);
     virtual int Fstat(int fd, struct stat* info);
     virtual int Stat(const char* path, struct stat* info);
+    virtual int Lstat(const char* path, struct stat* info);
     virtual ssize_t Read(int fd, void* buffer, size_t count);
-    virtual ssize_t Write(int fd, const void* buffer, size_t count);
-    virtual int Fchmod(int fd, mode_t mode);
+    virtual ssize_t Pwrite(int fd, const void* buffer, size_t count, off_t offset);
+    virtual int Ftruncate(int fd, off_t length);
     virtual int Fsync(int fd);
     virtual int Close(int fd);
-    virtual int Rename(const char* from, const char* to);
     virtual int Unlink(const char* path);
 };
 

@@ -178,10 +178,9 @@ TEST_F(MemberExport, RefusedLevelLeavesTheImageAsItWas) {
 TEST_F(MemberExport, FailedWriteLeavesTheExistingFileWhole) {
     const std::vector<uint8_t> older(75, 0xA5);
     struct Case { FileStep step; const char* name; } cases[] = {
-        {FileStep::Stat, "stat"},          {FileStep::Create, "create"}, {FileStep::Fchmod, "fchmod"},
+        {FileStep::Stat, "stat"},          {FileStep::Create, "create"},
         {FileStep::Write, "write"},        {FileStep::ShortWrite, "short write"},
         {FileStep::ZeroWrite, "zero write"}, {FileStep::Fsync, "fsync"}, {FileStep::Close, "close"},
-        {FileStep::Rename, "rename"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -94,15 +94,26 @@ TEST_F(WriteSave, PartySpeciesWithoutADexNumberWritesNothing) {
 }
 
 TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
-    for (FileStep step : {FileStep::Create, FileStep::Write, FileStep::ShortWrite, FileStep::Fsync,
-                          FileStep::Close, FileStep::Fchmod, FileStep::Rename}) {
-        SCOPED_TRACE(int(step));
+    // A step of each stage of the write: reading the save, writing the copy
+    // beside it, writing the save in place.
+    const struct {
+        const char* name;
+        FileStep step;
+        int occurrence;
+    } faults[] = {
+        {"open the save", FileStep::Open, 1},        {"read the save", FileStep::Read, 1},
+        {"create the copy", FileStep::Create, 1},    {"write the copy", FileStep::Write, 1},
+        {"flush the copy", FileStep::Fsync, 1},      {"flush the folder", FileStep::Fsync, 2},
+        {"write in place", FileStep::Write, 2},      {"flush in place", FileStep::Fsync, 3},
+    };
+    for (const auto& fault : faults) {
+        SCOPED_TRACE(fault.name);
         LoadParty({fixture::OfSpecies(153)});
         chmod(folder.PathOf("red.sav").c_str(), 0640);
         std::vector<uint8_t> original = OnDisk();
         f->Edit1->SetText("99");
         {
-            FailingFileOps ops(step);
+            FailingFileOps ops(fault.step, fault.occurrence);
             ScopedFileOps use(ops);
             form::Click(f->Button2);
             EXPECT_TRUE(ops.Fired());
@@ -115,6 +126,7 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
         form::Click(f->Button2);
         EXPECT_EQ(f->pmsg->Caption(), "");
         EXPECT_EQ(OnDisk()[save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kLevel], 99);
+        // Written in place, the save is the same file and keeps its permissions.
         struct stat info {};
         stat(folder.PathOf("red.sav").c_str(), &info);
         EXPECT_EQ(info.st_mode & 07777, 0640u);

@@ -1,78 +1,103 @@
 #include "support/FailingFileOps.h"
 
+#include <algorithm>
 #include <fcntl.h>
 
-FailingFileOps::FailingFileOps(FileStep step, int occurrence, int error)
-    : step_(step), occurrence_(occurrence), error_(error) {}
+namespace {
 
-bool FailingFileOps::Strikes(FileStep step) {
-    if (step != step_) return false;
-    ++calls_;
-    bool strikes = occurrence_ == kEveryCall || calls_ == occurrence_;
-    fired_ = fired_ || strikes;
-    return strikes;
-}
-
-int FailingFileOps::Fail() const {
-    errno = error_;
+// Sets errno and answers -1, the way a failing system call does.
+int Fail(int error) {
+    errno = error;
     return -1;
 }
 
+}  // namespace
+
+FailingFileOps::FailingFileOps(FileStep step, int occurrence, int error)
+    : FailingFileOps(std::vector<FileFault>{{step, occurrence, error}}) {}
+
+FailingFileOps::FailingFileOps(std::vector<FileFault> faults) {
+    for (const FileFault& fault : faults) faults_.push_back({fault});
+}
+
+bool FailingFileOps::Fired() const {
+    return std::all_of(faults_.begin(), faults_.end(), [](const Armed& armed) { return armed.fired; });
+}
+
+const FileFault* FailingFileOps::Strike(std::initializer_list<FileStep> steps) {
+    const FileFault* striking = nullptr;
+    for (Armed& armed : faults_) {
+        if (std::find(steps.begin(), steps.end(), armed.fault.step) == steps.end()) continue;
+        ++armed.calls;
+        int occurrence = armed.fault.occurrence;
+        if (!striking && (occurrence == kEveryCall || armed.calls == occurrence)) {
+            armed.fired = true;
+            striking = &armed.fault;
+        }
+    }
+    return striking;
+}
+
 int FailingFileOps::Open(const char* path, int flags, mode_t mode) {
-    if (Strikes((flags & O_CREAT) ? FileStep::Create : FileStep::Open)) return Fail();
+    if (const FileFault* fault = Strike({(flags & O_CREAT) ? FileStep::Create : FileStep::Open}))
+        return Fail(fault->error);
     return FileOps::Open(path, flags, mode);
 }
 
 int FailingFileOps::Fstat(int fd, struct stat* info) {
-    if (Strikes(FileStep::Fstat)) return Fail();
+    if (const FileFault* fault = Strike({FileStep::Fstat})) return Fail(fault->error);
     return FileOps::Fstat(fd, info);
 }
 
 int FailingFileOps::Stat(const char* path, struct stat* info) {
-    if (Strikes(FileStep::Stat)) return Fail();
+    if (const FileFault* fault = Strike({FileStep::Stat})) return Fail(fault->error);
     return FileOps::Stat(path, info);
 }
 
+int FailingFileOps::Lstat(const char* path, struct stat* info) {
+    if (const FileFault* fault = Strike({FileStep::Lstat})) return Fail(fault->error);
+    return FileOps::Lstat(path, info);
+}
+
 ssize_t FailingFileOps::Read(int fd, void* buffer, size_t count) {
-    if (step_ == FileStep::ShrinkingRead && afterFault_) return 0;
-    if (Strikes(FileStep::Read)) return Fail();
-    if (Strikes(FileStep::ShrinkingRead)) {
-        afterFault_ = true;
-        return FileOps::Read(fd, buffer, count / 2);
-    }
-    return FileOps::Read(fd, buffer, count);
+    if (shrunk_) return 0;
+    const FileFault* fault = Strike({FileStep::Read, FileStep::ShrinkingRead});
+    if (!fault) return FileOps::Read(fd, buffer, count);
+    if (fault->step == FileStep::Read) return Fail(fault->error);
+    shrunk_ = true;
+    return FileOps::Read(fd, buffer, count / 2);
 }
 
-ssize_t FailingFileOps::Write(int fd, const void* buffer, size_t count) {
-    if (step_ == FileStep::ShortWrite && afterFault_) return Fail();
-    if (Strikes(FileStep::Write)) return Fail();
-    if (Strikes(FileStep::ZeroWrite)) return 0;
-    if (Strikes(FileStep::ShortWrite)) {
-        afterFault_ = true;
-        return FileOps::Write(fd, buffer, count / 2);
+ssize_t FailingFileOps::Pwrite(int fd, const void* buffer, size_t count, off_t offset) {
+    if (diskFull_) return Fail(diskFull_);
+    const FileFault* fault = Strike({FileStep::Write, FileStep::ShortWrite, FileStep::ZeroWrite});
+    if (!fault) return FileOps::Pwrite(fd, buffer, count, offset);
+    switch (fault->step) {
+        case FileStep::ZeroWrite: return 0;
+        case FileStep::ShortWrite: diskFull_ = fault->error; return FileOps::Pwrite(fd, buffer, count / 2, offset);
+        default: return Fail(fault->error);
     }
-    return FileOps::Write(fd, buffer, count);
 }
 
-int FailingFileOps::Fchmod(int fd, mode_t mode) {
-    if (Strikes(FileStep::Fchmod)) return Fail();
-    return FileOps::Fchmod(fd, mode);
+int FailingFileOps::Ftruncate(int fd, off_t length) {
+    if (const FileFault* fault = Strike({FileStep::Ftruncate})) return Fail(fault->error);
+    return FileOps::Ftruncate(fd, length);
 }
 
 int FailingFileOps::Fsync(int fd) {
-    if (Strikes(FileStep::Fsync)) return Fail();
+    if (const FileFault* fault = Strike({FileStep::Fsync})) return Fail(fault->error);
     return FileOps::Fsync(fd);
 }
 
 int FailingFileOps::Close(int fd) {
-    if (Strikes(FileStep::Close)) {
+    if (const FileFault* fault = Strike({FileStep::Close})) {
         FileOps::Close(fd);
-        return Fail();
+        return Fail(fault->error);
     }
     return FileOps::Close(fd);
 }
 
-int FailingFileOps::Rename(const char* from, const char* to) {
-    if (Strikes(FileStep::Rename)) return Fail();
-    return FileOps::Rename(from, to);
+int FailingFileOps::Unlink(const char* path) {
+    if (const FileFault* fault = Strike({FileStep::Unlink})) return Fail(fault->error);
+    return FileOps::Unlink(path);
 }

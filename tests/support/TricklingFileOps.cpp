@@ -6,6 +6,6 @@ ssize_t TricklingFileOps::Read(int fd, void* buffer, size_t count) {
     return FileOps::Read(fd, buffer, std::min(count, chunk_));
 }
 
-ssize_t TricklingFileOps::Write(int fd, const void* buffer, size_t count) {
-    return FileOps::Write(fd, buffer, std::min(count, chunk_));
+ssize_t TricklingFileOps::Pwrite(int fd, const void* buffer, size_t count, off_t offset) {
+    return FileOps::Pwrite(fd, buffer, std::min(count, chunk_), offset);
 }
