@@ -36,8 +36,7 @@
 //   flush the folder                      copy, maybe incomplete
 //   write the file in place, shorten it,  the file old, new or a mix of both,
 //   flush it (or put the old bytes back)  and the complete new copy beside it
-//   close the file, remove the copy,      the file new, and maybe the copy
-//   flush the folder
+//   close the file, remove the copy       the file new, and maybe the copy
 //
 // The copy's name depends only on the file's name, so the next write of the
 // file replaces whatever copy a killed one left. A failure we see while
@@ -143,11 +142,10 @@ bool WriteCopy(FileOps& ops, const std::string& path, std::span<const uint8_t> b
     return false;
 }
 
-// Once the file is whole again the copy is no longer needed; should its
-// removal not reach the disk, the next write replaces it.
-void RemoveCopy(FileOps& ops, const std::string& path, const Descriptor& folder) {
-    if (ops.Unlink(path.c_str()) == 0) SyncFolder(ops, folder);
-}
+// Once the file is whole again the copy is no longer needed. Its removal
+// is not flushed: should a power cut undo it, the copy holds the bytes the
+// file holds, and the next write replaces it.
+void RemoveCopy(FileOps& ops, const std::string& path) { ops.Unlink(path.c_str()); }
 
 WriteOutcome WriteNewFile(FileOps& ops, const std::string& path, std::span<const uint8_t> bytes) {
     // 0666 lets the umask decide, as for any file the user creates.
@@ -193,13 +191,13 @@ WriteOutcome WriteExistingFile(FileOps& ops, const std::string& path, const stru
     if (PutBytes(ops, file.Fd(), bytes, old.size())) {
         // The bytes are on disk: a close failing now loses nothing.
         file.Close();
-        RemoveCopy(ops, copy, folder);
+        RemoveCopy(ops, copy);
         return WriteOutcome::Written;
     }
     // By now the file may be as long as the longer of the two.
     if (PutBytes(ops, file.Fd(), old, std::max(old.size(), bytes.size()))) {
         file.Close();
-        RemoveCopy(ops, copy, folder);
+        RemoveCopy(ops, copy);
     }
     return WriteOutcome::Failed;
 }

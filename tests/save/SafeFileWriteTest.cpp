@@ -400,10 +400,10 @@ TEST_F(SafeFileWriteTest, FileInAnotherUsersStickyFolderIsWritten) {
 //   folder; Unlink 1 a stale copy; Create 1 the copy; Write 1 the copy;
 //   Fsync 1 the copy; Close 1 the copy; Fsync 2 the folder; Write 2 in place;
 //   Ftruncate 1 when shorter; Fsync 3 the file; Close 2 the file; Unlink 2
-//   the copy; Fsync 4 the folder; Close 3 the folder.
+//   the copy; Close 3 the folder.
 // Putting the old bytes back after a failure in place: Write 3; Ftruncate
-// when the new bytes were longer; Fsync 4; then the file's close, and the
-// copy's removal and the folder's flush, one number later.
+// when the new bytes were longer; Fsync 4; then the file's close and the
+// copy's removal.
 // When the file is created: Stat 1; Lstat 1; Create 1; Write 1; Fsync 1;
 // Close 1; Open 1 the folder; Fsync 2; Close 2.
 enum class SaveAfter {
@@ -506,7 +506,6 @@ INSTANTIATE_TEST_SUITE_P(
               .copyLeft = true,
               .longer = true},
         Fault{.name = "PutBackThenRemoveTheCopy", .faults = {{FS::Fsync, 3}, {FS::Unlink, 2}}, .copyLeft = true},
-        Fault{.name = "PutBackThenFlushTheFolder", .faults = {{FS::Fsync, 3}, {FS::Fsync, 5}}},
         // After the file's flush the new bytes are on disk: written.
         Fault{.name = "CloseTheFile", .faults = {{FS::Close, 2}}, .outcome = kWritten, .save = SaveAfter::New},
         Fault{.name = "RemoveTheCopy",
@@ -514,10 +513,9 @@ INSTANTIATE_TEST_SUITE_P(
               .outcome = kWritten,
               .save = SaveAfter::New,
               .copyLeft = true},
-        Fault{.name = "FlushTheFolderAfter", .faults = {{FS::Fsync, 4}}, .outcome = kWritten, .save = SaveAfter::New},
         Fault{.name = "CloseTheFolder", .faults = {{FS::Close, 3}}, .outcome = kWritten, .save = SaveAfter::New},
         Fault{.name = "FolderThatCannotBeFlushed",
-              .faults = {{FS::Fsync, 2, EINVAL}, {FS::Fsync, 4, EINVAL}},
+              .faults = {{FS::Fsync, 2, EINVAL}},
               .outcome = kWritten,
               .save = SaveAfter::New},
         // A new file: nothing to lose, nothing left but the whole file.
