@@ -15,6 +15,7 @@ const char* SentenceOf(member::MemberFileCheck check);
 
 constexpr const char* kSaveBadSpecies = "Spatne cislo jednoho z tvych pokemonu !";
 constexpr const char* kSaveUnwritable = "Soubor SAV nelze zapsat !";
+constexpr const char* kSaveChangedOnDisk = "Soubor SAV se mezitim zmenil !";
 constexpr const char* kPkmUnwritable = "Soubor PKM nelze zapsat !";
 
 }  // namespace msg

@@ -5,6 +5,7 @@
 
 #include "core/EditorState.h"
 #include "save/MemberEntries.h"
+#include "save/SaveOnDisk.h"
 #include "ui/TButton.h"
 #include "ui/TCheckBox.h"
 #include "ui/TComboBox.h"
@@ -88,6 +89,8 @@ private:
     // put there since to keep level and experience agreeing: the texts the
     // user has not typed.
     save::MemberEntries shownEntries;
+    // The save file as the editor last read or wrote it.
+    save::SaveOnDisk savOnDisk;
     // The member selected in the party chooser: the member shown, the one the
     // save write and the member file buttons work on; 0 before any is shown.
     uint8_t SelectedMember() const;

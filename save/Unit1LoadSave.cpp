@@ -25,6 +25,7 @@ void TForm1::Button1Click(TObject*) {
         saveSize = uint16_t(file.bytes.size());
     }
     if (save::TakesPath(check.verdict)) {
+        savOnDisk.Loaded(file.bytes);
         const QList<uint> characters = QString::fromStdString(path).toUcs4();
         std::copy(characters.begin(), characters.end(), savPath);
         savPath[characters.size()] = U'\0';

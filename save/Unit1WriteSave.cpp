@@ -3,7 +3,6 @@
 
 #include "core/Messages.h"
 #include "core/Unit1.h"
-#include "save/SafeFileWrite.h"
 #include "save/SaveStamp.h"
 #include "ui/BusyCursor.h"
 
@@ -13,8 +12,11 @@ void TForm1::Button2Click(TObject*) {
         pmsg->SetCaption(msg::kSaveBadSpecies);
         return;
     }
-    // The image keeps its changes either way, so a failed write can be tried again.
+    // The image keeps its changes whatever happens, so the write can be tried again.
     const std::string path = QString::fromUcs4(savPath).toStdString();
-    if (!WhileBusy([&] { return WriteFileSafely(path, saveImage, saveSize); }))
-        pmsg->SetCaption(msg::kSaveUnwritable);
+    switch (WhileBusy([&] { return savOnDisk.Write(path, SaveImage()); })) {
+        case WriteOutcome::Written: break;
+        case WriteOutcome::ChangedOnDisk: pmsg->SetCaption(msg::kSaveChangedOnDisk); break;
+        case WriteOutcome::Failed: pmsg->SetCaption(msg::kSaveUnwritable); break;
+    }
 }

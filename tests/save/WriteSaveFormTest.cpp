@@ -133,4 +133,23 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
     }
 }
 
+// The emulator wrote the game's progress after the load: the first press
+// says so and writes nothing, the second, with no load between, writes.
+TEST_F(WriteSave, ASaveChangedOnDiskIsOverwrittenOnlyAtTheSecondPress) {
+    LoadParty({fixture::OfSpecies(153)});
+    std::vector<uint8_t> progress = OnDisk();
+    progress[0x2000] ^= 0xFF;
+    folder.Put("red.sav", progress);
+    f->Edit1->SetText("33");
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV se mezitim zmenil !");
+    EXPECT_EQ(OnDisk(), progress);
+    EXPECT_EQ(Record(0)[save::record::kLevel], 33);  // the image keeps the edit
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(OnDisk(), Image());
+}
+
 }  // namespace
