@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 #include <string>
@@ -207,6 +208,22 @@ TEST_F(MemberExport, ImportAndExportAreOffWhileTheFileIsWritten) {
     ASSERT_FALSE(watch.eitherOn.empty());
     for (bool on : watch.eitherOn) EXPECT_FALSE(on);
     ExpectImportAndExportOn();
+}
+
+// A member file nobody may write was made so on purpose: the export keeps
+// it, also when it reaches the name by adding the suffix, and also as root.
+TEST_F(MemberExport, ReadOnlyMemberFileIsKept) {
+    const std::vector<uint8_t> kept(75, 0x5A);
+    for (const char* typed : {"team.pkm", "team"}) {
+        SCOPED_TRACE(typed);
+        folder.Put("team.pkm", kept);
+        chmod(folder.PathOf("team.pkm").c_str(), 0444);
+        Export(folder.PathOf(typed));
+        EXPECT_EQ(f->pmsg->Caption(), "Soubor PKM nelze zapsat !");
+        EXPECT_EQ(folder.Contents("team.pkm"), kept);
+        EXPECT_EQ(folder.Names(), (std::vector<std::string>{"party.sav", "team.pkm"}));
+        ExpectImportAndExportOn();
+    }
 }
 
 TEST_F(MemberExport, FolderThatDoesNotExistIsReported) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <initializer_list>
@@ -225,6 +226,15 @@ TEST_F(MemberImport, FileThatFailsACheckIsRefusedWithItsMessage) {
         folder.Put("bad.pkm", c.file);
         ExpectRefused(folder.PathOf("bad.pkm"), c.message);
     }
+}
+
+// The import only reads: a member file nobody may write imports all the same.
+TEST_F(MemberImport, ReadOnlyMemberFileIsImported) {
+    folder.Put("mew.pkm", Carried(Mew()).file);
+    chmod(folder.PathOf("mew.pkm").c_str(), 0444);
+    Import(folder.PathOf("mew.pkm"));
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(f->ComboBox2->Item(f->ComboBox2->ItemIndex()), "MEW        #151");
 }
 
 TEST_F(MemberImport, FileThatCannotBeReadIsReported) {
