@@ -82,6 +82,8 @@ private:
     std::array<TComboBox*, 4> MoveChoosers() const { return {ComboBox3, ComboBox4, ComboBox5, ComboBox6}; }
     // The member as the controls hold it now.
     save::MemberEntries EnteredMember() const;
+    // Selects member's moves, as the save holds them, in the move choosers.
+    void ShowMoves(uint8_t member);
     // Puts the species the party list names for member into its party chooser entry.
     void ListMemberSpecies(uint8_t member);
 

@@ -29,6 +29,12 @@ enum class CommitVerdict {
 // slot's bytes. A species or move the entries leave unset keeps its byte.
 CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, PartyMember& member);
 
+// Whether a commit with this answer took the moves: they come after the
+// numbers, before the names.
+constexpr bool TookMoves(CommitVerdict v) {
+    return v == CommitVerdict::Accepted || v == CommitVerdict::NicknameLength || v == CommitVerdict::OtNameLength;
+}
+
 // The same on party slot index of a whole save image.
 CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, std::span<uint8_t> image,
                             uint8_t index);

@@ -8,6 +8,9 @@ bool TForm1::CommitMember(uint8_t member) {
     pmsg->SetCaption("");
     save::CommitVerdict verdict = save::CommitEntries(EnteredMember(), shownEntries, SaveImage(), member);
     ListMemberSpecies(member);
+    // The moves now stand packed, with their PP; choosers left in the old
+    // order would look like moves changed to the next commit.
+    if (save::TookMoves(verdict)) ShowMoves(member);
     if (verdict == save::CommitVerdict::Accepted) return false;
     pmsg->SetCaption(msg::SentenceOf(verdict));
     return true;

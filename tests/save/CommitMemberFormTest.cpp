@@ -88,4 +88,19 @@ TEST_F(CommitMember, TheSpeciesPickedInDexOrderIsTheOneStored) {
     EXPECT_EQ(f->saveImage[save::PartySpeciesAt(save::kPartyCountOffset, 1)], 21);
 }
 
+// A commit packs the moves; the choosers follow, so that the next commit
+// sees no move changed and leaves each PP, PP Ups included, as it is.
+TEST_F(CommitMember, MovesShownPackedAfterACommitKeepTheirPpAtTheNext) {
+    f->ComboBox3->SetItemIndex(0);  // TACKLE taken out of the first slot
+    form::Click(f->Button2);
+    ASSERT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(f->ComboBox3->Item(f->ComboBox3->ItemIndex()), "GROWL        #045");
+    EXPECT_EQ(f->ComboBox4->ItemIndex(), 0);
+    const uint8_t growlPp = Record(0)[save::record::kPp];
+    EXPECT_EQ(growlPp, loaded[save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kPp + 1]);
+    form::Click(f->Button2);
+    EXPECT_EQ(Record(0)[save::record::kMoves], 45);
+    EXPECT_EQ(Record(0)[save::record::kPp], growlPp);
+}
+
 }  // namespace
