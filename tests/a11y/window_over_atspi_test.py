@@ -5,8 +5,8 @@ The editor runs on the virtual X display the test is started on (CTest runs
 it under xvfb-run), in a D-Bus session of its own (dbus-run-session), with
 Qt's accessibility bridge on. The test checks that every control is there
 with its role, the name a screen reader announces and the label linked to
-it; then, with the keyboard alone, it loads a file that is no save and
-checks that the message line reports its new text.
+it. Then, with the keyboard alone, it loads a file that is no save and
+checks that the message line announces its new text.
 
 Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
            window_over_atspi_test.py PATH_TO_QUORVANE
@@ -110,7 +110,9 @@ class Window:
         self.pyatspi = pyatspi
         self.context = glib.MainContext.default()
         self.name_changes = []
+        self.shown = []
         pyatspi.Registry.registerEventListener(self._on_name_change, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
         self.app, self.frame = None, None
 
     def _on_name_change(self, event):
@@ -119,11 +121,24 @@ class Window:
         except Exception:  # the source may be gone already, as a closed dialog's controls are
             pass
 
+    def _on_showing(self, event):
+        """What a screen reader announces wherever the focus is: a
+        notification that shows, read out by its name."""
+        try:
+            if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
+                self.shown.append((event.source, event.source.name))
+        except Exception:  # the source may be gone already
+            pass
+
+    def take_events(self):
+        """Handles every event that has arrived by now."""
+        while self.context.iteration(False):
+            pass
+
     def wait_for(self, condition, seconds):
         deadline = time.monotonic() + seconds
         while True:
-            while self.context.iteration(False):
-                pass
+            self.take_events()
             try:
                 result = condition()
             except Exception:  # objects come and go while the window builds
@@ -201,43 +216,66 @@ def check_controls(window, failures):
             failures.append(f"{role} {name!r} is labelled by {window.labelled_by(found[0])}, not [{label!r}]")
 
 
-def check_message_line_heard(window, editor_log, scratch, failures):
-    lines = window.by_place().get(("label", *MESSAGE_LINE_PLACE), [])
+def message_line(window, failures):
+    lines = window.by_place().get(("notification", *MESSAGE_LINE_PLACE), [])
     if len(lines) != 1 or not lines[0].name:
         failures.append(f"no message line with the banner at {MESSAGE_LINE_PLACE}")
-        return
-    message_line = lines[0]
-    load = [c for c in window.children() if c.getRoleName() == "push button" and c.name == "Nahrat SAV"][0]
+        return None
+    return lines[0]
 
+
+class Keyboard:
+    """Drives the editor with xdotool, as a user with no mouse does."""
+
+    def __init__(self, window, editor_log):
+        self.window, self.editor_log = window, editor_log
+        self.load = [c for c in window.children() if c.getRoleName() == "push button" and c.name == "Nahrat SAV"][0]
+
+    def keys(self, *args):
+        subprocess.run(["xdotool", *args], check=True, timeout=REACT_SECONDS,
+                       stdout=self.editor_log, stderr=self.editor_log)
+
+    def load_file(self, path, failures):
+        """Space on "Nahrat SAV", the path typed into the file dialog, Return.
+        False, with the reason among the failures, where a step fails."""
+        window = self.window
+        # With no window manager on the display, nothing gives the window the
+        # keyboard back when the dialog closes; Qt then puts it back on the
+        # control that had it.
+        self.keys("search", "--sync", "--name", "^" + CAPTION + "$", "windowfocus", "--sync")
+        if not window.wait_for(lambda: window.focused(self.load), REACT_SECONDS):
+            failures.append("the keyboard is not on \"Nahrat SAV\"")
+            return False
+        self.keys("key", "space")
+        dialog = window.wait_for(window.dialog, REACT_SECONDS)
+        if dialog is None:
+            failures.append("Space on \"Nahrat SAV\" opened no dialog")
+            return False
+        if window.wait_for(lambda: focused_descendant(window, dialog), REACT_SECONDS) is None:
+            failures.append("the file dialog does not take typing in a text field")
+            return False
+        self.keys("type", "--delay", "10", path)
+        self.keys("key", "Return")
+        if not window.wait_for(lambda: window.dialog() is None, REACT_SECONDS):
+            failures.append(f"the file dialog stayed open after Return on {path}")
+            return False
+        return True
+
+
+def check_message_line_announced(window, keyboard, line, scratch, failures):
     not_a_save = os.path.join(scratch, "not-a-save.sav")
     with open(not_a_save, "wb") as file:
         file.write(bytes(100))
-
-    def keys(*args):
-        subprocess.run(["xdotool", *args], check=True, timeout=REACT_SECONDS, stdout=editor_log, stderr=editor_log)
-
-    keys("search", "--sync", "--name", "^" + CAPTION + "$", "windowfocus", "--sync")
-    if not window.wait_for(lambda: window.focused(load), REACT_SECONDS):
-        failures.append("the keyboard does not start on \"Nahrat SAV\"")
+    if not keyboard.load_file(not_a_save, failures):
         return
-    keys("key", "space")
-    dialog = window.wait_for(window.dialog, REACT_SECONDS)
-    if dialog is None:
-        failures.append("Space on \"Nahrat SAV\" opened no dialog")
+    if not window.wait_for(lambda: line.name == WRONG_LENGTH_MESSAGE, REACT_SECONDS):
+        failures.append(f"the message line reads {line.name!r}, not {WRONG_LENGTH_MESSAGE!r}")
         return
-    if window.wait_for(lambda: focused_descendant(window, dialog), REACT_SECONDS) is None:
-        failures.append("the file dialog does not take typing in a text field")
-        return
-    keys("type", "--delay", "10", not_a_save)
-    keys("key", "Return")
-    if not window.wait_for(lambda: message_line.name == WRONG_LENGTH_MESSAGE, REACT_SECONDS):
-        failures.append(f"the message line reads {message_line.name!r}, not {WRONG_LENGTH_MESSAGE!r}")
-        return
-    heard = [name for source, name in window.name_changes if source == message_line]
+    heard = [name for source, name in window.name_changes if source == line]
     if WRONG_LENGTH_MESSAGE not in heard:
         failures.append(f"no name change of the message line reported its text; heard {heard}")
-    if window.dialog() is not None:
-        failures.append("the file dialog stayed open after Return")
+    if not window.wait_for(lambda: (line, WRONG_LENGTH_MESSAGE) in window.shown, REACT_SECONDS):
+        failures.append(f"the message line did not announce {WRONG_LENGTH_MESSAGE!r}; announced {window.shown}")
 
 
 def run_inside(editor, scratch):
@@ -254,7 +292,9 @@ def run_inside(editor, scratch):
             else:
                 window.wait_for(lambda: all_controls_shown(window), REACT_SECONDS)
                 check_controls(window, failures)
-                check_message_line_heard(window, editor_log, scratch, failures)
+                line = message_line(window, failures)
+                if line is not None:
+                    check_message_line_announced(window, Keyboard(window, editor_log), line, scratch, failures)
         except Exception as error:  # a tool that failed or timed out fails the test with its reason
             failures.append(f"{type(error).__name__}: {error}")
         finally:
@@ -274,7 +314,7 @@ def run_inside(editor, scratch):
                 print("--- editor log ---", file=report)
                 print(log.read(), file=report)
             return 1
-        print(f"{len(CONTROLS)} controls named and labelled; the message line reported its new text", file=report)
+        print(f"{len(CONTROLS)} controls named and labelled; the message line announced its new text", file=report)
     return 0
 
 

@@ -164,6 +164,19 @@ TEST(ScreenReader, OtherComboBoxesKeepQtsFace) {
     EXPECT_EQ(combo->textInterface(), nullptr);
 }
 
+// Screen readers announce a notification wherever the focus is; the message
+// line is the one, named by its message, and the captions stay labels.
+TEST(ScreenReader, TheMessageLineIsANotificationNamedByItsMessage) {
+    auto f = form::NewEditor();
+    f->pmsg->SetCaption("Spatna delka souboru !");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(f->pmsg->Widget());
+    EXPECT_EQ(line->role(), QAccessible::Notification);
+    EXPECT_EQ(line->text(QAccessible::Name).toStdString(), "Spatna delka souboru !");
+    for (TLabel* caption : {f->Label1, f->Label10, f->Label13})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(caption->Widget())->role(), QAccessible::StaticText)
+            << caption->Caption();
+}
+
 // Sends a key to whatever has the keyboard focus, as the keyboard would.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
