@@ -6,10 +6,13 @@ it under xvfb-run), in a D-Bus session of its own (dbus-run-session), with
 Qt's accessibility bridge on. The test checks that every control is there
 with its role, the name a screen reader announces and the label linked to
 it. Then, with the keyboard alone, it loads a file that is no save and
-checks that the message line announces its new text.
+checks that the message line announces its new text, and loads a real save
+(written by make_fixture_save) and checks that the move choosers keep their
+names while they show the member's moves, and that the emptied message line
+announces nothing.
 
 Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
-           window_over_atspi_test.py PATH_TO_QUORVANE
+           window_over_atspi_test.py PATH_TO_QUORVANE PATH_TO_MAKE_FIXTURE_SAVE
 """
 import os
 import signal
@@ -48,6 +51,16 @@ CONTROLS = [
 ]
 MESSAGE_LINE_PLACE = (16, 320)
 
+# The move choosers by their place, and the item each shows once the save
+# from make_fixture_save is loaded: the moves of its first member, a
+# PIKACHU with THUNDERSHOCK, GROWL, QUICK ATTACK and an empty fourth slot.
+MOVES_AFTER_LOAD = [
+    ((176, 144), "Moves: 1", "THUNDERSHOCK #084"),
+    ((176, 168), "Moves: 2", "GROWL        #045"),
+    ((176, 192), "Moves: 3", "QUICK ATTACK #098"),
+    ((176, 216), "Moves: 4", "-NIC-        #000"),
+]
+
 # Bounds on every wait, so a broken bridge fails the test instead of hanging it.
 SESSION_SECONDS = 90
 APPEAR_SECONDS = 30
@@ -68,7 +81,7 @@ def end_group(process):
     process.poll()
 
 
-def run_outside(editor):
+def run_outside(editor, make_fixture_save):
     if not os.environ.get("DISPLAY"):
         print("FAIL: no X display; run the test under xvfb-run")
         return 1
@@ -82,7 +95,8 @@ def run_outside(editor):
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
                        XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_CACHE_HOME=os.path.join(scratch, "cache"))
             session = subprocess.Popen(
-                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--in-session", editor, scratch],
+                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--in-session", editor,
+                 make_fixture_save, scratch],
                 env=env, stdout=log, stderr=log, start_new_session=True)
             try:
                 code = session.wait(timeout=SESSION_SECONDS)
@@ -278,7 +292,41 @@ def check_message_line_announced(window, keyboard, line, scratch, failures):
         failures.append(f"the message line did not announce {WRONG_LENGTH_MESSAGE!r}; announced {window.shown}")
 
 
-def run_inside(editor, scratch):
+def check_move_choosers_after_load(window, keyboard, line, save_path, failures):
+    announced_before = list(window.shown)
+    if not keyboard.load_file(save_path, failures):
+        return
+    by_place = window.by_place()
+    choosers = [(by_place.get(("combo box", *place), [None])[0], name, item) for place, name, item in MOVES_AFTER_LOAD]
+
+    def shown_item(chooser):
+        """The item a chooser shows, read as its text, as a screen reader
+        reads a combo box's value; None where it offers no text."""
+        try:
+            text = chooser.queryText()
+        except NotImplementedError:
+            return None
+        return text.getText(0, text.characterCount)
+
+    window.wait_for(lambda: all(shown_item(chooser) == item for chooser, _, item in choosers), REACT_SECONDS)
+    for chooser, name, item in choosers:
+        if chooser is None:
+            failures.append(f"no move chooser {name!r}")
+            continue
+        if shown_item(chooser) != item:
+            failures.append(f"after the load the move chooser {name!r} shows {shown_item(chooser)!r}, not {item!r}")
+        if chooser.name != name:
+            failures.append(f"after the load the move chooser {name!r} is named {chooser.name!r}")
+    if line.name != "":
+        failures.append(f"after the load the message line reads {line.name!r}, not nothing")
+    # The moves came after the emptying of the line, so any announcement of
+    # it has arrived by now too.
+    window.take_events()
+    if window.shown != announced_before:
+        failures.append(f"the load announced {window.shown[len(announced_before):]}; an emptied line says nothing")
+
+
+def run_inside(editor, make_fixture_save, scratch):
     import pyatspi
     from gi.repository import GLib
 
@@ -294,7 +342,12 @@ def run_inside(editor, scratch):
                 check_controls(window, failures)
                 line = message_line(window, failures)
                 if line is not None:
-                    check_message_line_announced(window, Keyboard(window, editor_log), line, scratch, failures)
+                    save_path = os.path.join(scratch, "party.sav")
+                    subprocess.run([make_fixture_save, save_path], check=True, timeout=REACT_SECONDS,
+                                   stdout=editor_log, stderr=editor_log)
+                    keyboard = Keyboard(window, editor_log)
+                    check_message_line_announced(window, keyboard, line, scratch, failures)
+                    check_move_choosers_after_load(window, keyboard, line, save_path, failures)
         except Exception as error:  # a tool that failed or timed out fails the test with its reason
             failures.append(f"{type(error).__name__}: {error}")
         finally:
@@ -314,13 +367,15 @@ def run_inside(editor, scratch):
                 print("--- editor log ---", file=report)
                 print(log.read(), file=report)
             return 1
-        print(f"{len(CONTROLS)} controls named and labelled; the message line announced its new text", file=report)
+        print(f"{len(CONTROLS)} controls named and labelled; the message line announced its new text; "
+              f"the {len(MOVES_AFTER_LOAD)} move choosers kept their names while showing the loaded moves",
+              file=report)
     return 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--in-session":
-        sys.exit(run_inside(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 2:
+    if len(sys.argv) == 5 and sys.argv[1] == "--in-session":
+        sys.exit(run_inside(sys.argv[2], sys.argv[3], sys.argv[4]))
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
-    sys.exit(run_outside(os.path.abspath(sys.argv[1])))
+    sys.exit(run_outside(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
