@@ -331,10 +331,13 @@ def run_inside(editor, make_fixture_save, scratch):
     from gi.repository import GLib
 
     failures = []
+    # Qt's bridge reads the events listened for when it starts and only then
+    # follows new listeners, so one registered while the editor starts may go
+    # unheard: the listeners are in place before the editor is.
+    window = Window(pyatspi, GLib)
     with open(os.path.join(scratch, "editor.log"), "w") as editor_log:
         process = subprocess.Popen([editor], cwd=scratch, stdout=editor_log, stderr=editor_log)
         try:
-            window = Window(pyatspi, GLib)
             if window.wait_for(window.find_frame, APPEAR_SECONDS) is None:
                 failures.append(f"no window {CAPTION!r} appeared over AT-SPI within {APPEAR_SECONDS} s")
             else:
