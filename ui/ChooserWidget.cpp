@@ -127,8 +127,7 @@ QAccessibleInterface* ChooserInterface(const QString&, QObject* object) {
 ChooserWidget::ChooserWidget(QWidget* parent) : QComboBox(parent) {
     // Qt asks the factories only for an object it has no interface for yet,
     // so the factory is in place before the first chooser can be asked about.
-    static const bool factoryInstalled = (QAccessible::installFactory(ChooserInterface), true);
-    (void)factoryInstalled;
+    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(ChooserInterface), true);
 }
 
 QRect ChooserWidget::ShownItemArea() const {

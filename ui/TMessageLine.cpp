@@ -31,8 +31,7 @@ QAccessibleInterface* MessageLineInterface(const QString&, QObject* object) {
 MessageLineLabel::MessageLineLabel(QWidget* parent) : QLabel(parent) {
     // Qt asks the factories only for an object it has no interface for yet,
     // so the factory is in place before the first message line can be asked about.
-    static const bool factoryInstalled = (QAccessible::installFactory(MessageLineInterface), true);
-    (void)factoryInstalled;
+    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(MessageLineInterface), true);
 }
 
 }  // namespace
