@@ -1,10 +1,9 @@
 #include "ui/TComboBox.h"
 
-#include <QComboBox>
-
+#include "ui/ChooserWidget.h"
 #include "ui/Text8.h"
 
-TComboBox::TComboBox(QWidget* parent) : TControl(new QComboBox(parent)), combo_(static_cast<QComboBox*>(Widget())) {
+TComboBox::TComboBox(QWidget* parent) : TControl(new ChooserWidget(parent)), combo_(static_cast<QComboBox*>(Widget())) {
     combo_->setEditable(false);
     combo_->setMaxVisibleItems(16);
     QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) { Fire(OnChange); });

@@ -4,7 +4,9 @@
 
 #include "ui/Text8.h"
 
-TLabel::TLabel(QWidget* parent) : TControl(new QLabel(parent)), label_(static_cast<QLabel*>(Widget())) {
+TLabel::TLabel(QWidget* parent) : TLabel(new QLabel(parent)) {}
+
+TLabel::TLabel(QLabel* label) : TControl(label), label_(label) {
     label_->setWordWrap(false);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }

@@ -12,12 +12,16 @@ class QLabel;
 class TLabel : public TControl {
 public:
     explicit TLabel(QWidget* parent);
-    void SetCaption(std::string_view caption);
+    virtual void SetCaption(std::string_view caption);
     std::string Caption() const;
     // The control this label names: a screen reader announces the control
     // by the label's caption. The caption carries no access key, so this
     // adds no shortcut.
     void SetFocusControl(TControl* control);
+
+protected:
+    // For a kind of label that needs a QLabel of its own type.
+    explicit TLabel(QLabel* label);
 
 private:
     QLabel* label_;

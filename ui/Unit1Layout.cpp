@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/Unit1.h"
+#include "ui/TMessageLine.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ TButton* PlaceButton(TForm& form, const char* caption, int left, int top, int wi
     return button;
 }
 
-TLabel* PlaceLabel(TForm& form, const char* caption, int left, int top, int height, const TFont& font) {
-    auto* label = form.Make<TLabel>();
+template <class Label = TLabel>
+Label* PlaceLabel(TForm& form, const char* caption, int left, int top, int height, const TFont& font) {
+    auto* label = form.Make<Label>();
     label->SetFont(font);
     label->SetBounds(left, top, 0, height);
     label->SetCaption(caption);  // takes the width of its caption
@@ -98,7 +100,7 @@ void TForm1::BuildLayout() {
     ComboBox5 = PlaceChooser(*this,                    176, 192, 145, 22);
     ComboBox6 = PlaceChooser(*this,                    176, 216, 145, 22);
     OpenSAV = MakeFileDialog<TOpenDialog>(*this, kSaveFilter, kWrittenBack);
-    pmsg = PlaceLabel(*this, "",                        16, 320, 16, kMessageFont);
+    pmsg = PlaceLabel<TMessageLine>(*this, "",          16, 320, 16, kMessageFont);
     Edit8 = PlaceEdit(*this,                     248, 104,  73, 22,  8);
     Label11 = PlaceLabel(*this, "Exp.Points:",         160, 104, 16, kCaptionFont);
     Label12 = PlaceLabel(*this, "Jmeno:",               16, 248, 16, kCaptionFont);

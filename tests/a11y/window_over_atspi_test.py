@@ -5,11 +5,14 @@ The editor runs on the virtual X display the test is started on (CTest runs
 it under xvfb-run), in a D-Bus session of its own (dbus-run-session), with
 Qt's accessibility bridge on. The test checks that every control is there
 with its role, the name a screen reader announces and the label linked to
-it; then, with the keyboard alone, it loads a file that is no save and
-checks that the message line reports its new text.
+it. Then, with the keyboard alone, it loads a file that is no save and
+checks that the message line announces its new text, and loads a real save
+(written by make_fixture_save) and checks that the move choosers keep their
+names while they show the member's moves, and that the emptied message line
+announces nothing.
 
 Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
-           window_over_atspi_test.py PATH_TO_QUORVANE
+           window_over_atspi_test.py PATH_TO_QUORVANE PATH_TO_MAKE_FIXTURE_SAVE
 """
 import os
 import signal
@@ -48,6 +51,16 @@ CONTROLS = [
 ]
 MESSAGE_LINE_PLACE = (16, 320)
 
+# The move choosers by their place, and the item each shows once the save
+# from make_fixture_save is loaded: the moves of its first member, a
+# PIKACHU with THUNDERSHOCK, GROWL, QUICK ATTACK and an empty fourth slot.
+MOVES_AFTER_LOAD = [
+    ((176, 144), "Moves: 1", "THUNDERSHOCK #084"),
+    ((176, 168), "Moves: 2", "GROWL        #045"),
+    ((176, 192), "Moves: 3", "QUICK ATTACK #098"),
+    ((176, 216), "Moves: 4", "-NIC-        #000"),
+]
+
 # Bounds on every wait, so a broken bridge fails the test instead of hanging it.
 SESSION_SECONDS = 90
 APPEAR_SECONDS = 30
@@ -68,7 +81,7 @@ def end_group(process):
     process.poll()
 
 
-def run_outside(editor):
+def run_outside(editor, make_fixture_save):
     if not os.environ.get("DISPLAY"):
         print("FAIL: no X display; run the test under xvfb-run")
         return 1
@@ -82,7 +95,8 @@ def run_outside(editor):
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
                        XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_CACHE_HOME=os.path.join(scratch, "cache"))
             session = subprocess.Popen(
-                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--in-session", editor, scratch],
+                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--in-session", editor,
+                 make_fixture_save, scratch],
                 env=env, stdout=log, stderr=log, start_new_session=True)
             try:
                 code = session.wait(timeout=SESSION_SECONDS)
@@ -110,7 +124,9 @@ class Window:
         self.pyatspi = pyatspi
         self.context = glib.MainContext.default()
         self.name_changes = []
+        self.shown = []
         pyatspi.Registry.registerEventListener(self._on_name_change, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
         self.app, self.frame = None, None
 
     def _on_name_change(self, event):
@@ -119,11 +135,24 @@ class Window:
         except Exception:  # the source may be gone already, as a closed dialog's controls are
             pass
 
+    def _on_showing(self, event):
+        """What a screen reader announces wherever the focus is: a
+        notification that shows, read out by its name."""
+        try:
+            if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
+                self.shown.append((event.source, event.source.name))
+        except Exception:  # the source may be gone already
+            pass
+
+    def take_events(self):
+        """Handles every event that has arrived by now."""
+        while self.context.iteration(False):
+            pass
+
     def wait_for(self, condition, seconds):
         deadline = time.monotonic() + seconds
         while True:
-            while self.context.iteration(False):
-                pass
+            self.take_events()
             try:
                 result = condition()
             except Exception:  # objects come and go while the window builds
@@ -201,60 +230,127 @@ def check_controls(window, failures):
             failures.append(f"{role} {name!r} is labelled by {window.labelled_by(found[0])}, not [{label!r}]")
 
 
-def check_message_line_heard(window, editor_log, scratch, failures):
-    lines = window.by_place().get(("label", *MESSAGE_LINE_PLACE), [])
+def message_line(window, failures):
+    lines = window.by_place().get(("notification", *MESSAGE_LINE_PLACE), [])
     if len(lines) != 1 or not lines[0].name:
         failures.append(f"no message line with the banner at {MESSAGE_LINE_PLACE}")
-        return
-    message_line = lines[0]
-    load = [c for c in window.children() if c.getRoleName() == "push button" and c.name == "Nahrat SAV"][0]
+        return None
+    return lines[0]
 
+
+class Keyboard:
+    """Drives the editor with xdotool, as a user with no mouse does."""
+
+    def __init__(self, window, editor_log):
+        self.window, self.editor_log = window, editor_log
+        self.load = [c for c in window.children() if c.getRoleName() == "push button" and c.name == "Nahrat SAV"][0]
+
+    def keys(self, *args):
+        subprocess.run(["xdotool", *args], check=True, timeout=REACT_SECONDS,
+                       stdout=self.editor_log, stderr=self.editor_log)
+
+    def load_file(self, path, failures):
+        """Space on "Nahrat SAV", the path typed into the file dialog, Return.
+        False, with the reason among the failures, where a step fails."""
+        window = self.window
+        # With no window manager on the display, nothing gives the window the
+        # keyboard back when the dialog closes; Qt then puts it back on the
+        # control that had it.
+        self.keys("search", "--sync", "--name", "^" + CAPTION + "$", "windowfocus", "--sync")
+        if not window.wait_for(lambda: window.focused(self.load), REACT_SECONDS):
+            failures.append("the keyboard is not on \"Nahrat SAV\"")
+            return False
+        self.keys("key", "space")
+        dialog = window.wait_for(window.dialog, REACT_SECONDS)
+        if dialog is None:
+            failures.append("Space on \"Nahrat SAV\" opened no dialog")
+            return False
+        if window.wait_for(lambda: focused_descendant(window, dialog), REACT_SECONDS) is None:
+            failures.append("the file dialog does not take typing in a text field")
+            return False
+        self.keys("type", "--delay", "10", path)
+        self.keys("key", "Return")
+        if not window.wait_for(lambda: window.dialog() is None, REACT_SECONDS):
+            failures.append(f"the file dialog stayed open after Return on {path}")
+            return False
+        return True
+
+
+def check_message_line_announced(window, keyboard, line, scratch, failures):
     not_a_save = os.path.join(scratch, "not-a-save.sav")
     with open(not_a_save, "wb") as file:
         file.write(bytes(100))
-
-    def keys(*args):
-        subprocess.run(["xdotool", *args], check=True, timeout=REACT_SECONDS, stdout=editor_log, stderr=editor_log)
-
-    keys("search", "--sync", "--name", "^" + CAPTION + "$", "windowfocus", "--sync")
-    if not window.wait_for(lambda: window.focused(load), REACT_SECONDS):
-        failures.append("the keyboard does not start on \"Nahrat SAV\"")
+    if not keyboard.load_file(not_a_save, failures):
         return
-    keys("key", "space")
-    dialog = window.wait_for(window.dialog, REACT_SECONDS)
-    if dialog is None:
-        failures.append("Space on \"Nahrat SAV\" opened no dialog")
+    if not window.wait_for(lambda: line.name == WRONG_LENGTH_MESSAGE, REACT_SECONDS):
+        failures.append(f"the message line reads {line.name!r}, not {WRONG_LENGTH_MESSAGE!r}")
         return
-    if window.wait_for(lambda: focused_descendant(window, dialog), REACT_SECONDS) is None:
-        failures.append("the file dialog does not take typing in a text field")
-        return
-    keys("type", "--delay", "10", not_a_save)
-    keys("key", "Return")
-    if not window.wait_for(lambda: message_line.name == WRONG_LENGTH_MESSAGE, REACT_SECONDS):
-        failures.append(f"the message line reads {message_line.name!r}, not {WRONG_LENGTH_MESSAGE!r}")
-        return
-    heard = [name for source, name in window.name_changes if source == message_line]
+    heard = [name for source, name in window.name_changes if source == line]
     if WRONG_LENGTH_MESSAGE not in heard:
         failures.append(f"no name change of the message line reported its text; heard {heard}")
-    if window.dialog() is not None:
-        failures.append("the file dialog stayed open after Return")
+    if not window.wait_for(lambda: (line, WRONG_LENGTH_MESSAGE) in window.shown, REACT_SECONDS):
+        failures.append(f"the message line did not announce {WRONG_LENGTH_MESSAGE!r}; announced {window.shown}")
 
 
-def run_inside(editor, scratch):
+def check_move_choosers_after_load(window, keyboard, line, save_path, failures):
+    announced_before = list(window.shown)
+    if not keyboard.load_file(save_path, failures):
+        return
+    by_place = window.by_place()
+    choosers = [(by_place.get(("combo box", *place), [None])[0], name, item) for place, name, item in MOVES_AFTER_LOAD]
+
+    def shown_item(chooser):
+        """The item a chooser shows, read as its text, as a screen reader
+        reads a combo box's value; None where it offers no text."""
+        try:
+            text = chooser.queryText()
+        except NotImplementedError:
+            return None
+        return text.getText(0, text.characterCount)
+
+    window.wait_for(lambda: all(shown_item(chooser) == item for chooser, _, item in choosers), REACT_SECONDS)
+    for chooser, name, item in choosers:
+        if chooser is None:
+            failures.append(f"no move chooser {name!r}")
+            continue
+        if shown_item(chooser) != item:
+            failures.append(f"after the load the move chooser {name!r} shows {shown_item(chooser)!r}, not {item!r}")
+        if chooser.name != name:
+            failures.append(f"after the load the move chooser {name!r} is named {chooser.name!r}")
+    if line.name != "":
+        failures.append(f"after the load the message line reads {line.name!r}, not nothing")
+    # The moves came after the emptying of the line, so any announcement of
+    # it has arrived by now too.
+    window.take_events()
+    if window.shown != announced_before:
+        failures.append(f"the load announced {window.shown[len(announced_before):]}; an emptied line says nothing")
+
+
+def run_inside(editor, make_fixture_save, scratch):
     import pyatspi
     from gi.repository import GLib
 
     failures = []
+    # Qt's bridge reads the events listened for when it starts and only then
+    # follows new listeners, so one registered while the editor starts may go
+    # unheard: the listeners are in place before the editor is.
+    window = Window(pyatspi, GLib)
     with open(os.path.join(scratch, "editor.log"), "w") as editor_log:
         process = subprocess.Popen([editor], cwd=scratch, stdout=editor_log, stderr=editor_log)
         try:
-            window = Window(pyatspi, GLib)
             if window.wait_for(window.find_frame, APPEAR_SECONDS) is None:
                 failures.append(f"no window {CAPTION!r} appeared over AT-SPI within {APPEAR_SECONDS} s")
             else:
                 window.wait_for(lambda: all_controls_shown(window), REACT_SECONDS)
                 check_controls(window, failures)
-                check_message_line_heard(window, editor_log, scratch, failures)
+                line = message_line(window, failures)
+                if line is not None:
+                    save_path = os.path.join(scratch, "party.sav")
+                    subprocess.run([make_fixture_save, save_path], check=True, timeout=REACT_SECONDS,
+                                   stdout=editor_log, stderr=editor_log)
+                    keyboard = Keyboard(window, editor_log)
+                    check_message_line_announced(window, keyboard, line, scratch, failures)
+                    check_move_choosers_after_load(window, keyboard, line, save_path, failures)
         except Exception as error:  # a tool that failed or timed out fails the test with its reason
             failures.append(f"{type(error).__name__}: {error}")
         finally:
@@ -274,13 +370,15 @@ def run_inside(editor, scratch):
                 print("--- editor log ---", file=report)
                 print(log.read(), file=report)
             return 1
-        print(f"{len(CONTROLS)} controls named and labelled; the message line reported its new text", file=report)
+        print(f"{len(CONTROLS)} controls named and labelled; the message line announced its new text; "
+              f"the {len(MOVES_AFTER_LOAD)} move choosers kept their names while showing the loaded moves",
+              file=report)
     return 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 4 and sys.argv[1] == "--in-session":
-        sys.exit(run_inside(sys.argv[2], sys.argv[3]))
-    if len(sys.argv) != 2:
+    if len(sys.argv) == 5 and sys.argv[1] == "--in-session":
+        sys.exit(run_inside(sys.argv[2], sys.argv[3], sys.argv[4]))
+    if len(sys.argv) != 3:
         sys.exit(__doc__)
-    sys.exit(run_outside(os.path.abspath(sys.argv[1])))
+    sys.exit(run_outside(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))

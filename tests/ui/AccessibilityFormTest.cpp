@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QTest>
 #include <ostream>
 #include <string>
@@ -14,6 +15,11 @@
 #include "support/FormDriver.h"
 
 namespace {
+
+TComboBox* Chooser(TForm1& f, int index) {
+    TComboBox* choosers[] = {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.ComboBox4, f.ComboBox5, f.ComboBox6};
+    return choosers[index];
+}
 
 std::string AccessibleName(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).toStdString();
@@ -53,6 +59,124 @@ TEST(ScreenReader, LabelsStayLinkedToTheirControlsWhileAMemberIsShown) {
     }
 }
 
+// A chooser that no label names keeps the name it was given once it shows
+// an item; one that a label names is named by its item, as Qt names combo
+// boxes on Linux. Either way the item shown is its value, and its text,
+// where a screen reader reads a combo box's value over AT-SPI.
+TEST(ScreenReader, ChoosersKeepTheirNamesAndReadTheirItemWhileAMemberIsShown) {
+    auto f = form::NewEditor();
+    f->ComboBox1->Add("PIKACHU");
+    f->EnableEditor();
+    f->ComboBox1->SetItemIndex(0);
+    f->ComboBox2->SetItemIndex(24);
+    int row = 0;
+    for (TComboBox* move : {f->ComboBox3, f->ComboBox4, f->ComboBox5, f->ComboBox6}) move->SetItemIndex(row += 7);
+    struct Case { TComboBox* chooser; std::string name; } cases[] = {
+        {f->ComboBox1, "PIKACHU"},  {f->ComboBox2, f->ComboBox2->Item(24)}, {f->ComboBox3, "Moves: 1"},
+        {f->ComboBox4, "Moves: 2"}, {f->ComboBox5, "Moves: 3"},             {f->ComboBox6, "Moves: 4"}};
+    for (const Case& c : cases) {
+        const std::string item = c.chooser->Item(c.chooser->ItemIndex());
+        QAccessibleInterface* chooser = QAccessible::queryAccessibleInterface(c.chooser->Widget());
+        EXPECT_EQ(chooser->text(QAccessible::Name).toStdString(), c.name) << item;
+        EXPECT_EQ(chooser->text(QAccessible::Value).toStdString(), item) << c.name;
+        QAccessibleTextInterface* text = chooser->textInterface();
+        ASSERT_NE(text, nullptr) << c.name;
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), item) << c.name;
+    }
+}
+
+// What a screen reader finds of Qt's own combo box: the role, the popup list
+// as the one child, and the actions that open and close it.
+TEST(ScreenReader, ChoosersAreComboBoxesWhoseActionsOpenAndCloseTheirList) {
+    auto f = form::NewEditor();
+    f->ComboBox1->Add("PIKACHU");
+    f->EnableEditor();
+    f->Show();
+    for (int index = 0; index < 6; ++index) {
+        auto* combo = static_cast<QComboBox*>(Chooser(*f, index)->Widget());
+        QAccessibleInterface* chooser = QAccessible::queryAccessibleInterface(combo);
+        EXPECT_EQ(chooser->role(), QAccessible::ComboBox) << index;
+        ASSERT_EQ(chooser->childCount(), 1) << index;
+        QAccessibleInterface* list = chooser->child(0);
+        ASSERT_NE(list, nullptr) << index;
+        EXPECT_EQ(list->object(), combo->view()) << index;
+        EXPECT_EQ(list->parent(), chooser) << index;
+        EXPECT_EQ(chooser->indexOfChild(list), 0) << index;
+
+        QAccessibleActionInterface* actions = chooser->actionInterface();
+        ASSERT_NE(actions, nullptr) << index;
+        EXPECT_EQ(actions->actionNames(),
+                  QStringList({QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()}));
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        EXPECT_TRUE(combo->view()->isVisible()) << index;
+        EXPECT_TRUE(chooser->state().expanded) << index;
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_FALSE(combo->view()->isVisible()) << index;
+        EXPECT_FALSE(chooser->state().expanded) << index;
+    }
+}
+
+// Each character of the item shown lies where the chooser draws it, on the
+// screen, so a screen reader's review by the mouse finds the character
+// under the pointer.
+TEST(ScreenReader, EachCharacterOfTheShownItemLiesWhereTheChooserDrawsIt) {
+    auto f = form::NewEditor();
+    f->EnableEditor();
+    f->Window()->move(200, 150);
+    f->Show();
+    f->ComboBox3->SetItemIndex(1);
+    QWidget* combo = f->ComboBox3->Widget();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(combo)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int count = text->characterCount();
+    ASSERT_GT(count, 0);
+    const QRect chooser(combo->mapToGlobal(QPoint(0, 0)), combo->size());
+    for (int offset = 0; offset < count; ++offset) {
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(chooser.contains(character)) << offset;
+        EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+    }
+    EXPECT_TRUE(text->characterRect(count).isEmpty());
+    EXPECT_EQ(text->offsetAtPoint(chooser.bottomRight() + QPoint(1, 1)), -1);
+
+    // The first letter's ink starts at its left edge, give or take its bearing.
+    const QImage drawn = combo->grab().toImage();
+    const QRect first = text->characterRect(0).translated(-chooser.topLeft());
+    int inkLeft = -1;
+    for (int x = 0; x < drawn.width() && inkLeft < 0; ++x)
+        for (int y = first.top(); y <= first.bottom(); ++y)
+            if (qGray(drawn.pixel(x, y)) < 96) {
+                inkLeft = x;
+                break;
+            }
+    EXPECT_NEAR(inkLeft, first.left(), 2);
+}
+
+// The factory that gives our choosers their face leaves other combo boxes,
+// such as those of the file dialogs, to Qt.
+TEST(ScreenReader, OtherComboBoxesKeepQtsFace) {
+    auto f = form::NewEditor();  // its choosers put the factory in place
+    QComboBox other;
+    other.addItem("Pokemon RED/BLUE/YELLOW save (*.sav)");
+    other.setAccessibleName("Files of type");
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(&other);
+    EXPECT_EQ(combo->text(QAccessible::Name).toStdString(), "Pokemon RED/BLUE/YELLOW save (*.sav)");
+    EXPECT_EQ(combo->textInterface(), nullptr);
+}
+
+// Screen readers announce a notification wherever the focus is; the message
+// line is the one, named by its message, and the captions stay labels.
+TEST(ScreenReader, TheMessageLineIsANotificationNamedByItsMessage) {
+    auto f = form::NewEditor();
+    f->pmsg->SetCaption("Spatna delka souboru !");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(f->pmsg->Widget());
+    EXPECT_EQ(line->role(), QAccessible::Notification);
+    EXPECT_EQ(line->text(QAccessible::Name).toStdString(), "Spatna delka souboru !");
+    for (TLabel* caption : {f->Label1, f->Label10, f->Label13})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(caption->Widget())->role(), QAccessible::StaticText)
+            << caption->Caption();
+}
+
 // Sends a key to whatever has the keyboard focus, as the keyboard would.
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = QApplication::focusWidget();
@@ -71,11 +195,6 @@ void PrintTo(const OpeningKey& opening, std::ostream* out) { *out << opening.nam
 
 const OpeningKey kOpeningKeys[] = {
     {"F4", Qt::Key_F4, Qt::NoModifier}, {"AltDown", Qt::Key_Down, Qt::AltModifier}, {"Space", Qt::Key_Space, Qt::NoModifier}};
-
-TComboBox* Chooser(TForm1& f, int index) {
-    TComboBox* choosers[] = {f.ComboBox1, f.ComboBox2, f.ComboBox3, f.ComboBox4, f.ComboBox5, f.ComboBox6};
-    return choosers[index];
-}
 
 class ChooserByKeyboard : public testing::TestWithParam<std::tuple<int, OpeningKey>> {};
 
