@@ -17,10 +17,11 @@ constexpr uint8_t kListEnd = 0xFF;
 
 bool LooksJapanese(std::span<const uint8_t> image) {
     if (image.size() <= kJapaneseChecksumByte) return false;
-    if (image[kChecksumByte] == SaveChecksum(image.data())) return false;
-    if (image[kJapaneseChecksumByte] != ChecksumOf(image.data(), kChecksumFirst, kJapaneseChecksumLast)) return false;
+    // The party list first: two bytes to look at, where the checksums sum thousands.
     const uint8_t count = image[kJapanesePartyCount];
-    return count >= 1 && count <= kMaxPartyCount && image[kJapanesePartyCount + 1 + count] == kListEnd;
+    if (count < 1 || count > kMaxPartyCount || image[kJapanesePartyCount + 1 + count] != kListEnd) return false;
+    return image[kChecksumByte] != SaveChecksum(image.data()) &&
+           image[kJapaneseChecksumByte] == ChecksumOf(image.data(), kChecksumFirst, kJapaneseChecksumLast);
 }
 
 }  // namespace save
