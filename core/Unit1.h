@@ -86,6 +86,9 @@ private:
     void ShowMoves(uint8_t member);
     // Puts the species the party list names for member into its party chooser entry.
     void ListMemberSpecies(uint8_t member);
+    // The member selected in the party chooser: the member shown, the one the
+    // save write and the member file buttons work on; 0 before any is shown.
+    uint8_t SelectedMember() const;
 
     // What the member view put into the controls, and what the editor has
     // put there since to keep level and experience agreeing: the texts the
@@ -93,9 +96,6 @@ private:
     save::MemberEntries shownEntries;
     // The save file as the editor last read or wrote it.
     save::SaveOnDisk savOnDisk;
-    // The member selected in the party chooser: the member shown, the one the
-    // save write and the member file buttons work on; 0 before any is shown.
-    uint8_t SelectedMember() const;
 };
 
 extern TForm1* Form1;

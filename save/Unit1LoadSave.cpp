@@ -26,9 +26,12 @@ void TForm1::Button1Click(TObject*) {
     }
     if (save::TakesPath(check.verdict)) {
         savOnDisk.Loaded(file.bytes);
+        // The dialog's path is UTF-8 made from a QString, so it has as many
+        // characters as the check counted; the bound only keeps the array's.
         const QList<uint> characters = QString::fromStdString(path).toUcs4();
-        std::copy(characters.begin(), characters.end(), savPath);
-        savPath[characters.size()] = U'\0';
+        const size_t kept = std::min(size_t(characters.size()), std::size(savPath) - 1);
+        std::copy_n(characters.begin(), kept, savPath);
+        savPath[kept] = U'\0';
     }
     for (uint8_t dex : check.listedDex) ComboBox1->Add(core::SpeciesRowTextOfDex(*this, dex));
     if (check.verdict != save::LoadVerdict::Loaded) {
