@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/EditorState.h"
@@ -82,8 +83,8 @@ private:
     std::array<TComboBox*, 4> MoveChoosers() const { return {ComboBox3, ComboBox4, ComboBox5, ComboBox6}; }
     // The member as the controls hold it now.
     save::MemberEntries EnteredMember() const;
-    // Selects member's moves, as the save holds them, in the move choosers.
-    void ShowMoves(uint8_t member);
+    // Selects moves, as the member view gives them, in the move choosers.
+    void ShowMoves(const std::array<std::optional<uint8_t>, 4>& moves);
     // Puts the species the party list names for member into its party chooser entry.
     void ListMemberSpecies(uint8_t member);
     // The member selected in the party chooser: the member shown, the one the

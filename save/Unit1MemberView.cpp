@@ -19,14 +19,13 @@ void TForm1::ShowMember(uint8_t member) {
     Edit9->SetText(view.nickname);
     Edit10->SetText(view.otName);
     Edit7->SetText(view.otId);
-    ShowMoves(member);
+    ShowMoves(view.moves);
     EnableEditor();
 }
 
-void TForm1::ShowMoves(uint8_t member) {
-    shownEntries.moves = save::ViewOfMember(save::ReadMember(SaveImage(), member)).moves;
-    for (size_t k = 0; k < shownEntries.moves.size(); ++k)
-        MoveChoosers()[k]->SetItemIndex(moveRowOfNumber[*shownEntries.moves[k]]);
+void TForm1::ShowMoves(const std::array<std::optional<uint8_t>, 4>& moves) {
+    shownEntries.moves = moves;
+    for (size_t k = 0; k < moves.size(); ++k) MoveChoosers()[k]->SetItemIndex(moveRowOfNumber[*moves[k]]);
 }
 
 void TForm1::ListMemberSpecies(uint8_t member) {
