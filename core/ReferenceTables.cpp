@@ -5,6 +5,7 @@
 
 #include "core/MoveTable.h"
 #include "core/SpeciesTable.h"
+#include "core/YellowCatchRates.h"
 
 namespace core {
 
@@ -38,6 +39,9 @@ constexpr bool SpeciesTableIsSound() {
         const Species& s = kSpecies[i];
         if (s.dex != i + 1 || s.internal == 0 || s.internal > kLastSpeciesByte || byteTaken[s.internal]) return false;
         byteTaken[s.internal] = true;
+        // No species has a base stat or a catch rate of 0.
+        const BaseStats& b = s.base;
+        if (b.hp == 0 || b.attack == 0 || b.defense == 0 || b.speed == 0 || b.special == 0 || s.catchRate == 0) return false;
         std::string_view name = s.name;
         if (name.empty() || name.size() >= kSpeciesNameColumns) return false;
         for (char c : name)
@@ -45,7 +49,8 @@ constexpr bool SpeciesTableIsSound() {
     }
     return true;
 }
-static_assert(SpeciesTableIsSound(), "the species table must list dex numbers 1..151 once each, in order");
+static_assert(SpeciesTableIsSound(),
+              "the species table must list dex numbers 1..151 once each, in order, no base stat or catch rate 0");
 
 constexpr bool MoveTableIsSound() {
     if (std::size(kMoves) != kMoveRowCount - 1) return false;
@@ -60,6 +65,19 @@ constexpr bool MoveTableIsSound() {
     return true;
 }
 static_assert(MoveTableIsSound(), "the move table must list moves 1..165 once each, in order");
+
+// Yellow's differences name each species once, in dex order, each with a
+// rate other than Red's and Blue's.
+constexpr bool YellowCatchRatesAreSound() {
+    uint8_t previous = 0;
+    for (const DexCatchRate& d : kYellowCatchRates) {
+        if (d.dex <= previous || d.dex > std::size(kSpecies) || d.catchRate == 0) return false;
+        if (d.catchRate == kSpecies[d.dex - 1].catchRate) return false;
+        previous = d.dex;
+    }
+    return true;
+}
+static_assert(YellowCatchRatesAreSound(), "Yellow's catch rates must list differing species once each, in dex order");
 
 constexpr std::array<MoveRow, kMoveRowCount> MoveRows() {
     std::array<MoveRow, kMoveRowCount> rows{};
