@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/ItemTable.h"
 #include "core/MoveTable.h"
 #include "core/SpeciesTable.h"
 #include "core/YellowCatchRates.h"
@@ -78,6 +79,29 @@ constexpr bool YellowCatchRatesAreSound() {
     return true;
 }
 static_assert(YellowCatchRatesAreSound(), "Yellow's catch rates must list differing species once each, in dex order");
+
+// Items in ascending order of their ids, each named; from 0xC4 to 0xFA the
+// five HMs (key items) and the fifty TMs (not key items), each named after
+// its number: HM01 is 0xC4, TM01 is 0xC9.
+constexpr bool ItemTableIsSound() {
+    constexpr uint8_t kFirstHm = 0xC4;
+    constexpr uint8_t kFirstTm = 0xC9;
+    constexpr uint8_t kLastTm = 0xFA;
+    int previous = 0;
+    for (const Item& item : kItems) {
+        std::string_view name = item.name;
+        if (item.id <= previous || item.id > kLastTm || name.empty()) return false;
+        previous = item.id;
+        if (item.id < kFirstHm) continue;
+        const bool hm = item.id < kFirstTm;
+        const unsigned number = hm ? item.id - kFirstHm + 1 : item.id - kFirstTm + 1;
+        if (name.size() != 4 || name.substr(0, 2) != (hm ? "HM" : "TM") || item.key != hm) return false;
+        if (unsigned(name[2] - '0') * 10 + unsigned(name[3] - '0') != number) return false;
+    }
+    return true;
+}
+static_assert(ItemTableIsSound(),
+              "the item table must list each id once, in order, each item named, the HMs and TMs after their numbers");
 
 constexpr std::array<MoveRow, kMoveRowCount> MoveRows() {
     std::array<MoveRow, kMoveRowCount> rows{};
