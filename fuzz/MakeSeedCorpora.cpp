@@ -11,7 +11,7 @@
 
 #include "core/ReferenceTables.h"
 #include "member/MemberFile.h"
-#include "save/PartyMember.h"
+#include "save/Member.h"
 #include "save/GameText.h"
 #include "save/SaveLayout.h"
 #include "support/FixtureSave.h"
@@ -112,7 +112,7 @@ member::MemberFile Rechecked(member::MemberFile file) {
 }
 
 member::MemberFile Encoded(const fixture::Member& m) {
-    return member::EncodeMemberFile(save::ReadMember(fixture::MakeSave({m}), 0));
+    return member::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({m}), 0));
 }
 
 // A member file of m whose plain dex number is dex, checks made to fit.

@@ -48,7 +48,7 @@ constexpr CarriedSpan kCarried[] = {
 
 }  // namespace
 
-MemberFile EncodeMemberFile(const save::PartyMember& member) {
+MemberFile EncodeMemberFile(const save::Member& member) {
     save::RecordBytes record;
     save::EncodeRecord(member.record, record.data());
     MemberFile file{};

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "save/PartyMember.h"
+#include "save/Member.h"
 
 // The 75-byte .pkm file that carries one party member between saves.
 namespace member {
@@ -43,7 +43,7 @@ struct DecodeResult {
 
 // The member's record and bytes 0..9 of its two names, with its species as a
 // dex number (0 for a byte that is no species).
-MemberFile EncodeMemberFile(const save::PartyMember& member);
+MemberFile EncodeMemberFile(const save::Member& member);
 
 // The bytes are read only when there are exactly 75.
 DecodeResult DecodeMemberFile(std::span<const uint8_t> file);

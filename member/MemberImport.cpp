@@ -25,7 +25,7 @@ DecodeResult DecodeMemberFile(const FileReadResult& file) {
     return result;
 }
 
-void ImportMember(const DecodedMember& decoded, save::PartyMember& slot) {
+void ImportMember(const DecodedMember& decoded, save::Member& slot) {
     save::PartyRecord record = decoded.record;
     record.boxLevel = slot.record.boxLevel;
     record.type1 = slot.record.type1;
@@ -37,13 +37,13 @@ void ImportMember(const DecodedMember& decoded, save::PartyMember& slot) {
 }
 
 void ImportIntoSlot(const DecodedMember& decoded, std::span<uint8_t> image, uint8_t index) {
-    save::PartyMember slot = save::ReadMember(image, index);
+    save::Member slot = save::ReadPartyMember(image, index);
     ImportMember(decoded, slot);
-    save::WriteMember(image, index, slot);
+    save::WritePartyMember(image, index, slot);
 }
 
 MemberFile ExportOfSlot(std::span<const uint8_t> image, uint8_t index) {
-    return EncodeMemberFile(save::ReadMember(image, index));
+    return EncodeMemberFile(save::ReadPartyMember(image, index));
 }
 
 }  // namespace member

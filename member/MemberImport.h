@@ -4,7 +4,7 @@
 
 #include "member/MemberFile.h"
 #include "save/BoundedFileRead.h"
-#include "save/PartyMember.h"
+#include "save/Member.h"
 
 namespace member {
 
@@ -15,7 +15,7 @@ DecodeResult DecodeMemberFile(const FileReadResult& file);
 // list entry and bytes 0..9 of both names. What the file does not carry
 // (the record's box level and type bytes, byte 10 of each name slot) keeps
 // the value the slot had, but a name of ten codes gets its end mark in byte 10.
-void ImportMember(const DecodedMember& decoded, save::PartyMember& slot);
+void ImportMember(const DecodedMember& decoded, save::Member& slot);
 
 // The same on party slot index of a whole save image.
 void ImportIntoSlot(const DecodedMember& decoded, std::span<uint8_t> image, uint8_t index);

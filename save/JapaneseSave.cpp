@@ -11,7 +11,6 @@ namespace {
 constexpr size_t kJapaneseChecksumLast = 0x3593;
 constexpr size_t kJapaneseChecksumByte = 0x3594;
 constexpr size_t kJapanesePartyCount = 0x2ED5;
-constexpr uint8_t kListEnd = 0xFF;
 
 }  // namespace
 

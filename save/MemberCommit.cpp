@@ -54,7 +54,7 @@ void TakeName(const std::string& name, NameSlot& slot) {
 
 }  // namespace
 
-CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, PartyMember& m) {
+CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, Member& m) {
     const MemberEntries e = AgreeLevelAndExperience(entered, shown);
     for (const NumberField& field : kNumberFields) {
         uint32_t value = TextToNumber(e.*field.text);
@@ -74,9 +74,9 @@ CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& s
 
 CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, std::span<uint8_t> image,
                             uint8_t index) {
-    PartyMember member = ReadMember(image, index);
+    Member member = ReadPartyMember(image, index);
     CommitVerdict verdict = CommitEntries(entered, shown, member);
-    WriteMember(image, index, member);
+    WritePartyMember(image, index, member);
     return verdict;
 }
 

@@ -3,7 +3,7 @@
 #include <span>
 
 #include "save/MemberEntries.h"
-#include "save/PartyMember.h"
+#include "save/Member.h"
 
 namespace save {
 
@@ -27,7 +27,7 @@ enum class CommitVerdict {
 // stays taken. shown is what the member view put into the controls: level
 // and experience are first made to agree, and a name left as shown keeps its
 // slot's bytes. A species or move the entries leave unset keeps its byte.
-CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, PartyMember& member);
+CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, Member& member);
 
 // Whether a commit with this answer took the moves: they come after the
 // numbers, before the names.

@@ -5,7 +5,7 @@
 
 namespace save {
 
-MemberEntries ViewOfMember(const PartyMember& m) {
+MemberEntries ViewOfMember(const Member& m) {
     const PartyRecord& r = m.record;
     MemberEntries v;
     v.level = std::to_string(r.level);

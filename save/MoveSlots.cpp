@@ -14,6 +14,12 @@ uint8_t FullPp(uint8_t move) {
     return core::kMoves[move - 1].pp;
 }
 
+uint8_t MaxPp(uint8_t move, uint8_t ups) {
+    constexpr unsigned kMostPp = 61;
+    const unsigned full = FullPp(move);
+    return uint8_t(std::min(full + ups * (full / 5), kMostPp));
+}
+
 void TakeMoves(const std::array<std::optional<uint8_t>, 4>& chosen, PartyRecord& r) {
     std::array<std::pair<uint8_t, uint8_t>, 4> slots;  // move, PP
     for (size_t k = 0; k < slots.size(); ++k) {

@@ -10,6 +10,10 @@ namespace save {
 // Full PP of a move as the game teaches it, with no PP Up; 0 for no move.
 uint8_t FullPp(uint8_t move);
 
+// The most PP a move holds after ups PP Ups (0..3): each adds a fifth of its
+// full PP, and the game stops at 61 where that would pass what 6 bits hold.
+uint8_t MaxPp(uint8_t move, uint8_t ups);
+
 // Takes the chosen moves into the record as the game keeps them. A slot
 // given a move other than the one it held gets that move's full PP, an
 // emptied slot PP 0, and an unchanged slot keeps its PP byte (PP Ups and

@@ -7,7 +7,17 @@
 
 namespace save {
 
-PartyRecord DecodeRecord(const uint8_t* b) {
+StatValues StatsOf(const PartyRecord& r) { return {r.maxHp, r.attack, r.defense, r.speed, r.special}; }
+
+void SetStats(PartyRecord& r, const StatValues& s) {
+    r.maxHp = s[kHp];
+    r.attack = s[kAttack];
+    r.defense = s[kDefense];
+    r.speed = s[kSpeed];
+    r.special = s[kSpecial];
+}
+
+PartyRecord DecodeRecord(const uint8_t* b, size_t size) {
     PartyRecord r;
     r.species = b[record::kSpecies];
     r.currentHp = uint16_t(Read16(b + record::kCurrentHp));
@@ -19,9 +29,11 @@ PartyRecord DecodeRecord(const uint8_t* b) {
     std::copy_n(b + record::kMoves, r.moves.size(), r.moves.begin());
     r.otId = uint16_t(Read16(b + record::kOtId));
     r.experience = Read24(b + record::kExperience);
-    std::copy_n(b + record::kStatExp, r.statExp.size(), r.statExp.begin());
-    std::copy_n(b + record::kDvs, r.dvs.size(), r.dvs.begin());
+    for (size_t s = 0; s < kStatCount; ++s) r.statExp[s] = uint16_t(Read16(b + record::kStatExp + 2 * s));
+    r.dvs = {uint8_t(b[record::kDvs] >> 4), uint8_t(b[record::kDvs] & 0x0F), uint8_t(b[record::kDvs + 1] >> 4),
+             uint8_t(b[record::kDvs + 1] & 0x0F)};
     std::copy_n(b + record::kPp, r.pp.size(), r.pp.begin());
+    if (size < kPartyRecordSize) return r;
     r.level = b[record::kLevel];
     r.maxHp = uint16_t(Read16(b + record::kMaxHp));
     r.attack = uint16_t(Read16(b + record::kAttack));
@@ -31,7 +43,7 @@ PartyRecord DecodeRecord(const uint8_t* b) {
     return r;
 }
 
-void EncodeRecord(const PartyRecord& r, uint8_t* b) {
+void EncodeRecord(const PartyRecord& r, uint8_t* b, size_t size) {
     b[record::kSpecies] = r.species;
     Write16(b + record::kCurrentHp, r.currentHp);
     b[record::kBoxLevel] = r.boxLevel;
@@ -42,9 +54,11 @@ void EncodeRecord(const PartyRecord& r, uint8_t* b) {
     std::copy(r.moves.begin(), r.moves.end(), b + record::kMoves);
     Write16(b + record::kOtId, r.otId);
     Write24(b + record::kExperience, r.experience);
-    std::copy(r.statExp.begin(), r.statExp.end(), b + record::kStatExp);
-    std::copy(r.dvs.begin(), r.dvs.end(), b + record::kDvs);
+    for (size_t s = 0; s < kStatCount; ++s) Write16(b + record::kStatExp + 2 * s, r.statExp[s]);
+    b[record::kDvs] = uint8_t((r.dvs.attack & 0x0F) << 4 | (r.dvs.defense & 0x0F));
+    b[record::kDvs + 1] = uint8_t((r.dvs.speed & 0x0F) << 4 | (r.dvs.special & 0x0F));
     std::copy(r.pp.begin(), r.pp.end(), b + record::kPp);
+    if (size < kPartyRecordSize) return;
     b[record::kLevel] = r.level;
     Write16(b + record::kMaxHp, r.maxHp);
     Write16(b + record::kAttack, r.attack);

@@ -1,26 +1,48 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
-// One party member's 44-byte record, field by field in the order the game
-// lays it out. The editor shows and edits the named numbers; the bytes marked
-// carried it only moves along, unread.
+// One Pokemon's record, field by field in the order the game lays it out: the
+// 33 bytes a box or the Day Care keeps, and the 11 more (level and stats) a
+// party member has.
 namespace save {
+
+// The four DVs a record keeps, 0..15 each; the HP DV is made of their low bits.
+struct Dvs {
+    uint8_t attack = 0, defense = 0, speed = 0, special = 0;
+    bool operator==(const Dvs&) const = default;
+};
+constexpr uint8_t HpDv(const Dvs& d) {
+    return uint8_t((d.attack & 1) << 3 | (d.defense & 1) << 2 | (d.speed & 1) << 1 | (d.special & 1));
+}
+
+// The five stats in the order the record keeps them; stat experience, stats
+// and base stats all come in this shape.
+enum Stat : uint8_t { kHp, kAttack, kDefense, kSpeed, kSpecial };
+constexpr size_t kStatCount = 5;
+using StatValues = std::array<uint16_t, kStatCount>;
+
+// A PP byte: the PP left in bits 0-5, the PP Ups used in bits 6-7.
+constexpr uint8_t PpLeft(uint8_t ppByte) { return ppByte & 0x3F; }
+constexpr uint8_t PpUps(uint8_t ppByte) { return ppByte >> 6; }
+constexpr uint8_t PpByte(uint8_t left, uint8_t ups) { return uint8_t(ups << 6 | (left & 0x3F)); }
 
 struct PartyRecord {
     uint8_t species = 0;                // byte 0: the species byte, not the dex number
     uint16_t currentHp = 0;             // 1-2
-    uint8_t boxLevel = 0;               // 3, carried
-    uint8_t status = 0;                 // 4, carried
+    uint8_t boxLevel = 0;               // 3: the level the PC and the Day Care show
+    uint8_t status = 0;                 // 4: sleep turns in bits 0-2, then PSN, BRN, FRZ, PAR
     uint8_t type1 = 0;                  // 5
     uint8_t type2 = 0;                  // 6
-    uint8_t catchRate = 0;              // 7, carried
+    uint8_t catchRate = 0;              // 7
     std::array<uint8_t, 4> moves{};     // 8-11, move numbers
     uint16_t otId = 0;                  // 12-13
     uint32_t experience = 0;            // 14-16, 24 bits
-    std::array<uint8_t, 10> statExp{};  // 17-26, carried
-    std::array<uint8_t, 2> dvs{};       // 27-28, carried
-    std::array<uint8_t, 4> pp{};        // 29-32, carried
+    StatValues statExp{};               // 17-26
+    Dvs dvs;                            // 27-28
+    std::array<uint8_t, 4> pp{};        // 29-32, PP bytes of moves 1-4
+    // The party's 11 bytes; a box record leaves them 0.
     uint8_t level = 0;                  // 33
     uint16_t maxHp = 0;                 // 34-35
     uint16_t attack = 0;                // 36-37
@@ -31,10 +53,15 @@ struct PartyRecord {
     bool operator==(const PartyRecord&) const = default;
 };
 
-using RecordBytes = std::array<uint8_t, 44>;
+constexpr size_t kPartyRecordSize = 44;
+using RecordBytes = std::array<uint8_t, kPartyRecordSize>;
 
-// Multi-byte numbers are big-endian; experience keeps its low 24 bits.
-PartyRecord DecodeRecord(const uint8_t* bytes);
-void EncodeRecord(const PartyRecord& record, uint8_t* bytes);
+StatValues StatsOf(const PartyRecord& record);
+void SetStats(PartyRecord& record, const StatValues& stats);
+
+// Multi-byte numbers are big-endian; experience keeps its low 24 bits. size
+// is 44 for a party record, 33 for a box or Day Care one.
+PartyRecord DecodeRecord(const uint8_t* bytes, size_t size = kPartyRecordSize);
+void EncodeRecord(const PartyRecord& record, uint8_t* bytes, size_t size = kPartyRecordSize);
 
 }  // namespace save

@@ -85,7 +85,7 @@ TEST_F(MemberExport, WritesTheMemberShownAsCommitted) {
     EXPECT_EQ(f->pmsg->Caption(), "");
     ExpectImportAndExportOn();
     ASSERT_EQ(SlotRecord()[save::record::kLevel], 42) << "the typed entries were not committed";
-    member::MemberFile encoded = member::EncodeMemberFile(save::ReadMember(Image(*f), 1));
+    member::MemberFile encoded = member::EncodeMemberFile(save::ReadPartyMember(Image(*f), 1));
     std::vector<uint8_t> written = folder.Contents("team.pkm");
     EXPECT_EQ(written, std::vector<uint8_t>(encoded.begin(), encoded.end()));
 

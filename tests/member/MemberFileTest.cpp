@@ -31,7 +31,7 @@ Record RecordOf(const DecodeResult& result) {
 DecodeResult Decode(const MemberFile& file) { return DecodeMemberFile(file); }
 
 MemberFile Encode(const Record& record, const Name& nickname, const Name& otName) {
-    save::PartyMember member;
+    save::Member member;
     member.record = save::DecodeRecord(record.data());
     std::copy(nickname.begin(), nickname.end(), member.nickname.begin());
     std::copy(otName.begin(), otName.end(), member.otName.begin());

@@ -71,7 +71,7 @@ CarriedMember Carried(const fixture::Member& m) {
     const uint8_t* r = &image[save::RecordAt(save::kPartyRecordsOffset, 0)];
     const uint8_t* nick = &image[save::NameSlotAt(save::kNicknamesOffset, 0)];
     const uint8_t* ot = &image[save::NameSlotAt(save::kOtNamesOffset, 0)];
-    member::MemberFile file = member::EncodeMemberFile(save::ReadMember(image, 0));
+    member::MemberFile file = member::EncodeMemberFile(save::ReadPartyMember(image, 0));
     return {Bytes(r, r + save::kRecordSize), Bytes(nick, nick + save::kNameLength), Bytes(ot, ot + save::kNameLength),
             Bytes(file.begin(), file.end())};
 }

@@ -12,17 +12,17 @@ namespace {
 
 using save::CommitVerdict;
 using save::MemberEntries;
-using save::PartyMember;
+using save::Member;
 
 // BULBASAUR at level 5 with TACKLE and GROWL, in a save of noise.
-PartyMember Stored() {
-    return save::ReadMember(fixture::MakeSave({fixture::Member()}), 0);
+Member Stored() {
+    return save::ReadPartyMember(fixture::MakeSave({fixture::Member()}), 0);
 }
 
 // The entries the member view shows for m: nothing typed yet.
-MemberEntries Shown(const PartyMember& m) { return save::ViewOfMember(m); }
+MemberEntries Shown(const Member& m) { return save::ViewOfMember(m); }
 
-CommitVerdict Commit(const MemberEntries& entered, PartyMember& m) { return save::CommitEntries(entered, Shown(m), m); }
+CommitVerdict Commit(const MemberEntries& entered, Member& m) { return save::CommitEntries(entered, Shown(m), m); }
 
 // Valid entries for every control.
 MemberEntries Valid() {
@@ -43,8 +43,8 @@ MemberEntries Valid() {
 }
 
 TEST(CommitEntries, TakesEveryAcceptedEntry) {
-    PartyMember m = Stored();
-    const PartyMember before = m;
+    Member m = Stored();
+    const Member before = m;
     ASSERT_EQ(Commit(Valid(), m), CommitVerdict::Accepted);
     const save::PartyRecord& r = m.record;
     EXPECT_EQ(r.level, 50);
@@ -99,8 +99,8 @@ TEST(CommitEntries, RefusesTheFirstBadEntryAndKeepsWhatPassedBefore) {
         SCOPED_TRACE(std::string("'") + c.bad + "' at step " + std::to_string(c.step));
         MemberEntries entries = Valid();
         entries.*c.entry = c.bad;
-        PartyMember m = Stored();
-        const PartyMember before = m;
+        Member m = Stored();
+        const Member before = m;
         EXPECT_EQ(Commit(entries, m), c.verdict);
         EXPECT_EQ(m.record.level == 50, c.step > 1);
         EXPECT_EQ(m.record.currentHp == 300, c.step > 2);
@@ -138,14 +138,14 @@ TEST(CommitEntries, BoundsThatPass) {
         SCOPED_TRACE(b.text);
         MemberEntries entries = Valid();
         entries.*b.entry = b.text;
-        PartyMember m = Stored();
+        Member m = Stored();
         EXPECT_EQ(Commit(entries, m), CommitVerdict::Accepted);
         EXPECT_EQ(b.read(m.record), b.stored);
     }
 }
 
 TEST(CommitEntries, ChangedNamesArePaddedWithEndMarksAndTenCharactersEndInByteTen) {
-    PartyMember m = Stored();
+    Member m = Stored();
     m.nickname[10] = 0x3C;
     m.otName[10] = 0x3D;
     MemberEntries entries = Valid();
@@ -159,10 +159,10 @@ TEST(CommitEntries, ChangedNamesArePaddedWithEndMarksAndTenCharactersEndInByteTe
 // The game's own names hold codes no edit shows ("NIDORAN" and its sign)
 // and letters after their end mark; left as shown, all eleven bytes stay.
 TEST(CommitEntries, NamesLeftAsShownKeepEveryByteOfTheirSlots) {
-    PartyMember m = Stored();
+    Member m = Stored();
     m.nickname = {0x8D, 0x88, 0x83, 0x8E, 0x91, 0x80, 0x8D, 0xEF, 0x50, 0x81, 0x82};  // NIDORAN, the male sign
     m.otName = {0x80, 0x92, 0x87, 0x50, 0x91, 0x84, 0x83, 0x80, 0x81, 0x82, 0x83};
-    const PartyMember before = m;
+    const Member before = m;
     MemberEntries entries = Shown(m);
     entries.level = "50";
     ASSERT_EQ(save::CommitEntries(entries, Shown(m), m), CommitVerdict::Accepted);
@@ -176,7 +176,7 @@ TEST(CommitEntries, NamesLeftAsShownKeepEveryByteOfTheirSlots) {
 }
 
 TEST(CommitEntries, ASpeciesOrMoveLeftUnsetKeepsItsByte) {
-    PartyMember m = Stored();
+    Member m = Stored();
     m.record.species = 0;  // no species: the chooser shows none
     m.listedSpecies = 153;
     MemberEntries entries = Valid();
@@ -193,8 +193,8 @@ TEST(CommitEntries, ASpeciesOrMoveLeftUnsetKeepsItsByte) {
 TEST(CommitEntries, OnAnImageChangesOnlyThatMembersBytes) {
     std::vector<uint8_t> image = fixture::MakeSave({fixture::Member(), fixture::Member()});
     const std::vector<uint8_t> before = image;
-    ASSERT_EQ(save::CommitEntries(Valid(), Shown(save::ReadMember(image, 1)), image, 1), CommitVerdict::Accepted);
-    EXPECT_EQ(save::ReadMember(image, 1).record.level, 50);
+    ASSERT_EQ(save::CommitEntries(Valid(), Shown(save::ReadPartyMember(image, 1)), image, 1), CommitVerdict::Accepted);
+    EXPECT_EQ(save::ReadPartyMember(image, 1).record.level, 50);
     for (size_t i = 0; i < image.size(); ++i) {
         const bool ofMember1 = (i >= save::RecordAt(save::kPartyRecordsOffset, 1) && i < save::RecordAt(save::kPartyRecordsOffset, 2)) ||
                                i == save::PartySpeciesAt(save::kPartyCountOffset, 1) ||

@@ -9,7 +9,7 @@ namespace {
 
 using save::MemberEntries;
 
-save::PartyMember MemberOf(const fixture::Member& m) { return save::ReadMember(fixture::MakeSave({m}), 0); }
+save::Member MemberOf(const fixture::Member& m) { return save::ReadPartyMember(fixture::MakeSave({m}), 0); }
 
 TEST(ViewOfMember, ShowsStoredValuesUnjudged) {
     const MemberEntries v = save::ViewOfMember(MemberOf(fixture::OutOfRange()));
@@ -26,7 +26,7 @@ TEST(ViewOfMember, ShowsStoredValuesUnjudged) {
 }
 
 TEST(ViewOfMember, SpeciesByteWithoutADexNumberShowsNoSpecies) {
-    save::PartyMember m = MemberOf(fixture::Member());
+    save::Member m = MemberOf(fixture::Member());
     for (uint8_t none : {0, 31, 191, 255}) {
         m.record.species = none;
         EXPECT_FALSE(save::ViewOfMember(m).dex) << int(none);
@@ -36,8 +36,8 @@ TEST(ViewOfMember, SpeciesByteWithoutADexNumberShowsNoSpecies) {
 // What the view shows, committed unchanged, is what the member held, but for
 // the current HP, which the commit heals.
 TEST(ViewOfMember, CommittedUnchangedGivesBackTheMember) {
-    save::PartyMember m = MemberOf(fixture::Member());
-    save::PartyMember committed = m;
+    save::Member m = MemberOf(fixture::Member());
+    save::Member committed = m;
     ASSERT_EQ(save::CommitEntries(save::ViewOfMember(m), save::ViewOfMember(m), committed), save::CommitVerdict::Accepted);
     m.record.currentHp = m.record.maxHp;
     EXPECT_EQ(committed, m);

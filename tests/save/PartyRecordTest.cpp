@@ -49,8 +49,12 @@ TEST(PartyRecord, FieldsComeFromTheirOwnBytes) {
     EXPECT_EQ(r.catchRate, bytes[7]);
     EXPECT_EQ(r.moves[3], bytes[11]);
     EXPECT_EQ(r.experience, uint32_t(bytes[14] << 16 | bytes[15] << 8 | bytes[16]));
-    EXPECT_EQ(r.statExp[0], bytes[17]);
-    EXPECT_EQ(r.dvs[1], bytes[28]);
+    EXPECT_EQ(r.statExp[save::kHp], bytes[17] << 8 | bytes[18]);
+    EXPECT_EQ(r.statExp[save::kSpecial], bytes[25] << 8 | bytes[26]);
+    EXPECT_EQ(r.dvs.attack, bytes[27] >> 4);
+    EXPECT_EQ(r.dvs.defense, bytes[27] & 0x0F);
+    EXPECT_EQ(r.dvs.speed, bytes[28] >> 4);
+    EXPECT_EQ(r.dvs.special, bytes[28] & 0x0F);
     EXPECT_EQ(r.pp[0], bytes[29]);
     EXPECT_EQ(r.pp[3], bytes[32]);
     EXPECT_EQ(r.level, bytes[33]);

@@ -12,18 +12,18 @@ namespace save {
 // Game text: bytes 0..9 hold the name, ended by 0x50 when shorter.
 using NameSlot = std::array<uint8_t, 11>;
 
-struct PartyMember {
+struct Member {
     uint8_t listedSpecies = 0;  // the party list's species byte, apart from the record's
     PartyRecord record;
     NameSlot nickname{};
     NameSlot otName{};
 
-    bool operator==(const PartyMember&) const = default;
+    bool operator==(const Member&) const = default;
 };
 
 // image holds a whole save (at least 13604 bytes); index is a party slot 0..5.
-PartyMember ReadMember(std::span<const uint8_t> image, uint8_t index);
-void WriteMember(std::span<uint8_t> image, uint8_t index, const PartyMember& member);
+Member ReadPartyMember(std::span<const uint8_t> image, uint8_t index);
+void WritePartyMember(std::span<uint8_t> image, uint8_t index, const Member& member);
 
 // The dex number of the species the party list names for member index; 0
 // where that byte is no species.

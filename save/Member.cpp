@@ -1,4 +1,4 @@
-#include "save/PartyMember.h"
+#include "save/Member.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 
 namespace save {
 
-PartyMember ReadMember(std::span<const uint8_t> image, uint8_t index) {
-    PartyMember m;
+Member ReadPartyMember(std::span<const uint8_t> image, uint8_t index) {
+    Member m;
     m.listedSpecies = image[PartySpeciesAt(kPartyCountOffset, index)];
     m.record = DecodeRecord(&image[RecordAt(kPartyRecordsOffset, index)]);
     std::copy_n(&image[NameSlotAt(kNicknamesOffset, index)], kNameSlotSize, m.nickname.begin());
@@ -16,7 +16,7 @@ PartyMember ReadMember(std::span<const uint8_t> image, uint8_t index) {
     return m;
 }
 
-void WriteMember(std::span<uint8_t> image, uint8_t index, const PartyMember& m) {
+void WritePartyMember(std::span<uint8_t> image, uint8_t index, const Member& m) {
     image[PartySpeciesAt(kPartyCountOffset, index)] = m.listedSpecies;
     EncodeRecord(m.record, &image[RecordAt(kPartyRecordsOffset, index)]);
     std::copy(m.nickname.begin(), m.nickname.end(), &image[NameSlotAt(kNicknamesOffset, index)]);
