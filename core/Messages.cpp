@@ -9,7 +9,6 @@ const char* SentenceOf(save::LoadVerdict verdict) {
         case LoadVerdict::Unreadable: return "Soubor SAV nelze precist !";
         case LoadVerdict::WrongLength: return "Spatna delka souboru !";
         case LoadVerdict::JapaneseSave: return "Japonsky SAV neni podporovan !";
-        case LoadVerdict::PathTooLong: return "Moc dlouha cesta k souboru SAV !";
         case LoadVerdict::NoMembers: return "Zadny Pokemon nenalezen !";
         case LoadVerdict::TooManyMembers: return "Nemuzes mit vic nez 6 Pokemonu !";
         case LoadVerdict::BadSpecies: return "Spatne cislo Pokemona ! Zeby spatny SAV ?";

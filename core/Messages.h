@@ -13,6 +13,7 @@ const char* SentenceOf(save::LoadVerdict verdict);
 const char* SentenceOf(save::CommitVerdict verdict);
 const char* SentenceOf(member::MemberFileCheck check);
 
+constexpr const char* kSavPathTooLong = "Moc dlouha cesta k souboru SAV !";
 constexpr const char* kSaveBadSpecies = "Spatne cislo jednoho z tvych pokemonu !";
 constexpr const char* kSaveUnwritable = "Soubor SAV nelze zapsat !";
 constexpr const char* kSaveChangedOnDisk = "Soubor SAV se mezitim zmenil !";

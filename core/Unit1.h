@@ -6,7 +6,7 @@
 
 #include "core/EditorState.h"
 #include "save/MemberEntries.h"
-#include "save/SaveOnDisk.h"
+#include "save/SaveDocument.h"
 #include "ui/TButton.h"
 #include "ui/TCheckBox.h"
 #include "ui/TComboBox.h"
@@ -95,8 +95,8 @@ private:
     // put there since to keep level and experience agreeing: the texts the
     // user has not typed.
     save::MemberEntries shownEntries;
-    // The save file as the editor last read or wrote it.
-    save::SaveOnDisk savOnDisk;
+    // The save behind saveImage: its load, its regions and its write.
+    save::SaveDocument document{saveImage};
 };
 
 extern TForm1* Form1;

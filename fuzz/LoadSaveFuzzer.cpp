@@ -14,6 +14,7 @@
 #include "save/LoadCheck.h"
 #include "save/MemberCommit.h"
 #include "save/MemberView.h"
+#include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"
 #include "save/SaveStamp.h"
 
@@ -47,7 +48,7 @@ void CheckShownAgain(const save::MemberEntries& shown, const save::MemberEntries
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> file(data, size);
-    const save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, file, "fuzzed.sav");
+    const save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, file);
     if (size < save::kMinSaveSize || size > save::kMaxSaveSize) {
         FUZZ_CHECK(check.verdict == LoadVerdict::WrongLength, "a file of a wrong length was not refused for it");
         return 0;
@@ -68,16 +69,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     std::vector<uint8_t> image(file.begin(), file.end());
     for (uint8_t member = 0; member < count; ++member) {
-        const save::MemberEntries shown = save::ViewOfMember(save::ReadMember(image, member));
+        const save::MemberEntries shown = save::ViewOfMember(save::ReadPartyMember(image, member));
         if (save::CommitEntries(shown, shown, image, member) != save::CommitVerdict::Accepted) return 0;
-        CheckShownAgain(shown, save::ViewOfMember(save::ReadMember(image, member)));
+        CheckShownAgain(shown, save::ViewOfMember(save::ReadPartyMember(image, member)));
     }
-    if (!save::StampPartyAndChecksum(image)) return 0;
+    if (!save::StampParty(image)) return 0;
+    image[save::kChecksumByte] = save::SaveChecksum(image.data());
 
     const std::string fault = fuzz::FaultOfWrittenSave(file, image);
     if (!fault.empty()) std::fprintf(stderr, "written save: %s\n", fault.c_str());
     FUZZ_CHECK(fault.empty(), "the stamped save differs from the loaded one where the editor may not change it");
-    const save::LoadCheck again = save::CheckLoad(FileReadStatus::Ok, image, "fuzzed.sav");
+    const save::LoadCheck again = save::CheckLoad(FileReadStatus::Ok, image);
     FUZZ_CHECK(again.verdict == LoadVerdict::Loaded && again.listedDex.size() == count,
                "the load refuses the save the editor would write");
     return 0;

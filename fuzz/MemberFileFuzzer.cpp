@@ -14,6 +14,7 @@
 #include "core/ReferenceTables.h"
 #include "member/MemberFile.h"
 #include "member/MemberImport.h"
+#include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"
 #include "save/SaveStamp.h"
 #include "support/FixtureSave.h"
@@ -55,7 +56,7 @@ void CheckImported(const std::vector<uint8_t>& image, const uint8_t* data) {
     for (size_t offset = 0; offset < image.size(); ++offset)
         FUZZ_CHECK(image[offset] == before[offset] || fuzz::ImportMayChange(offset, kSlot),
                    "the import changed a byte outside the slot it went into");
-    const save::PartyMember slot = save::ReadMember(image, kSlot);
+    const save::Member slot = save::ReadPartyMember(image, kSlot);
     FUZZ_CHECK(slot.record.species == slot.listedSpecies,
                "the record and the party list name different species after the import");
 
@@ -89,8 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckImported(image, data);
 
     const bool hasSpecies = core::kDexOfInternal[decoded.member.record.species] != 0;
-    FUZZ_CHECK(save::StampPartyAndChecksum(image) == hasSpecies, "the stamp judged the imported species wrongly");
+    FUZZ_CHECK(save::StampParty(image) == hasSpecies, "the stamp judged the imported species wrongly");
     if (!hasSpecies) return 0;
+    image[save::kChecksumByte] = save::SaveChecksum(image.data());
     const std::string fault = fuzz::FaultOfWrittenSave(PartySave(), image, kSlot);
     if (!fault.empty()) std::fprintf(stderr, "written save: %s\n", fault.c_str());
     FUZZ_CHECK(fault.empty(), "the stamped save differs from the loaded one where the editor may not change it");

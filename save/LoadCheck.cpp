@@ -1,24 +1,12 @@
 #include "save/LoadCheck.h"
 
 #include "save/JapaneseSave.h"
-#include "save/PartyMember.h"
+#include "save/Member.h"
 #include "save/SaveLayout.h"
 
 namespace save {
 
-namespace {
-
-// Characters, not bytes, of a path in UTF-8: every byte but those that
-// continue a character.
-size_t CharacterCount(std::string_view utf8) {
-    size_t count = 0;
-    for (unsigned char byte : utf8) count += (byte & 0xC0) != 0x80;
-    return count;
-}
-
-}  // namespace
-
-LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> image, std::string_view path) {
+LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> image) {
     LoadCheck check;
     if (read == FileReadStatus::CannotRead) return check;
     if (read == FileReadStatus::WrongSize || image.size() < kMinSaveSize || image.size() > kMaxSaveSize) {
@@ -27,10 +15,6 @@ LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> image, std::st
     }
     if (LooksJapanese(image)) {
         check.verdict = LoadVerdict::JapaneseSave;
-        return check;
-    }
-    if (CharacterCount(path) > kMaxSavPathLength) {
-        check.verdict = LoadVerdict::PathTooLong;
         return check;
     }
     uint8_t count = image[kPartyCountOffset];

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-// Where the editor finds things in a Red/Blue/Yellow battery save. One layout
-// serves every edition; nothing in the file tells them apart.
+// Where things lie in a Red/Blue/Yellow battery save. One layout serves every
+// edition; Yellow only keeps more in a block Red and Blue leave zero.
 namespace save {
 
 constexpr uint16_t kMinSaveSize = 13604;  // one past the checksum byte
@@ -21,8 +21,66 @@ constexpr uint16_t kChecksumFirst = 0x2598;  // first byte summed
 constexpr uint16_t kChecksumLast = 0x3522;   // last byte summed
 constexpr uint16_t kChecksumByte = 0x3523;
 
+// The trainer and what they carry, in bank 1 (inside the main checksum).
+constexpr uint16_t kPlayerNameOffset = 0x2598;   // 11-byte name slot
+constexpr uint16_t kBagOffset = 0x25C9;          // count, 20 pairs, end mark
+constexpr uint16_t kMoneyOffset = 0x25F3;        // 3 bytes BCD
+constexpr uint16_t kRivalNameOffset = 0x25F6;    // 11-byte name slot
+constexpr uint16_t kOptionsOffset = 0x2601;
+constexpr uint16_t kBadgesOffset = 0x2602;       // a bit per badge
+constexpr uint16_t kPlayerIdOffset = 0x2605;     // 16-bit
+constexpr uint16_t kYellowBlockFirst = 0x26DC;   // zero in Red/Blue, Pikachu's in Yellow
+constexpr uint16_t kYellowBlockLast = 0x275B;
+constexpr uint16_t kPikachuHappinessOffset = 0x271C;
+constexpr uint16_t kPikachuMoodOffset = 0x271D;
+constexpr uint16_t kPcItemsOffset = 0x27E6;      // count, 50 pairs, end mark
+constexpr uint16_t kCurrentBoxOffset = 0x284C;   // bits 0-6 box, bit 7 "has changed boxes"
+constexpr uint16_t kHallOfFameCountOffset = 0x284E;
+constexpr uint16_t kCoinsOffset = 0x2850;        // 2 bytes BCD
+constexpr uint16_t kPlayerStarterOffset = 0x29C3;
+constexpr uint16_t kPlayTimeOffset = 0x2CED;     // hours, maxed, minutes, seconds, frames
+constexpr uint16_t kDaycareInUseOffset = 0x2CF4;
+constexpr uint16_t kDaycareNicknameOffset = 0x2CF5;
+constexpr uint16_t kDaycareOtNameOffset = 0x2D00;
+constexpr uint16_t kDaycareRecordOffset = 0x2D0B;  // a 33-byte box record
+constexpr uint16_t kCurrentBoxDataOffset = 0x30C0;
+
+constexpr uint8_t kBagCapacity = 20;
+constexpr uint8_t kPcItemsCapacity = 50;
+constexpr uint8_t kMaxItemQuantity = 99;
+constexpr uint8_t kListEnd = 0xFF;  // ends the species and item lists
+
+// The Hall of Fame, in bank 0: 50 teams of 6 entries, no checksum.
+constexpr uint16_t kHallOfFameOffset = 0x0598;
+constexpr uint8_t kHallOfFameTeams = 50;
+constexpr size_t kHallOfFameTeamSize = 0x60;
+constexpr size_t kHallOfFameEntrySize = 0x10;  // species, level, 11-byte nickname, 3 unused
+
+// The PC boxes: the current one at kCurrentBoxDataOffset, the others in
+// banks 2 (boxes 1-6) and 3 (boxes 7-12), each bank followed by its checksum
+// over all six boxes and one checksum per box.
+constexpr uint8_t kBoxCount = 12;
+constexpr uint8_t kBoxesPerBank = 6;
+constexpr uint8_t kBoxCapacity = 20;
+constexpr size_t kBoxSize = 1122;
+constexpr uint16_t kBankOffsets[2] = {0x4000, 0x6000};
+constexpr uint8_t kHasChangedBoxes = 0x80;
+constexpr uint8_t kBoxNumberMask = 0x7F;
+// One past a bank's last checksum byte: a file shorter than that has no such bank.
+constexpr size_t BankEnd(uint8_t bank) { return kBankOffsets[bank] + kBoxesPerBank * kBoxSize + 1 + kBoxesPerBank; }
+constexpr size_t BankChecksumAt(uint8_t bank) { return kBankOffsets[bank] + kBoxesPerBank * kBoxSize; }
+// box is 0..11 (BOX 1..BOX 12).
+constexpr uint8_t BankOfBox(uint8_t box) { return box / kBoxesPerBank; }
+constexpr size_t BoxSlotAt(uint8_t box) { return kBankOffsets[BankOfBox(box)] + kBoxSize * (box % kBoxesPerBank); }
+constexpr size_t BoxChecksumAt(uint8_t box) { return BankChecksumAt(BankOfBox(box)) + 1 + box % kBoxesPerBank; }
+
+// A party block and a box block share one layout: count, species list ended
+// by 0xFF, records, OT names, nicknames.
+constexpr size_t kPartyBlockSize = 404;
+constexpr size_t kBoxRecordSize = 33;  // a party record without level and stats
+
 constexpr uint8_t kMaxPartyCount = 6;
-constexpr size_t kRecordSize = 44;
+constexpr size_t kRecordSize = 44;  // a party record
 constexpr size_t kNameSlotSize = 11;
 constexpr size_t kNameLength = 10;  // slot bytes 0..9; byte 10 is never touched
 constexpr uint8_t kDexCount = 151;

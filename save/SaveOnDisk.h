@@ -19,6 +19,9 @@ public:
     // What the load read from the file.
     void Loaded(std::span<const uint8_t> bytes);
 
+    // The bytes the file held when they were last read or written.
+    std::span<const uint8_t> LastSeen() const { return lastSeen_; }
+
     // Writes image over the file at path in place (see WriteFileInPlace).
     WriteOutcome Write(const std::string& path, std::span<const uint8_t> image);
 

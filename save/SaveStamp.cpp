@@ -2,13 +2,12 @@
 
 #include "core/SpeciesTable.h"
 #include "save/DexFlags.h"
-#include "save/PartyMember.h"
-#include "save/SaveChecksum.h"
+#include "save/Member.h"
 #include "save/SaveLayout.h"
 
 namespace save {
 
-bool StampPartyAndChecksum(std::span<uint8_t> image) {
+bool StampParty(std::span<uint8_t> image) {
     uint8_t count = image[kPartyCountOffset];
     for (uint8_t i = 0; i < count; ++i) {
         uint8_t dex = ListedDex(image, i);
@@ -19,7 +18,6 @@ bool StampPartyAndChecksum(std::span<uint8_t> image) {
         SetDexFlag(&image[kDexOwnedOffset], dex);
         SetDexFlag(&image[kDexSeenOffset], dex);
     }
-    image[kChecksumByte] = SaveChecksum(image.data());
     return true;
 }
 

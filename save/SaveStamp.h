@@ -5,10 +5,10 @@
 namespace save {
 
 // What the game expects of a party before the save goes to disk: each
-// member's two type bytes from its listed species, each party species owned
-// and seen, and the checksum. Answers false, before the checksum, at the
-// first listed species that is no species; the members before it are
-// stamped by then. image holds a whole save with a party count of 1..6.
-bool StampPartyAndChecksum(std::span<uint8_t> image);
+// member's two type bytes from its listed species, and each party species
+// owned and seen. Answers false at the first listed species that is no
+// species; the members before it are stamped by then. image holds a whole
+// save with a party count of 1..6.
+bool StampParty(std::span<uint8_t> image);
 
 }  // namespace save

@@ -11,7 +11,7 @@ bool TForm1::CommitMember(uint8_t member) {
     ListMemberSpecies(member);
     // The moves now stand packed, with their PP; choosers left in the old
     // order would look like moves changed to the next commit.
-    if (save::TookMoves(verdict)) ShowMoves(save::ViewOfMember(save::ReadMember(SaveImage(), member)).moves);
+    if (save::TookMoves(verdict)) ShowMoves(save::ViewOfMember(save::ReadPartyMember(SaveImage(), member)).moves);
     if (verdict == save::CommitVerdict::Accepted) return false;
     pmsg->SetCaption(msg::SentenceOf(verdict));
     return true;

@@ -2,13 +2,10 @@
 #include <QList>
 #include <QString>
 #include <algorithm>
-#include <cstring>
 
 #include "core/Messages.h"
 #include "core/ReferenceMaps.h"
 #include "core/Unit1.h"
-#include "save/LoadCheck.h"
-#include "save/SaveLayout.h"
 #include "ui/BusyCursor.h"
 
 void TForm1::Button1Click(TObject*) {
@@ -18,20 +15,18 @@ void TForm1::Button1Click(TObject*) {
     pmsg->SetCaption("");
 
     const std::string& path = OpenSAV->FileName();
-    FileReadResult file = WhileBusy([&] { return ReadBoundedFile(path, save::kMinSaveSize, save::kMaxSaveSize); });
-    save::LoadCheck check = save::CheckLoad(file.status, file.bytes, path);
+    const save::LoadCheck check = WhileBusy([&] { return document.Load(path); });
     if (save::TakesImage(check.verdict)) {
-        std::memcpy(saveImage, file.bytes.data(), file.bytes.size());
-        saveSize = uint16_t(file.bytes.size());
-    }
-    if (save::TakesPath(check.verdict)) {
-        savOnDisk.Loaded(file.bytes);
-        // The dialog's path is UTF-8 made from a QString, so it has as many
-        // characters as the check counted; the bound only keeps the array's.
+        saveSize = uint16_t(document.Bytes().size());
+        // The dialog's path is UTF-8 made from a QString; savPath keeps it a
+        // character to each place, its last for the end.
         const QList<uint> characters = QString::fromStdString(path).toUcs4();
-        const size_t kept = std::min(size_t(characters.size()), std::size(savPath) - 1);
-        std::copy_n(characters.begin(), kept, savPath);
-        savPath[kept] = U'\0';
+        if (size_t(characters.size()) >= std::size(savPath)) {
+            pmsg->SetCaption(msg::kSavPathTooLong);
+            return;
+        }
+        std::copy(characters.begin(), characters.end(), savPath);
+        savPath[characters.size()] = U'\0';
     }
     for (uint8_t dex : check.listedDex) ComboBox1->Add(core::SpeciesRowTextOfDex(*this, dex));
     if (check.verdict != save::LoadVerdict::Loaded) {

@@ -5,7 +5,7 @@
 
 void TForm1::ShowMember(uint8_t member) {
     currentMember = member;
-    shownEntries = save::ViewOfMember(save::ReadMember(SaveImage(), member));
+    shownEntries = save::ViewOfMember(save::ReadPartyMember(SaveImage(), member));
     const save::MemberEntries& view = shownEntries;
     ComboBox2->SetEnabled(true);
     ComboBox2->SetItemIndex(view.dex ? speciesRowOfNumber[*view.dex] : -1);

@@ -1,22 +1,15 @@
-// "Ulozit SAV": commit the member shown, stamp the party, write the save back.
-#include <QString>
-
+// "Ulozit SAV": commit the member shown, write the save back with the party stamped.
 #include "core/Messages.h"
 #include "core/Unit1.h"
-#include "save/SaveStamp.h"
 #include "ui/BusyCursor.h"
 
 void TForm1::Button2Click(TObject*) {
     if (CommitMember(SelectedMember())) return;
-    if (!save::StampPartyAndChecksum(SaveImage())) {
-        pmsg->SetCaption(msg::kSaveBadSpecies);
-        return;
-    }
     // The image keeps its changes whatever happens, so the write can be tried again.
-    const std::string path = QString::fromUcs4(savPath).toStdString();
-    switch (WhileBusy([&] { return savOnDisk.Write(path, SaveImage()); })) {
-        case WriteOutcome::Written: break;
-        case WriteOutcome::ChangedOnDisk: pmsg->SetCaption(msg::kSaveChangedOnDisk); break;
-        case WriteOutcome::Failed: pmsg->SetCaption(msg::kSaveUnwritable); break;
+    switch (WhileBusy([&] { return document.Write({.stampParty = true}); })) {
+        case save::WriteVerdict::Written: break;
+        case save::WriteVerdict::BadPartySpecies: pmsg->SetCaption(msg::kSaveBadSpecies); break;
+        case save::WriteVerdict::ChangedOnDisk: pmsg->SetCaption(msg::kSaveChangedOnDisk); break;
+        case save::WriteVerdict::Failed: pmsg->SetCaption(msg::kSaveUnwritable); break;
     }
 }

@@ -9,8 +9,6 @@ namespace {
 
 using save::LoadVerdict;
 
-const std::string kPath = "/home/ash/red.sav";
-
 TEST(CheckLoad, FileSizesAtTheBounds) {
     struct Case { size_t size; LoadVerdict verdict; } cases[] = {
         {0, LoadVerdict::WrongLength},     {13603, LoadVerdict::WrongLength}, {13604, LoadVerdict::Loaded},
@@ -19,27 +17,10 @@ TEST(CheckLoad, FileSizesAtTheBounds) {
         SCOPED_TRACE(c.size);
         std::vector<uint8_t> bytes(c.size, 0);
         if (c.size > save::kPartyCountOffset) bytes = fixture::MakeSave({fixture::OfSpecies(84)}, c.size);
-        EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, bytes, kPath).verdict, c.verdict);
+        EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, bytes).verdict, c.verdict);
     }
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::WrongSize, {}, kPath).verdict, LoadVerdict::WrongLength);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::CannotRead, {}, kPath).verdict, LoadVerdict::Unreadable);
-}
-
-TEST(CheckLoad, PathOf499CharactersFitsAndOf500DoesNotAfterTheLength) {
-    const std::vector<uint8_t> save = fixture::MakeSave({fixture::OfSpecies(84)});
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, std::string(499, 'p')).verdict, LoadVerdict::Loaded);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, std::string(500, 'p')).verdict, LoadVerdict::PathTooLong);
-    // Characters, not bytes: a Czech letter takes two bytes, an emoji four.
-    auto repeated = [](const std::string& character, size_t times) {
-        std::string path;
-        for (size_t i = 0; i < times; ++i) path += character;
-        return path;
-    };
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, repeated("\xC5\x99", 499)).verdict, LoadVerdict::Loaded);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, repeated("\xF0\x9F\x98\x80", 499)).verdict, LoadVerdict::Loaded);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, repeated("\xC5\x99", 500)).verdict, LoadVerdict::PathTooLong);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, std::vector<uint8_t>(100), std::string(500, 'p')).verdict,
-              LoadVerdict::WrongLength);
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::WrongSize, {}).verdict, LoadVerdict::WrongLength);
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::CannotRead, {}).verdict, LoadVerdict::Unreadable);
 }
 
 TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
@@ -61,7 +42,7 @@ TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, c.image, kPath);
+        save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, c.image);
         EXPECT_EQ(check.verdict, c.verdict);
         EXPECT_EQ(check.listedDex, c.listed);
     }
@@ -71,19 +52,15 @@ TEST(CheckLoad, SpeciesAboveTheCountAndTheChecksumAreNotExamined) {
     auto image = fixture::MakeSave({fixture::OfSpecies(84), fixture::OfSpecies(21)});
     for (uint8_t i = 2; i < 6; ++i) image[save::PartySpeciesAt(save::kPartyCountOffset, i)] = 0;
     image[save::kChecksumByte] ^= 0xFF;
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, image, kPath).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, image).verdict, LoadVerdict::Loaded);
 }
 
-TEST(CheckLoad, TheEditorKeepsTheFileOnceItsLengthPassedAndThePathOnceThatFitted) {
-    struct Case { LoadVerdict verdict; bool image, path; } cases[] = {
-        {LoadVerdict::Unreadable, false, false},   {LoadVerdict::WrongLength, false, false},
-        {LoadVerdict::PathTooLong, true, false},   {LoadVerdict::NoMembers, true, true},
-        {LoadVerdict::TooManyMembers, true, true}, {LoadVerdict::BadSpecies, true, true},
-        {LoadVerdict::Loaded, true, true}};
-    for (auto c : cases) {
-        EXPECT_EQ(save::TakesImage(c.verdict), c.image) << int(c.verdict);
-        EXPECT_EQ(save::TakesPath(c.verdict), c.path) << int(c.verdict);
-    }
+TEST(CheckLoad, ASaveIsTakenOnceItIsTheInternationalGamesLength) {
+    struct Case { LoadVerdict verdict; bool image; } cases[] = {
+        {LoadVerdict::Unreadable, false},   {LoadVerdict::WrongLength, false},  {LoadVerdict::JapaneseSave, false},
+        {LoadVerdict::NoMembers, true},     {LoadVerdict::TooManyMembers, true}, {LoadVerdict::BadSpecies, true},
+        {LoadVerdict::Loaded, true}};
+    for (auto c : cases) EXPECT_EQ(save::TakesImage(c.verdict), c.image) << int(c.verdict);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"
 #include "support/FixtureSave.h"
 
@@ -12,7 +11,7 @@ uint8_t& Byte(std::vector<uint8_t>& image, size_t at) { return image[at]; }
 
 size_t TypeAt(uint8_t member, size_t which) { return save::RecordAt(save::kPartyRecordsOffset, member) + which; }
 
-TEST(StampPartyAndChecksum, SetsEachMembersTypesAndDexBitsAndTheChecksumAndNothingElse) {
+TEST(StampParty, SetsEachMembersTypesAndDexBitsAndNothingElse) {
     // BULBASAUR (dex 1, byte 0 bit 0), NIDORAN F (29, byte 3 bit 4), MEW (151, byte 18 bit 6)
     std::vector<uint8_t> image = fixture::MakeSave({fixture::OfSpecies(153), fixture::OfSpecies(15), fixture::OfSpecies(21)});
     for (size_t i = 0; i < 19; ++i) image[save::kDexOwnedOffset + i] = image[save::kDexSeenOffset + i] = 0;
@@ -27,34 +26,31 @@ TEST(StampPartyAndChecksum, SetsEachMembersTypesAndDexBitsAndTheChecksumAndNothi
         expected[flags + 3] = 0x10;
         expected[flags + 18] = 0x40;
     }
-    expected[save::kChecksumByte] = save::SaveChecksum(expected.data());
 
-    ASSERT_TRUE(save::StampPartyAndChecksum(image));
+    ASSERT_TRUE(save::StampParty(image));
     EXPECT_EQ(image, expected);
 }
 
-TEST(StampPartyAndChecksum, TypesComeFromThePartyListAndBitsSetBeforeStaySet) {
+TEST(StampParty, TypesComeFromThePartyListAndBitsSetBeforeStaySet) {
     std::vector<uint8_t> image = fixture::MakeSave({fixture::OfSpecies(84)});
     Byte(image, save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kSpecies) = 21;  // the record says MEW
     Byte(image, save::kDexOwnedOffset + 5) = 0xFF;
-    ASSERT_TRUE(save::StampPartyAndChecksum(image));
+    ASSERT_TRUE(save::StampParty(image));
     EXPECT_EQ(image[TypeAt(0, save::record::kType1)], 0x17);  // PIKACHU's
     EXPECT_EQ(image[save::kDexOwnedOffset + 5], 0xFF);
     std::vector<uint8_t> again = image;
-    ASSERT_TRUE(save::StampPartyAndChecksum(again));
+    ASSERT_TRUE(save::StampParty(again));
     EXPECT_EQ(again, image);
 }
 
-TEST(StampPartyAndChecksum, StopsAtAListedSpeciesThatIsNoneBeforeTheChecksum) {
+TEST(StampParty, StopsAtAListedSpeciesThatIsNone) {
     std::vector<uint8_t> image = fixture::MakeSave({fixture::OfSpecies(153), fixture::OfSpecies(84)});
     image[save::PartySpeciesAt(save::kPartyCountOffset, 1)] = 0;
     Byte(image, TypeAt(0, save::record::kType1)) = 0xEE;
     Byte(image, TypeAt(1, save::record::kType1)) = 0xEE;
-    const uint8_t checksum = image[save::kChecksumByte];
-    EXPECT_FALSE(save::StampPartyAndChecksum(image));
+    EXPECT_FALSE(save::StampParty(image));
     EXPECT_EQ(image[TypeAt(0, save::record::kType1)], 0x16);  // stamped before the stop
     EXPECT_EQ(image[TypeAt(1, save::record::kType1)], 0xEE);
-    EXPECT_EQ(image[save::kChecksumByte], checksum);
 }
 
 }  // namespace

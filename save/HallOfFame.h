@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "save/Member.h"
+
+// The Hall of Fame: how often the player entered it (in the main data) and
+// the last 50 teams (in bank 0, which no checksum covers).
+namespace save {
+
+struct HallOfFameEntry {
+    uint8_t species = 0;  // 0xFF after the last member of a smaller team
+    uint8_t level = 0;
+    NameSlot nickname{};
+    std::array<uint8_t, 3> unused{};
+    bool operator==(const HallOfFameEntry&) const = default;
+};
+using HallOfFameTeam = std::array<HallOfFameEntry, 6>;
+
+struct HallOfFame {
+    uint8_t count = 0;  // entries into the Hall of Fame, 0..255
+    std::array<HallOfFameTeam, 50> teams{};
+    bool operator==(const HallOfFame&) const = default;
+
+    // The teams the game shows, oldest first: min(count, 50) of them, each
+    // up to its first entry of species 0xFF (its first entry always).
+    std::vector<std::vector<HallOfFameEntry>> Shown() const;
+};
+
+HallOfFame ReadHallOfFame(std::span<const uint8_t> image);
+void WriteHallOfFame(std::span<uint8_t> image, const HallOfFame& hall);
+
+}  // namespace save

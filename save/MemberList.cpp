@@ -1,0 +1,75 @@
+#include "save/MemberList.h"
+
+#include <algorithm>
+
+#include "save/SaveLayout.h"
+
+namespace save {
+
+namespace {
+
+struct Offsets {
+    size_t list, records, otNames, nicknames;
+};
+
+Offsets OffsetsOf(MemberListShape s) {
+    Offsets o;
+    o.list = 1;
+    o.records = o.list + s.capacity + 1;
+    o.otNames = o.records + s.capacity * s.recordSize;
+    o.nicknames = o.otNames + s.capacity * kNameSlotSize;
+    return o;
+}
+
+}  // namespace
+
+std::vector<Member> MemberList::Members() const {
+    return {entries.begin(), entries.begin() + std::min<size_t>(count, entries.size())};
+}
+
+uint8_t MemberList::EndMark() const { return count < entries.size() ? entries[count].listedSpecies : tail; }
+
+MemberList MemberList::With(const std::vector<Member>& members) const {
+    MemberList list = *this;
+    list.count = uint8_t(members.size());
+    for (size_t i = 0; i < members.size(); ++i) {
+        list.entries[i] = members[i];
+        list.entries[i].listedSpecies = members[i].record.species;
+    }
+    if (members.size() < entries.size()) list.entries[members.size()].listedSpecies = kListEnd;
+    else list.tail = kListEnd;
+    return list;
+}
+
+MemberList ReadMemberList(std::span<const uint8_t> block, MemberListShape shape) {
+    const Offsets o = OffsetsOf(shape);
+    MemberList list;
+    list.shape = shape;
+    list.count = block[0];
+    list.entries.resize(shape.capacity);
+    for (size_t i = 0; i < shape.capacity; ++i) {
+        Member& m = list.entries[i];
+        m.listedSpecies = block[o.list + i];
+        m.record = DecodeRecord(&block[o.records + i * shape.recordSize], shape.recordSize);
+        std::copy_n(&block[o.otNames + i * kNameSlotSize], kNameSlotSize, m.otName.begin());
+        std::copy_n(&block[o.nicknames + i * kNameSlotSize], kNameSlotSize, m.nickname.begin());
+    }
+    list.tail = block[o.list + shape.capacity];
+    return list;
+}
+
+void WriteMemberList(std::span<uint8_t> block, const MemberList& list) {
+    const MemberListShape shape = list.shape;
+    const Offsets o = OffsetsOf(shape);
+    block[0] = list.count;
+    for (size_t i = 0; i < shape.capacity; ++i) {
+        const Member& m = list.entries[i];
+        block[o.list + i] = m.listedSpecies;
+        EncodeRecord(m.record, &block[o.records + i * shape.recordSize], shape.recordSize);
+        std::copy(m.otName.begin(), m.otName.end(), &block[o.otNames + i * kNameSlotSize]);
+        std::copy(m.nickname.begin(), m.nickname.end(), &block[o.nicknames + i * kNameSlotSize]);
+    }
+    block[o.list + shape.capacity] = list.tail;
+}
+
+}  // namespace save

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "save/Member.h"
+
+// The party and each PC box keep their members in one layout: a count, the
+// species list ended by 0xFF, then the records, the OT names and the
+// nicknames of every slot. Slots past the count hold what the game left
+// there (it shifts members up and leaves the old last slot as it was) and are
+// kept so.
+namespace save {
+
+struct MemberListShape {
+    uint8_t capacity;   // 6 for the party, 20 for a box
+    size_t recordSize;  // 44 for the party, 33 for a box
+
+    bool operator==(const MemberListShape&) const = default;
+};
+constexpr MemberListShape kPartyShape{6, 44};
+constexpr MemberListShape kBoxShape{20, 33};
+
+constexpr size_t BlockSize(MemberListShape shape) {
+    return 1 + (shape.capacity + 1) + shape.capacity * (shape.recordSize + 2 * 11);
+}
+
+struct MemberList {
+    MemberListShape shape = kPartyShape;
+    uint8_t count = 0;
+    std::vector<Member> entries;  // every slot, listedSpecies being its species list byte
+    uint8_t tail = 0;           // the list byte after the last slot: a full list's end mark
+
+    bool operator==(const MemberList&) const = default;
+
+    // The members the count lists, at most as many as there are entries.
+    std::vector<Member> Members() const;
+    // The species list byte right after the listed members, where the game puts 0xFF.
+    uint8_t EndMark() const;
+    // This list holding members (no more than it has entries), each listed by
+    // its record's species, with the end mark after them.
+    MemberList With(const std::vector<Member>& members) const;
+};
+
+// block is the list's bytes: BlockSize(shape) of them.
+MemberList ReadMemberList(std::span<const uint8_t> block, MemberListShape shape);
+void WriteMemberList(std::span<uint8_t> block, const MemberList& list);
+
+}  // namespace save
