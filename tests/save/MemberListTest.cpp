@@ -1,0 +1,56 @@
+#include "save/MemberList.h"
+
+#include <gtest/gtest.h>
+
+#include "support/FixtureSave.h"
+#include "support/SoundSave.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+TEST(MemberList, ABoxBlockReadsItsMembersFromTheirPlaces) {
+    Bytes block = fixture::Noise(1122, 5);
+    fixture::PutBox(block, 0, 3);
+    block[0x16 + 33 * 2 + 3] = 42;  // the third record's box level
+    const save::MemberList list = save::ReadMemberList(block, save::kBoxShape);
+    ASSERT_EQ(list.Members().size(), 3u);
+    EXPECT_EQ(list.EndMark(), 0xFF);
+    const save::Member third = list.Members()[2];
+    EXPECT_EQ(third.listedSpecies, 0x99);
+    EXPECT_EQ(third.record.boxLevel, 42);
+    EXPECT_EQ(third.record.experience, 135u);
+    EXPECT_EQ(third.record.level, 0);  // a box record has no party bytes
+    EXPECT_EQ(third.otName[0], 0x80);  // "A"
+    EXPECT_EQ(third.nickname[0], 0x81);  // "B"
+}
+
+TEST(MemberList, ReadAndWrittenGivesBackEveryByteOfEitherShape) {
+    for (auto shape : {save::kPartyShape, save::kBoxShape}) {
+        const Bytes block = fixture::Noise(save::BlockSize(shape), 9);
+        Bytes again(block.size(), 0);
+        save::WriteMemberList(again, save::ReadMemberList(block, shape));
+        EXPECT_EQ(again, block) << int(shape.capacity);
+    }
+    EXPECT_EQ(save::BlockSize(save::kPartyShape), 404u);
+    EXPECT_EQ(save::BlockSize(save::kBoxShape), 1122u);
+}
+
+TEST(MemberList, MembersTakenOutLeaveTheStaleSlotsAsTheGameDoes) {
+    Bytes block = fixture::Noise(1122, 11);
+    fixture::PutBox(block, 0, 3);
+    const save::MemberList list = save::ReadMemberList(block, save::kBoxShape);
+    std::vector<save::Member> members = list.Members();
+    members.erase(members.begin());
+    Bytes after = block;
+    save::WriteMemberList(after, list.With(members));
+    EXPECT_EQ(after[0], 2);
+    EXPECT_EQ(after[3], 0xFF);  // the end mark after two
+    for (size_t i = 0x16 + 33 * 2; i < 0x2AA; ++i) EXPECT_EQ(after[i], block[i]) << i;  // the third record stays
+    std::vector<save::Member> full(20, list.Members()[0]);
+    save::WriteMemberList(after, list.With(full));
+    EXPECT_EQ(after[0], 20);
+    EXPECT_EQ(after[21], 0xFF);  // a full list's end mark is its last byte
+}
+
+}  // namespace
