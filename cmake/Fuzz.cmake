@@ -20,7 +20,8 @@ if(QUORVANE_FUZZ)
   # saves the tests build too.
   add_library(quorvane_fuzz_support STATIC
     fuzz/SaveRegions.cpp
-    tests/support/FixtureSave.cpp)
+    tests/support/FixtureSave.cpp
+    tests/support/SoundSave.cpp)
   target_include_directories(quorvane_fuzz_support PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(quorvane_fuzz_support PUBLIC quorvane_model)
@@ -39,6 +40,7 @@ if(QUORVANE_FUZZ)
   quorvane_fuzz_target(fuzz_load_save fuzz/LoadSaveFuzzer.cpp)
   quorvane_fuzz_target(fuzz_member_file fuzz/MemberFileFuzzer.cpp)
   quorvane_fuzz_target(fuzz_name_codec fuzz/NameCodecFuzzer.cpp)
+  quorvane_fuzz_target(fuzz_save_document fuzz/SaveDocumentFuzzer.cpp)
 
   # Each target's seed corpus is written by the build into corpus/<target>/;
   # libFuzzer adds what it learns to the same folder on later runs.

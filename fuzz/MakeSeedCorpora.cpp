@@ -15,6 +15,7 @@
 #include "save/GameText.h"
 #include "save/SaveLayout.h"
 #include "support/FixtureSave.h"
+#include "support/SoundSave.h"
 
 namespace {
 
@@ -183,6 +184,27 @@ void WriteNameSeeds(const std::filesystem::path& folder) {
 
 }  // namespace
 
+// An edit count, that many edits of 6 bytes, then a save.
+Bytes WithEdits(const Bytes& edits, const Bytes& save) {
+    Bytes input{uint8_t(edits.size() / 6)};
+    input.insert(input.end(), edits.begin(), edits.end());
+    input.insert(input.end(), save.begin(), save.end());
+    return input;
+}
+
+void WriteDocumentSeeds(const std::filesystem::path& folder) {
+    // One edit of each kind: money and coins, a bag, a party member, a box
+    // member, the Day Care, the Hall of Fame cleared.
+    const Bytes everyKind = {0, 1, 2, 3, 4, 5,   1, 1, 4, 20, 30, 9,   2, 1, 24, 0x5A, 7, 99,
+                             4, 0, 8, 3, 200, 1, 6, 150, 50, 0xFF, 3, 2, 7, 0, 0, 0, 0, 0};
+    Write(folder, "sound-every-edit.bin", WithEdits(everyKind, fixture::SoundSave()));
+    Write(folder, "sound-smallest.bin", WithEdits(everyKind, fixture::SoundSave(save::kMinSaveSize)));
+    Bytes neverChangedBoxes = fixture::SoundSave();
+    neverChangedBoxes[save::kCurrentBoxOffset] = 0x02;
+    Write(folder, "boxes-never-formatted.bin", WithEdits(everyKind, neverChangedBoxes));
+    Write(folder, "noise.bin", WithEdits(everyKind, fixture::Noise(32768, 4)));
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s CORPUS_FOLDER\n", argv[0]);
@@ -192,5 +214,6 @@ int main(int argc, char** argv) {
     WriteSaveSeeds(root / "fuzz_load_save");
     WriteMemberSeeds(root / "fuzz_member_file");
     WriteNameSeeds(root / "fuzz_name_codec");
+    WriteDocumentSeeds(root / "fuzz_save_document");
     return 0;
 }

@@ -21,6 +21,16 @@ Offsets OffsetsOf(MemberListShape s) {
     return o;
 }
 
+Member ReadEntry(std::span<const uint8_t> block, MemberListShape shape, size_t i) {
+    const Offsets o = OffsetsOf(shape);
+    Member m;
+    m.listedSpecies = block[o.list + i];
+    m.record = DecodeRecord(&block[o.records + i * shape.recordSize], shape.recordSize);
+    std::copy_n(&block[o.otNames + i * kNameSlotSize], kNameSlotSize, m.otName.begin());
+    std::copy_n(&block[o.nicknames + i * kNameSlotSize], kNameSlotSize, m.nickname.begin());
+    return m;
+}
+
 }  // namespace
 
 std::vector<Member> MemberList::Members() const {
@@ -42,20 +52,21 @@ MemberList MemberList::With(const std::vector<Member>& members) const {
 }
 
 MemberList ReadMemberList(std::span<const uint8_t> block, MemberListShape shape) {
-    const Offsets o = OffsetsOf(shape);
     MemberList list;
     list.shape = shape;
     list.count = block[0];
-    list.entries.resize(shape.capacity);
-    for (size_t i = 0; i < shape.capacity; ++i) {
-        Member& m = list.entries[i];
-        m.listedSpecies = block[o.list + i];
-        m.record = DecodeRecord(&block[o.records + i * shape.recordSize], shape.recordSize);
-        std::copy_n(&block[o.otNames + i * kNameSlotSize], kNameSlotSize, m.otName.begin());
-        std::copy_n(&block[o.nicknames + i * kNameSlotSize], kNameSlotSize, m.nickname.begin());
-    }
-    list.tail = block[o.list + shape.capacity];
+    list.entries.reserve(shape.capacity);
+    for (size_t i = 0; i < shape.capacity; ++i) list.entries.push_back(ReadEntry(block, shape, i));
+    list.tail = block[OffsetsOf(shape).list + shape.capacity];
     return list;
+}
+
+std::vector<Member> ReadListedMembers(std::span<const uint8_t> block, MemberListShape shape) {
+    std::vector<Member> members;
+    const size_t count = std::min<size_t>(block[0], shape.capacity);
+    members.reserve(count);
+    for (size_t i = 0; i < count; ++i) members.push_back(ReadEntry(block, shape, i));
+    return members;
 }
 
 void WriteMemberList(std::span<uint8_t> block, const MemberList& list) {

@@ -45,6 +45,9 @@ struct MemberList {
 
 // block is the list's bytes: BlockSize(shape) of them.
 MemberList ReadMemberList(std::span<const uint8_t> block, MemberListShape shape);
+// Only the members the count lists (what MemberList::Members gives), read
+// without the stale slots behind them.
+std::vector<Member> ReadListedMembers(std::span<const uint8_t> block, MemberListShape shape);
 void WriteMemberList(std::span<uint8_t> block, const MemberList& list);
 
 }  // namespace save

@@ -151,12 +151,14 @@ EditVerdict SaveDocument::SetPikachu(const Pikachu& p) {
     return std::nullopt;
 }
 
-std::vector<Member> SaveDocument::GetParty() const { return PartyList(Bytes()).Members(); }
+std::vector<Member> SaveDocument::GetParty() const {
+    return ReadListedMembers(Bytes().subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape);
+}
 
 std::optional<std::vector<Member>> SaveDocument::GetBox(uint8_t box) const {
     if (!HasBox(box)) return std::nullopt;
     if (!BoxIsLive(Bytes(), box)) return std::vector<Member>{};
-    return ReadBox(Bytes(), box).Members();
+    return ReadListedMembers(Bytes().subspan(*BoxBlockAt(Bytes(), box), kBoxSize), kBoxShape);
 }
 
 uint8_t SaveDocument::CurrentBox() const { return save::CurrentBox(Bytes()); }
@@ -200,6 +202,11 @@ void SaveDocument::WriteList(const MemberSlot& slot, const std::vector<Member>& 
     }
     if (slot.box != CurrentBox() && !BoxesFormatted()) FormatBoxes(Image());
     WriteBox(Image(), slot.box, ReadBox(Bytes(), slot.box).With(members));
+    // The game keeps the current box's bank slot empty once it writes the banks.
+    if (slot.box == CurrentBox() && BoxesFormatted() && HasBank(Bytes(), BankOfBox(slot.box))) {
+        Image()[BoxSlotAt(slot.box)] = 0;
+        Image()[BoxSlotAt(slot.box) + 1] = kListEnd;
+    }
 }
 
 void SaveDocument::MarkOwned(uint8_t species) {
@@ -209,9 +216,9 @@ void SaveDocument::MarkOwned(uint8_t species) {
 }
 
 EditVerdict SaveDocument::SetMember(const MemberSlot& slot, const std::optional<Member>& member) {
-    if (EditVerdict absent = PlaceIsThere(slot)) return absent;
     const std::optional<Member> before = GetMember(slot);
     if (before == member) return std::nullopt;
+    if (EditVerdict absent = PlaceIsThere(slot)) return absent;
     const std::string where = NameOf(slot);
     if (slot.place == MemberSlot::Place::Daycare) {
         Daycare d = ReadDaycare(Bytes());

@@ -163,15 +163,18 @@ void CheckMember(const Member& m, MemberPlace place, const std::string& where, F
     CheckName(m.otName, where + ".ot_name", f);
 }
 
-void CheckMemberList(const MemberList& list, MemberPlace place, const std::string& where, Findings& f) {
-    if (list.count > list.shape.capacity) {
-        f.Problem(where, Number(list.count) + " members, more than the " + Number(list.shape.capacity) + " it holds",
+// block is a party or box block of shape.
+void CheckMemberList(std::span<const uint8_t> block, MemberListShape shape, MemberPlace place,
+                     const std::string& where, Findings& f) {
+    const uint8_t count = block[0];
+    if (count > shape.capacity) {
+        f.Problem(where, Number(count) + " members, more than the " + Number(shape.capacity) + " it holds",
                   "the game believes there is room and writes past the list");
         return;
     }
-    if (list.EndMark() != kListEnd)
+    if (block[1 + count] != kListEnd)
         f.Problem(where, "no end mark after the species list", "the game's menus run on into the records");
-    const std::vector<Member> members = list.Members();
+    const std::vector<Member> members = ReadListedMembers(block, shape);
     for (size_t i = 0; i < members.size(); ++i) {
         const std::string slot = where + "." + Number(uint32_t(i + 1));
         if (members[i].listedSpecies != members[i].record.species)
@@ -184,8 +187,8 @@ void CheckMemberList(const MemberList& list, MemberPlace place, const std::strin
 
 // A bank slot that holds a box's list rather than an empty slot or what a
 // cleared cartridge holds (0xFF throughout).
-bool LooksLikeABox(const MemberList& list) {
-    return list.count >= 1 && list.count <= list.shape.capacity && list.EndMark() == kListEnd;
+bool LooksLikeABox(std::span<const uint8_t> block) {
+    return block[0] >= 1 && block[0] <= kBoxCapacity && block[1 + block[0]] == kListEnd;
 }
 
 void CheckBoxes(std::span<const uint8_t> image, Findings& f) {
@@ -198,9 +201,10 @@ void CheckBoxes(std::span<const uint8_t> image, Findings& f) {
     for (uint8_t box = 0; box < kBoxCount; ++box) {
         if (!BoxBlockAt(image, box)) continue;
         const std::string where = "boxes." + Number(box + 1u);
+        const auto block = image.subspan(*BoxBlockAt(image, box), kBoxSize);
         if (BoxIsLive(image, box)) {
-            CheckMemberList(ReadBox(image, box), MemberPlace::Box, where, f);
-        } else if (LooksLikeABox(ReadBox(image, box))) {
+            CheckMemberList(block, kBoxShape, MemberPlace::Box, where, f);
+        } else if (LooksLikeABox(block)) {
             f.Problem(where, "holds members, but the game has never formatted the boxes",
                       "the game wipes it at the player's first box change");
         }
@@ -219,8 +223,7 @@ std::vector<Finding> FindingsOf(std::span<const uint8_t> image) {
     CheckTrainer(image, f);
     CheckItems(image, ItemStore::Bag, "bag", f);
     CheckItems(image, ItemStore::PcItems, "pc_items", f);
-    CheckMemberList(ReadMemberList(image.subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape), MemberPlace::Party,
-                    "party", f);
+    CheckMemberList(image.subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape, MemberPlace::Party, "party", f);
     if (const Daycare d = ReadDaycare(image); d.inUse != 0) CheckMember(d.member, MemberPlace::Daycare, "daycare", f);
     CheckBoxes(image, f);
     return f.Take();

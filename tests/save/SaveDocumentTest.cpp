@@ -286,3 +286,19 @@ TEST(SaveDocument, AMemberPutInMarksItsSpeciesOwnedAndSeen) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveDocument, WritingTheCurrentBoxLeavesItsBankSlotEmptyAsTheGameKeepsIt) {
+    Bytes bytes = fixture::SoundSave();
+    fixture::PutBox(bytes, 0x4000, 2);  // box 1's slot, while box 1 is current
+    save::SaveDocument d = Loaded(bytes);
+    ASSERT_FALSE(d.SetMember(MemberSlot::Box(0, 0), d.GetParty()[0]));
+    EXPECT_EQ(d.Bytes()[0x30C0], 1);
+    EXPECT_EQ(d.Bytes()[0x4000], 0);
+    EXPECT_EQ(d.Bytes()[0x4001], 0xFF);
+    ASSERT_TRUE(d.Stamp());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes()).empty());
+}
+
+}  // namespace

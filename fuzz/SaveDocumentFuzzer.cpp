@@ -1,0 +1,197 @@
+// Arbitrary bytes as a whole save, through the save document: every region
+// read and set back as read gives the same bytes; then edits drawn from the
+// input, each either refused with no byte changed or taken, and the save the
+// write would stamp shows none of the game's findings at what was edited.
+//
+// Input: a count n, n edits of 6 bytes, then the save's bytes.
+#include <cstddef>
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "core/ItemTable.h"
+#include "core/MoveTable.h"
+#include "core/SpeciesTable.h"
+#include "save/Bcd.h"
+#include "save/ExperienceCurve.h"
+#include "save/GameText.h"
+#include "save/MoveSlots.h"
+#include "save/SaveDocument.h"
+#include "save/SaveFindings.h"
+#include "save/StatFormula.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+constexpr size_t kEditSize = 6;
+
+Bytes BytesOf(const save::SaveDocument& d) { return {d.Bytes().begin(), d.Bytes().end()}; }
+
+save::NameSlot NameOf(uint8_t seed) {
+    static const char* kNames[] = {"A", "RED", "BLUE", "PIKACHU", "ABCDEFGHIJ", "MEW"};
+    save::NameSlot slot;
+    slot.fill(save::kNameTerminator);
+    save::EncodeName(kNames[seed % std::size(kNames)], slot.data());
+    return slot;
+}
+
+// A member as the game makes it: level from 1 to 100, the experience of that
+// level, the formula's stats, up to four packed moves with full PP.
+save::Member SoundMember(const uint8_t* e, bool party) {
+    const core::Species& species = core::kSpecies[e[0] % std::size(core::kSpecies)];
+    save::Member m;
+    save::PartyRecord& r = m.record;
+    r.species = species.internal;
+    r.type1 = species.type1;
+    r.type2 = species.type2;
+    r.catchRate = species.catchRate;
+    const uint8_t level = uint8_t(1 + e[1] % save::kMaxLevel);
+    r.experience = save::LeastExperienceOfLevel(species.growth, level);
+    r.boxLevel = level;
+    r.dvs = {uint8_t(e[2] >> 4), uint8_t(e[2] & 15), uint8_t(e[3] >> 4), uint8_t(e[3] & 15)};
+    r.statExp = {uint16_t(e[4] * 257), 0, uint16_t(e[5] * 100), 0, 0};
+    for (size_t k = 0; k < 1u + e[5] % 4; ++k) {
+        r.moves[k] = uint8_t(1 + (e[1] + 37 * k) % std::size(core::kMoves));
+        r.pp[k] = save::FullPp(r.moves[k]);
+    }
+    r.otId = uint16_t(e[2] << 8 | e[4]);
+    if (party) {
+        r.level = level;
+        save::SetStats(r, save::StatsByFormula(species.dex, r.dvs, r.statExp, level));
+        r.currentHp = r.maxHp;
+    }
+    m.nickname = NameOf(e[3]);
+    m.otName = NameOf(e[4]);
+    return m;
+}
+
+std::vector<save::ItemStack> SoundItems(const uint8_t* e) {
+    std::vector<save::ItemStack> stacks;
+    for (size_t i = 0; i < e[1] % 4u; ++i)
+        stacks.push_back({core::kItems[e[2 + i] % std::size(core::kItems)].id, uint8_t(1 + e[5] % 99)});
+    return stacks;
+}
+
+void CheckEachRegionSetAsReadKeepsTheBytes(save::SaveDocument& d, const Bytes& loaded) {
+    FUZZ_CHECK(!d.SetTrainer(d.GetTrainer()), "the trainer as read was refused");
+    FUZZ_CHECK(!d.SetPokedex(d.GetPokedex()), "the Pokedex as read was refused");
+    for (auto store : {save::ItemStore::Bag, save::ItemStore::PcItems})
+        FUZZ_CHECK(!d.SetItems(store, d.GetItems(store)), "a list of items as read was refused");
+    const std::vector<save::Member> party = d.GetParty();
+    for (uint8_t i = 0; i < party.size(); ++i)
+        FUZZ_CHECK(!d.SetMember(save::MemberSlot::Party(i), party[i]), "a party member as read was refused");
+    // One member of each box: they all go through the same setter, and a
+    // box's members read anew for each would make the target too slow to fuzz.
+    for (uint8_t box = 0; box < 12; ++box) {
+        const auto members = d.GetBox(box);
+        if (!members || members->empty()) continue;
+        const uint8_t last = uint8_t(members->size() - 1);
+        FUZZ_CHECK(!d.SetMember(save::MemberSlot::Box(box, last), members->back()), "a box member as read was refused");
+    }
+    FUZZ_CHECK(!d.SetMember(save::MemberSlot::Daycare(), d.GetDaycare()), "the Day Care as read was refused");
+    if (auto pikachu = d.GetPikachu()) FUZZ_CHECK(!d.SetPikachu(*pikachu), "Pikachu as read was refused");
+    FUZZ_CHECK(BytesOf(d) == loaded, "a region set as it was read changed the save");
+    FUZZ_CHECK(!d.HasChanges(), "a save set as read tells of changes");
+}
+
+// What an edit wrote: a list as a whole (its count and end mark), or a
+// place and everything in it.
+struct Edited {
+    std::set<std::string> lists, places;
+
+    bool Touched(const std::string& where) const {
+        if (lists.count(where)) return true;
+        for (const std::string& place : places)
+            if (where == place || where.rfind(place + ".", 0) == 0) return true;
+        return false;
+    }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const size_t edits = data[0] % 8;
+    if (size < 1 + edits * kEditSize) return 0;
+    const uint8_t* script = data + 1;
+    const Bytes file(data + 1 + edits * kEditSize, data + size);
+
+    // One document for every input: each load replaces all it holds.
+    static save::SaveDocument d;
+    if (!save::TakesImage(d.LoadBytes(file, "fuzzed.sav").verdict)) return 0;
+    CheckEachRegionSetAsReadKeepsTheBytes(d, file);
+
+    Edited edited;
+    Bytes before;
+    for (size_t n = 0; n < edits; ++n) {
+        const uint8_t* e = script + n * kEditSize;
+        before.assign(d.Bytes().begin(), d.Bytes().end());
+        save::EditVerdict verdict;
+        std::string list, place;
+        switch (e[0] % 8) {
+            case 0: {
+                save::Trainer t = d.GetTrainer();
+                save::WriteBcd((e[1] << 16 | e[2] << 8 | e[3]) % 1000000, t.money);
+                save::WriteBcd((e[4] << 8 | e[5]) % 10000, t.coins);
+                verdict = d.SetTrainer(t);
+                list = "trainer.money";
+                place = "trainer.coins";
+                break;
+            }
+            case 1: {
+                const auto store = e[1] & 1 ? save::ItemStore::Bag : save::ItemStore::PcItems;
+                const auto stacks = SoundItems(e);
+                // A list set as it was is no edit: its bytes stay as they are.
+                if (stacks != d.GetItems(store)) place = e[1] & 1 ? "bag" : "pc_items";
+                verdict = d.SetItems(store, stacks);
+                break;
+            }
+            case 2: case 3: {
+                const uint8_t index = uint8_t(e[1] % 7);
+                verdict = d.SetMember(save::MemberSlot::Party(index), SoundMember(e + 1, true));
+                list = "party";
+                place = "party." + std::to_string(index + 1);
+                break;
+            }
+            case 4: case 5: {
+                const uint8_t box = uint8_t(e[2] % 12), index = uint8_t(e[3] % 21);
+                verdict = d.SetMember(save::MemberSlot::Box(box, index), SoundMember(e, false));
+                list = "boxes." + std::to_string(box + 1);
+                place = list + "." + std::to_string(index + 1);
+                break;
+            }
+            case 6:
+                verdict = d.SetMember(save::MemberSlot::Daycare(), SoundMember(e, false));
+                place = "daycare";
+                break;
+            case 7:
+                d.ClearHallOfFame();
+                break;
+        }
+        if (verdict) FUZZ_CHECK(std::equal(before.begin(), before.end(), d.Bytes().begin()), "a refused edit changed the save");
+        if (verdict) continue;
+        if (!list.empty()) edited.lists.insert(list);
+        if (!place.empty()) edited.places.insert(place);
+    }
+
+    const Bytes beforeStamp = BytesOf(d);
+    FUZZ_CHECK(d.Stamp(), "the stamp without the party's failed");
+    auto changed = [&](size_t first, size_t end) {
+        return end <= file.size() && !std::equal(file.begin() + long(first), file.begin() + long(end), beforeStamp.begin() + long(first));
+    };
+    if (changed(0x2598, 0x3523)) edited.lists.insert("checksum.main");
+    for (uint8_t bank = 0; bank < 2; ++bank) {
+        if (!changed(0x4000 + 0x2000 * bank, 0x5A4C + 0x2000 * bank)) continue;
+        edited.lists.insert("checksum.bank" + std::to_string(bank + 2));
+        for (int k = 1; k <= 6; ++k) edited.lists.insert("checksum.box" + std::to_string(bank * 6 + k));
+    }
+    for (const save::Finding& f : save::FindingsOf(d.Bytes())) {
+        if (!edited.Touched(f.where)) continue;
+        std::fprintf(stderr, "finding where an edit wrote: %s: %s\n", f.where.c_str(), f.what.c_str());
+        FUZZ_CHECK(false, "an edit left a finding where it wrote");
+    }
+    return 0;
+}
