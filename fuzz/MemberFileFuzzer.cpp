@@ -13,6 +13,7 @@
 #include "SaveRegions.h"
 #include "core/ReferenceTables.h"
 #include "member/MemberFile.h"
+#include "member/MemberExport.h"
 #include "member/MemberImport.h"
 #include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"

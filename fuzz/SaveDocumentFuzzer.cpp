@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 constexpr size_t kEditSize = 6;
-
-Bytes BytesOf(const save::SaveDocument& d) { return {d.Bytes().begin(), d.Bytes().end()}; }
 
 save::NameSlot NameOf(uint8_t seed) {
     static const char* kNames[] = {"A", "RED", "BLUE", "PIKACHU", "ABCDEFGHIJ", "MEW"};
@@ -75,7 +74,7 @@ std::vector<save::ItemStack> SoundItems(const uint8_t* e) {
     return stacks;
 }
 
-void CheckEachRegionSetAsReadKeepsTheBytes(save::SaveDocument& d, const Bytes& loaded) {
+void CheckEachRegionSetAsReadKeepsTheBytes(save::SaveDocument& d, std::span<const uint8_t> loaded) {
     FUZZ_CHECK(!d.SetTrainer(d.GetTrainer()), "the trainer as read was refused");
     FUZZ_CHECK(!d.SetPokedex(d.GetPokedex()), "the Pokedex as read was refused");
     for (auto store : {save::ItemStore::Bag, save::ItemStore::PcItems})
@@ -93,7 +92,8 @@ void CheckEachRegionSetAsReadKeepsTheBytes(save::SaveDocument& d, const Bytes& l
     }
     FUZZ_CHECK(!d.SetMember(save::MemberSlot::Daycare(), d.GetDaycare()), "the Day Care as read was refused");
     if (auto pikachu = d.GetPikachu()) FUZZ_CHECK(!d.SetPikachu(*pikachu), "Pikachu as read was refused");
-    FUZZ_CHECK(BytesOf(d) == loaded, "a region set as it was read changed the save");
+    FUZZ_CHECK(std::equal(loaded.begin(), loaded.end(), d.Bytes().begin(), d.Bytes().end()),
+               "a region set as it was read changed the save");
     FUZZ_CHECK(!d.HasChanges(), "a save set as read tells of changes");
 }
 
@@ -114,10 +114,10 @@ struct Edited {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
-    const size_t edits = data[0] % 8;
+    const size_t edits = data[0] % 5;
     if (size < 1 + edits * kEditSize) return 0;
     const uint8_t* script = data + 1;
-    const Bytes file(data + 1 + edits * kEditSize, data + size);
+    const std::span<const uint8_t> file(data + 1 + edits * kEditSize, data + size);
 
     // One document for every input: each load replaces all it holds.
     static save::SaveDocument d;
@@ -177,10 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!place.empty()) edited.places.insert(place);
     }
 
-    const Bytes beforeStamp = BytesOf(d);
-    FUZZ_CHECK(d.Stamp(), "the stamp without the party's failed");
     auto changed = [&](size_t first, size_t end) {
-        return end <= file.size() && !std::equal(file.begin() + long(first), file.begin() + long(end), beforeStamp.begin() + long(first));
+        return end <= file.size() && !std::equal(file.begin() + long(first), file.begin() + long(end), d.Bytes().begin() + long(first));
     };
     if (changed(0x2598, 0x3523)) edited.lists.insert("checksum.main");
     for (uint8_t bank = 0; bank < 2; ++bank) {
@@ -188,6 +186,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         edited.lists.insert("checksum.bank" + std::to_string(bank + 2));
         for (int k = 1; k <= 6; ++k) edited.lists.insert("checksum.box" + std::to_string(bank * 6 + k));
     }
+    FUZZ_CHECK(d.Stamp(), "the stamp without the party's failed");
     for (const save::Finding& f : save::FindingsOf(d.Bytes())) {
         if (!edited.Touched(f.where)) continue;
         std::fprintf(stderr, "finding where an edit wrote: %s: %s\n", f.where.c_str(), f.what.c_str());

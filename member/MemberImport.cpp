@@ -17,7 +17,7 @@ void TakeName(const std::array<uint8_t, 10>& name, save::NameSlot& slot) {
 
 }  // namespace
 
-DecodeResult DecodeMemberFile(const FileReadResult& file) {
+DecodeResult DecodeMemberFileAsRead(const FileReadResult& file) {
     DecodeResult result;
     if (file.status == FileReadStatus::CannotRead) result.check = MemberFileCheck::Unreadable;
     else if (file.status == FileReadStatus::WrongSize) result.check = MemberFileCheck::WrongLength;
@@ -40,10 +40,6 @@ void ImportIntoSlot(const DecodedMember& decoded, std::span<uint8_t> image, uint
     save::Member slot = save::ReadPartyMember(image, index);
     ImportMember(decoded, slot);
     save::WritePartyMember(image, index, slot);
-}
-
-MemberFile ExportOfSlot(std::span<const uint8_t> image, uint8_t index) {
-    return EncodeMemberFile(save::ReadPartyMember(image, index));
 }
 
 }  // namespace member

@@ -8,8 +8,9 @@
 
 namespace member {
 
-// The decoder's checks on a member file as it was read from disk.
-DecodeResult DecodeMemberFile(const FileReadResult& file);
+// The decoder's checks on a member file as it was read from disk: one that
+// could not be read, or not whole, is refused before its bytes are looked at.
+DecodeResult DecodeMemberFileAsRead(const FileReadResult& file);
 
 // Puts a decoded member into a party slot: its whole record, its party
 // list entry and bytes 0..9 of both names. What the file does not carry
@@ -19,8 +20,5 @@ void ImportMember(const DecodedMember& decoded, save::Member& slot);
 
 // The same on party slot index of a whole save image.
 void ImportIntoSlot(const DecodedMember& decoded, std::span<uint8_t> image, uint8_t index);
-
-// The 75 bytes of the member in slot index, as the image holds it now.
-MemberFile ExportOfSlot(std::span<const uint8_t> image, uint8_t index);
 
 }  // namespace member

@@ -1,7 +1,7 @@
 // "Export": write the member shown to a member file.
 #include "core/Messages.h"
 #include "core/Unit1.h"
-#include "member/MemberImport.h"
+#include "member/MemberExport.h"
 #include "member/PkmFileName.h"
 #include "save/SafeFileWrite.h"
 #include "ui/BusyCursor.h"

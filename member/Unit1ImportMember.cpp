@@ -11,7 +11,7 @@ void TForm1::Button3Click(TObject*) {
     Button4->SetEnabled(false);
     pmsg->SetCaption("");
 
-    member::DecodeResult decoded = member::DecodeMemberFile(WhileBusy(
+    member::DecodeResult decoded = member::DecodeMemberFileAsRead(WhileBusy(
         [&] { return ReadBoundedFile(OpenPKMN->FileName(), member::kMemberFileSize, member::kMemberFileSize); }));
     if (decoded.check != member::MemberFileCheck::Ok) {
         pmsg->SetCaption(msg::SentenceOf(decoded.check));

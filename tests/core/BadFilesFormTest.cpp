@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "member/MemberExport.h"
 #include "member/MemberImport.h"
 #include "support/EditorWithSave.h"
 #include "support/FailingFileOps.h"
