@@ -30,6 +30,14 @@ bool Differ(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t first
     return !std::equal(a.begin() + long(first), a.begin() + long(end), b.begin() + long(first));
 }
 
+// Stored bytes as hex digits, high byte first: how a value that is no number shows.
+std::string HexOf(std::span<const uint8_t> bytes) {
+    static const char* kDigits = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (uint8_t b : bytes) text += {kDigits[b >> 4], kDigits[b & 15]};
+    return text;
+}
+
 // A name of the player or the rival: what the naming screen takes.
 bool IsTrainerName(const NameSlot& slot) {
     const auto end = std::find(slot.begin(), slot.end(), kNameTerminator);
@@ -84,11 +92,14 @@ Trainer SaveDocument::GetTrainer() const { return ReadTrainer(Bytes()); }
 
 EditVerdict SaveDocument::SetTrainer(const Trainer& t) {
     const Trainer before = GetTrainer();
-    if (t.name != before.name && !IsTrainerName(t.name)) return Refusal{"trainer.name", "", "1 to 7 characters"};
-    if (t.rival != before.rival && !IsTrainerName(t.rival)) return Refusal{"trainer.rival", "", "1 to 7 characters"};
+    if (t.name != before.name && !IsTrainerName(t.name))
+        return Refusal{"trainer.name", DecodeName(t.name.data()), "1 to 7 characters"};
+    if (t.rival != before.rival && !IsTrainerName(t.rival))
+        return Refusal{"trainer.rival", DecodeName(t.rival.data()), "1 to 7 characters"};
     if (t.money != before.money && !BcdValue(t.money))
-        return Refusal{"trainer.money", "", "0 to 999999 as decimal digits"};
-    if (t.coins != before.coins && !BcdValue(t.coins)) return Refusal{"trainer.coins", "", "0 to 9999 as decimal digits"};
+        return Refusal{"trainer.money", HexOf(t.money), "0 to 999999 as decimal digits"};
+    if (t.coins != before.coins && !BcdValue(t.coins))
+        return Refusal{"trainer.coins", HexOf(t.coins), "0 to 9999 as decimal digits"};
     const PlayTime &p = t.playTime, &q = before.playTime;
     if (p.minutes != q.minutes && p.minutes > 59) return Refusal{"trainer.play_time.minutes", Number(p.minutes), "0 to 59"};
     if (p.seconds != q.seconds && p.seconds > 59) return Refusal{"trainer.play_time.seconds", Number(p.seconds), "0 to 59"};

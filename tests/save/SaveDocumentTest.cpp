@@ -85,14 +85,14 @@ TEST(SaveDocument, ARefusedEditNamesItsFieldAndWritesNothing) {
              t.money = {0x00, 0x0A, 0x00};
              return d.SetTrainer(t);
          },
-         {"trainer.money", "", "0 to 999999 as decimal digits"}},
+         {"trainer.money", "0x000A00", "0 to 999999 as decimal digits"}},
         {"player name of 8",
          [](save::SaveDocument& d) {
              save::Trainer t = d.GetTrainer();
              t.name = Name("ABCDEFGH");
              return d.SetTrainer(t);
          },
-         {"trainer.name", "", "1 to 7 characters"}},
+         {"trainer.name", "ABCDEFGH", "1 to 7 characters"}},
         {"21 entries in the bag",
          [](save::SaveDocument& d) { return d.SetItems(save::ItemStore::Bag, std::vector<save::ItemStack>(21, {0x14, 1})); },
          {"bag", "21 entries", "at most 20 entries"}},
