@@ -83,4 +83,9 @@ void WriteMemberList(std::span<uint8_t> block, const MemberList& list) {
     block[o.list + shape.capacity] = list.tail;
 }
 
+std::optional<Member> ReadListedMember(std::span<const uint8_t> block, MemberListShape shape, size_t index) {
+    if (index >= std::min<size_t>(block[0], shape.capacity)) return std::nullopt;
+    return ReadEntry(block, shape, index);
+}
+
 }  // namespace save

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -48,6 +49,8 @@ MemberList ReadMemberList(std::span<const uint8_t> block, MemberListShape shape)
 // Only the members the count lists (what MemberList::Members gives), read
 // without the stale slots behind them.
 std::vector<Member> ReadListedMembers(std::span<const uint8_t> block, MemberListShape shape);
+// The listed member at index, if the count lists one there.
+std::optional<Member> ReadListedMember(std::span<const uint8_t> block, MemberListShape shape, size_t index);
 void WriteMemberList(std::span<uint8_t> block, const MemberList& list);
 
 }  // namespace save

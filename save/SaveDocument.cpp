@@ -183,14 +183,15 @@ std::optional<Member> SaveDocument::GetDaycare() const {
 }
 
 std::optional<Member> SaveDocument::GetMember(const MemberSlot& slot) const {
-    std::vector<Member> members;
     switch (slot.place) {
         case MemberSlot::Place::Daycare: return GetDaycare();
-        case MemberSlot::Place::Party: members = GetParty(); break;
-        case MemberSlot::Place::Box: members = GetBox(slot.box).value_or(std::vector<Member>{}); break;
+        case MemberSlot::Place::Party:
+            return ReadListedMember(Bytes().subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape, slot.index);
+        case MemberSlot::Place::Box:
+            if (!HasBox(slot.box) || !BoxIsLive(Bytes(), slot.box)) return std::nullopt;
+            return ReadListedMember(Bytes().subspan(*BoxBlockAt(Bytes(), slot.box), kBoxSize), kBoxShape, slot.index);
     }
-    if (slot.index >= members.size()) return std::nullopt;
-    return members[slot.index];
+    return std::nullopt;
 }
 
 EditVerdict SaveDocument::PlaceIsThere(const MemberSlot& slot) const {
