@@ -9,7 +9,7 @@
 
 #include "bench/BenchFolder.h"
 #include "bench/BenchSave.h"
-#include "save/SafeFileWrite.h"
+#include "file/SafeFileWrite.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ const std::string& TargetPath() {
 void BM_WriteFileSafely(benchmark::State& state) {
     const std::vector<uint8_t>& bytes = BenchSaveImage();
     for (auto _ : state) {
-        if (!WriteFileSafely(TargetPath(), bytes.data(), bytes.size())) {
+        if (!file::WriteFileSafely(TargetPath(), bytes.data(), bytes.size())) {
             state.SkipWithError("the safe write failed");
             break;
         }

@@ -17,11 +17,11 @@ void TakeName(const std::array<uint8_t, 10>& name, save::NameSlot& slot) {
 
 }  // namespace
 
-DecodeResult DecodeMemberFile(const FileReadResult& file) {
+DecodeResult DecodeMemberFile(const file::FileReadResult& read) {
     DecodeResult result;
-    if (file.status == FileReadStatus::CannotRead) result.check = MemberFileCheck::Unreadable;
-    else if (file.status == FileReadStatus::WrongSize) result.check = MemberFileCheck::WrongLength;
-    else result = DecodeMemberFile(std::span<const uint8_t>(file.bytes));
+    if (read.status == file::FileReadStatus::CannotRead) result.check = MemberFileCheck::Unreadable;
+    else if (read.status == file::FileReadStatus::WrongSize) result.check = MemberFileCheck::WrongLength;
+    else result = DecodeMemberFile(std::span<const uint8_t>(read.bytes));
     return result;
 }
 

@@ -3,13 +3,13 @@
 #include <span>
 
 #include "member/MemberFile.h"
-#include "save/BoundedFileRead.h"
+#include "file/BoundedFileRead.h"
 #include "save/PartyMember.h"
 
 namespace member {
 
 // The decoder's checks on a member file as it was read from disk.
-DecodeResult DecodeMemberFile(const FileReadResult& file);
+DecodeResult DecodeMemberFile(const file::FileReadResult& read);
 
 // Puts a decoded member into a party slot: its whole record, its party
 // list entry and bytes 0..9 of both names. What the file does not carry

@@ -18,10 +18,10 @@ size_t CharacterCount(std::string_view utf8) {
 
 }  // namespace
 
-LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> image, std::string_view path) {
+LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image, std::string_view path) {
     LoadCheck check;
-    if (read == FileReadStatus::CannotRead) return check;
-    if (read == FileReadStatus::WrongSize || image.size() < kMinSaveSize || image.size() > kMaxSaveSize) {
+    if (read == file::FileReadStatus::CannotRead) return check;
+    if (read == file::FileReadStatus::WrongSize || image.size() < kMinSaveSize || image.size() > kMaxSaveSize) {
         check.verdict = LoadVerdict::WrongLength;
         return check;
     }

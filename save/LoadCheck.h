@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "save/BoundedFileRead.h"
+#include "file/BoundedFileRead.h"
 
 namespace save {
 
@@ -31,7 +31,7 @@ constexpr size_t kMaxSavPathLength = 499;
 
 // The checks of a save file as it was read (read, and the bytes read when
 // it was whole), chosen under path (UTF-8).
-LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> file, std::string_view path);
+LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> file, std::string_view path);
 
 // What the editor keeps of a load with this verdict: the file's bytes once
 // its length passed and it was no Japanese save, its path once that fitted too.

@@ -7,10 +7,10 @@ void SaveOnDisk::Loaded(std::span<const uint8_t> bytes) {
     changeReported_ = false;
 }
 
-WriteOutcome SaveOnDisk::Write(const std::string& path, std::span<const uint8_t> image) {
-    const WriteOutcome outcome = WriteFileInPlace(path, image, changeReported_ ? nullptr : &lastSeen_);
-    if (outcome == WriteOutcome::Written) Loaded(image);
-    if (outcome == WriteOutcome::ChangedOnDisk) changeReported_ = true;
+file::WriteOutcome SaveOnDisk::Write(const std::string& path, std::span<const uint8_t> image) {
+    const file::WriteOutcome outcome = file::WriteFileInPlace(path, image, changeReported_ ? nullptr : &lastSeen_);
+    if (outcome == file::WriteOutcome::Written) Loaded(image);
+    if (outcome == file::WriteOutcome::ChangedOnDisk) changeReported_ = true;
     return outcome;
 }
 

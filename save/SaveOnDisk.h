@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "save/SafeFileWrite.h"
+#include "file/SafeFileWrite.h"
 
 namespace save {
 
@@ -19,8 +19,8 @@ public:
     // What the load read from the file.
     void Loaded(std::span<const uint8_t> bytes);
 
-    // Writes image over the file at path in place (see WriteFileInPlace).
-    WriteOutcome Write(const std::string& path, std::span<const uint8_t> image);
+    // Writes image over the file at path in place (see file::WriteFileInPlace).
+    file::WriteOutcome Write(const std::string& path, std::span<const uint8_t> image);
 
 private:
     std::vector<uint8_t> lastSeen_;

@@ -18,14 +18,14 @@ void TForm1::Button1Click(TObject*) {
     pmsg->SetCaption("");
 
     const std::string& path = OpenSAV->FileName();
-    FileReadResult file = WhileBusy([&] { return ReadBoundedFile(path, save::kMinSaveSize, save::kMaxSaveSize); });
-    save::LoadCheck check = save::CheckLoad(file.status, file.bytes, path);
+    file::FileReadResult read = WhileBusy([&] { return file::ReadBoundedFile(path, save::kMinSaveSize, save::kMaxSaveSize); });
+    save::LoadCheck check = save::CheckLoad(read.status, read.bytes, path);
     if (save::TakesImage(check.verdict)) {
-        std::memcpy(saveImage, file.bytes.data(), file.bytes.size());
-        saveSize = uint16_t(file.bytes.size());
+        std::memcpy(saveImage, read.bytes.data(), read.bytes.size());
+        saveSize = uint16_t(read.bytes.size());
     }
     if (save::TakesPath(check.verdict)) {
-        savOnDisk.Loaded(file.bytes);
+        savOnDisk.Loaded(read.bytes);
         // The dialog's path is UTF-8 made from a QString, so it has as many
         // characters as the check counted; the bound only keeps the array's.
         const QList<uint> characters = QString::fromStdString(path).toUcs4();

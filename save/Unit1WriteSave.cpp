@@ -15,8 +15,8 @@ void TForm1::Button2Click(TObject*) {
     // The image keeps its changes whatever happens, so the write can be tried again.
     const std::string path = QString::fromUcs4(savPath).toStdString();
     switch (WhileBusy([&] { return savOnDisk.Write(path, SaveImage()); })) {
-        case WriteOutcome::Written: break;
-        case WriteOutcome::ChangedOnDisk: pmsg->SetCaption(msg::kSaveChangedOnDisk); break;
-        case WriteOutcome::Failed: pmsg->SetCaption(msg::kSaveUnwritable); break;
+        case file::WriteOutcome::Written: break;
+        case file::WriteOutcome::ChangedOnDisk: pmsg->SetCaption(msg::kSaveChangedOnDisk); break;
+        case file::WriteOutcome::Failed: pmsg->SetCaption(msg::kSaveUnwritable); break;
     }
 }

@@ -7,7 +7,7 @@
 
 #include "member/MemberFile.h"
 #include "save/BigEndian.h"
-#include "save/FileOps.h"
+#include "file/FileOps.h"
 #include "save/SaveLayout.h"
 #include "support/FailingFileOps.h"
 #include "support/FixtureSave.h"

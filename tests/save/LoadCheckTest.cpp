@@ -19,26 +19,26 @@ TEST(CheckLoad, FileSizesAtTheBounds) {
         SCOPED_TRACE(c.size);
         std::vector<uint8_t> bytes(c.size, 0);
         if (c.size > save::kPartyCountOffset) bytes = fixture::MakeSave({fixture::OfSpecies(84)}, c.size);
-        EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, bytes, kPath).verdict, c.verdict);
+        EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, bytes, kPath).verdict, c.verdict);
     }
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::WrongSize, {}, kPath).verdict, LoadVerdict::WrongLength);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::CannotRead, {}, kPath).verdict, LoadVerdict::Unreadable);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::WrongSize, {}, kPath).verdict, LoadVerdict::WrongLength);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::CannotRead, {}, kPath).verdict, LoadVerdict::Unreadable);
 }
 
 TEST(CheckLoad, PathOf499CharactersFitsAndOf500DoesNotAfterTheLength) {
     const std::vector<uint8_t> save = fixture::MakeSave({fixture::OfSpecies(84)});
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, std::string(499, 'p')).verdict, LoadVerdict::Loaded);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, std::string(500, 'p')).verdict, LoadVerdict::PathTooLong);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, save, std::string(499, 'p')).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, save, std::string(500, 'p')).verdict, LoadVerdict::PathTooLong);
     // Characters, not bytes: a Czech letter takes two bytes, an emoji four.
     auto repeated = [](const std::string& character, size_t times) {
         std::string path;
         for (size_t i = 0; i < times; ++i) path += character;
         return path;
     };
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, repeated("\xC5\x99", 499)).verdict, LoadVerdict::Loaded);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, repeated("\xF0\x9F\x98\x80", 499)).verdict, LoadVerdict::Loaded);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, save, repeated("\xC5\x99", 500)).verdict, LoadVerdict::PathTooLong);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, std::vector<uint8_t>(100), std::string(500, 'p')).verdict,
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, save, repeated("\xC5\x99", 499)).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, save, repeated("\xF0\x9F\x98\x80", 499)).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, save, repeated("\xC5\x99", 500)).verdict, LoadVerdict::PathTooLong);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, std::vector<uint8_t>(100), std::string(500, 'p')).verdict,
               LoadVerdict::WrongLength);
 }
 
@@ -61,7 +61,7 @@ TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, c.image, kPath);
+        save::LoadCheck check = save::CheckLoad(file::FileReadStatus::Ok, c.image, kPath);
         EXPECT_EQ(check.verdict, c.verdict);
         EXPECT_EQ(check.listedDex, c.listed);
     }
@@ -71,7 +71,7 @@ TEST(CheckLoad, SpeciesAboveTheCountAndTheChecksumAreNotExamined) {
     auto image = fixture::MakeSave({fixture::OfSpecies(84), fixture::OfSpecies(21)});
     for (uint8_t i = 2; i < 6; ++i) image[save::PartySpeciesAt(save::kPartyCountOffset, i)] = 0;
     image[save::kChecksumByte] ^= 0xFF;
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, image, kPath).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, image, kPath).verdict, LoadVerdict::Loaded);
 }
 
 TEST(CheckLoad, TheEditorKeepsTheFileOnceItsLengthPassedAndThePathOnceThatFitted) {

@@ -19,7 +19,7 @@ protected:
         progress[at] ^= 0x01;
         folder.Put("red.sav", progress);
     }
-    WriteOutcome Write(const std::vector<uint8_t>& image) { return onDisk.Write(path, image); }
+    file::WriteOutcome Write(const std::vector<uint8_t>& image) { return onDisk.Write(path, image); }
 
     TempFolder folder;
     const std::string path = folder.PathOf("red.sav");
@@ -30,30 +30,30 @@ protected:
 };
 
 TEST_F(SaveOnDiskTest, AFileAsTheEditorLastSawItIsWrittenAtOnceEveryTime) {
-    EXPECT_EQ(Write(edited), WriteOutcome::Written);
+    EXPECT_EQ(Write(edited), file::WriteOutcome::Written);
     EXPECT_EQ(folder.Contents("red.sav"), edited);
-    EXPECT_EQ(Write(editedAgain), WriteOutcome::Written);
+    EXPECT_EQ(Write(editedAgain), file::WriteOutcome::Written);
     EXPECT_EQ(folder.Contents("red.sav"), editedAgain);
 }
 
 TEST_F(SaveOnDiskTest, AFileChangedMeanwhileIsKeptUntilTheUserWasTold) {
     GameSaves(100);
     const std::vector<uint8_t> progress = folder.Contents("red.sav");
-    EXPECT_EQ(Write(edited), WriteOutcome::ChangedOnDisk);
+    EXPECT_EQ(Write(edited), file::WriteOutcome::ChangedOnDisk);
     EXPECT_EQ(folder.Contents("red.sav"), progress);
     // Told once, the user who writes again means it.
-    EXPECT_EQ(Write(edited), WriteOutcome::Written);
+    EXPECT_EQ(Write(edited), file::WriteOutcome::Written);
     EXPECT_EQ(folder.Contents("red.sav"), edited);
     // From what was written on, a change is caught again.
     GameSaves(200);
-    EXPECT_EQ(Write(editedAgain), WriteOutcome::ChangedOnDisk);
+    EXPECT_EQ(Write(editedAgain), file::WriteOutcome::ChangedOnDisk);
 }
 
 TEST_F(SaveOnDiskTest, ALoadStartsAfresh) {
     GameSaves(100);
-    EXPECT_EQ(Write(edited), WriteOutcome::ChangedOnDisk);
+    EXPECT_EQ(Write(edited), file::WriteOutcome::ChangedOnDisk);
     onDisk.Loaded(loaded);
-    EXPECT_EQ(Write(edited), WriteOutcome::ChangedOnDisk);
+    EXPECT_EQ(Write(edited), file::WriteOutcome::ChangedOnDisk);
 }
 
 }  // namespace

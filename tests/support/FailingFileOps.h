@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "save/FileOps.h"
+#include "file/FileOps.h"
 #include "support/ScopedFileOps.h"
 
 // The file call FailingFileOps breaks, and how.
@@ -39,13 +39,13 @@ struct FileFault {
 //
 //     FailingFileOps ops(FileStep::Fsync);
 //     ScopedFileOps use(ops);
-//     EXPECT_FALSE(WriteFileSafely(path, data, size));
+//     EXPECT_FALSE(file::WriteFileSafely(path, data, size));
 //     EXPECT_TRUE(ops.Fired());
 //
 // Several faults at once reach what runs only after a first failure:
 //
 //     FailingFileOps ops({{FileStep::Fsync, 3}, {FileStep::Ftruncate, 1}});
-class FailingFileOps : public FileOps {
+class FailingFileOps : public file::FileOps {
 public:
     static constexpr int kEveryCall = 0;
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "save/FileOps.h"
+#include "file/FileOps.h"
 
 // The system's file calls, but each Read and Pwrite moves at most chunk
 // bytes, as a signal or a slow device can make them do. Nothing fails:
 // code that loops over partial reads and writes gets every byte through.
-class TricklingFileOps : public FileOps {
+class TricklingFileOps : public file::FileOps {
 public:
     explicit TricklingFileOps(size_t chunk) : chunk_(chunk) {}
 

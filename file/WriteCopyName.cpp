@@ -1,6 +1,8 @@
-#include "save/WriteCopyName.h"
+#include "file/WriteCopyName.h"
 
 #include <cstdint>
+
+namespace file {
 
 namespace {
 
@@ -35,3 +37,5 @@ std::string WriteCopyName(std::string_view name, size_t nameMax) {
     size_t room = nameMax > tail.size() + 1 ? nameMax - tail.size() - 1 : 0;
     return "." + std::string(name.substr(0, room)) + tail;
 }
+
+}  // namespace file

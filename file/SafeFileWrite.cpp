@@ -1,4 +1,4 @@
-#include "save/SafeFileWrite.h"
+#include "file/SafeFileWrite.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "save/FileOps.h"
-#include "save/WriteCopyName.h"
+#include "file/FileOps.h"
+#include "file/WriteCopyName.h"
+
+namespace file {
 
 // Why the bytes go into the file itself, not into a new file renamed over it:
 // a rename puts a new inode at the name, and everything that belonged to the
@@ -226,3 +228,5 @@ WriteOutcome WriteFileInPlace(const std::string& path, std::span<const uint8_t> 
 bool WriteFileSafely(const std::string& path, const uint8_t* data, size_t size) {
     return WriteFileInPlace(path, {data, size}, nullptr) == WriteOutcome::Written;
 }
+
+}  // namespace file

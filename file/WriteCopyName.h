@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+namespace file {
+
 // The name of the copy of the new bytes that a write keeps beside the file
 // called name, in a folder whose names may be nameMax bytes long. The same
 // name always gets the same copy name, so a copy that a killed write left
@@ -13,3 +15,5 @@
 // beginning as fits, followed by a hash of the whole name: two long names
 // that begin alike still get copies of their own.
 std::string WriteCopyName(std::string_view name, size_t nameMax);
+
+}  // namespace file

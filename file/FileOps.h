@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+namespace file {
+
 // The few file system calls the editor makes, behind one seam, so tests can
 // make any one of them fail and check that no file on disk is harmed.
 // Each method mirrors its POSIX call: -1 (or a short count) and errno on failure.
@@ -25,3 +27,5 @@ public:
 FileOps& CurrentFileOps();
 // Puts ops in use (nullptr brings back the system's); answers the previous.
 FileOps* UseFileOps(FileOps* ops);
+
+}  // namespace file

@@ -1,4 +1,4 @@
-#include "save/WriteCopyName.h"
+#include "file/WriteCopyName.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace {
 
 TEST(WriteCopyName, ShortNameIsKeptWhole) {
-    EXPECT_EQ(WriteCopyName("red.sav", NAME_MAX), ".red.sav.quorvane-new");
+    EXPECT_EQ(file::WriteCopyName("red.sav", NAME_MAX), ".red.sav.quorvane-new");
 }
 
 // Names as long as the folder allows, or nearly: the copy must still be a
@@ -26,11 +26,11 @@ TEST(WriteCopyName, LongNamesFitTheFolderAndKeepCopiesApart) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        std::string a = WriteCopyName(c.a, c.nameMax), b = WriteCopyName(c.b, c.nameMax);
+        std::string a = file::WriteCopyName(c.a, c.nameMax), b = file::WriteCopyName(c.b, c.nameMax);
         EXPECT_LE(a.size(), c.nameMax);
         EXPECT_LE(b.size(), c.nameMax);
         EXPECT_NE(a, b);
-        EXPECT_EQ(a, WriteCopyName(c.a, c.nameMax));  // found again by the next write
+        EXPECT_EQ(a, file::WriteCopyName(c.a, c.nameMax));  // found again by the next write
         EXPECT_EQ(a.substr(0, 101), "." + c.a.substr(0, 100));  // whose copy it is shows
     }
 }

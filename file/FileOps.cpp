@@ -1,9 +1,11 @@
-#include "save/FileOps.h"
+#include "file/FileOps.h"
 
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace file {
 
 namespace {
 
@@ -60,3 +62,5 @@ FileOps* UseFileOps(FileOps* ops) {
     FileOps* previous = currentOps.exchange(ops ? ops : &systemOps);
     return previous;
 }
+
+}  // namespace file

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace file {
+
 enum class WriteOutcome {
     Written,        // the file holds the new bytes, flushed to disk
     ChangedOnDisk,  // the file no longer holds what the editor expected; nothing was written
@@ -32,3 +34,5 @@ WriteOutcome WriteFileInPlace(const std::string& path, std::span<const uint8_t> 
 
 // WriteFileInPlace with no comparison: whether the bytes were written.
 bool WriteFileSafely(const std::string& path, const uint8_t* data, size_t size);
+
+}  // namespace file

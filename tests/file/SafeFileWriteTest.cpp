@@ -1,4 +1,4 @@
-#include "save/SafeFileWrite.h"
+#include "file/SafeFileWrite.h"
 
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@
 #include <functional>
 #include <ostream>
 
-#include "save/WriteCopyName.h"
+#include "file/WriteCopyName.h"
 #include "support/FailingFileOps.h"
 #include "support/FixtureSave.h"
 #include "support/OpenDescriptors.h"
@@ -22,11 +22,11 @@
 #include "support/TempFolder.h"
 #include "support/TricklingFileOps.h"
 
-void PrintTo(WriteOutcome outcome, std::ostream* out) {
+void PrintTo(file::WriteOutcome outcome, std::ostream* out) {
     switch (outcome) {
-        case WriteOutcome::Written: *out << "Written"; break;
-        case WriteOutcome::ChangedOnDisk: *out << "ChangedOnDisk"; break;
-        case WriteOutcome::Failed: *out << "Failed"; break;
+        case file::WriteOutcome::Written: *out << "Written"; break;
+        case file::WriteOutcome::ChangedOnDisk: *out << "ChangedOnDisk"; break;
+        case file::WriteOutcome::Failed: *out << "Failed"; break;
     }
 }
 
@@ -50,7 +50,7 @@ std::string LinkTarget(const std::string& link) {
 
 // The copy a write keeps beside the file called name; the test folders take
 // names of NAME_MAX bytes.
-std::string CopyOf(const std::string& name) { return WriteCopyName(name, NAME_MAX); }
+std::string CopyOf(const std::string& name) { return file::WriteCopyName(name, NAME_MAX); }
 
 class ScopedUmask {
 public:
@@ -64,7 +64,7 @@ private:
 class SafeFileWriteTest : public testing::Test {
 protected:
     bool Write(const std::string& path, const std::vector<uint8_t>& bytes) {
-        return WriteFileSafely(path, bytes.data(), bytes.size());
+        return file::WriteFileSafely(path, bytes.data(), bytes.size());
     }
 
     TempFolder folder;
@@ -132,7 +132,7 @@ TEST_F(SafeFileWriteTest, NewFileGetsThePermissionsTheUmaskAllows) {
 TEST_F(SafeFileWriteTest, EmptyDataLeavesAnEmptyFile) {
     folder.Put("game.sav", original);
 
-    ASSERT_TRUE(WriteFileSafely(target, nullptr, 0));
+    ASSERT_TRUE(file::WriteFileSafely(target, nullptr, 0));
 
     EXPECT_EQ(folder.Names(), Names{"game.sav"});
     EXPECT_TRUE(folder.Contents("game.sav").empty());
@@ -263,17 +263,17 @@ TEST_F(SafeFileWriteTest, TargetsThatAreNoWritableFileAreRefusedAndLeftAlone) {
 }
 
 // The system's file calls, with someone else at work on the file meanwhile.
-class MeddlingFileOps : public FileOps {
+class MeddlingFileOps : public file::FileOps {
 public:
     std::function<void()> beforeOpen = [] {}, afterFstat = [] {};
 
     int Open(const char* path, int flags, mode_t mode) override {
         beforeOpen();
         beforeOpen = [] {};
-        return FileOps::Open(path, flags, mode);
+        return file::FileOps::Open(path, flags, mode);
     }
     int Fstat(int fd, struct stat* info) override {
-        int result = FileOps::Fstat(fd, info);
+        int result = file::FileOps::Fstat(fd, info);
         afterFstat();
         return result;
     }
@@ -335,12 +335,12 @@ TEST_F(SafeFileWriteTest, FileChangedSinceTheEditorSawItIsNotWritten) {
         const char* what;
         bool fileThere;
         const std::vector<uint8_t>& editorSaw;
-        WriteOutcome outcome;
+        file::WriteOutcome outcome;
     } cases[] = {
-        {"the bytes the editor saw", true, original, WriteOutcome::Written},
-        {"one byte changed", true, oneByteOff, WriteOutcome::ChangedOnDisk},
-        {"a byte added", true, oneByteShort, WriteOutcome::ChangedOnDisk},
-        {"the file gone", false, original, WriteOutcome::ChangedOnDisk},
+        {"the bytes the editor saw", true, original, file::WriteOutcome::Written},
+        {"one byte changed", true, oneByteOff, file::WriteOutcome::ChangedOnDisk},
+        {"a byte added", true, oneByteShort, file::WriteOutcome::ChangedOnDisk},
+        {"the file gone", false, original, file::WriteOutcome::ChangedOnDisk},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -348,12 +348,12 @@ TEST_F(SafeFileWriteTest, FileChangedSinceTheEditorSawItIsNotWritten) {
         if (c.fileThere) folder.Put("game.sav", original);
         const size_t descriptors = OpenDescriptorCount();
 
-        EXPECT_EQ(WriteFileInPlace(target, shorter, &c.editorSaw), c.outcome);
+        EXPECT_EQ(file::WriteFileInPlace(target, shorter, &c.editorSaw), c.outcome);
 
         EXPECT_EQ(OpenDescriptorCount(), descriptors);
         EXPECT_EQ(folder.Names(), c.fileThere ? Names{"game.sav"} : Names{});
         if (c.fileThere) {
-            EXPECT_TRUE(SameBytes(folder.Contents("game.sav"), c.outcome == WriteOutcome::Written ? shorter : original));
+            EXPECT_TRUE(SameBytes(folder.Contents("game.sav"), c.outcome == file::WriteOutcome::Written ? shorter : original));
         }
     }
 }
@@ -415,7 +415,7 @@ enum class SaveAfter {
 struct Fault {
     const char* name;
     std::vector<FileFault> faults;
-    WriteOutcome outcome = WriteOutcome::Failed;
+    file::WriteOutcome outcome = file::WriteOutcome::Failed;
     SaveAfter save = SaveAfter::AsBefore;
     bool copyLeft = false;  // a complete copy of the new bytes beside the file
     bool created = false;   // there is no file before the write
@@ -435,10 +435,10 @@ TEST_P(SafeFileWriteFaultTest, LeavesTheFileWholeAndNothingBehind) {
     const std::vector<uint8_t>& bytes = fault.longer ? longer : shorter;
     const size_t descriptors = OpenDescriptorCount();
     FailingFileOps ops(fault.faults);
-    WriteOutcome outcome;
+    file::WriteOutcome outcome;
     {
         ScopedFileOps use(ops);
-        outcome = WriteFileInPlace(target, bytes, nullptr);
+        outcome = file::WriteFileInPlace(target, bytes, nullptr);
     }
 
     EXPECT_TRUE(ops.Fired());
@@ -461,7 +461,7 @@ TEST_P(SafeFileWriteFaultTest, LeavesTheFileWholeAndNothingBehind) {
 }
 
 using FS = FileStep;
-constexpr WriteOutcome kWritten = WriteOutcome::Written;
+constexpr file::WriteOutcome kWritten = file::WriteOutcome::Written;
 
 INSTANTIATE_TEST_SUITE_P(
     SafeFileWrite, SafeFileWriteFaultTest,
@@ -551,11 +551,11 @@ INSTANTIATE_TEST_SUITE_P(
 // The system's file calls, until the process dies at the stopAt-th call as
 // a kill would take it, with no clean-up. A write dies halfway through its
 // bytes, the worst moment.
-class DyingFileOps : public FileOps {
+class DyingFileOps : public file::FileOps {
 public:
     static constexpr int kDied = 42;
 
-    DyingFileOps(FileOps& inner, int stopAt) : inner_(inner), stopAt_(stopAt) {}
+    DyingFileOps(file::FileOps& inner, int stopAt) : inner_(inner), stopAt_(stopAt) {}
 
     int Open(const char* path, int flags, mode_t mode) override { return Step(), inner_.Open(path, flags, mode); }
     int Fstat(int fd, struct stat* info) override { return Step(), inner_.Fstat(fd, info); }
@@ -579,7 +579,7 @@ private:
         if (++calls_ == stopAt_) _exit(kDied);
     }
 
-    FileOps& inner_;
+    file::FileOps& inner_;
     int stopAt_;
     int calls_ = 0;
 };
@@ -609,8 +609,8 @@ TEST_F(SafeFileWriteTest, KillAtAnyCallLeavesTheFileOrItsCopyWhole) {
             if (child == 0) {
                 FailingFileOps failing(run.faults);
                 DyingFileOps dying(failing, stopAt);
-                UseFileOps(&dying);
-                WriteFileInPlace(target, run.bytes, nullptr);
+                file::UseFileOps(&dying);
+                file::WriteFileInPlace(target, run.bytes, nullptr);
                 _exit(0);
             }
             int status = 0;
