@@ -68,6 +68,15 @@ ssize_t FailingFileOps::Read(int fd, void* buffer, size_t count) {
     return file::FileOps::Read(fd, buffer, count / 2);
 }
 
+ssize_t FailingFileOps::Pread(int fd, void* buffer, size_t count, off_t offset) {
+    if (shrunk_) return 0;
+    const FileFault* fault = Strike({FileStep::Read, FileStep::ShrinkingRead});
+    if (!fault) return file::FileOps::Pread(fd, buffer, count, offset);
+    if (fault->step == FileStep::Read) return Fail(fault->error);
+    shrunk_ = true;
+    return file::FileOps::Pread(fd, buffer, count / 2, offset);
+}
+
 ssize_t FailingFileOps::Pwrite(int fd, const void* buffer, size_t count, off_t offset) {
     if (diskFull_) return Fail(diskFull_);
     const FileFault* fault = Strike({FileStep::Write, FileStep::ShortWrite, FileStep::ZeroWrite});
@@ -100,4 +109,19 @@ int FailingFileOps::Close(int fd) {
 int FailingFileOps::Unlink(const char* path) {
     if (const FileFault* fault = Strike({FileStep::Unlink})) return Fail(fault->error);
     return file::FileOps::Unlink(path);
+}
+
+int FailingFileOps::Rename(const char* from, const char* to) {
+    if (const FileFault* fault = Strike({FileStep::Rename})) return Fail(fault->error);
+    return file::FileOps::Rename(from, to);
+}
+
+int FailingFileOps::Mkdir(const char* path, mode_t mode) {
+    if (const FileFault* fault = Strike({FileStep::Mkdir})) return Fail(fault->error);
+    return file::FileOps::Mkdir(path, mode);
+}
+
+int FailingFileOps::Flock(int fd, int operation) {
+    if (const FileFault* fault = Strike({FileStep::Flock})) return Fail(fault->error);
+    return file::FileOps::Flock(fd, operation);
 }
