@@ -14,9 +14,6 @@ void TForm1::Button2Click(TObject*) {
     }
     // The image keeps its changes whatever happens, so the write can be tried again.
     const std::string path = QString::fromUcs4(savPath).toStdString();
-    switch (WhileBusy([&] { return savOnDisk.Write(path, SaveImage()); })) {
-        case file::WriteOutcome::Written: break;
-        case file::WriteOutcome::ChangedOnDisk: pmsg->SetCaption(msg::kSaveChangedOnDisk); break;
-        case file::WriteOutcome::Failed: pmsg->SetCaption(msg::kSaveUnwritable); break;
-    }
+    const file::SaveWriteResult written = WhileBusy([&] { return savOnDisk.Write(path, SaveImage()); });
+    if (const char* sentence = msg::SentenceOf(written.outcome)) pmsg->SetCaption(sentence);
 }

@@ -2,12 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "core/SpeciesTable.h"
 #include "save/BigEndian.h"
 #include "save/DexFlags.h"
+#include "support/BackupsOnDisk.h"
 #include "support/EditorWithSave.h"
 #include "support/FailingFileOps.h"
 #include "support/SameBytes.h"
+#include "support/ScopedDataHome.h"
 
 namespace {
 
@@ -20,7 +24,21 @@ uint8_t SumWithChecksum(const std::vector<uint8_t>& bytes) {
 
 class WriteSave : public EditorWithSave {
 protected:
+    void SetUp() override {
+        EditorWithSave::SetUp();
+        ForgetBackups();
+    }
+    // Starts the backups afresh, as on a machine that never wrote a save.
+    void ForgetBackups() {
+        std::filesystem::remove_all(dataHome);
+        std::filesystem::create_directory(dataHome);
+    }
     std::vector<uint8_t> OnDisk() const { return folder.Contents("red.sav"); }
+    std::string SavePath() const { return folder.PathOf("red.sav"); }
+
+    TempFolder home;
+    const std::string dataHome = home.PathOf("data");
+    ScopedDataHome useDataHome{dataHome};
 };
 
 TEST_F(WriteSave, WritesTypesFlagsChecksumAndTheEditAndNothingElse) {
@@ -94,20 +112,25 @@ TEST_F(WriteSave, PartySpeciesWithoutADexNumberWritesNothing) {
 }
 
 TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
-    // A step of each stage of the write: reading the save, writing the copy
-    // beside it, writing the save in place.
+    // A step of each stage of the write, counted as the first write of a
+    // save makes them (see the file tests): reading the save, keeping its
+    // backup and the note of the write, writing the save in place.
+    const char* const kUnwritable = "Soubor SAV nelze zapsat !";
+    const char* const kNoBackup = "Zalohu SAV nelze zapsat !";
     const struct {
         const char* name;
         FileStep step;
         int occurrence;
+        const char* sentence;
     } faults[] = {
-        {"open the save", FileStep::Open, 1},        {"read the save", FileStep::Read, 1},
-        {"create the copy", FileStep::Create, 1},    {"write the copy", FileStep::Write, 1},
-        {"flush the copy", FileStep::Fsync, 1},      {"flush the folder", FileStep::Fsync, 2},
-        {"write in place", FileStep::Write, 2},      {"flush in place", FileStep::Fsync, 3},
+        {"open the save", FileStep::Open, 1, kUnwritable},     {"read the save", FileStep::Read, 1, kUnwritable},
+        {"create the backup", FileStep::Create, 2, kNoBackup}, {"write the backup", FileStep::Write, 2, kNoBackup},
+        {"flush the backup", FileStep::Fsync, 6, kNoBackup},   {"flush the folder", FileStep::Fsync, 8, kNoBackup},
+        {"write in place", FileStep::Write, 4, kUnwritable},   {"flush in place", FileStep::Fsync, 9, kUnwritable},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
+        ForgetBackups();
         LoadParty({fixture::OfSpecies(153)});
         chmod(folder.PathOf("red.sav").c_str(), 0640);
         std::vector<uint8_t> original = OnDisk();
@@ -118,7 +141,7 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
             form::Click(f->Button2);
             EXPECT_TRUE(ops.Fired());
         }
-        EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV nelze zapsat !");
+        EXPECT_EQ(f->pmsg->Caption(), fault.sentence);
         EXPECT_EQ(OnDisk(), original);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"red.sav"});
         EXPECT_EQ(Record(0)[save::record::kLevel], 99);  // the image keeps the edit
@@ -130,6 +153,7 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
         struct stat info {};
         stat(folder.PathOf("red.sav").c_str(), &info);
         EXPECT_EQ(info.st_mode & 07777, 0640u);
+        EXPECT_EQ(BackupBytesOf(SavePath()).front(), original);
     }
 }
 
