@@ -7,6 +7,7 @@
 #include "core/Messages.h"
 #include "core/ReferenceMaps.h"
 #include "core/Unit1.h"
+#include "file/WriteUnderWay.h"
 #include "save/LoadCheck.h"
 #include "save/SaveLayout.h"
 #include "ui/BusyCursor.h"
@@ -41,4 +42,8 @@ void TForm1::Button1Click(TObject*) {
     ComboBox1->SetItemIndex(0);
     ComboBox1->SetEnabled(true);
     ShowMember(0);
+    // A write killed or failed half-way may have left the save torn; the
+    // newest backup holds what it held before.
+    if (WhileBusy([&] { return file::LastWriteUnfinished(path, read.bytes).has_value(); }))
+        pmsg->SetCaption(msg::kSaveWriteUnfinished);
 }
