@@ -10,6 +10,7 @@
 #include "support/BackupsOnDisk.h"
 #include "support/EditorWithSave.h"
 #include "support/FailingFileOps.h"
+#include "support/ProcessHoldingFile.h"
 #include "support/SameBytes.h"
 #include "support/ScopedDataHome.h"
 
@@ -157,6 +158,69 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
     }
 }
 
+// A save written 25 times from the window: each write keeps what it
+// replaced, the 20 newest stay, and nothing is left beside the save.
+TEST_F(WriteSave, EachPressKeepsABackupOfWhatItReplacesTheTwentyNewest) {
+    LoadParty({fixture::OfSpecies(153)});
+    std::vector<std::vector<uint8_t>> before;
+    for (int press = 1; press <= 25; ++press) {
+        before.push_back(OnDisk());
+        f->Edit1->SetText(std::to_string(10 + press));  // each press writes other bytes
+        form::Click(f->Button2);
+        ASSERT_EQ(f->pmsg->Caption(), "") << "press " << press;
+    }
+
+    const std::vector<std::vector<uint8_t>> backups = BackupBytesOf(SavePath());
+    ASSERT_EQ(backups.size(), 20u);
+    for (size_t i = 0; i < backups.size(); ++i) EXPECT_TRUE(SameBytes(backups[i], before[24 - i])) << "backup " << i;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"red.sav"});
+}
+
+// An emulator still running the game holds the save open: it would write
+// its own copy over the edit. The first press says so and writes nothing;
+// the second, with no load between, writes.
+TEST_F(WriteSave, ASaveAnotherProgramHoldsIsWrittenOnlyAtTheSecondPress) {
+    LoadParty({fixture::OfSpecies(153)});
+    const std::vector<uint8_t> original = OnDisk();
+    ProcessHoldingFile emulator(SavePath());
+    f->Edit1->SetText("33");
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV ma otevreny jiny program !");
+    EXPECT_EQ(OnDisk(), original);
+    EXPECT_EQ(Record(0)[save::record::kLevel], 33);  // the image keeps the edit
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(OnDisk(), Image());
+
+    // A load starts afresh: the first press says so again.
+    Load(original);
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV ma otevreny jiny program !");
+    EXPECT_EQ(OnDisk(), original);
+}
+
+// Writing in place failed and so did putting the old bytes back: the save
+// did change, so the window never says it was not written.
+TEST_F(WriteSave, AWriteThatLeftTheSaveChangedSaysItDidNotFinish) {
+    LoadParty({fixture::OfSpecies(153)});
+    const std::vector<uint8_t> original = OnDisk();
+    f->Edit1->SetText("44");
+    {
+        FailingFileOps ops({{FileStep::Write, 4}, {FileStep::Write, 5}});
+        ScopedFileOps use(ops);
+        form::Click(f->Button2);
+        EXPECT_TRUE(ops.Fired());
+    }
+    EXPECT_EQ(f->pmsg->Caption(), "Posledni zapis SAV nebyl dokoncen !");
+    EXPECT_EQ(BackupBytesOf(SavePath()).front(), original);
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(OnDisk(), Image());
+}
+
 // The emulator wrote the game's progress after the load: the first press
 // says so and writes nothing, the second, with no load between, writes.
 TEST_F(WriteSave, ASaveChangedOnDiskIsOverwrittenOnlyAtTheSecondPress) {
@@ -170,6 +234,27 @@ TEST_F(WriteSave, ASaveChangedOnDiskIsOverwrittenOnlyAtTheSecondPress) {
     EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV se mezitim zmenil !");
     EXPECT_EQ(OnDisk(), progress);
     EXPECT_EQ(Record(0)[save::record::kLevel], 33);  // the image keeps the edit
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(OnDisk(), Image());
+}
+
+// After the warning the game saved once more: the second press finds a save
+// other than the one the warning was about, and warns again.
+TEST_F(WriteSave, ASaveChangedAgainAfterTheWarningIsWarnedOfAgain) {
+    LoadParty({fixture::OfSpecies(153)});
+    std::vector<uint8_t> progress = OnDisk();
+    progress[0x2000] ^= 0xFF;
+    folder.Put("red.sav", progress);
+    form::Click(f->Button2);
+    ASSERT_EQ(f->pmsg->Caption(), "Soubor SAV se mezitim zmenil !");
+    progress[0x2001] ^= 0xFF;
+    folder.Put("red.sav", progress);
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV se mezitim zmenil !");
+    EXPECT_EQ(OnDisk(), progress);
 
     form::Click(f->Button2);
     EXPECT_EQ(f->pmsg->Caption(), "");
