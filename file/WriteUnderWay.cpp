@@ -1,10 +1,14 @@
 #include "file/WriteUnderWay.h"
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/file.h>
 
 #include "file/BackupFolder.h"
 #include "file/BackupName.h"
 #include "file/BoundedFileRead.h"
+#include "file/Descriptor.h"
 #include "file/FlushedFile.h"
 #include "file/Fnv1a.h"
 
@@ -27,6 +31,14 @@ std::string ValueOf(const std::string& note, const std::string& key) {
     return "";
 }
 
+// Whether another Quorvane is writing the save right now: its note is of a
+// write under way, not of one that never finished.
+bool WriterHoldsTheLock(const std::string& savePath) {
+    FileOps& ops = CurrentFileOps();
+    Descriptor save(ops, ops.Open(savePath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK, 0));
+    return save.IsOpen() && ops.Flock(save.Fd(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
 }  // namespace
 
 std::optional<FileError> NoteWriteUnderWay(FileOps& ops, const std::string& folder,
@@ -42,10 +54,11 @@ void ClearWriteUnderWay(FileOps& ops, const std::string& folder) {
 }
 
 std::optional<UnfinishedWrite> LastWriteUnfinished(const std::string& savePath, std::span<const uint8_t> bytesOnDisk) {
-    const std::string folder = BackupFolderFor(ResolvedSavePath(savePath));
+    const std::string resolved = ResolvedSavePath(savePath);
+    const std::string folder = BackupFolderFor(resolved);
     if (folder.empty()) return std::nullopt;
     const FileReadResult read = ReadBoundedFile(folder + "/" + kWriteUnderWayName, 0, kNoteMaxSize);
-    if (read.status == FileReadStatus::CannotRead) return std::nullopt;
+    if (read.status == FileReadStatus::CannotRead || WriterHoldsTheLock(resolved)) return std::nullopt;
     // A note that says nothing readable still says a write was under way.
     const std::string note(read.bytes.begin(), read.bytes.end());
     const std::string now = SizeAndHashOf(bytesOnDisk);

@@ -42,7 +42,8 @@ struct UnfinishedWrite {
 
 // Whether the last write of the save at path never finished, given the
 // bytes the save holds now. A save that holds exactly what that write put
-// in was written after all: the note goes, and the answer is nullopt.
+// in was written after all: the note goes, and the answer is nullopt. So is
+// it while another Quorvane holds the save's lock: that write is under way.
 std::optional<UnfinishedWrite> LastWriteUnfinished(const std::string& savePath, std::span<const uint8_t> bytesOnDisk);
 
 }  // namespace file

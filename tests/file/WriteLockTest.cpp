@@ -11,10 +11,11 @@
 #include <stdexcept>
 
 #include "file/SaveWrite.h"
+#include "file/WriteUnderWay.h"
+#include "support/FailingFileOps.h"
 #include "support/FixtureSave.h"
 #include "support/SameBytes.h"
 #include "support/ScopedDataHome.h"
-#include "support/ScopedFileOps.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -130,6 +131,23 @@ TEST_F(WriteLockTest, ALockHeldPastTheWaitWritesNothing) {
     EXPECT_EQ(file::WriteSave(save, ours, options).outcome, WriteOutcome::Locked);
 
     EXPECT_TRUE(SameBytes(folder.Contents("red.sav"), loaded));
+}
+
+// A load while another Quorvane is writing the save finds the note of that
+// write: it is under way, not one that never finished.
+TEST_F(WriteLockTest, AWriteUnderWayIsNoUnfinishedOne) {
+    {
+        // A write that changed the save and could not put it back leaves its note.
+        FailingFileOps ops({{FileStep::Write, 4}, {FileStep::Write, 5}});
+        ScopedFileOps use(ops);
+        ASSERT_EQ(file::WriteSave(save, ours).outcome, WriteOutcome::LeftUnfinished);
+    }
+    const std::vector<uint8_t> now = folder.Contents("red.sav");
+    {
+        OtherWriter writing(save, theirs);
+        EXPECT_FALSE(file::LastWriteUnfinished(save, now).has_value());
+    }
+    EXPECT_TRUE(file::LastWriteUnfinished(save, now).has_value());
 }
 
 }  // namespace
