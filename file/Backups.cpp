@@ -35,10 +35,9 @@ void RemovePartialBackups(FileOps& ops, const std::string& folder) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        constexpr std::string_view kPartial = ".partial";
-        if (name.size() > 1 + kPartial.size() && name.front() == '.' && name.ends_with(kPartial) &&
-            TimeOfBackupName(std::string_view(name).substr(1, name.size() - 1 - kPartial.size())))
-            ops.Unlink(entry->path().c_str());
+        // ".NAME.partial": the backup's name lies between the dots.
+        const std::string inner = name.size() > 2 ? name.substr(1, name.rfind('.') - 1) : "";
+        if (TimeOfBackupName(inner) && PartialNameOf(inner) == name) ops.Unlink(entry->path().c_str());
     }
 }
 
