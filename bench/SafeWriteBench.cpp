@@ -1,15 +1,16 @@
 // Writing the save back safely, against the least a write that survives a
 // crash must cost: a temporary file written, flushed and renamed over the
 // save. Both replace the same file in the same folder, so both flush to the
-// same disk.
+// same disk; the safe write's backups go to a folder on that disk too.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "bench/BenchFolder.h"
 #include "bench/BenchSave.h"
-#include "save/SafeFileWrite.h"
+#include "file/SaveWrite.h"
 
 namespace {
 
@@ -17,21 +18,33 @@ const std::string& TargetPath() {
     static const std::string path = [] {
         const BenchFolder& folder = BenchFolder::Get();
         folder.Put("written.sav", BenchSaveImage());
+        setenv("XDG_DATA_HOME", folder.PathOf("data").c_str(), 1);
         return folder.PathOf("written.sav");
     }();
     return path;
 }
 
-void BM_WriteFileSafely(benchmark::State& state) {
-    const std::vector<uint8_t>& bytes = BenchSaveImage();
+// The bench save with one byte else, as a user's edit leaves it.
+std::vector<uint8_t> EditedImage() {
+    std::vector<uint8_t> edited = BenchSaveImage();
+    edited.back() ^= 0x01;
+    return edited;
+}
+
+// Each round writes other bytes than the last, as a user's write does, so
+// each keeps a backup of what it replaces and, past 20, removes the oldest.
+void BM_WriteSave(benchmark::State& state) {
+    const std::vector<uint8_t> images[] = {BenchSaveImage(), EditedImage()};
+    size_t next = 1;
     for (auto _ : state) {
-        if (!WriteFileSafely(TargetPath(), bytes.data(), bytes.size())) {
+        if (file::WriteSave(TargetPath(), images[next]).outcome != file::WriteOutcome::Written) {
             state.SkipWithError("the safe write failed");
             break;
         }
+        next ^= 1;
     }
 }
-BENCHMARK(BM_WriteFileSafely)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteSave)->Unit(benchmark::kMicrosecond);
 
 bool RawWriteAndRename(const std::string& temporary, const std::string& target, const std::vector<uint8_t>& bytes) {
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

@@ -56,8 +56,8 @@ void PrintSummary(const MedianCollector& times, const std::optional<StartCompari
     std::printf(".\n\n| measure | result | target |\n| --- | --- | --- |\n");
     PrintTimedRow(times, "loading and showing a 32 KiB save / a plain Qt load of the same file and controls",
                   "BM_LoadAndShowSave", "BM_PlainQtLoad", 2.0);
-    PrintTimedRow(times, "safe save write / raw write + flush + rename", "BM_WriteFileSafely", "BM_RawWriteAndRename",
-                  1.5);
+    PrintTimedRow(times, "safe save write with its backup / raw write + flush + rename", "BM_WriteSave",
+                  "BM_RawWriteAndRename", 1.5);
     const std::string startsMissing = !starts ? startsSkipped : starts->failure;
     if (!startsMissing.empty()) {
         std::printf("| %s | not measured | %.3gx |\n", kStart, kStartTarget);

@@ -48,4 +48,20 @@ const char* SentenceOf(member::MemberFileCheck check) {
     return nullptr;
 }
 
+const char* SentenceOf(file::WriteOutcome outcome) {
+    using file::WriteOutcome;
+    switch (outcome) {
+        case WriteOutcome::Written: return nullptr;
+        case WriteOutcome::ChangedOnDisk: return kSaveChangedOnDisk;
+        // Another Quorvane kept its lock all the wait: a program that has the save open.
+        case WriteOutcome::HeldOpen:
+        case WriteOutcome::Locked: return kSaveHeldOpen;
+        case WriteOutcome::BackupImpossible: return kSaveBackupUnwritable;
+        case WriteOutcome::Failed: return kSaveUnwritable;
+        // The save changed after all: never "nothing written".
+        case WriteOutcome::LeftUnfinished: return kSaveWriteUnfinished;
+    }
+    return nullptr;
+}
+
 }  // namespace msg

@@ -1,4 +1,5 @@
 #pragma once
+#include "file/WriteOutcome.h"
 #include "member/MemberFile.h"
 #include "save/LoadCheck.h"
 #include "save/MemberCommit.h"
@@ -12,11 +13,15 @@ namespace msg {
 const char* SentenceOf(save::LoadVerdict verdict);
 const char* SentenceOf(save::CommitVerdict verdict);
 const char* SentenceOf(member::MemberFileCheck check);
+const char* SentenceOf(file::WriteOutcome outcome);
 
 constexpr const char* kSavPathTooLong = "Moc dlouha cesta k souboru SAV !";
 constexpr const char* kSaveBadSpecies = "Spatne cislo jednoho z tvych pokemonu !";
 constexpr const char* kSaveUnwritable = "Soubor SAV nelze zapsat !";
 constexpr const char* kSaveChangedOnDisk = "Soubor SAV se mezitim zmenil !";
+constexpr const char* kSaveHeldOpen = "Soubor SAV ma otevreny jiny program !";
+constexpr const char* kSaveBackupUnwritable = "Zalohu SAV nelze zapsat !";
+constexpr const char* kSaveWriteUnfinished = "Posledni zapis SAV nebyl dokoncen !";
 constexpr const char* kPkmUnwritable = "Soubor PKM nelze zapsat !";
 
 }  // namespace msg

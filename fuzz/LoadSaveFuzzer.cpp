@@ -48,7 +48,7 @@ void CheckShownAgain(const save::MemberEntries& shown, const save::MemberEntries
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> file(data, size);
-    const save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, file);
+    const save::LoadCheck check = save::CheckLoad(file::FileReadStatus::Ok, file);
     if (size < save::kMinSaveSize || size > save::kMaxSaveSize) {
         FUZZ_CHECK(check.verdict == LoadVerdict::WrongLength, "a file of a wrong length was not refused for it");
         return 0;
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string fault = fuzz::FaultOfWrittenSave(file, image);
     if (!fault.empty()) std::fprintf(stderr, "written save: %s\n", fault.c_str());
     FUZZ_CHECK(fault.empty(), "the stamped save differs from the loaded one where the editor may not change it");
-    const save::LoadCheck again = save::CheckLoad(FileReadStatus::Ok, image);
+    const save::LoadCheck again = save::CheckLoad(file::FileReadStatus::Ok, image);
     FUZZ_CHECK(again.verdict == LoadVerdict::Loaded && again.listedDex.size() == count,
                "the load refuses the save the editor would write");
     return 0;

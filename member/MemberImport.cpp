@@ -17,10 +17,10 @@ void TakeName(const std::array<uint8_t, 10>& name, save::NameSlot& slot) {
 
 }  // namespace
 
-DecodeResult DecodeMemberFileAsRead(const FileReadResult& file) {
+DecodeResult DecodeMemberFileAsRead(const file::FileReadResult& file) {
     DecodeResult result;
-    if (file.status == FileReadStatus::CannotRead) result.check = MemberFileCheck::Unreadable;
-    else if (file.status == FileReadStatus::WrongSize) result.check = MemberFileCheck::WrongLength;
+    if (file.status == file::FileReadStatus::CannotRead) result.check = MemberFileCheck::Unreadable;
+    else if (file.status == file::FileReadStatus::WrongSize) result.check = MemberFileCheck::WrongLength;
     else result = DecodeMemberFile(std::span<const uint8_t>(file.bytes));
     return result;
 }

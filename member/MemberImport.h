@@ -3,14 +3,14 @@
 #include <span>
 
 #include "member/MemberFile.h"
-#include "save/BoundedFileRead.h"
+#include "file/BoundedFileRead.h"
 #include "save/Member.h"
 
 namespace member {
 
 // The decoder's checks on a member file as it was read from disk: one that
 // could not be read, or not whole, is refused before its bytes are looked at.
-DecodeResult DecodeMemberFileAsRead(const FileReadResult& file);
+DecodeResult DecodeMemberFileAsRead(const file::FileReadResult& file);
 
 // Puts a decoded member into a party slot: its whole record, its party
 // list entry and bytes 0..9 of both names. What the file does not carry

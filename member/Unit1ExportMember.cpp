@@ -3,7 +3,7 @@
 #include "core/Unit1.h"
 #include "member/MemberExport.h"
 #include "member/PkmFileName.h"
-#include "save/SafeFileWrite.h"
+#include "file/SafeFileWrite.h"
 #include "ui/BusyCursor.h"
 
 void TForm1::Button4Click(TObject*) {
@@ -19,9 +19,9 @@ void TForm1::Button4Click(TObject*) {
         Button4->SetEnabled(true);
         return;
     }
-    member::MemberFile file = member::ExportOfSlot(SaveImage(), slot);
+    member::MemberFile exported = member::ExportOfSlot(SaveImage(), slot);
     SavePKMN->SetFileName(member::WithPkmSuffix(SavePKMN->FileName()));
-    if (!WhileBusy([&] { return WriteFileSafely(SavePKMN->FileName(), file.data(), file.size()); }))
+    if (!WhileBusy([&] { return file::WriteFileSafely(SavePKMN->FileName(), exported.data(), exported.size()); }))
         pmsg->SetCaption(msg::kPkmUnwritable);
     Button3->SetEnabled(true);
     Button4->SetEnabled(true);

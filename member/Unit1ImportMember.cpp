@@ -12,7 +12,7 @@ void TForm1::Button3Click(TObject*) {
     pmsg->SetCaption("");
 
     member::DecodeResult decoded = member::DecodeMemberFileAsRead(WhileBusy(
-        [&] { return ReadBoundedFile(OpenPKMN->FileName(), member::kMemberFileSize, member::kMemberFileSize); }));
+        [&] { return file::ReadBoundedFile(OpenPKMN->FileName(), member::kMemberFileSize, member::kMemberFileSize); }));
     if (decoded.check != member::MemberFileCheck::Ok) {
         pmsg->SetCaption(msg::SentenceOf(decoded.check));
         Button3->SetEnabled(true);

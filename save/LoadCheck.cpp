@@ -6,10 +6,10 @@
 
 namespace save {
 
-LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> image) {
+LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image) {
     LoadCheck check;
-    if (read == FileReadStatus::CannotRead) return check;
-    if (read == FileReadStatus::WrongSize || image.size() < kMinSaveSize || image.size() > kMaxSaveSize) {
+    if (read == file::FileReadStatus::CannotRead) return check;
+    if (read == file::FileReadStatus::WrongSize || image.size() < kMinSaveSize || image.size() > kMaxSaveSize) {
         check.verdict = LoadVerdict::WrongLength;
         return check;
     }

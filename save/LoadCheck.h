@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "save/BoundedFileRead.h"
+#include "file/BoundedFileRead.h"
 
 namespace save {
 
@@ -28,7 +28,7 @@ struct LoadCheck {
 // The checks of a save file as it was read (read, and the bytes read when it
 // was whole). The party checks come last: a save they refuse is still a
 // save, and only a front end that shows a party member needs one.
-LoadCheck CheckLoad(FileReadStatus read, std::span<const uint8_t> file);
+LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> file);
 
 // Whether a load with this verdict read a save of the international games:
 // the right length, and not laid out as the Japanese ones.

@@ -64,20 +64,25 @@ SaveDocument::SaveDocument() : own_(new uint8_t[kMaxSaveSize]()), storage_(own_.
 SaveDocument::SaveDocument(std::span<uint8_t, kMaxSaveSize> storage) : storage_(storage) {}
 
 LoadCheck SaveDocument::Load(const std::string& path) {
-    const FileReadResult file = ReadBoundedFile(path, kMinSaveSize, kMaxSaveSize);
-    LoadCheck check = CheckLoad(file.status, file.bytes);
-    if (TakesImage(check.verdict)) LoadBytes(file.bytes, path);
+    const file::FileReadResult read = file::ReadBoundedFile(path, kMinSaveSize, kMaxSaveSize);
+    LoadCheck check = CheckLoad(read.status, read.bytes);
+    if (!TakesImage(check.verdict)) return check;
+    LoadBytes(read.bytes, path);
+    // A write killed or failed half-way may have left the save torn; the
+    // newest backup holds what it held before.
+    unfinished_ = file::LastWriteUnfinished(path, read.bytes);
     return check;
 }
 
 LoadCheck SaveDocument::LoadBytes(std::span<const uint8_t> bytes, const std::string& path) {
-    LoadCheck check = CheckLoad(FileReadStatus::Ok, bytes);
+    LoadCheck check = CheckLoad(file::FileReadStatus::Ok, bytes);
     if (!TakesImage(check.verdict)) return check;
     std::copy(bytes.begin(), bytes.end(), storage_.begin());
     size_ = bytes.size();
     path_ = path;
     edition_ = EditionOf(Bytes());
     onDisk_.Loaded(bytes);
+    unfinished_.reset();
     return check;
 }
 
@@ -313,14 +318,18 @@ bool SaveDocument::Stamp(const WriteOptions& options) {
     return true;
 }
 
-WriteVerdict SaveDocument::Write(const WriteOptions& options) {
-    if (!Stamp(options)) return WriteVerdict::BadPartySpecies;
-    switch (onDisk_.Write(path_, Bytes())) {
-        case WriteOutcome::Written: return WriteVerdict::Written;
-        case WriteOutcome::ChangedOnDisk: return WriteVerdict::ChangedOnDisk;
-        case WriteOutcome::Failed: break;
+WriteResult SaveDocument::Write(const WriteOptions& options) {
+    WriteResult result;
+    if (!Stamp(options)) {
+        result.badPartySpecies = true;
+        return result;
     }
-    return WriteVerdict::Failed;
+    file::SaveWriteOptions disk;
+    disk.keepBackup = options.keepBackup;
+    disk.refuseWhenHeldOpen = !options.force;
+    result.disk = onDisk_.Write(path_, Bytes(), disk);
+    if (result.disk.outcome == file::WriteOutcome::Written) unfinished_.reset();
+    return result;
 }
 
 }  // namespace save

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "save/Daycare.h"
+#include "file/WriteUnderWay.h"
 #include "save/Edition.h"
 #include "save/HallOfFame.h"
 #include "save/ItemList.h"
@@ -39,17 +40,23 @@ struct MemberSlot {
 // slots and boxes counted from 1 as the game shows them.
 std::string NameOf(const MemberSlot& slot);
 
-enum class WriteVerdict {
-    Written,          // the file holds the document, flushed
-    BadPartySpecies,  // a party species is none; nothing written
-    ChangedOnDisk,    // the file changed since it was read; nothing written
-    Failed,           // the file could not be written; it holds its old bytes
-};
-
 struct WriteOptions {
     // Each party member's two types and both Pokedex flags from its listed
     // species before the checksums, as the window's write always does.
     bool stampParty = false;
+    // A backup of what the file held goes first, unless a front end is
+    // told to keep none.
+    bool keepBackup = true;
+    // Write even while another program has the save open (and the user was
+    // told). The document itself writes at the second try after telling so.
+    bool force = false;
+};
+
+// The write's answer: a party whose listed species is none, so nothing was
+// written, or what the disk said (see file::WriteSave).
+struct WriteResult {
+    bool badPartySpecies = false;
+    file::SaveWriteResult disk;
 };
 
 class SaveDocument {
@@ -73,6 +80,9 @@ public:
     // The bytes to change in place, as the window's commits do.
     std::span<uint8_t> Image() { return storage_.first(size_); }
     const std::string& Path() const { return path_; }
+    // Whether the file's last write, as Load found it, never finished: the
+    // file may be torn, and its newest backup holds what it held before.
+    const std::optional<file::UnfinishedWrite>& LastWriteUnfinished() const { return unfinished_; }
     // Whether the bytes differ from the file as last read or written.
     bool HasChanges() const;
 
@@ -123,7 +133,7 @@ public:
     // Writes the document back to its path (see WriteOptions): the checksums
     // of what changed since the file was read, then the safe write, which
     // refuses a file changed since (unless it said so already).
-    WriteVerdict Write(const WriteOptions& options = {});
+    WriteResult Write(const WriteOptions& options = {});
     // What the write stamps before the bytes go to disk, alone: false when the
     // party's stamp met a listed species that is none (no checksum written).
     bool Stamp(const WriteOptions& options = {});
@@ -135,6 +145,7 @@ private:
     std::string path_;
     Edition edition_ = Edition::Unknown;
     SaveOnDisk onDisk_;
+    std::optional<file::UnfinishedWrite> unfinished_;
 
     EditVerdict PlaceIsThere(const MemberSlot& slot) const;
     void WriteList(const MemberSlot& slot, const std::vector<Member>& members);

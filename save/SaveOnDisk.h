@@ -1,33 +1,45 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "save/SafeFileWrite.h"
+#include "file/FileContent.h"
+#include "file/SaveWrite.h"
 
 namespace save {
 
-// The save file as the editor last saw it on disk. An emulator writes its
-// battery save when the game is saved or the emulator closes; a write of
-// the editor's older copy would put it over that progress. So a write first
-// compares the file with what the editor last read from it or wrote to it,
-// by content, and writes nothing when they differ, unless the user has been
-// told so since: then the next write goes ahead.
+// The save file as the editor last saw it on disk, and what the user has
+// been told about it since. An emulator writes its battery save when the
+// game is saved or the emulator closes; a write of the editor's older copy
+// would put it over that progress. So a write (file::WriteSave) compares
+// the file with what the editor last read from it or wrote to it, by
+// content, and writes nothing when they differ. Told so, the user who
+// writes again means it: the next write goes ahead if the file still holds
+// what it held when the user was told, and warns again if it changed once
+// more. The same for an emulator that has the save open: the first write
+// says so, the next one writes.
 class SaveOnDisk {
 public:
-    // What the load read from the file.
+    // What the load read from the file; starts afresh.
     void Loaded(std::span<const uint8_t> bytes);
 
     // The bytes the file held when they were last read or written.
     std::span<const uint8_t> LastSeen() const { return lastSeen_; }
 
-    // Writes image over the file at path in place (see WriteFileInPlace).
-    WriteOutcome Write(const std::string& path, std::span<const uint8_t> image);
+    // Writes image over the file at path, with a backup of what it held
+    // unless options say otherwise; options.expected is this object's own,
+    // and refuseWhenHeldOpen holds only until the user was told once.
+    file::SaveWriteResult Write(const std::string& path, std::span<const uint8_t> image,
+                                file::SaveWriteOptions options = {});
 
 private:
     std::vector<uint8_t> lastSeen_;
-    bool changeReported_ = false;
+    // What the file must hold for a write to go ahead; nullopt after a
+    // failure that left it changed in a way nobody saw.
+    std::optional<file::FileContent> expected_;
+    bool heldOpenReported_ = false;
 };
 
 }  // namespace save

@@ -36,4 +36,5 @@ void TForm1::Button1Click(TObject*) {
     ComboBox1->SetItemIndex(0);
     ComboBox1->SetEnabled(true);
     ShowMember(0);
+    if (document.LastWriteUnfinished()) pmsg->SetCaption(msg::kSaveWriteUnfinished);
 }

@@ -6,10 +6,7 @@
 void TForm1::Button2Click(TObject*) {
     if (CommitMember(SelectedMember())) return;
     // The image keeps its changes whatever happens, so the write can be tried again.
-    switch (WhileBusy([&] { return document.Write({.stampParty = true}); })) {
-        case save::WriteVerdict::Written: break;
-        case save::WriteVerdict::BadPartySpecies: pmsg->SetCaption(msg::kSaveBadSpecies); break;
-        case save::WriteVerdict::ChangedOnDisk: pmsg->SetCaption(msg::kSaveChangedOnDisk); break;
-        case save::WriteVerdict::Failed: pmsg->SetCaption(msg::kSaveUnwritable); break;
-    }
+    const save::WriteResult written = WhileBusy([&] { return document.Write({.stampParty = true}); });
+    if (written.badPartySpecies) pmsg->SetCaption(msg::kSaveBadSpecies);
+    else if (const char* sentence = msg::SentenceOf(written.disk.outcome)) pmsg->SetCaption(sentence);
 }

@@ -4,7 +4,7 @@
 # 0 and picks another first move for it, switches to member 1, exports it as
 # "team", switches to member 2, imports team.pkm over it and writes the save;
 # check_saved_file then judges every byte of the written file against the
-# fixture.
+# fixture, and the save's one backup must hold the fixture as it was.
 #
 # usage: xvfb-run real_window_test.sh QUORVANE MAKE_FIXTURE_SAVE CHECK_SAVED_FILE
 set -euo pipefail
@@ -32,6 +32,7 @@ readonly IMPORT_SLOT=2
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvane-window.XXXXXX")
 app="$work/app"
+data="$work/data"
 mkdir "$app"
 
 finish() {
@@ -56,7 +57,7 @@ xs_require_tools xdotool
 "$make_fixture_save" "$app/party.sav" || xs_fail "make_fixture_save could not write the fixture"
 cp "$app/party.sav" "$work/original.sav"
 
-xs_start_editor "$quorvane" "$app"
+xs_start_editor "$quorvane" "$app" "$data"
 
 xs_click "$LOAD_BUTTON"
 xs_answer_dialog "Open" "$app/party.sav"
@@ -86,9 +87,17 @@ xs_click "$SAVE_BUTTON"
 save_written() { ! cmp -s "$app/party.sav" "$work/original.sav"; }
 xs_poll 10 save_written || xs_fail "\"Ulozit SAV\" did not change $app/party.sav"
 
-# The editor asks nothing on closing and keeps nothing, so ending it is all
-# the closing a window without a window manager gets.
+# The editor asks nothing on closing, so ending it is all the closing a
+# window without a window manager gets.
 xs_stop
+
+# Before the write changed the save, its bytes went into the save's folder
+# below the backups, and nothing was made beside the save.
+backups=("$data"/quorvane/backups/party.sav-*/*Z.sav)
+[ ${#backups[@]} -eq 1 ] && [ -f "${backups[0]}" ] || xs_fail "not one backup of party.sav: ${backups[*]}"
+cmp -s "${backups[0]}" "$work/original.sav" || xs_fail "the backup ${backups[0]} is not the save as it was"
+beside=$(ls -A "$app" | grep -vxE 'party\.sav|team\.pkm|quorvane|quorvane\.log|\.runtime|\.config' || true)
+[ -z "$beside" ] || xs_fail "the write left beside the save: $beside"
 
 "$check_saved_file" "$work/original.sav" "$app/party.sav" "$LEVEL" "$EXPERIENCE" "$FIRST_MOVE" "$FIRST_MOVE_PP" \
     "$EXPORTED_SLOT" "$IMPORT_SLOT"

@@ -61,14 +61,16 @@ xs_poll() {
 
 # Runs a copy of the editor placed in folder, so that its file dialogs start
 # there, and waits for its window. Qt keeps its settings and runtime files in
-# folder too, so a run neither reads nor leaves anything in the home folder.
+# folder too, and the editor its backups of the saves it writes in data_home
+# (folder/.data unless given), so a run neither reads nor leaves anything in
+# the home folder.
 xs_start_editor() {
-    local binary=$1 folder=$2
+    local binary=$1 folder=$2 data_home=${3:-$2/.data}
     cp "$binary" "$folder/quorvane"
     mkdir -p "$folder/.runtime" "$folder/.config"
     chmod 700 "$folder/.runtime"
     (cd "$folder" && XDG_RUNTIME_DIR="$folder/.runtime" XDG_CONFIG_HOME="$folder/.config" \
-        QT_QPA_PLATFORM=xcb exec ./quorvane) >"$folder/quorvane.log" 2>&1 &
+        XDG_DATA_HOME="$data_home" QT_QPA_PLATFORM=xcb exec ./quorvane) >"$folder/quorvane.log" 2>&1 &
     EDITOR_PID=$!
     EDITOR_WINDOW=$(xs_wait_window "^$WINDOW_TITLE\$") || xs_fail "no window titled \"$WINDOW_TITLE\""
     local X Y WIDTH HEIGHT SCREEN WINDOW

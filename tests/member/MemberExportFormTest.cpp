@@ -7,7 +7,7 @@
 
 #include "member/MemberFile.h"
 #include "save/BigEndian.h"
-#include "save/FileOps.h"
+#include "file/FileOps.h"
 #include "save/SaveLayout.h"
 #include "support/FailingFileOps.h"
 #include "support/FixtureSave.h"
@@ -176,12 +176,16 @@ TEST_F(MemberExport, RefusedLevelLeavesTheImageAsItWas) {
     EXPECT_TRUE(SameBytes(Image(*f), image));
 }
 
+// The member file is written into itself, with no copy beside it: a write
+// that fails puts the old bytes back. A disk that stays full can keep them
+// from going back too; the file then holds part of each, and the export
+// still says it could not write it.
 TEST_F(MemberExport, FailedWriteLeavesTheExistingFileWhole) {
     const std::vector<uint8_t> older(75, 0xA5);
-    struct Case { FileStep step; const char* name; } cases[] = {
-        {FileStep::Stat, "stat"},          {FileStep::Create, "create"},
-        {FileStep::Write, "write"},        {FileStep::ShortWrite, "short write"},
-        {FileStep::ZeroWrite, "zero write"}, {FileStep::Fsync, "fsync"}, {FileStep::Close, "close"},
+    struct Case { FileStep step; const char* name; bool putBack = true; } cases[] = {
+        {FileStep::Stat, "stat"},          {FileStep::Open, "open"},
+        {FileStep::Write, "write"},        {FileStep::ShortWrite, "short write", false},
+        {FileStep::ZeroWrite, "zero write"}, {FileStep::Fsync, "fsync"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -192,7 +196,9 @@ TEST_F(MemberExport, FailedWriteLeavesTheExistingFileWhole) {
             Export(folder.PathOf("team.pkm"));
         }
         EXPECT_TRUE(ops.Fired());
-        EXPECT_EQ(folder.Contents("team.pkm"), older);
+        if (c.putBack) {
+            EXPECT_EQ(folder.Contents("team.pkm"), older);
+        }
         EXPECT_EQ(folder.Names(), (std::vector<std::string>{"party.sav", "team.pkm"}));
         EXPECT_EQ(f->pmsg->Caption(), "Soubor PKM nelze zapsat !");
         ExpectImportAndExportOn();

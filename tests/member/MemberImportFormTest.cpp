@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "member/MemberFile.h"
-#include "save/FileOps.h"
+#include "file/FileOps.h"
 #include "save/SaveLayout.h"
 #include "support/FailingFileOps.h"
 #include "support/FixtureSave.h"

@@ -60,12 +60,12 @@ TEST(LooksJapanese, OnlyWhenEveryMarkOfAJapaneseSaveIsThere) {
 }
 
 TEST(CheckLoad, RefusesAJapaneseSaveRightAfterItsLengthAndKeepsNothing) {
-    const save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, Japanese());
+    const save::LoadCheck check = save::CheckLoad(file::FileReadStatus::Ok, Japanese());
     EXPECT_EQ(check.verdict, save::LoadVerdict::JapaneseSave);
     EXPECT_FALSE(save::TakesImage(check.verdict));
     std::vector<uint8_t> damaged = International();
     damaged[save::kChecksumByte] ^= 0x55;
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, damaged).verdict, save::LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, damaged).verdict, save::LoadVerdict::Loaded);
 }
 
 }  // namespace

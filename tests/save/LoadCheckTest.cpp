@@ -17,10 +17,10 @@ TEST(CheckLoad, FileSizesAtTheBounds) {
         SCOPED_TRACE(c.size);
         std::vector<uint8_t> bytes(c.size, 0);
         if (c.size > save::kPartyCountOffset) bytes = fixture::MakeSave({fixture::OfSpecies(84)}, c.size);
-        EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, bytes).verdict, c.verdict);
+        EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, bytes).verdict, c.verdict);
     }
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::WrongSize, {}).verdict, LoadVerdict::WrongLength);
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::CannotRead, {}).verdict, LoadVerdict::Unreadable);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::WrongSize, {}).verdict, LoadVerdict::WrongLength);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::CannotRead, {}).verdict, LoadVerdict::Unreadable);
 }
 
 TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
@@ -42,7 +42,7 @@ TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
-        save::LoadCheck check = save::CheckLoad(FileReadStatus::Ok, c.image);
+        save::LoadCheck check = save::CheckLoad(file::FileReadStatus::Ok, c.image);
         EXPECT_EQ(check.verdict, c.verdict);
         EXPECT_EQ(check.listedDex, c.listed);
     }
@@ -52,7 +52,7 @@ TEST(CheckLoad, SpeciesAboveTheCountAndTheChecksumAreNotExamined) {
     auto image = fixture::MakeSave({fixture::OfSpecies(84), fixture::OfSpecies(21)});
     for (uint8_t i = 2; i < 6; ++i) image[save::PartySpeciesAt(save::kPartyCountOffset, i)] = 0;
     image[save::kChecksumByte] ^= 0xFF;
-    EXPECT_EQ(save::CheckLoad(FileReadStatus::Ok, image).verdict, LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, image).verdict, LoadVerdict::Loaded);
 }
 
 TEST(CheckLoad, ASaveIsTakenOnceItIsTheInternationalGamesLength) {

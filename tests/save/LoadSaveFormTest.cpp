@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include "file/SaveWrite.h"
+#include "support/BackupsOnDisk.h"
 #include "support/EditorWithSave.h"
 #include "support/FailingFileOps.h"
+#include "support/ScopedDataHome.h"
 
 namespace {
 
@@ -201,6 +204,55 @@ TEST_F(LoadSave, PathOfFiveHundredCharactersIsRefusedAfterTheReadAndOf499CzechOn
     ExpectEmptyEditor(*f, "Moc dlouha cesta k souboru SAV !");
     EXPECT_EQ(Image(), image);  // the new file is in the image ...
     EXPECT_EQ(form::SavPath(*f), earlier);  // ... but not its path
+}
+
+// A write of the save (by this window, another, or the terminal program)
+// was cut off half-way, so the save may be torn: the load shows the party
+// it finds, and says that the last write did not finish.
+TEST_F(LoadSave, ASaveWhoseLastWriteDidNotFinishLoadsAndSaysSo) {
+    TempFolder home;
+    ScopedDataHome useDataHome(home.PathOf("data"));
+    std::vector<uint8_t> before = fixture::MakeSave({Pikachu()});
+    before[0x6000] ^= 0xFF;  // past the half that goes in, so the torn save is neither
+    folder.Put("red.sav", before);
+    {
+        // Half the new bytes go in, then the disk is full: putting the old
+        // ones back fails too. The party lies in the half written.
+        FailingFileOps ops({{FileStep::ShortWrite, 4, ENOSPC}});
+        ScopedFileOps use(ops);
+        ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
+                  file::WriteOutcome::LeftUnfinished);
+    }
+
+    LoadPath(folder.PathOf("red.sav"));
+
+    EXPECT_EQ(f->pmsg->Caption(), "Posledni zapis SAV nebyl dokoncen !");
+    ASSERT_EQ(f->ComboBox1->Count(), 1);
+    EXPECT_EQ(f->ComboBox1->Item(0), "MEW        #151");
+    EXPECT_TRUE(f->Button2->Enabled());
+    EXPECT_EQ(BackupBytesOf(folder.PathOf("red.sav")).front(), before);
+}
+
+// The write got the new bytes in and flushed before it was cut off: it did
+// finish, and the load says nothing of it.
+TEST_F(LoadSave, ASaveThatHoldsWhatItsLastWritePutInLoadsSilently) {
+    TempFolder home;
+    ScopedDataHome useDataHome(home.PathOf("data"));
+    folder.Put("red.sav", fixture::MakeSave({Pikachu()}));
+    {
+        // Everything but the note's removal at the end.
+        FailingFileOps ops({{FileStep::Unlink, 4}});
+        ScopedFileOps use(ops);
+        ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
+                  file::WriteOutcome::Written);
+    }
+    ASSERT_TRUE(WriteUnderWayNoted(folder.PathOf("red.sav")));
+
+    LoadPath(folder.PathOf("red.sav"));
+
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(f->ComboBox1->Item(0), "MEW        #151");
+    EXPECT_FALSE(WriteUnderWayNoted(folder.PathOf("red.sav")));
 }
 
 }  // namespace

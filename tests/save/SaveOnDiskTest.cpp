@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FailingFileOps.h"
 #include "support/FixtureSave.h"
+#include "support/ProcessHoldingFile.h"
+#include "support/ScopedDataHome.h"
 #include "support/TempFolder.h"
 
 namespace {
+
+using file::WriteOutcome;
 
 class SaveOnDiskTest : public testing::Test {
 protected:
@@ -19,9 +24,11 @@ protected:
         progress[at] ^= 0x01;
         folder.Put("red.sav", progress);
     }
-    WriteOutcome Write(const std::vector<uint8_t>& image) { return onDisk.Write(path, image); }
+    WriteOutcome Write(const std::vector<uint8_t>& image) { return onDisk.Write(path, image).outcome; }
 
     TempFolder folder;
+    TempFolder home;
+    ScopedDataHome useDataHome{home.PathOf("data")};
     const std::string path = folder.PathOf("red.sav");
     const std::vector<uint8_t> loaded = fixture::Noise(32768, 1);
     const std::vector<uint8_t> edited = fixture::Noise(32768, 2);
@@ -49,11 +56,57 @@ TEST_F(SaveOnDiskTest, AFileChangedMeanwhileIsKeptUntilTheUserWasTold) {
     EXPECT_EQ(Write(editedAgain), WriteOutcome::ChangedOnDisk);
 }
 
+// The user was told of the game's save; the game saved once more before
+// the user pressed again: that save is new to the user, so it is kept and
+// told of too, and the press after that writes.
+TEST_F(SaveOnDiskTest, AFileChangedAgainAfterTheWarningIsWarnedOfAgain) {
+    GameSaves(100);
+    EXPECT_EQ(Write(edited), WriteOutcome::ChangedOnDisk);
+    GameSaves(200);
+    const std::vector<uint8_t> laterProgress = folder.Contents("red.sav");
+
+    EXPECT_EQ(Write(edited), WriteOutcome::ChangedOnDisk);
+    EXPECT_EQ(folder.Contents("red.sav"), laterProgress);
+    EXPECT_EQ(Write(edited), WriteOutcome::Written);
+    EXPECT_EQ(folder.Contents("red.sav"), edited);
+}
+
 TEST_F(SaveOnDiskTest, ALoadStartsAfresh) {
     GameSaves(100);
     EXPECT_EQ(Write(edited), WriteOutcome::ChangedOnDisk);
     onDisk.Loaded(loaded);
     EXPECT_EQ(Write(edited), WriteOutcome::ChangedOnDisk);
+}
+
+// An emulator holding the save: the first write says so, the next one
+// writes; after a load, or a write, the first write says so again.
+TEST_F(SaveOnDiskTest, ASaveHeldOpenIsWrittenAtTheSecondWrite) {
+    ProcessHoldingFile emulator(path);
+
+    EXPECT_EQ(Write(edited), WriteOutcome::HeldOpen);
+    EXPECT_EQ(folder.Contents("red.sav"), loaded);
+    EXPECT_EQ(Write(edited), WriteOutcome::Written);
+    EXPECT_EQ(folder.Contents("red.sav"), edited);
+    EXPECT_EQ(Write(editedAgain), WriteOutcome::HeldOpen);
+    onDisk.Loaded(edited);
+    EXPECT_EQ(Write(editedAgain), WriteOutcome::HeldOpen);
+    EXPECT_EQ(folder.Contents("red.sav"), edited);
+}
+
+// A failure that left the file a mix of old and new: what it holds is the
+// editor's own doing, so the next write puts the image over it, no warning.
+TEST_F(SaveOnDiskTest, AfterAWriteLeftUnfinishedTheNextOneWrites) {
+    {
+        // The file naming the save, the backup and the note are written;
+        // the write into the save stops half-way with the disk full, and
+        // so does putting the old bytes back.
+        FailingFileOps ops({{FileStep::ShortWrite, 4, ENOSPC}});
+        ScopedFileOps use(ops);
+        EXPECT_EQ(Write(edited), WriteOutcome::LeftUnfinished);
+    }
+    EXPECT_NE(folder.Contents("red.sav"), loaded);
+    EXPECT_EQ(Write(edited), WriteOutcome::Written);
+    EXPECT_EQ(folder.Contents("red.sav"), edited);
 }
 
 }  // namespace

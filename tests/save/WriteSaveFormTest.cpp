@@ -2,12 +2,17 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "core/SpeciesTable.h"
 #include "save/BigEndian.h"
 #include "save/DexFlags.h"
+#include "support/BackupsOnDisk.h"
 #include "support/EditorWithSave.h"
 #include "support/FailingFileOps.h"
+#include "support/ProcessHoldingFile.h"
 #include "support/SameBytes.h"
+#include "support/ScopedDataHome.h"
 
 namespace {
 
@@ -20,7 +25,21 @@ uint8_t SumWithChecksum(const std::vector<uint8_t>& bytes) {
 
 class WriteSave : public EditorWithSave {
 protected:
+    void SetUp() override {
+        EditorWithSave::SetUp();
+        ForgetBackups();
+    }
+    // Starts the backups afresh, as on a machine that never wrote a save.
+    void ForgetBackups() {
+        std::filesystem::remove_all(dataHome);
+        std::filesystem::create_directory(dataHome);
+    }
     std::vector<uint8_t> OnDisk() const { return folder.Contents("red.sav"); }
+    std::string SavePath() const { return folder.PathOf("red.sav"); }
+
+    TempFolder home;
+    const std::string dataHome = home.PathOf("data");
+    ScopedDataHome useDataHome{dataHome};
 };
 
 TEST_F(WriteSave, WritesTypesFlagsChecksumAndTheEditAndNothingElse) {
@@ -94,20 +113,25 @@ TEST_F(WriteSave, PartySpeciesWithoutADexNumberWritesNothing) {
 }
 
 TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
-    // A step of each stage of the write: reading the save, writing the copy
-    // beside it, writing the save in place.
+    // A step of each stage of the write, counted as the first write of a
+    // save makes them (see the file tests): reading the save, keeping its
+    // backup and the note of the write, writing the save in place.
+    const char* const kUnwritable = "Soubor SAV nelze zapsat !";
+    const char* const kNoBackup = "Zalohu SAV nelze zapsat !";
     const struct {
         const char* name;
         FileStep step;
         int occurrence;
+        const char* sentence;
     } faults[] = {
-        {"open the save", FileStep::Open, 1},        {"read the save", FileStep::Read, 1},
-        {"create the copy", FileStep::Create, 1},    {"write the copy", FileStep::Write, 1},
-        {"flush the copy", FileStep::Fsync, 1},      {"flush the folder", FileStep::Fsync, 2},
-        {"write in place", FileStep::Write, 2},      {"flush in place", FileStep::Fsync, 3},
+        {"open the save", FileStep::Open, 1, kUnwritable},     {"read the save", FileStep::Read, 1, kUnwritable},
+        {"create the backup", FileStep::Create, 2, kNoBackup}, {"write the backup", FileStep::Write, 2, kNoBackup},
+        {"flush the backup", FileStep::Fsync, 6, kNoBackup},   {"flush the folder", FileStep::Fsync, 8, kNoBackup},
+        {"write in place", FileStep::Write, 4, kUnwritable},   {"flush in place", FileStep::Fsync, 9, kUnwritable},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
+        ForgetBackups();
         LoadParty({fixture::OfSpecies(153)});
         chmod(folder.PathOf("red.sav").c_str(), 0640);
         std::vector<uint8_t> original = OnDisk();
@@ -118,7 +142,7 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
             form::Click(f->Button2);
             EXPECT_TRUE(ops.Fired());
         }
-        EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV nelze zapsat !");
+        EXPECT_EQ(f->pmsg->Caption(), fault.sentence);
         EXPECT_EQ(OnDisk(), original);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"red.sav"});
         EXPECT_EQ(Record(0)[save::record::kLevel], 99);  // the image keeps the edit
@@ -130,7 +154,71 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
         struct stat info {};
         stat(folder.PathOf("red.sav").c_str(), &info);
         EXPECT_EQ(info.st_mode & 07777, 0640u);
+        EXPECT_EQ(BackupBytesOf(SavePath()).front(), original);
     }
+}
+
+// A save written 25 times from the window: each write keeps what it
+// replaced, the 20 newest stay, and nothing is left beside the save.
+TEST_F(WriteSave, EachPressKeepsABackupOfWhatItReplacesTheTwentyNewest) {
+    LoadParty({fixture::OfSpecies(153)});
+    std::vector<std::vector<uint8_t>> before;
+    for (int press = 1; press <= 25; ++press) {
+        before.push_back(OnDisk());
+        f->Edit1->SetText(std::to_string(10 + press));  // each press writes other bytes
+        form::Click(f->Button2);
+        ASSERT_EQ(f->pmsg->Caption(), "") << "press " << press;
+    }
+
+    const std::vector<std::vector<uint8_t>> backups = BackupBytesOf(SavePath());
+    ASSERT_EQ(backups.size(), 20u);
+    for (size_t i = 0; i < backups.size(); ++i) EXPECT_TRUE(SameBytes(backups[i], before[24 - i])) << "backup " << i;
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"red.sav"});
+}
+
+// An emulator still running the game holds the save open: it would write
+// its own copy over the edit. The first press says so and writes nothing;
+// the second, with no load between, writes.
+TEST_F(WriteSave, ASaveAnotherProgramHoldsIsWrittenOnlyAtTheSecondPress) {
+    LoadParty({fixture::OfSpecies(153)});
+    const std::vector<uint8_t> original = OnDisk();
+    ProcessHoldingFile emulator(SavePath());
+    f->Edit1->SetText("33");
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV ma otevreny jiny program !");
+    EXPECT_EQ(OnDisk(), original);
+    EXPECT_EQ(Record(0)[save::record::kLevel], 33);  // the image keeps the edit
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(OnDisk(), Image());
+
+    // A load starts afresh: the first press says so again.
+    Load(original);
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV ma otevreny jiny program !");
+    EXPECT_EQ(OnDisk(), original);
+}
+
+// Writing in place failed and so did putting the old bytes back: the save
+// did change, so the window never says it was not written.
+TEST_F(WriteSave, AWriteThatLeftTheSaveChangedSaysItDidNotFinish) {
+    LoadParty({fixture::OfSpecies(153)});
+    const std::vector<uint8_t> original = OnDisk();
+    f->Edit1->SetText("44");
+    {
+        FailingFileOps ops({{FileStep::Write, 4}, {FileStep::Write, 5}});
+        ScopedFileOps use(ops);
+        form::Click(f->Button2);
+        EXPECT_TRUE(ops.Fired());
+    }
+    EXPECT_EQ(f->pmsg->Caption(), "Posledni zapis SAV nebyl dokoncen !");
+    EXPECT_EQ(BackupBytesOf(SavePath()).front(), original);
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(OnDisk(), Image());
 }
 
 // The emulator wrote the game's progress after the load: the first press
@@ -146,6 +234,27 @@ TEST_F(WriteSave, ASaveChangedOnDiskIsOverwrittenOnlyAtTheSecondPress) {
     EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV se mezitim zmenil !");
     EXPECT_EQ(OnDisk(), progress);
     EXPECT_EQ(Record(0)[save::record::kLevel], 33);  // the image keeps the edit
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(OnDisk(), Image());
+}
+
+// After the warning the game saved once more: the second press finds a save
+// other than the one the warning was about, and warns again.
+TEST_F(WriteSave, ASaveChangedAgainAfterTheWarningIsWarnedOfAgain) {
+    LoadParty({fixture::OfSpecies(153)});
+    std::vector<uint8_t> progress = OnDisk();
+    progress[0x2000] ^= 0xFF;
+    folder.Put("red.sav", progress);
+    form::Click(f->Button2);
+    ASSERT_EQ(f->pmsg->Caption(), "Soubor SAV se mezitim zmenil !");
+    progress[0x2001] ^= 0xFF;
+    folder.Put("red.sav", progress);
+
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "Soubor SAV se mezitim zmenil !");
+    EXPECT_EQ(OnDisk(), progress);
 
     form::Click(f->Button2);
     EXPECT_EQ(f->pmsg->Caption(), "");

@@ -41,63 +41,87 @@ const FileFault* FailingFileOps::Strike(std::initializer_list<FileStep> steps) {
 int FailingFileOps::Open(const char* path, int flags, mode_t mode) {
     if (const FileFault* fault = Strike({(flags & O_CREAT) ? FileStep::Create : FileStep::Open}))
         return Fail(fault->error);
-    return FileOps::Open(path, flags, mode);
+    return file::FileOps::Open(path, flags, mode);
 }
 
 int FailingFileOps::Fstat(int fd, struct stat* info) {
     if (const FileFault* fault = Strike({FileStep::Fstat})) return Fail(fault->error);
-    return FileOps::Fstat(fd, info);
+    return file::FileOps::Fstat(fd, info);
 }
 
 int FailingFileOps::Stat(const char* path, struct stat* info) {
     if (const FileFault* fault = Strike({FileStep::Stat})) return Fail(fault->error);
-    return FileOps::Stat(path, info);
+    return file::FileOps::Stat(path, info);
 }
 
 int FailingFileOps::Lstat(const char* path, struct stat* info) {
     if (const FileFault* fault = Strike({FileStep::Lstat})) return Fail(fault->error);
-    return FileOps::Lstat(path, info);
+    return file::FileOps::Lstat(path, info);
 }
 
 ssize_t FailingFileOps::Read(int fd, void* buffer, size_t count) {
     if (shrunk_) return 0;
     const FileFault* fault = Strike({FileStep::Read, FileStep::ShrinkingRead});
-    if (!fault) return FileOps::Read(fd, buffer, count);
+    if (!fault) return file::FileOps::Read(fd, buffer, count);
     if (fault->step == FileStep::Read) return Fail(fault->error);
     shrunk_ = true;
-    return FileOps::Read(fd, buffer, count / 2);
+    return file::FileOps::Read(fd, buffer, count / 2);
+}
+
+ssize_t FailingFileOps::Pread(int fd, void* buffer, size_t count, off_t offset) {
+    if (shrunk_) return 0;
+    const FileFault* fault = Strike({FileStep::Read, FileStep::ShrinkingRead});
+    if (!fault) return file::FileOps::Pread(fd, buffer, count, offset);
+    if (fault->step == FileStep::Read) return Fail(fault->error);
+    shrunk_ = true;
+    return file::FileOps::Pread(fd, buffer, count / 2, offset);
 }
 
 ssize_t FailingFileOps::Pwrite(int fd, const void* buffer, size_t count, off_t offset) {
     if (diskFull_) return Fail(diskFull_);
     const FileFault* fault = Strike({FileStep::Write, FileStep::ShortWrite, FileStep::ZeroWrite});
-    if (!fault) return FileOps::Pwrite(fd, buffer, count, offset);
+    if (!fault) return file::FileOps::Pwrite(fd, buffer, count, offset);
     switch (fault->step) {
         case FileStep::ZeroWrite: return 0;
-        case FileStep::ShortWrite: diskFull_ = fault->error; return FileOps::Pwrite(fd, buffer, count / 2, offset);
+        case FileStep::ShortWrite: diskFull_ = fault->error; return file::FileOps::Pwrite(fd, buffer, count / 2, offset);
         default: return Fail(fault->error);
     }
 }
 
 int FailingFileOps::Ftruncate(int fd, off_t length) {
     if (const FileFault* fault = Strike({FileStep::Ftruncate})) return Fail(fault->error);
-    return FileOps::Ftruncate(fd, length);
+    return file::FileOps::Ftruncate(fd, length);
 }
 
 int FailingFileOps::Fsync(int fd) {
     if (const FileFault* fault = Strike({FileStep::Fsync})) return Fail(fault->error);
-    return FileOps::Fsync(fd);
+    return file::FileOps::Fsync(fd);
 }
 
 int FailingFileOps::Close(int fd) {
     if (const FileFault* fault = Strike({FileStep::Close})) {
-        FileOps::Close(fd);
+        file::FileOps::Close(fd);
         return Fail(fault->error);
     }
-    return FileOps::Close(fd);
+    return file::FileOps::Close(fd);
 }
 
 int FailingFileOps::Unlink(const char* path) {
     if (const FileFault* fault = Strike({FileStep::Unlink})) return Fail(fault->error);
-    return FileOps::Unlink(path);
+    return file::FileOps::Unlink(path);
+}
+
+int FailingFileOps::Rename(const char* from, const char* to) {
+    if (const FileFault* fault = Strike({FileStep::Rename})) return Fail(fault->error);
+    return file::FileOps::Rename(from, to);
+}
+
+int FailingFileOps::Mkdir(const char* path, mode_t mode) {
+    if (const FileFault* fault = Strike({FileStep::Mkdir})) return Fail(fault->error);
+    return file::FileOps::Mkdir(path, mode);
+}
+
+int FailingFileOps::Flock(int fd, int operation) {
+    if (const FileFault* fault = Strike({FileStep::Flock})) return Fail(fault->error);
+    return file::FileOps::Flock(fd, operation);
 }

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "save/FileOps.h"
+#include "file/FileOps.h"
 #include "support/ScopedFileOps.h"
 
 // The file call FailingFileOps breaks, and how.
@@ -13,9 +13,10 @@ enum class FileStep {
     Open,           // Open without O_CREAT (an existing file or a folder) answers -1
     Create,         // Open with O_CREAT answers -1; nothing is created
     Fstat,          // Fstat answers -1
-    Read,           // Read answers -1
-    ShrinkingRead,  // Read moves half the bytes asked for; every later Read
-                    // answers 0, as when the file shrinks under the reader
+    Read,           // Read or Pread answers -1
+    ShrinkingRead,  // Read or Pread moves half the bytes asked for; every
+                    // later one answers 0, as when the file shrinks under
+                    // the reader
     Write,          // Pwrite answers -1; nothing is written
     ShortWrite,     // Pwrite moves half the bytes asked for; every later
                     // Pwrite answers -1, as when the disk fills up
@@ -24,6 +25,9 @@ enum class FileStep {
     Fsync,          // Fsync answers -1
     Close,          // Close really closes, then answers -1 (as Linux does)
     Unlink,         // Unlink answers -1; nothing is removed
+    Rename,         // Rename answers -1; both names stay as they were
+    Mkdir,          // Mkdir answers -1; no folder is made
+    Flock,          // Flock answers -1; no lock is taken
 };
 
 // One call that goes wrong: the occurrence-th call of step (1 = the first;
@@ -39,13 +43,13 @@ struct FileFault {
 //
 //     FailingFileOps ops(FileStep::Fsync);
 //     ScopedFileOps use(ops);
-//     EXPECT_FALSE(WriteFileSafely(path, data, size));
+//     EXPECT_FALSE(file::WriteFileSafely(path, data, size));
 //     EXPECT_TRUE(ops.Fired());
 //
 // Several faults at once reach what runs only after a first failure:
 //
 //     FailingFileOps ops({{FileStep::Fsync, 3}, {FileStep::Ftruncate, 1}});
-class FailingFileOps : public FileOps {
+class FailingFileOps : public file::FileOps {
 public:
     static constexpr int kEveryCall = 0;
 
@@ -61,11 +65,15 @@ public:
     int Stat(const char* path, struct stat* info) override;
     int Lstat(const char* path, struct stat* info) override;
     ssize_t Read(int fd, void* buffer, size_t count) override;
+    ssize_t Pread(int fd, void* buffer, size_t count, off_t offset) override;
     ssize_t Pwrite(int fd, const void* buffer, size_t count, off_t offset) override;
     int Ftruncate(int fd, off_t length) override;
     int Fsync(int fd) override;
     int Close(int fd) override;
     int Unlink(const char* path) override;
+    int Rename(const char* from, const char* to) override;
+    int Mkdir(const char* path, mode_t mode) override;
+    int Flock(int fd, int operation) override;
 
 private:
     struct Armed {

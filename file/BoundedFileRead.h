@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace file {
+
 // Reads a whole regular file whose size must lie in [minSize, maxSize].
 // The size is learnt before any byte is read, so an oversized file is never
 // read. All file calls go through CurrentFileOps().
@@ -19,3 +21,5 @@ struct FileReadResult {
 };
 
 FileReadResult ReadBoundedFile(const std::string& path, size_t minSize, size_t maxSize);
+
+}  // namespace file

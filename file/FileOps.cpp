@@ -1,9 +1,13 @@
-#include "save/FileOps.h"
+#include "file/FileOps.h"
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+namespace file {
 
 namespace {
 
@@ -36,6 +40,10 @@ ssize_t FileOps::Read(int fd, void* buffer, size_t count) {
     return RetryOnInterrupt([&] { return ::read(fd, buffer, count); });
 }
 
+ssize_t FileOps::Pread(int fd, void* buffer, size_t count, off_t offset) {
+    return RetryOnInterrupt([&] { return ::pread(fd, buffer, count, offset); });
+}
+
 ssize_t FileOps::Pwrite(int fd, const void* buffer, size_t count, off_t offset) {
     return RetryOnInterrupt([&] { return ::pwrite(fd, buffer, count, offset); });
 }
@@ -54,9 +62,19 @@ int FileOps::Close(int fd) { return ::close(fd); }
 
 int FileOps::Unlink(const char* path) { return ::unlink(path); }
 
+int FileOps::Rename(const char* from, const char* to) { return ::rename(from, to); }
+
+int FileOps::Mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+
+int FileOps::Flock(int fd, int operation) {
+    return RetryOnInterrupt([&] { return ::flock(fd, operation); });
+}
+
 FileOps& CurrentFileOps() { return *currentOps.load(); }
 
 FileOps* UseFileOps(FileOps* ops) {
     FileOps* previous = currentOps.exchange(ops ? ops : &systemOps);
     return previous;
 }
+
+}  // namespace file

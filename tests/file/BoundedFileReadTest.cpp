@@ -1,4 +1,4 @@
-#include "save/BoundedFileRead.h"
+#include "file/BoundedFileRead.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -28,14 +28,14 @@ protected:
 TEST_F(BoundedFileReadTest, SizeMustLieWithinTheBounds) {
     const struct {
         size_t size, minSize, maxSize;
-        FileReadStatus expected;
+        file::FileReadStatus expected;
     } cases[] = {
-        {0, 0, 0, FileReadStatus::Ok},
-        {0, 1, 100, FileReadStatus::WrongSize},
-        {100, 100, 200, FileReadStatus::Ok},
-        {200, 100, 200, FileReadStatus::Ok},
-        {99, 100, 200, FileReadStatus::WrongSize},
-        {201, 100, 200, FileReadStatus::WrongSize},
+        {0, 0, 0, file::FileReadStatus::Ok},
+        {0, 1, 100, file::FileReadStatus::WrongSize},
+        {100, 100, 200, file::FileReadStatus::Ok},
+        {200, 100, 200, file::FileReadStatus::Ok},
+        {99, 100, 200, file::FileReadStatus::WrongSize},
+        {201, 100, 200, file::FileReadStatus::WrongSize},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.size << " bytes in [" << c.minSize << ", "
@@ -44,10 +44,10 @@ TEST_F(BoundedFileReadTest, SizeMustLieWithinTheBounds) {
         folder.Put("game.sav", bytes);
         const size_t descriptors = OpenDescriptorCount();
 
-        FileReadResult result = ReadBoundedFile(path, c.minSize, c.maxSize);
+        file::FileReadResult result = file::ReadBoundedFile(path, c.minSize, c.maxSize);
 
         EXPECT_EQ(result.status, c.expected);
-        EXPECT_EQ(result.bytes, c.expected == FileReadStatus::Ok ? bytes : std::vector<uint8_t>{});
+        EXPECT_EQ(result.bytes, c.expected == file::FileReadStatus::Ok ? bytes : std::vector<uint8_t>{});
         EXPECT_EQ(OpenDescriptorCount(), descriptors);
     }
 }
@@ -57,7 +57,7 @@ TEST_F(BoundedFileReadTest, OversizedFileIsNeverRead) {
     FailingFileOps ops(FileStep::Read, FailingFileOps::kEveryCall);
     ScopedFileOps use(ops);
 
-    EXPECT_EQ(ReadBoundedFile(path, 100, 200).status, FileReadStatus::WrongSize);
+    EXPECT_EQ(file::ReadBoundedFile(path, 100, 200).status, file::FileReadStatus::WrongSize);
     EXPECT_FALSE(ops.Fired());
 }
 
@@ -69,9 +69,9 @@ TEST_F(BoundedFileReadTest, OnlyARegularFileIsRead) {
         SCOPED_TRACE(name);
         const size_t descriptors = OpenDescriptorCount();
 
-        FileReadResult result = ReadBoundedFile(name, 0, SIZE_MAX);
+        file::FileReadResult result = file::ReadBoundedFile(name, 0, SIZE_MAX);
 
-        EXPECT_EQ(result.status, FileReadStatus::CannotRead);
+        EXPECT_EQ(result.status, file::FileReadStatus::CannotRead);
         EXPECT_TRUE(result.bytes.empty());
         EXPECT_EQ(OpenDescriptorCount(), descriptors);
     }
@@ -80,14 +80,14 @@ TEST_F(BoundedFileReadTest, OnlyARegularFileIsRead) {
 TEST_F(BoundedFileReadTest, FifoWithoutAWriterIsRefusedWithoutWaiting) {
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
 
-    auto reading = std::async(std::launch::async, [&] { return ReadBoundedFile(path, 0, SIZE_MAX); });
+    auto reading = std::async(std::launch::async, [&] { return file::ReadBoundedFile(path, 0, SIZE_MAX); });
     if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
         // Become the writer it waits for, so the test ends instead of hanging.
         int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
         if (writer >= 0) close(writer);
         FAIL() << "reading a FIFO waited for a writer";
     }
-    EXPECT_EQ(reading.get().status, FileReadStatus::CannotRead);
+    EXPECT_EQ(reading.get().status, file::FileReadStatus::CannotRead);
 }
 
 TEST_F(BoundedFileReadTest, FailedStepGivesCannotReadAndClosesTheFile) {
@@ -106,14 +106,14 @@ TEST_F(BoundedFileReadTest, FailedStepGivesCannotReadAndClosesTheFile) {
         SCOPED_TRACE(fault.name);
         const size_t descriptors = OpenDescriptorCount();
         FailingFileOps ops(fault.step, 1, fault.error);
-        FileReadResult result;
+        file::FileReadResult result;
         {
             ScopedFileOps use(ops);
-            result = ReadBoundedFile(path, 0, 65536);
+            result = file::ReadBoundedFile(path, 0, 65536);
         }
 
         EXPECT_TRUE(ops.Fired());
-        EXPECT_EQ(result.status, FileReadStatus::CannotRead);
+        EXPECT_EQ(result.status, file::FileReadStatus::CannotRead);
         EXPECT_TRUE(result.bytes.empty());
         EXPECT_EQ(OpenDescriptorCount(), descriptors);
     }
@@ -125,20 +125,20 @@ TEST_F(BoundedFileReadTest, PartialReadsAreJoined) {
     TricklingFileOps ops(1000);
     ScopedFileOps use(ops);
 
-    FileReadResult result = ReadBoundedFile(path, 0, 65536);
+    file::FileReadResult result = file::ReadBoundedFile(path, 0, 65536);
 
-    EXPECT_EQ(result.status, FileReadStatus::Ok);
+    EXPECT_EQ(result.status, file::FileReadStatus::Ok);
     EXPECT_EQ(result.bytes, bytes);
 }
 
 // Appends to the file once its size has been learnt, as another program
 // still writing it would.
-class GrowingFileOps : public FileOps {
+class GrowingFileOps : public file::FileOps {
 public:
     explicit GrowingFileOps(std::string path) : path_(std::move(path)) {}
 
     int Fstat(int fd, struct stat* info) override {
-        int result = FileOps::Fstat(fd, info);
+        int result = file::FileOps::Fstat(fd, info);
         std::ofstream(path_, std::ios::binary | std::ios::app) << "more bytes";
         return result;
     }
@@ -153,9 +153,9 @@ TEST_F(BoundedFileReadTest, FileThatGrowsWhileReadGivesTheSizeItHadOnly) {
     GrowingFileOps ops(path);
     ScopedFileOps use(ops);
 
-    FileReadResult result = ReadBoundedFile(path, 100, 200);
+    file::FileReadResult result = file::ReadBoundedFile(path, 100, 200);
 
-    EXPECT_EQ(result.status, FileReadStatus::Ok);
+    EXPECT_EQ(result.status, file::FileReadStatus::Ok);
     EXPECT_EQ(result.bytes, bytes);
 }
 

@@ -1,9 +1,11 @@
-#include "save/BoundedFileRead.h"
+#include "file/BoundedFileRead.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "save/FileOps.h"
+#include "file/FileOps.h"
+
+namespace file {
 
 FileReadResult ReadBoundedFile(const std::string& path, size_t minSize, size_t maxSize) {
     FileOps& ops = CurrentFileOps();
@@ -44,3 +46,5 @@ FileReadResult ReadBoundedFile(const std::string& path, size_t minSize, size_t m
     result.status = FileReadStatus::Ok;
     return result;
 }
+
+}  // namespace file

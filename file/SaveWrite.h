@@ -1,0 +1,62 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "file/FileContent.h"
+#include "file/FileError.h"
+#include "file/FileHolders.h"
+#include "file/WriteLock.h"
+#include "file/WriteOutcome.h"
+
+namespace file {
+
+struct SaveWriteOptions {
+    // What the caller last read from the save or wrote to it. The save must
+    // still hold exactly that, else nothing is written (ChangedOnDisk): a
+    // game saved meanwhile is not overwritten. nullopt compares nothing.
+    std::optional<FileContent> expected;
+    // false makes no backup: the terminal program's --no-backup.
+    bool keepBackup = true;
+    // false writes even while another process has the save open: the user
+    // was told, or the terminal program was given --force.
+    bool refuseWhenHeldOpen = true;
+    std::chrono::milliseconds lockWait = kLockWait;
+};
+
+struct SaveWriteResult {
+    WriteOutcome outcome = WriteOutcome::Failed;
+    FileContent found;                // ChangedOnDisk: what the save held instead
+    std::vector<FileHolder> holders;  // HeldOpen: who has it open
+    // The full path of the backup that holds the bytes the write replaced:
+    // made now, or the newest, which held them already. Empty when none was
+    // kept: the save was new, or keepBackup was false.
+    std::string backup;
+    std::optional<FileError> error;  // BackupImpossible, Failed, LeftUnfinished: the call that failed
+};
+
+// Writes bytes over the save at path, in place, so it stays the same file
+// (see ReplaceBytes; which files are refused, see OpenWriteTarget), after
+// keeping a backup of what it held (see KeepBackup) and noting the write as
+// under way (see NoteWriteUnderWay). In order, each step ending the write
+// with nothing written when it refuses:
+//   1. another process that has the save open: HeldOpen (refuseWhenHeldOpen);
+//   2. the lock against other Quorvanes writing it, waited for up to
+//      lockWait: Locked;
+//   3. the save compared with options.expected: ChangedOnDisk;
+//   4. the backup and the note, flushed: BackupImpossible;
+//   5. the save compared once more with what step 3 read, right before the
+//      bytes go in: ChangedOnDisk;
+//   6. the bytes written and flushed: Written, or Failed with the old bytes
+//      put back, or LeftUnfinished when they could not be; then the note
+//      stays for the next load to find (LastWriteUnfinished).
+// A save that is not there is made anew, with no backup, unless expected
+// says it was there (ChangedOnDisk).
+// All file calls go through CurrentFileOps().
+SaveWriteResult WriteSave(const std::string& path, std::span<const uint8_t> bytes,
+                          const SaveWriteOptions& options = {});
+
+}  // namespace file
