@@ -33,7 +33,7 @@ bool Differ(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t first
 // A name of the player or the rival: what the naming screen takes.
 bool IsTrainerName(const NameSlot& slot) {
     const auto end = std::find(slot.begin(), slot.end(), kNameTerminator);
-    return end != slot.end() && end != slot.begin() && end - slot.begin() <= 7;
+    return end != slot.end() && end != slot.begin() && end - slot.begin() <= long(kTrainerNameLength);
 }
 
 MemberList PartyList(std::span<const uint8_t> image) {
@@ -84,8 +84,9 @@ Trainer SaveDocument::GetTrainer() const { return ReadTrainer(Bytes()); }
 
 EditVerdict SaveDocument::SetTrainer(const Trainer& t) {
     const Trainer before = GetTrainer();
-    if (t.name != before.name && !IsTrainerName(t.name)) return Refusal{"trainer.name", "", "1 to 7 characters"};
-    if (t.rival != before.rival && !IsTrainerName(t.rival)) return Refusal{"trainer.rival", "", "1 to 7 characters"};
+    const std::string nameLengths = "1 to " + Number(kTrainerNameLength) + " characters";
+    if (t.name != before.name && !IsTrainerName(t.name)) return Refusal{"trainer.name", "", nameLengths};
+    if (t.rival != before.rival && !IsTrainerName(t.rival)) return Refusal{"trainer.rival", "", nameLengths};
     if (t.money != before.money && !BcdValue(t.money))
         return Refusal{"trainer.money", "", "0 to 999999 as decimal digits"};
     if (t.coins != before.coins && !BcdValue(t.coins)) return Refusal{"trainer.coins", "", "0 to 9999 as decimal digits"};
