@@ -2,7 +2,7 @@
 // terminal program's tests to run on, in one of a few variants:
 //   sound         32 KiB, the trainer ASH, a party of one BULBASAUR
 //   short         the same in 13604 bytes: no PC boxes but the current one
-//   boxes         box 2 holds three BULBASAUR
+//   boxes         boxes 2, 3 and 4 hold 3, 7 and 20 BULBASAUR
 //   yellow        Pikachu as the starter, happiness 90 and mood 128
 //   unknown-game  Yellow's block written beside a Red/Blue starter
 #include <cstdio>
@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> image = fixture::SoundSave(std::strcmp(variant, "short") == 0 ? 13604 : 32768);
     if (std::strcmp(variant, "boxes") == 0) {
         fixture::PutBox(image, 0x4462, 3);
+        fixture::PutBox(image, 0x48C4, 7);
+        fixture::PutBox(image, 0x4D26, 20);
     } else if (std::strcmp(variant, "yellow") == 0) {
         image[0x29C3] = 0x54;
         image[0x271C] = 90, image[0x271D] = 128;
