@@ -85,12 +85,19 @@ int RunShow(const std::string& savePath, std::optional<int> box, const Game& gam
     std::cout << "\nParty (" << j["party"].size() << " of " << int(save::kMaxPartyCount) << "):\n";
     PrintMembers(j["party"], true, "  ");
 
-    std::cout << "\nBoxes (box " << Shown(boxes["current"]) << " current" << (boxes["formatted"].get<bool>() ? "" : ", never changed: the game formats them all at the first box change") << "):\n ";
+    std::cout << "\nBoxes (box " << Shown(boxes["current"]) << " current"
+              << (boxes["formatted"].get<bool>() ? "" : "; never changed: the game formats them all at the first box change")
+              << "):\n";
+    std::vector<std::string> numbers = {"box"}, counts = {"members"};
     for (size_t b = 0; b < boxes["list"].size(); ++b) {
         const Json& members = boxes["list"][b];
-        std::cout << ' ' << (b + 1) << ": " << (members.is_null() ? "-" : std::to_string(members.size())) << (b == 5 ? "\n " : "");
+        numbers.push_back(std::to_string(b + 1));
+        counts.push_back(members.is_null() ? "-" : std::to_string(members.size()));
     }
-    std::cout << "\n\n";
+    TextTable boxTable(numbers);
+    boxTable.Add(counts);
+    boxTable.Print(std::cout, "  ");
+    std::cout << '\n';
     PrintItems("Bag", j["bag"], save::kBagCapacity);
     PrintItems("PC items", j["pc_items"], save::kPcItemsCapacity);
     std::cout << "Day Care: ";
