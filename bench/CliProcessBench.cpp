@@ -1,7 +1,8 @@
 // quorvane-save as a user or a script meets it: a whole process that reads a
 // 32 KiB save and exports it, or sets one value and writes the save back,
 // against the least a process that reads the same file costs: cat of it.
-// All three write their output to /dev/null and are waited for.
+// All three write their output to /dev/null and are waited for; the time
+// that counts is the wall clock, as the parent spends almost none of its own.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -52,7 +53,7 @@ void Run(benchmark::State& state, const std::vector<std::string>& args) {
 }
 
 void BM_CliExport(benchmark::State& state) { Run(state, {QUORVANE_SAVE_PROGRAM, "export", CliSavePath()}); }
-BENCHMARK(BM_CliExport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliExport)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Each set changes the money, so each one writes the save.
 void BM_CliSet(benchmark::State& state) {
@@ -65,9 +66,9 @@ void BM_CliSet(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_CliSet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CliSet)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CatSave(benchmark::State& state) { Run(state, {"/bin/cat", CliSavePath()}); }
-BENCHMARK(BM_CatSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatSave)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
