@@ -19,6 +19,7 @@ if(QUORVANE_BENCH)
     bench/BenchMain.cpp
     bench/BenchFolder.cpp
     bench/BenchSave.cpp
+    bench/CliProcessBench.cpp
     bench/LoadSaveBench.cpp
     bench/PlainMemberControls.cpp
     bench/SafeWriteBench.cpp
@@ -28,11 +29,13 @@ if(QUORVANE_BENCH)
     bench/Summary.cpp)
   target_link_libraries(quorvane_bench PRIVATE
     quorvane_window quorvane_fixtures benchmark::benchmark X11::X11 X11::Xdamage)
-  # The two programs whose start it times, and a folder on the build's own
+  # The two programs whose start it times, the terminal program it runs
+  # whole, and a folder on the build's own
   # disk, so a write's flush reaches a real device.
   target_compile_definitions(quorvane_bench PRIVATE
     QUORVANE_EDITOR_PROGRAM="$<TARGET_FILE:quorvane>"
+    QUORVANE_SAVE_PROGRAM="$<TARGET_FILE:quorvane-save>"
     QUORVANE_BARE_WINDOW_PROGRAM="$<TARGET_FILE:quorvane_bare_window>"
     QUORVANE_BENCH_WORK_PARENT="${CMAKE_BINARY_DIR}")
-  add_dependencies(quorvane_bench quorvane quorvane_bare_window)
+  add_dependencies(quorvane_bench quorvane quorvane-save quorvane_bare_window)
 endif()

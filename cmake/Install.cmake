@@ -1,8 +1,13 @@
-# `cmake --install`: the editor, its menu entry and its icon, and nothing
-# else; the tests and the helper programs stay in the build folder.
+# `cmake --install`: the editor, its menu entry and its icon, the terminal
+# program with its manual page and its bash completion, and nothing else; the
+# tests and the helper programs stay in the build folder.
 include(GNUInstallDirs)
 
-install(TARGETS quorvane RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quorvane quorvane-save RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/docs/quorvane-save.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Where bash-completion looks for a command's completion when it is first used.
+install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/quorvane-save.bash-completion
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME quorvane-save)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/quorvane.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_CURRENT_SOURCE_DIR}/data/quorvane.svg
@@ -17,17 +22,23 @@ if(BUILD_TESTING)
            COMMAND rsvg-convert --width 48 --height 48 --output ${CMAKE_BINARY_DIR}/quorvane-48.png
                    ${CMAKE_CURRENT_SOURCE_DIR}/data/quorvane.svg)
   # A staged install into a folder of the build's own lists every file the
-  # install rules put in place: exactly these three.
-  add_test(NAME Install.PutsOnlyTheEditorItsEntryAndItsIcon
+  # install rules put in place: exactly these six.
+  add_test(NAME Install.PutsOnlyTheProgramsTheirEntryIconManualAndCompletion
            COMMAND sh -c "rm -rf \"$1\" && DESTDIR=\"$1\" \"$2\" --install \"$3\" --prefix /usr >/dev/null && cd \"$1\" && find . ! -type d | LC_ALL=C sort"
                    sh ${CMAKE_BINARY_DIR}/install-check ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR})
-  set_tests_properties(Install.PutsOnlyTheEditorItsEntryAndItsIcon PROPERTIES PASS_REGULAR_EXPRESSION
-    "^\\./usr/bin/quorvane\n\\./usr/share/applications/quorvane\\.desktop\n\\./usr/share/icons/hicolor/scalable/apps/quorvane\\.svg\n$")
+  set_tests_properties(Install.PutsOnlyTheProgramsTheirEntryIconManualAndCompletion PROPERTIES PASS_REGULAR_EXPRESSION
+    "^\\./usr/bin/quorvane\n\\./usr/bin/quorvane-save\n\\./usr/share/applications/quorvane\\.desktop\n\\./usr/share/bash-completion/completions/quorvane-save\n\\./usr/share/icons/hicolor/scalable/apps/quorvane\\.svg\n\\./usr/share/man/man1/quorvane-save\\.1\n$")
+  add_test(NAME Install.ManualPageRendersWithoutWarnings
+           COMMAND sh -c "out=$(MANWIDTH=80 man --warnings -l \"$1\" 2>&1 >/dev/null); [ -z \"$out\" ] || { echo \"$out\"; exit 1; }; MANWIDTH=80 man -l \"$1\" | grep -q '^QUORVANE-SAVE(1)'"
+                   sh ${CMAKE_CURRENT_SOURCE_DIR}/docs/quorvane-save.1)
+  add_test(NAME Install.BashCompletionCompletesCommandsAndKeys
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/completion_test.sh
+                   ${CMAKE_CURRENT_SOURCE_DIR}/data/quorvane-save.bash-completion)
   add_test(NAME Install.UninstallRemovesWhatMakeInstallPut
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/uninstall_test.sh
                    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/uninstall-check)
   # Both install from the build folder, and each install rewrites its
   # manifest: run together, one would read the other's.
-  set_tests_properties(Install.PutsOnlyTheEditorItsEntryAndItsIcon Install.UninstallRemovesWhatMakeInstallPut
+  set_tests_properties(Install.PutsOnlyTheProgramsTheirEntryIconManualAndCompletion Install.UninstallRemovesWhatMakeInstallPut
                        PROPERTIES RESOURCE_LOCK install-manifest)
 endif()

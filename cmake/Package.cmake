@@ -1,5 +1,5 @@
-# `make package`: a Debian package of what `cmake --install` puts in place,
-# for /usr. Its dependencies are what dpkg-shlibdeps finds for the libraries
+# `make package`: a Debian package of what `cmake --install` puts in place
+# (the window and the terminal program), for /usr. Its dependencies are what dpkg-shlibdeps finds for the libraries
 # the editor links; Debian's libqt6gui6 brings the X11 platform plugin along.
 set(QUORVANE_PACKAGE_CONTACT "Quorvane developers <developers@quorvane.invalid>"
     CACHE STRING "Maintainer named in the Debian package")
@@ -15,7 +15,13 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "shows each member of the party and lets you change its species, level,"
   "stats, experience, moves, nickname, OT name and OT ID, then writes the save"
   "back with the types, Pokedex flags and checksum the game expects. Single"
-  "party members can be exported to and imported from .pkm files.")
+  "party members can be exported to and imported from .pkm files."
+  "The terminal program quorvane-save reaches the whole save: the trainer,"
+  "money, badges, the Pokedex, the party, all twelve PC boxes, the bag, the PC"
+  "items, the Day Care, the Hall of Fame and Yellow's Pikachu. It shows a save"
+  "as text, exports it as JSON, applies JSON or KEY=VALUE edits, moves members"
+  "between party and boxes and lists what the game would reject or undo. A"
+  "manual page and bash completion come with it.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -41,7 +41,7 @@ std::string HexOf(std::span<const uint8_t> bytes) {
 // A name of the player or the rival: what the naming screen takes.
 bool IsTrainerName(const NameSlot& slot) {
     const auto end = std::find(slot.begin(), slot.end(), kNameTerminator);
-    return end != slot.end() && end != slot.begin() && end - slot.begin() <= 7;
+    return end != slot.end() && end != slot.begin() && end - slot.begin() <= long(kTrainerNameLength);
 }
 
 MemberList PartyList(std::span<const uint8_t> image) {
@@ -97,10 +97,11 @@ Trainer SaveDocument::GetTrainer() const { return ReadTrainer(Bytes()); }
 
 EditVerdict SaveDocument::SetTrainer(const Trainer& t) {
     const Trainer before = GetTrainer();
+    const std::string nameLengths = "1 to " + Number(kTrainerNameLength) + " characters";
     if (t.name != before.name && !IsTrainerName(t.name))
-        return Refusal{"trainer.name", DecodeName(t.name.data()), "1 to 7 characters"};
+        return Refusal{"trainer.name", DecodeName(t.name.data()), nameLengths};
     if (t.rival != before.rival && !IsTrainerName(t.rival))
-        return Refusal{"trainer.rival", DecodeName(t.rival.data()), "1 to 7 characters"};
+        return Refusal{"trainer.rival", DecodeName(t.rival.data()), nameLengths};
     if (t.money != before.money && !BcdValue(t.money))
         return Refusal{"trainer.money", HexOf(t.money), "0 to 999999 as decimal digits"};
     if (t.coins != before.coins && !BcdValue(t.coins))

@@ -83,6 +83,7 @@ constexpr uint8_t kMaxPartyCount = 6;
 constexpr size_t kRecordSize = 44;  // a party record
 constexpr size_t kNameSlotSize = 11;
 constexpr size_t kNameLength = 10;  // slot bytes 0..9; byte 10 is never touched
+constexpr size_t kTrainerNameLength = 7;  // the player's and the rival's, as the naming screen takes them
 constexpr uint8_t kDexCount = 151;
 constexpr uint8_t kMoveSlots = 4;
 

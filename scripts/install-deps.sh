@@ -7,6 +7,7 @@ packages=(
   build-essential cmake
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev
+  libcli11-dev nlohmann-json3-dev python3-jsonschema bash-completion
   xvfb xauth xdotool x11-utils
   fonts-liberation fonts-dejavu-core
   at-spi2-core python3-pyatspi dbus

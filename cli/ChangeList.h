@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "cli/JsonValues.h"
+
+// What an edit changed, one line a key in the keys `set` takes:
+// "party.2.level: 5 -> 50", "bag.POTION: 5 -> 10", "party.3: (empty) -> PIKACHU "SPARKY" level 12".
+namespace cli {
+
+// The lines between two exports of the same save, in the document's order.
+std::vector<std::string> ChangesBetween(const Json& before, const Json& after);
+
+}  // namespace cli

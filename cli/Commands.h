@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// Each command of quorvane-save, run on what the command line gave it.
+// Each answers the exit status: 0 done, 1 a check the save fails. A
+// refusal is thrown (Refused) and leaves the save as it was.
+namespace cli {
+
+// What every command takes of the command line besides its own arguments.
+struct SaveOptions {
+    std::optional<std::string> game;  // --game: red, blue or yellow
+    bool keepBackup = true;           // false: --no-backup
+    bool force = false;               // --force: write a save another program holds open
+};
+
+int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options);
+int RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options);
+int RunApply(const std::string& savePath, const std::string& editsPath, bool dryRun, const SaveOptions& options);
+int RunSet(const std::string& savePath, const std::vector<std::string>& assignments, bool dryRun, const SaveOptions& options);
+int RunCheck(const std::string& savePath, bool json, const SaveOptions& options);
+int RunMove(const std::string& savePath, const std::string& from, const std::string& to, const SaveOptions& options);
+int RunMemberExport(const std::string& savePath, const std::string& slot, const std::string& filePath, const SaveOptions& options);
+int RunMemberImport(const std::string& savePath, const std::string& filePath, const std::string& slot, const SaveOptions& options);
+int RunBackups(const std::string& savePath);
+int RunRestore(const std::string& savePath, const std::optional<std::string>& which, const SaveOptions& options);
+
+}  // namespace cli

@@ -1,0 +1,32 @@
+#include "cli/EditRun.h"
+
+#include <iostream>
+
+#include "cli/ChangeList.h"
+#include "cli/SaveEdits.h"
+#include "cli/SaveJson.h"
+
+namespace cli {
+
+int RunEdits(SaveFile& save, const Json& edits, bool dryRun) {
+    const Json before = SaveJson(save);
+    ApplyEdits(save, edits);
+    const std::string& path = save.document.Path();
+    if (!save.document.HasChanges()) {
+        std::cerr << "quorvane-save: nothing to change: " << path << " is left as it was\n";
+        return 0;
+    }
+    const std::vector<std::string> changes = ChangesBetween(before, SaveJson(save));
+    if (dryRun) {
+        // The list is what a dry run answers, so it goes to standard output.
+        for (const std::string& line : changes) std::cout << line << '\n';
+        std::cerr << "quorvane-save: dry run: nothing written to " << path << '\n';
+        return 0;
+    }
+    WriteSave(save);
+    for (const std::string& line : changes) std::cerr << line << '\n';
+    std::cerr << "quorvane-save: written: " << path << '\n';
+    return 0;
+}
+
+}  // namespace cli

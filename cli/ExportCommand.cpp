@@ -1,0 +1,24 @@
+// `quorvane-save export SAVE [-o FILE]`
+#include <fstream>
+#include <iostream>
+
+#include "cli/Commands.h"
+#include "cli/Refused.h"
+#include "cli/SaveJson.h"
+
+namespace cli {
+
+int RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options) {
+    const std::string text = SaveJson(OpenSave(savePath, options)).dump(2) + "\n";
+    if (!output) {
+        std::cout << text;
+        return 0;
+    }
+    std::ofstream out(*output, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) throw Refused{"FILE", *output, "a file this program may write"};
+    return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,65 @@
+#include "cli/JsonValues.h"
+
+#include <algorithm>
+
+#include "cli/Refused.h"
+#include "save/NameLookup.h"
+
+namespace cli {
+
+std::string Shown(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+uint32_t ValueReader::Number(const Json& value, const std::string& key, uint32_t widest) {
+    if (!value.is_number_integer()) throw Refused{key, Shown(value), "a whole number"};
+    if (value.is_number_unsigned()) {
+        const uint64_t n = value.get<uint64_t>();
+        if (n <= widest) return uint32_t(n);
+        saturated_.push_back({key, Shown(value), widest});
+        return widest;
+    }
+    const int64_t n = value.get<int64_t>();
+    if (n >= 0 && uint64_t(n) <= widest) return uint32_t(n);
+    saturated_.push_back({key, Shown(value), widest});
+    return n < 0 ? 0 : widest;
+}
+
+std::string ValueReader::Text(const Json& value, const std::string& key, const std::string& allowed) const {
+    if (!value.is_string()) throw Refused{key, Shown(value), allowed};
+    return value.get<std::string>();
+}
+
+bool ValueReader::Flag(const Json& value, const std::string& key) const {
+    if (!value.is_boolean()) throw Refused{key, Shown(value), "true or false"};
+    return value.get<bool>();
+}
+
+void OnlyKnownKeys(const Json& object, const std::string& key, const std::vector<std::string>& known) {
+    if (!object.is_object()) throw Refused{key, Shown(object), "an object with the keys " + [&] {
+        std::string list;
+        for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+        return list;
+    }()};
+    for (const auto& [name, value] : object.items())
+        if (std::find(known.begin(), known.end(), name) == known.end())
+            throw Refused{Child(key, name), Shown(value), "a known key (nearest: " + Child(key, save::NearestName(name, known)) + ")"};
+}
+
+std::string ByteText(uint8_t byte) {
+    static const char* kDigits = "0123456789ABCDEF";
+    return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
+}
+
+std::optional<uint8_t> ByteOfText(const std::string& text) {
+    if (text.size() != 4 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X')) return std::nullopt;
+    unsigned value = 0;
+    for (char c : text.substr(2)) {
+        const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (digit < 0) return std::nullopt;
+        value = value * 16 + unsigned(digit);
+    }
+    return uint8_t(value);
+}
+
+std::string Child(const std::string& key, const std::string& child) { return key.empty() ? child : key + "." + child; }
+
+}  // namespace cli

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// Reading the values of an edit document, each refused by its key when it
+// is not of the kind its key takes.
+namespace cli {
+
+using Json = nlohmann::ordered_json;
+
+// A value as a refusal shows it: text without its quotes, anything else as JSON.
+std::string Shown(const Json& value);
+
+// A number that does not fit the bytes of its field: kept at the nearest
+// value that fits, so the model's own check can name what is allowed.
+struct Saturated {
+    std::string key;
+    std::string given;
+    uint32_t widest;  // the most the field stores
+};
+
+class ValueReader {
+public:
+    // value as a whole number that a field of widest at most stores.
+    uint32_t Number(const Json& value, const std::string& key, uint32_t widest);
+    std::string Text(const Json& value, const std::string& key, const std::string& allowed) const;
+    bool Flag(const Json& value, const std::string& key) const;
+
+    const std::vector<Saturated>& Saturations() const { return saturated_; }
+
+private:
+    std::vector<Saturated> saturated_;
+};
+
+// Refuses the first key of object that is not one of known, with the
+// nearest known key; and object itself unless it is an object.
+void OnlyKnownKeys(const Json& object, const std::string& key, const std::vector<std::string>& known);
+
+// "0x2C" for a byte that has no name, and back.
+std::string ByteText(uint8_t byte);
+std::optional<uint8_t> ByteOfText(const std::string& text);
+
+// key.child, or child alone at the top.
+std::string Child(const std::string& key, const std::string& child);
+
+}  // namespace cli

@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "cli/JsonValues.h"
+
+// `set`'s KEY=VALUE arguments as the edit document `apply` takes: the key a
+// path through the export ("party.2.level", "boxes.3.7.nickname",
+// "bag.POTION", "party.1.moves.2"), the value a number, text, list or null
+// as that key takes it. A later KEY=VALUE of the same key wins.
+namespace cli {
+
+// Throws UsageError for an argument without "=".
+Json EditsOfAssignments(const std::vector<std::string>& assignments);
+
+}  // namespace cli

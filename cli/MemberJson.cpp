@@ -1,0 +1,217 @@
+#include "cli/MemberJson.h"
+
+#include <array>
+
+#include "cli/Refused.h"
+#include "save/MoveSlots.h"
+#include "save/NameLookup.h"
+#include "save/NameText.h"
+#include "save/SaveLayout.h"
+
+namespace cli {
+
+namespace {
+
+using save::MemberPlace;
+
+constexpr const char* kStatNames[save::kStatCount] = {"hp", "attack", "defense", "speed", "special"};
+constexpr const char* kDvNames[4] = {"attack", "defense", "speed", "special"};
+constexpr uint32_t kByte = 0xFF, kWord = 0xFFFF, kExperienceBits = 0xFFFFFF;
+constexpr uint8_t kMostPpLeft = 0x3F, kMostPpUps = 3;
+
+// The status byte's bits: sleep turns in bits 0-2, then one bit each.
+struct StatusBit {
+    uint8_t bit;
+    const char* name;
+};
+constexpr StatusBit kStatusBits[] = {
+    {0x08, "PSN"},
+    {0x10, "BRN"},
+    {0x20, "FRZ"},
+    {0x40, "PAR"},
+};
+constexpr uint8_t kSleepTurns = 0x07;
+const char* const kStatusAllowed = "a list of SLP1 to SLP7, PSN, BRN, FRZ, PAR, or a bit as 0xNN";
+
+std::vector<std::string> MemberKeys(MemberPlace place) {
+    std::vector<std::string> keys = {"species", "nickname", "ot_name", "ot_id",   "level",    "exp",
+                                     "hp",      "status",   "moves",   "dvs",     "stat_exp"};
+    if (place == MemberPlace::Party) keys.push_back("stats");
+    keys.push_back("catch_rate");
+    return keys;
+}
+
+std::vector<std::string> Names(const char* const* names, size_t count) { return {names, names + count}; }
+
+Json StatusJson(uint8_t status) {
+    Json list = Json::array();
+    if (status & kSleepTurns) list.push_back("SLP" + std::to_string(status & kSleepTurns));
+    for (const StatusBit& s : kStatusBits)
+        if (status & s.bit) list.push_back(s.name);
+    if (status & 0x80) list.push_back(ByteText(0x80));
+    return list;
+}
+
+uint8_t StatusOf(const Json& list, const std::string& key, const ValueReader& reader) {
+    if (!list.is_array()) throw Refused{key, Shown(list), kStatusAllowed};
+    uint8_t status = 0;
+    for (const Json& entry : list) {
+        const std::string name = reader.Text(entry, key, kStatusAllowed);
+        if (name.size() == 4 && name.substr(0, 3) == "SLP" && name[3] >= '1' && name[3] <= '7') {
+            status |= uint8_t(name[3] - '0');
+            continue;
+        }
+        const auto known = std::find_if(std::begin(kStatusBits), std::end(kStatusBits),
+                                        [&](const StatusBit& s) { return name == s.name; });
+        if (known != std::end(kStatusBits)) status |= known->bit;
+        else if (const auto byte = ByteOfText(name)) status |= *byte;
+        else throw Refused{key, name, kStatusAllowed};
+    }
+    return status;
+}
+
+std::string SpeciesText(uint8_t species) { return save::SpeciesName(species).value_or(ByteText(species)); }
+
+Json MoveJson(uint8_t move) {
+    if (move == 0) return nullptr;
+    return save::MoveName(move).value_or(ByteText(move));
+}
+
+uint8_t MoveOf(const Json& value, const std::string& key, const ValueReader& reader) {
+    if (value.is_null()) return 0;
+    const std::string name = reader.Text(value, key, "a move of the games, or null for none");
+    if (name.empty() || name == "none") return 0;
+    if (const auto byte = ByteOfText(name)) return *byte;
+    const save::NameMatch match = save::FindMove(name);
+    if (!match.code) throw Refused{key, name, "a move of the games, or null for none (nearest: " + match.nearest + ")"};
+    return *match.code;
+}
+
+uint8_t SpeciesOf(const Json& value, const std::string& key, const ValueReader& reader) {
+    const std::string name = reader.Text(value, key, "a species of the games");
+    if (const auto byte = ByteOfText(name)) return *byte;
+    const save::NameMatch match = save::FindSpecies(name);
+    if (!match.code) throw Refused{key, name, "a species of the games (nearest: " + match.nearest + ")"};
+    return *match.code;
+}
+
+// One move slot: its move and PP, the PP given marked in given.
+void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::PartyRecord& r, save::GivenFields& given,
+                  ValueReader& reader) {
+    if (!entry.is_object()) {
+        r.moves[k] = MoveOf(entry, key, reader);
+        return;
+    }
+    OnlyKnownKeys(entry, key, {"move", "pp", "pp_ups"});
+    if (entry.contains("move")) r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader);
+    const bool left = entry.contains("pp"), ups = entry.contains("pp_ups");
+    if (!left && !ups) return;
+    given.pp[k] = true;
+    const uint8_t upsNow = ups ? uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), kMostPpUps))
+                               : save::PpUps(r.pp[k]);
+    // PP Ups given alone fill the PP to the most they allow.
+    const uint8_t leftNow = left ? uint8_t(reader.Number(entry["pp"], Child(key, "pp"), kMostPpLeft))
+                                 : save::MaxPp(r.moves[k], upsNow);
+    r.pp[k] = save::PpByte(leftNow, upsNow);
+}
+
+void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, save::GivenFields& given,
+               ValueReader& reader) {
+    if (moves.is_array()) {
+        if (moves.size() > 4) throw Refused{key, std::to_string(moves.size()) + " moves", "at most 4 moves"};
+        for (size_t k = 0; k < 4; ++k) {
+            if (k < moves.size()) ReadMoveSlot(moves[k], k, Child(key, std::to_string(k + 1)), r, given, reader);
+            else r.moves[k] = 0, r.pp[k] = 0, given.pp[k] = true;
+        }
+        return;
+    }
+    OnlyKnownKeys(moves, key, {"1", "2", "3", "4"});
+    for (const auto& [slot, entry] : moves.items())
+        ReadMoveSlot(entry, size_t(slot[0] - '1'), Child(key, slot), r, given, reader);
+}
+
+template <typename Put>
+void ReadFive(const Json& object, const std::string& key, const std::vector<std::string>& names, bool whole, Put put) {
+    OnlyKnownKeys(object, key, names);
+    for (size_t s = 0; s < names.size(); ++s) {
+        if (object.contains(names[s])) put(s, object[names[s]], Child(key, names[s]));
+        else if (whole) throw Refused{Child(key, names[s]), "missing", "a member in full for an empty slot"};
+    }
+}
+
+}  // namespace
+
+Json MemberJson(const save::Member& m, MemberPlace place) {
+    const save::PartyRecord& r = m.record;
+    Json j;
+    j["species"] = SpeciesText(r.species);
+    j["nickname"] = save::NameText(m.nickname);
+    j["ot_name"] = save::NameText(m.otName);
+    j["ot_id"] = r.otId;
+    j["level"] = place == MemberPlace::Party ? r.level : r.boxLevel;
+    j["exp"] = r.experience;
+    j["hp"] = r.currentHp;
+    j["status"] = StatusJson(r.status);
+    j["moves"] = Json::array();
+    for (size_t k = 0; k < 4; ++k)
+        j["moves"].push_back({{"move", MoveJson(r.moves[k])}, {"pp", save::PpLeft(r.pp[k])}, {"pp_ups", save::PpUps(r.pp[k])}});
+    j["dvs"] = {{"attack", r.dvs.attack}, {"defense", r.dvs.defense}, {"speed", r.dvs.speed}, {"special", r.dvs.special}};
+    j["stat_exp"] = Json::object();
+    for (size_t s = 0; s < save::kStatCount; ++s) j["stat_exp"][kStatNames[s]] = r.statExp[s];
+    if (place == MemberPlace::Party) {
+        const save::StatValues stats = save::StatsOf(r);
+        j["stats"] = Json::object();
+        for (size_t s = 0; s < save::kStatCount; ++s) j["stats"][kStatNames[s]] = stats[s];
+    }
+    j["catch_rate"] = r.catchRate;
+    return j;
+}
+
+MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, bool whole, MemberPlace place,
+                            const std::string& key, ValueReader& reader) {
+    const std::vector<std::string> keys = MemberKeys(place);
+    OnlyKnownKeys(patch, key, keys);
+    if (whole)
+        for (const std::string& k : keys)
+            if (!patch.contains(k))
+                throw Refused{key, Shown(patch), "a member in full for an empty slot, with every key of an export's member (" + k + " is missing)"};
+    MemberPatch p{before, {}};
+    save::Member& m = p.member;
+    save::PartyRecord& r = m.record;
+    auto has = [&](const char* k) { return patch.contains(k); };
+    auto at = [&](const char* k) { return Child(key, k); };
+    if (has("species")) r.species = SpeciesOf(patch["species"], at("species"), reader);
+    for (auto [k, slot] : {std::pair("nickname", &m.nickname), std::pair("ot_name", &m.otName)})
+        if (has(k))
+            if (auto refused = save::PutNameText(reader.Text(patch[k], at(k), "text"), save::kNameLength, at(k), *slot))
+                throw FromModel(*refused);
+    if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWord));
+    if (has("level")) {
+        p.given.level = true;
+        (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kByte));
+    }
+    if (has("exp")) p.given.exp = true, r.experience = reader.Number(patch["exp"], at("exp"), kExperienceBits);
+    if (has("hp")) p.given.hp = true, r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWord));
+    if (has("status")) r.status = StatusOf(patch["status"], at("status"), reader);
+    if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, p.given, reader);
+    if (has("dvs")) {
+        uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
+        ReadFive(patch["dvs"], at("dvs"), Names(kDvNames, 4), whole, [&](size_t s, const Json& v, const std::string& k) {
+            *dvs[s] = uint8_t(reader.Number(v, k, kByte));
+        });
+    }
+    if (has("stat_exp"))
+        ReadFive(patch["stat_exp"], at("stat_exp"), Names(kStatNames, save::kStatCount), whole,
+                 [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kWord)); });
+    if (has("stats")) {
+        p.given.stats = true;
+        save::StatValues stats = save::StatsOf(r);
+        ReadFive(patch["stats"], at("stats"), Names(kStatNames, save::kStatCount), whole,
+                 [&](size_t s, const Json& v, const std::string& k) { stats[s] = uint16_t(reader.Number(v, k, kWord)); });
+        save::SetStats(r, stats);
+    }
+    if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kByte));
+    return p;
+}
+
+}  // namespace cli

@@ -1,0 +1,18 @@
+#pragma once
+#include "cli/JsonValues.h"
+#include "cli/SaveFile.h"
+
+// An edit document put into a save: any subset of an export's keys, each
+// value as the export writes it. A list given as a list (the party, a box,
+// the bag, the PC items, the moves, the badges, the Pokedex) is the whole
+// list; the party, a box, the bag and the PC items may instead be objects
+// keyed by slot number or item name, which change only what they name. A
+// member given over one changes only the keys it gives; null empties a slot.
+// What the game derives from a changed field follows (save/EditFollowUp.h).
+// The first value refused is thrown (Refused); the document may then hold
+// part of the edit, and must not be written.
+namespace cli {
+
+void ApplyEdits(SaveFile& save, const Json& edits);
+
+}  // namespace cli

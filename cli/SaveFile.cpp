@@ -1,0 +1,95 @@
+#include "cli/SaveFile.h"
+
+#include <cstring>
+#include <iostream>
+
+#include "cli/Refused.h"
+
+namespace cli {
+
+namespace {
+
+std::string Why(const std::optional<file::FileError>& error) {
+    if (!error) return "";
+    return " (" + error->path + ": " + std::strerror(error->error) + ")";
+}
+
+std::string HoldersOf(const std::vector<file::FileHolder>& holders) {
+    std::string names;
+    for (const file::FileHolder& h : holders)
+        names += (names.empty() ? "" : ", ") + h.program + " (process " + std::to_string(h.pid) + ")";
+    return names;
+}
+
+}  // namespace
+
+SaveFile OpenSave(const std::string& path, const SaveOptions& options) {
+    SaveFile save{save::SaveDocument{}, options};
+    const save::LoadCheck check = save.document.Load(path);
+    switch (check.verdict) {
+        case save::LoadVerdict::Unreadable: throw Refused{"SAVE", path, "a file this program can read"};
+        case save::LoadVerdict::WrongLength:
+            throw Refused{"SAVE", path,
+                          "a battery save of " + std::to_string(save::kMinSaveSize) + " to " +
+                              std::to_string(save::kMaxSaveSize) + " bytes"};
+        case save::LoadVerdict::JapaneseSave:
+            throw Refused{"SAVE", path, "a save of the English games (this one is laid out as the Japanese games')"};
+        default: break;
+    }
+    if (const auto& unfinished = save.document.LastWriteUnfinished()) {
+        std::cerr << "quorvane-save: warning: the last write of " << path << " did not finish; the save may be torn";
+        if (!unfinished->backup.empty())
+            std::cerr << "; the bytes from before it are in " << unfinished->backup
+                      << "; quorvane-save restore " << path << " puts them back";
+        std::cerr << '\n';
+    }
+    if (options.game) save.document.SetEdition(*options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
+    return save;
+}
+
+void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& result) {
+    switch (result.outcome) {
+        case file::WriteOutcome::Written: return;
+        case file::WriteOutcome::ChangedOnDisk:
+            throw Refused{"SAVE", path,
+                          "a save unchanged on disk since this program read it (another program wrote it meanwhile; "
+                          "nothing written)"};
+        case file::WriteOutcome::HeldOpen:
+            throw Refused{"SAVE", path,
+                          "a save no other program has open (" + HoldersOf(result.holders) +
+                              " has it open and may write over it; close it, or give --force; nothing written)"};
+        case file::WriteOutcome::Locked:
+            throw Refused{"SAVE", path, "a save no other Quorvane is writing (waited for it; nothing written)"};
+        case file::WriteOutcome::BackupImpossible:
+            throw Refused{"SAVE", path,
+                          "a save whose backup can be made" + Why(result.error) +
+                              " (nothing written; --no-backup writes without one)"};
+        case file::WriteOutcome::Failed:
+            throw Refused{"SAVE", path, "a file this program may write" + Why(result.error) + " (it keeps its old bytes)"};
+        case file::WriteOutcome::LeftUnfinished:
+            throw Refused{"SAVE", path,
+                          "a write that finishes" + Why(result.error) +
+                              ": the save may be torn" +
+                              (result.backup.empty() ? std::string()
+                                                     : "; its bytes from before are in " + result.backup +
+                                                           "; quorvane-save restore " + path + " puts them back")};
+    }
+}
+
+void WriteSave(SaveFile& save) {
+    const save::WriteResult written = save.document.Write({.keepBackup = save.options.keepBackup, .force = save.options.force});
+    RefuseUnwritten(save.document.Path(), written.disk);
+    if (!written.disk.backup.empty()) std::cerr << "quorvane-save: backup: " << written.disk.backup << '\n';
+}
+
+Json GameJson(const SaveFile& save) {
+    if (save.options.game) return *save.options.game;
+    switch (save.document.GameEdition()) {
+        case save::Edition::RedBlue: return "red/blue";
+        case save::Edition::Yellow: return "yellow";
+        case save::Edition::Unknown: break;
+    }
+    return nullptr;
+}
+
+}  // namespace cli

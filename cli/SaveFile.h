@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "cli/Commands.h"
+#include "cli/JsonValues.h"
+#include "file/SaveWrite.h"
+#include "save/SaveDocument.h"
+
+// The save named on the command line: read through the model's load, with
+// the game --game names where the bytes cannot tell it, and written back
+// through the model's safe write, with a backup of what it replaces.
+namespace cli {
+
+struct SaveFile {
+    save::SaveDocument document;
+    SaveOptions options;
+};
+
+// Refused, naming SAVE and the path, unless the load takes the file. A save
+// whose last write never finished is loaded with a warning that says where
+// the bytes from before it are and how to put them back.
+SaveFile OpenSave(const std::string& path, const SaveOptions& options);
+
+// The document's changes into its file. Refused, with the file as it was,
+// when the file changed on disk since it was read, another program has it
+// open (unless --force), the backup cannot be made (unless --no-backup) or
+// the file cannot be written; a write that could not put the old bytes
+// back says so and how to restore them.
+void WriteSave(SaveFile& save);
+
+// The refusal of a write that file::WriteSave answered with result.
+void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& result);
+
+// "red", "blue", "red/blue" (the bytes cannot tell the two apart), "yellow",
+// or null when the bytes cannot tell Yellow either and --game was not given.
+Json GameJson(const SaveFile& save);
+
+}  // namespace cli

@@ -1,0 +1,18 @@
+#pragma once
+#include "cli/JsonValues.h"
+#include "cli/SaveFile.h"
+
+// The whole save as one JSON document, keys in a fixed order so that two
+// exports compare line by line with diff. docs/quorvane-save-format.md
+// describes it and docs/quorvane-save.schema.json holds it to its shape.
+namespace cli {
+
+constexpr const char* kFormat = "quorvane-save/1";
+
+Json SaveJson(const SaveFile& save);
+
+// A PC item list or the bag, as the document lists it.
+Json ItemsJson(const std::vector<save::ItemStack>& stacks);
+std::string ItemText(uint8_t item);
+
+}  // namespace cli

@@ -1,0 +1,114 @@
+// `quorvane-save show SAVE [--box N]`: the save as a person reads it.
+#include <iostream>
+
+#include "cli/Commands.h"
+#include "cli/SaveJson.h"
+#include "cli/TextTable.h"
+#include "save/SaveLayout.h"
+
+namespace cli {
+
+namespace {
+
+std::string GameTitle(const Json& game) {
+    if (game.is_null()) return "Pokemon Red, Blue or Yellow (the save cannot tell which; --game says)";
+    if (game == "red/blue") return "Pokemon Red or Blue";
+    std::string name = game;
+    name[0] = char(std::toupper(uint8_t(name[0])));
+    return "Pokemon " + name;
+}
+
+std::string Joined(const Json& list, const std::string& separator, const std::string& none) {
+    std::string text;
+    for (const Json& entry : list) text += (text.empty() ? "" : separator) + Shown(entry);
+    return text.empty() ? none : text;
+}
+
+std::string TwoDigits(const Json& n) {
+    const std::string text = Shown(n);
+    return text.size() < 2 ? "0" + text : text;
+}
+
+std::string Moves(const Json& member) {
+    std::string text;
+    for (const Json& slot : member["moves"])
+        if (!slot["move"].is_null()) text += (text.empty() ? "" : ", ") + Shown(slot["move"]);
+    return text.empty() ? "-" : text;
+}
+
+void PrintMembers(const Json& members, bool party, const std::string& indent) {
+    TextTable table({"SLOT", "SPECIES", "NICKNAME", "LEVEL", "HP", "STATUS", "MOVES"});
+    for (size_t i = 0; i < members.size(); ++i) {
+        const Json& m = members[i];
+        table.Add({std::to_string(i + 1), Shown(m["species"]), Shown(m["nickname"]), Shown(m["level"]),
+                   party ? Shown(m["hp"]) + "/" + Shown(m["stats"]["hp"]) : Shown(m["hp"]),
+                   Joined(m["status"], ",", "-"), Moves(m)});
+    }
+    table.Print(std::cout, indent);
+}
+
+void PrintItems(const char* title, const Json& items, uint8_t capacity) {
+    std::cout << title << " (" << items.size() << " of " << int(capacity) << "):";
+    if (items.empty()) std::cout << " empty";
+    std::cout << '\n';
+    for (const Json& entry : items) std::cout << "  " << Shown(entry["item"]) << " x" << Shown(entry["count"]) << '\n';
+}
+
+}  // namespace
+
+int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options) {
+    const SaveFile save = OpenSave(savePath, options);
+    const Json j = SaveJson(save);
+    const Json& boxes = j["boxes"];
+    if (box) {
+        const Json& members = boxes["list"][size_t(*box - 1)];
+        std::cout << "Box " << *box << (*box == boxes["current"] ? " (current)" : "");
+        if (members.is_null()) {
+            std::cout << ": not in this file (it is too short to hold it)\n";
+            return 0;
+        }
+        std::cout << ": " << members.size() << " of " << int(save::kBoxCapacity) << '\n';
+        if (!members.empty()) PrintMembers(members, false, "");
+        return 0;
+    }
+    const Json& t = j["trainer"];
+    std::cout << GameTitle(j["game"]) << ": " << savePath << "\n\n";
+    TextTable trainer({"Trainer", Shown(t["name"]) + ", ID " + Shown(t["id"])});
+    trainer.Add({"Money", "¥" + Shown(t["money"]) + ", coins " + Shown(t["coins"])});
+    trainer.Add({"Badges", Joined(t["badges"], " ", "none") + " (" + std::to_string(t["badges"].size()) + " of 8)"});
+    const Json& p = t["play_time"];
+    trainer.Add({"Play time", Shown(p["hours"]) + ":" + TwoDigits(p["minutes"]) + ":" + TwoDigits(p["seconds"]) +
+                                  (p["maxed"].get<bool>() ? " (stopped)" : "")});
+    trainer.Add({"Rival", Shown(t["rival"])});
+    trainer.Print(std::cout);
+
+    std::cout << "\nParty (" << j["party"].size() << " of " << int(save::kMaxPartyCount) << "):\n";
+    PrintMembers(j["party"], true, "  ");
+
+    std::cout << "\nBoxes (box " << Shown(boxes["current"]) << " current"
+              << (boxes["formatted"].get<bool>() ? "" : "; never changed: the game formats them all at the first box change")
+              << "):\n";
+    std::vector<std::string> numbers = {"box"}, counts = {"members"};
+    for (size_t b = 0; b < boxes["list"].size(); ++b) {
+        const Json& members = boxes["list"][b];
+        numbers.push_back(std::to_string(b + 1));
+        counts.push_back(members.is_null() ? "-" : std::to_string(members.size()));
+    }
+    TextTable boxTable(numbers);
+    boxTable.Add(counts);
+    boxTable.Print(std::cout, "  ");
+    std::cout << '\n';
+    PrintItems("Bag", j["bag"], save::kBagCapacity);
+    PrintItems("PC items", j["pc_items"], save::kPcItemsCapacity);
+    std::cout << "Day Care: ";
+    if (j["daycare"].is_null()) std::cout << "empty\n";
+    else std::cout << Shown(j["daycare"]["species"]) << " \"" << Shown(j["daycare"]["nickname"]) << "\", left at level " << Shown(j["daycare"]["level"]) << '\n';
+    std::cout << "Hall of Fame: entered " << int(save.document.GetHallOfFame().count) << " times, " << j["hall_of_fame"].size()
+              << " teams kept\n";
+    std::cout << "Pokedex: " << j["pokedex"]["owned"].size() << " owned, " << j["pokedex"]["seen"].size() << " seen\n";
+    if (j.contains("pikachu"))
+        std::cout << "Pikachu: happiness " << Shown(j["pikachu"]["happiness"]) << ", mood " << Shown(j["pikachu"]["mood"]) << '\n';
+    return 0;
+}
+
+}  // namespace cli

@@ -1,0 +1,182 @@
+#include "cli/TrainerJson.h"
+
+#include <algorithm>
+
+#include "cli/Refused.h"
+#include "save/Bcd.h"
+#include "save/NameLookup.h"
+#include "save/NameText.h"
+#include "save/SaveLayout.h"
+
+namespace cli {
+
+namespace {
+
+// The options byte: letter delay in bits 0-3, Yellow's sound in 4-5, battle
+// style in 6, battle animation in 7.
+constexpr uint8_t kTextSpeedBits = 0x0F, kSoundBits = 0x30, kStyleBit = 0x40, kAnimationBit = 0x80;
+constexpr unsigned kSoundShift = 4;
+struct TextSpeed {
+    uint8_t frames;
+    const char* name;
+};
+constexpr TextSpeed kTextSpeeds[] = {{1, "fast"}, {3, "medium"}, {5, "slow"}};
+const std::vector<std::string> kSounds = {"mono", "earphone1", "earphone2", "earphone3"};
+
+template <size_t N>
+Json BcdJson(const std::array<uint8_t, N>& bytes) {
+    if (const auto value = save::BcdValue(bytes)) return *value;
+    std::string raw = "0x";
+    for (uint8_t b : bytes) raw += ByteText(b).substr(2);
+    return raw;
+}
+
+template <size_t N>
+std::array<uint8_t, N> BcdOf(const Json& value, const std::string& key, const std::array<uint8_t, N>& before) {
+    // Digits the game cannot count with stay only as they were.
+    if (value.is_string() && value == BcdJson(before)) return before;
+    const uint32_t most = save::BcdMax(N);
+    const std::string allowed = "0 to " + std::to_string(most);
+    if (!value.is_number_integer()) throw Refused{key, Shown(value), allowed};
+    ValueReader strict;
+    const uint32_t n = strict.Number(value, key, most);
+    if (!strict.Saturations().empty()) throw Refused{key, Shown(value), allowed};
+    std::array<uint8_t, N> bytes;
+    save::WriteBcd(n, bytes);
+    return bytes;
+}
+
+Json OptionsJson(uint8_t options) {
+    Json j;
+    const uint8_t frames = options & kTextSpeedBits;
+    const auto speed = std::find_if(std::begin(kTextSpeeds), std::end(kTextSpeeds),
+                                    [&](const TextSpeed& s) { return s.frames == frames; });
+    j["text_speed"] = speed != std::end(kTextSpeeds) ? Json(speed->name) : Json(frames);
+    j["battle_animation"] = options & kAnimationBit ? "off" : "on";
+    j["battle_style"] = options & kStyleBit ? "set" : "shift";
+    j["sound"] = kSounds[(options & kSoundBits) >> kSoundShift];
+    return j;
+}
+
+size_t OneOf(const Json& value, const std::string& key, const std::vector<std::string>& names, const ValueReader& reader) {
+    std::string allowed;
+    for (const std::string& n : names) allowed += (allowed.empty() ? "" : " or ") + n;
+    const std::string text = reader.Text(value, key, allowed);
+    const auto found = std::find(names.begin(), names.end(), text);
+    if (found == names.end()) throw Refused{key, text, allowed};
+    return size_t(found - names.begin());
+}
+
+uint8_t OptionsOf(const Json& patch, uint8_t options, ValueReader& reader) {
+    OnlyKnownKeys(patch, "trainer.options", {"text_speed", "battle_animation", "battle_style", "sound"});
+    if (patch.contains("text_speed")) {
+        const Json& v = patch["text_speed"];
+        const std::string key = "trainer.options.text_speed";
+        uint8_t frames = 0;
+        if (v.is_string()) {
+            const size_t k = OneOf(v, key, {"fast", "medium", "slow"}, reader);
+            frames = kTextSpeeds[k].frames;
+        } else {
+            ValueReader strict;
+            frames = uint8_t(strict.Number(v, key, kTextSpeedBits));
+            if (!strict.Saturations().empty()) throw Refused{key, Shown(v), "fast, medium, slow or 0 to 15 frames a letter"};
+        }
+        options = uint8_t((options & ~kTextSpeedBits) | frames);
+    }
+    if (patch.contains("battle_animation")) {
+        const bool off = OneOf(patch["battle_animation"], "trainer.options.battle_animation", {"on", "off"}, reader) == 1;
+        options = uint8_t(off ? options | kAnimationBit : options & ~kAnimationBit);
+    }
+    if (patch.contains("battle_style")) {
+        const bool set = OneOf(patch["battle_style"], "trainer.options.battle_style", {"shift", "set"}, reader) == 1;
+        options = uint8_t(set ? options | kStyleBit : options & ~kStyleBit);
+    }
+    if (patch.contains("sound")) {
+        const size_t sound = OneOf(patch["sound"], "trainer.options.sound", kSounds, reader);
+        options = uint8_t((options & ~kSoundBits) | sound << kSoundShift);
+    }
+    return options;
+}
+
+uint8_t BadgesOf(const Json& list, ValueReader& reader) {
+    const std::string key = "trainer.badges";
+    if (!list.is_array()) throw Refused{key, Shown(list), "a list of badges"};
+    uint8_t badges = 0;
+    for (const Json& entry : list) {
+        std::string name = reader.Text(entry, key, "a list of badges");
+        std::transform(name.begin(), name.end(), name.begin(), [](char c) { return char(std::toupper(uint8_t(c))); });
+        if (name.size() > 5 && name.substr(name.size() - 5) == "BADGE") name.resize(name.size() - 5);
+        const auto found = std::find(BadgeNames().begin(), BadgeNames().end(), name);
+        if (found == BadgeNames().end())
+            throw Refused{key, Shown(entry), "badges of the games (nearest: " + save::NearestName(name, BadgeNames()) + ")"};
+        badges |= uint8_t(1u << (found - BadgeNames().begin()));
+    }
+    return badges;
+}
+
+save::PlayTime PlayTimeOf(const Json& patch, save::PlayTime t, ValueReader& reader) {
+    const std::string key = "trainer.play_time";
+    OnlyKnownKeys(patch, key, {"hours", "minutes", "seconds", "frames", "maxed"});
+    for (auto [name, field] : {std::pair("hours", &t.hours), std::pair("minutes", &t.minutes),
+                               std::pair("seconds", &t.seconds), std::pair("frames", &t.frames)})
+        if (patch.contains(name)) *field = uint8_t(reader.Number(patch[name], Child(key, name), 0xFF));
+    if (patch.contains("maxed")) {
+        const bool maxed = reader.Flag(patch["maxed"], Child(key, "maxed"));
+        // The game writes 0xFF; another nonzero byte stops the clock as well and is kept.
+        if (maxed != (t.maxed != 0)) t.maxed = maxed ? 0xFF : 0x00;
+    }
+    return t;
+}
+
+}  // namespace
+
+const std::vector<std::string>& BadgeNames() {
+    static const std::vector<std::string> names = {
+        "BOULDER",  // bit 0
+        "CASCADE",  // bit 1
+        "THUNDER",  // bit 2
+        "RAINBOW",  // bit 3
+        "SOUL",     // bit 4
+        "MARSH",    // bit 5
+        "VOLCANO",  // bit 6
+        "EARTH",    // bit 7
+    };
+    return names;
+}
+
+Json TrainerJson(const save::Trainer& t) {
+    Json j;
+    j["name"] = save::NameText(t.name);
+    j["id"] = t.id;
+    j["money"] = BcdJson(t.money);
+    j["coins"] = BcdJson(t.coins);
+    j["badges"] = Json::array();
+    for (size_t b = 0; b < BadgeNames().size(); ++b)
+        if (t.badges & (1u << b)) j["badges"].push_back(BadgeNames()[b]);
+    j["rival"] = save::NameText(t.rival);
+    j["options"] = OptionsJson(t.options);
+    const save::PlayTime& p = t.playTime;
+    j["play_time"] = {{"hours", p.hours}, {"minutes", p.minutes}, {"seconds", p.seconds}, {"frames", p.frames},
+                      {"maxed", p.maxed != 0}};
+    return j;
+}
+
+save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, ValueReader& reader) {
+    OnlyKnownKeys(patch, "trainer", {"name", "id", "money", "coins", "badges", "rival", "options", "play_time"});
+    save::Trainer t = before;
+    for (auto [name, slot] : {std::pair("name", &t.name), std::pair("rival", &t.rival)}) {
+        if (!patch.contains(name)) continue;
+        const std::string key = Child("trainer", name);
+        if (auto refused = save::PutNameText(reader.Text(patch[name], key, "text"), save::kTrainerNameLength, key, *slot))
+            throw FromModel(*refused);
+    }
+    if (patch.contains("id")) t.id = uint16_t(reader.Number(patch["id"], "trainer.id", 0xFFFF));
+    if (patch.contains("money")) t.money = BcdOf(patch["money"], "trainer.money", before.money);
+    if (patch.contains("coins")) t.coins = BcdOf(patch["coins"], "trainer.coins", before.coins);
+    if (patch.contains("badges")) t.badges = BadgesOf(patch["badges"], reader);
+    if (patch.contains("options")) t.options = OptionsOf(patch["options"], t.options, reader);
+    if (patch.contains("play_time")) t.playTime = PlayTimeOf(patch["play_time"], t.playTime, reader);
+    return t;
+}
+
+}  // namespace cli

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "cli/JsonValues.h"
+#include "save/Trainer.h"
+
+// The trainer as the JSON document has it: names, ID, money and coins as
+// numbers, badges by name, the options by name and the play time.
+namespace cli {
+
+Json TrainerJson(const save::Trainer& trainer);
+
+// The badges' names, bit 0 first.
+const std::vector<std::string>& BadgeNames();
+
+// Reads patch (any of the trainer's keys) over before.
+save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, ValueReader& reader);
+
+}  // namespace cli

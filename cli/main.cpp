@@ -1,0 +1,22 @@
+// quorvane-save: the whole battery save of Pokemon Red, Blue or Yellow from
+// a terminal, as text a person reads and JSON a script reads.
+#include <iostream>
+
+#include "cli/CommandLine.h"
+#include "cli/Refused.h"
+#include "cli/UsageError.h"
+
+int main(int argc, char** argv) {
+    try {
+        return cli::RunCommandLine(argc, argv);
+    } catch (const cli::Refused& refused) {
+        std::cerr << cli::RefusalLine(refused) << '\n';
+        return 1;
+    } catch (const cli::UsageError& usage) {
+        std::cerr << "quorvane-save: " << usage.message << " (see quorvane-save --help)\n";
+        return 2;
+    } catch (const std::exception& e) {
+        std::cerr << "quorvane-save: " << e.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,134 @@
+#include "save/NameLookup.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/ItemTable.h"
+#include "core/MoveTable.h"
+#include "core/ReferenceTables.h"
+#include "core/SpeciesTable.h"
+
+namespace save {
+
+namespace {
+
+// The games spell the two Nidoran with a sign our species table writes as a letter.
+constexpr std::string_view kFemaleSign = "♀", kMaleSign = "♂";
+
+std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}
+
+// A name as the finders compare it: upper case, é as E, the signs as letters.
+std::string Folded(std::string_view name) {
+    std::string text(name);
+    text = Replaced(text, "é", "E");
+    text = Replaced(text, "É", "E");
+    text = Replaced(text, kFemaleSign, " F");
+    text = Replaced(text, kMaleSign, " M");
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return text;
+}
+
+size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<size_t> row(b.size() + 1);
+    std::iota(row.begin(), row.end(), size_t(0));
+    for (size_t i = 1; i <= a.size(); ++i) {
+        size_t diagonal = row[0];
+        row[0] = i;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+struct Named {
+    uint8_t code;
+    std::string name;
+};
+
+std::vector<Named> SpeciesNames() {
+    std::vector<Named> names;
+    for (const core::Species& s : core::kSpecies) {
+        std::string name = s.name;
+        if (s.dex == 29) name = "NIDORAN" + std::string(kFemaleSign);
+        if (s.dex == 32) name = "NIDORAN" + std::string(kMaleSign);
+        names.push_back({s.internal, name});
+    }
+    return names;
+}
+
+std::vector<Named> MoveNames() {
+    std::vector<Named> names;
+    for (const core::Move& m : core::kMoves) names.push_back({m.number, m.name});
+    return names;
+}
+
+// Each name once, with the last id that bears it.
+std::vector<Named> ItemNames() {
+    std::vector<Named> names;
+    for (const core::Item& item : core::kItems) {
+        auto same = std::find_if(names.begin(), names.end(), [&](const Named& n) { return n.name == item.name; });
+        if (same != names.end()) same->code = item.id;
+        else names.push_back({item.id, item.name});
+    }
+    return names;
+}
+
+const std::vector<Named>& Species() {
+    static const std::vector<Named> names = SpeciesNames();
+    return names;
+}
+const std::vector<Named>& Moves() {
+    static const std::vector<Named> names = MoveNames();
+    return names;
+}
+const std::vector<Named>& Items() {
+    static const std::vector<Named> names = ItemNames();
+    return names;
+}
+
+std::optional<std::string> NameOf(const std::vector<Named>& names, uint8_t code) {
+    for (const Named& n : names)
+        if (n.code == code) return n.name;
+    return std::nullopt;
+}
+
+NameMatch Find(const std::vector<Named>& names, std::string_view name) {
+    const std::string folded = Folded(name);
+    std::vector<std::string> known;
+    for (const Named& n : names) {
+        if (Folded(n.name) == folded) return {n.code, {}};
+        known.push_back(n.name);
+    }
+    return {std::nullopt, NearestName(name, known)};
+}
+
+}  // namespace
+
+std::optional<std::string> SpeciesName(uint8_t speciesByte) { return NameOf(Species(), speciesByte); }
+std::optional<std::string> MoveName(uint8_t move) { return NameOf(Moves(), move); }
+std::optional<std::string> ItemName(uint8_t item) { return NameOf(Items(), item); }
+
+NameMatch FindSpecies(std::string_view name) { return Find(Species(), name); }
+NameMatch FindMove(std::string_view name) { return Find(Moves(), name); }
+NameMatch FindItem(std::string_view name) { return Find(Items(), name); }
+
+std::string NearestName(std::string_view given, const std::vector<std::string>& known) {
+    const std::string folded = Folded(given);
+    std::string nearest;
+    size_t best = std::string::npos;
+    for (const std::string& name : known) {
+        const size_t distance = EditDistance(folded, Folded(name));
+        if (distance < best) best = distance, nearest = name;
+    }
+    return nearest;
+}
+
+}  // namespace save

@@ -1,0 +1,46 @@
+// Writes a save the game would take as it is (fixture::SoundSave), for the
+// terminal program's tests to run on, in one of a few variants:
+//   sound         32 KiB, the trainer ASH, a party of one BULBASAUR
+//   short         the same in 13604 bytes: no PC boxes but the current one
+//   boxes         boxes 2, 3 and 4 hold 3, 7 and 20 BULBASAUR
+//   yellow        Pikachu as the starter, happiness 90 and mood 128
+//   unknown-game  Yellow's block written beside a Red/Blue starter
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+#include "support/SoundSave.h"
+
+int main(int argc, char** argv) {
+    const char* variant = argc == 3 ? argv[2] : "sound";
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: " << argv[0] << " OUTPUT.sav [sound|short|boxes|yellow|unknown-game]\n";
+        return 2;
+    }
+    std::vector<uint8_t> image = fixture::SoundSave(std::strcmp(variant, "short") == 0 ? 13604 : 32768);
+    if (std::strcmp(variant, "boxes") == 0) {
+        fixture::PutBox(image, 0x4462, 3);
+        fixture::PutBox(image, 0x48C4, 7);
+        fixture::PutBox(image, 0x4D26, 20);
+    } else if (std::strcmp(variant, "yellow") == 0) {
+        image[0x29C3] = 0x54;
+        image[0x271C] = 90, image[0x271D] = 128;
+    } else if (std::strcmp(variant, "unknown-game") == 0) {
+        image[0x271D] = 128;
+    } else if (std::strcmp(variant, "sound") != 0 && std::strcmp(variant, "short") != 0) {
+        std::cerr << "no such variant: " << variant << '\n';
+        return 2;
+    }
+    fixture::SealBanks(image);
+    fixture::SealMainData(image);
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
+    out.close();
+    if (!out) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""quorvane-save run whole on real files, one row of the table a case.
+
+Each case writes a sound save (a variant of make_sound_save) into a scratch
+folder, runs the commands it needs first (each must succeed), then the
+invocation under test, and holds that to its exit status, a line it prints
+(a pattern searched in the stream named) and the bytes of the save after it:
+the same bytes, the bytes of another file, or given bytes at given offsets
+(and then a save the game takes as it is, by the program's own check).
+
+usage: cli_cases.py QUORVANE_SAVE MAKE_SOUND_SAVE
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+PROGRAM, MAKE_SAVE = sys.argv[1], sys.argv[2]
+
+SAME = "same bytes"
+
+# Offsets in the save (hex as the save's map gives them).
+MONEY, BADGES, BAG = 0x25F3, 0x2602, 0x25C9
+PARTY_COUNT, PARTY_RECORD, RECORD_SIZE = 0x2F2C, 0x2F34, 44
+BOX_SLOT = {3: 0x48C4, 4: 0x4D26}
+DAYCARE_IN_USE = 0x2CF4
+LEVEL, MOVES, PP, DVS, EXP = 33, 8, 29, 27, 14
+
+
+def party(slot, field):
+    return PARTY_RECORD + RECORD_SIZE * (slot - 1) + field
+
+
+def text(name):
+    """A name in the games' codes, ended by its end mark."""
+    codes = {c: 0x80 + i for i, c in enumerate("ABCDEFGHIJKLMNOPQRSTUVWXYZ")}
+    return bytes(codes[c] for c in name) + b"\x50"
+
+
+class Case:
+    def __init__(self, name, args, status, line, after, variant="sound", first=(), stream="stderr", target="{save}"):
+        self.name, self.args, self.status, self.line = name, args, status, line
+        self.after, self.variant, self.first, self.stream, self.target = after, variant, first, stream, target
+
+
+LAST_BOX_SLOT_NICKNAME = BOX_SLOT[3] + 0x386 + 11 * 6  # box 3, slot 7
+TWO_IN_PARTY = [["move", "{save}", "boxes.2.1", "party"]]
+SIX_IN_PARTY = [["move", "{save}", "boxes.3.1", "party"]] * 5
+
+CASES = [
+    # Reading.
+    Case("show lists the party", ["show", "{save}"], 0, r"^\s+1\s+BULBASAUR\s+BULBA\s+5\s+19/19", SAME, stream="stdout"),
+    Case("show --box lists one box", ["show", "{save}", "--box", "2"], 0, r"^Box 2: 3 of 20$", SAME, "boxes", stream="stdout"),
+    Case("export writes the document", ["export", "{save}"], 0, r'^  "format": "quorvane-save/1",$', SAME, stream="stdout"),
+    Case("check of a sound save", ["check", "{save}"], 0, r"takes .* as it is and undoes nothing$", SAME),
+    Case("check of a level the experience does not give", ["check", "{save}"], 1,
+         r"^party\.1: level 50 but experience 135 gives level 5; the game sets level 5 at its next experience gain$",
+         {party(1, LEVEL): b"\x32"}, first=[["set", "{save}", "party.1.level=50", "party.1.exp=135"]], stream="stdout"),
+    Case("check --json", ["check", "{save}", "--json"], 0, r"^\[\]$", SAME, stream="stdout"),
+    # Edits: the keys of the examples, each as the game keeps it.
+    Case("set money", ["set", "{save}", "trainer.money=999999"], 0, r"^trainer\.money: 3000 -> 999999$",
+         {MONEY: b"\x99\x99\x99"}),
+    Case("set badges", ["set", "{save}", "trainer.badges=BOULDER,CASCADE"], 0,
+         r"^trainer\.badges: BOULDER -> BOULDER,CASCADE$", {BADGES: b"\x03"}),
+    Case("set a bag count", ["set", "{save}", "bag.POTION=10"], 0, r"^bag\.POTION: 5 -> 10$", {BAG: b"\x01\x14\x0a\xff"}),
+    Case("set a bag count of 0 removes it", ["set", "{save}", "bag.POTION=0"], 0, r"^bag\.POTION: 5 -> \(none\)$",
+         {BAG: b"\x00\xff"}),
+    Case("set a level: experience and stats follow", ["set", "{save}", "party.2.level=50"], 0,
+         r"^party\.2\.exp: 135 -> 117360$", {party(2, LEVEL): b"\x32", party(2, EXP): (117360).to_bytes(3, "big")},
+         "boxes", TWO_IN_PARTY),
+    Case("set a box member's nickname", ["set", "{save}", "boxes.3.7.nickname=SPARKY"], 0,
+         r"^boxes\.3\.7\.nickname: BULBA -> SPARKY$", {LAST_BOX_SLOT_NICKNAME: text("SPARKY")}, "boxes"),
+    Case("set a DV", ["set", "{save}", "party.1.dvs.attack=15"], 0, r"^party\.1\.stats\.attack: 9 -> 11$",
+         {party(1, DVS): b"\xf0"}),
+    Case("set a move: full PP", ["set", "{save}", "party.1.moves.2=SURF"], 0, r"^party\.1\.moves\.2\.pp: 40 -> 15$",
+         {party(1, MOVES): bytes([33, 57, 0, 0]), party(1, PP): bytes([35, 15, 0, 0])}),
+    Case("set --dry-run writes nothing", ["set", "{save}", "trainer.money=5", "--dry-run"], 0,
+         r"^trainer\.money: 3000 -> 5$", SAME, stream="stdout"),
+    Case("apply of an unchanged export writes nothing", ["apply", "{save}", "{folder}/export.json"], 0,
+         r"nothing to change: .* is left as it was$", SAME, "boxes", [["export", "{save}", "-o", "{folder}/export.json"]]),
+    Case("apply of the original's export to a copy with another member in a slot",
+         ["apply", "{folder}/copy.sav", "{folder}/export.json"], 0, r"^party\.2\.species: IVYSAUR -> BULBASAUR$",
+         "{folder}/original.sav", "boxes",
+         TWO_IN_PARTY + [["export", "{save}", "-o", "{folder}/export.json"], ["copy", "{save}", "{folder}/original.sav"],
+                         ["copy", "{save}", "{folder}/copy.sav"], ["set", "{folder}/copy.sav", "party.2.species=IVYSAUR",
+                                                                  "party.2.nickname=IVY", "party.2.exp=3000"]],
+         target="{folder}/copy.sav"),
+    # Moves as the game's PC makes them.
+    Case("move into a box", ["move", "{save}", "party.2", "boxes.4"], 1, r"^quorvane-save: boxes\.4=full refused: allowed a box with room$",
+         SAME, "boxes", TWO_IN_PARTY),
+    Case("move into a box with room", ["move", "{save}", "party.2", "boxes.1"], 0, r"moved party\.2 to boxes\.1\.1",
+         {PARTY_COUNT: b"\x01", 0x30C0: b"\x01\x99\xff"}, "boxes", TWO_IN_PARTY),
+    Case("move out of a box", ["move", "{save}", "boxes.2.3", "party"], 0, r"moved boxes\.2\.3 to party\.2",
+         {PARTY_COUNT: b"\x02\x99\x99\xff", 0x4462: b"\x02\x99\x99\xff"}, "boxes"),
+    Case("move of the last member", ["move", "{save}", "party.1", "boxes.1"], 1,
+         r"^quorvane-save: party\.1=the last member refused: allowed a party that keeps one member$", SAME),
+    Case("move into a party of six", ["move", "{save}", "boxes.2.1", "party"], 1,
+         r"^quorvane-save: party=full refused: allowed a party of at most 6$", SAME, "boxes", SIX_IN_PARTY),
+    # Member files.
+    Case("member export and import into a party slot", ["member", "import", "{save}", "{folder}/m.pkm", "party.2"], 0,
+         r"put into party\.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05"}, "sound",
+         [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
+    Case("member import into a box slot", ["member", "import", "{save}", "{folder}/m.pkm", "boxes.4.1"], 0,
+         r"put into boxes\.4\.1", {0x4D26: b"\x01\x99\xff", 0x4D26 + 0x16 + 3: b"\x05"}, "sound",
+         [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
+    Case("member import of a file that is none", ["member", "import", "{save}", "{save}", "party.2"], 1,
+         r"^quorvane-save: FILE=.* refused: allowed a member file of 75 bytes$", SAME),
+    # --game, --help, --version.
+    Case("a save that cannot tell its game", ["export", "{save}"], 0, r'^  "game": null,$', SAME, "unknown-game", stream="stdout"),
+    Case("--game names it", ["export", "{save}", "--game", "red"], 0, r'^  "game": "red",$', SAME, "unknown-game", stream="stdout"),
+    Case("Yellow's Pikachu", ["set", "{save}", "pikachu.happiness=255"], 0, r"^pikachu\.happiness: 90 -> 255$",
+         {0x271C: b"\xff"}, "yellow"),
+    Case("--help", ["--help"], 0, r"^Examples:$", SAME, stream="stdout"),
+    Case("--help of a command has an example", ["set", "--help"], 0, r"^  quorvane-save set red\.sav trainer\.money=999999", SAME, stream="stdout"),
+    Case("--version", ["--version"], 0, r"^quorvane-save \d+\.\d+\.\d+$", SAME, stream="stdout"),
+    # Refusals: one line, the save byte for byte as it was.
+    Case("a misspelt species", ["set", "{save}", "party.1.species=PIKACHOO"], 1,
+         r"^quorvane-save: party\.1\.species=PIKACHOO refused: allowed a species of the games \(nearest: PIKACHU\)$", SAME),
+    Case("a misspelt move", ["set", "{save}", "party.1.moves.2=SRUF"], 1, r"\(nearest: SURF\)$", SAME),
+    Case("a misspelt item", ["set", "{save}", "bag.POTOIN=3"], 1,
+         r"^quorvane-save: bag\.POTOIN=3 refused: allowed an item of the games \(nearest: POTION\)$", SAME),
+    Case("a misspelt key", ["set", "{save}", "trainer.nmae=RED"], 1, r"\(nearest: trainer\.name\)$", SAME),
+    Case("a value out of range", ["set", "{save}", "party.1.level=101"], 1,
+         r"^quorvane-save: party\.1\.level=101 refused: allowed 1 to 100$", SAME),
+    Case("a value past its field", ["set", "{save}", "party.1.dvs.attack=300"], 1, r"=300 refused: allowed 0 to 15$", SAME),
+    Case("a name of a character the games lack", ["set", "{save}", "party.1.nickname=R&D"], 1,
+         r"^quorvane-save: party\.1\.nickname=R&D refused: allowed 1 to 10 characters of the games' characters", SAME),
+    Case("a player name too long", ["set", "{save}", "trainer.name=ABCDEFGH"], 1, r"allowed 1 to 7 characters$", SAME),
+    Case("text for a number", ["set", "{save}", "trainer.money=lots"], 1, r"trainer\.money=lots refused: allowed 0 to 999999$", SAME),
+    Case("an empty slot given part of a member", ["set", "{save}", "party.3.level=5"], 1,
+         r"^quorvane-save: party\.3=.* refused: allowed a member in full for an empty slot", SAME),
+    Case("the current box", ["set", "{save}", "boxes.current=2"], 1, r"boxes\.current=2 refused", SAME),
+    Case("an edit document that is no JSON", ["apply", "{save}", "{folder}/bad.json"], 1,
+         r"^quorvane-save: FILE=.*bad\.json refused: allowed a JSON document \(syntax error", SAME, "sound",
+         [["write", "{folder}/bad.json", "{{ \"trainer\": "]]),
+    Case("a slot that is none", ["move", "{save}", "party.9", "boxes.1"], 1, r"^quorvane-save: FROM=party\.9 refused", SAME),
+    Case("a save that is none", ["show", "{folder}/missing.sav"], 1, r"^quorvane-save: SAVE=.* refused: allowed a file this program can read$", None),
+    Case("a command line that does not parse", ["set", "{save}", "money"], 2, r"is no KEY=VALUE", SAME),
+    Case("a command that is none", ["shwo", "{save}"], 2, r"^quorvane-save: ", SAME),
+    Case("an unknown --game", ["show", "{save}", "--game", "green"], 2, r"^quorvane-save: ", SAME),
+]
+
+
+def run(args):
+    return subprocess.run([PROGRAM] + args, capture_output=True, text=True)
+
+
+def prepare(case, folder, save):
+    subprocess.run([MAKE_SAVE, save, case.variant], check=True)
+    for step in case.first:
+        step = [a.format(save=save, folder=folder) for a in step]
+        if step[0] == "copy":
+            with open(step[1], "rb") as src, open(step[2], "wb") as dst:
+                dst.write(src.read())
+        elif step[0] == "write":
+            with open(step[1], "w") as out:
+                out.write(step[2])
+        else:
+            done = run(step)
+            if done.returncode != 0:
+                raise AssertionError(f"{' '.join(step)} failed: {done.stderr.strip()}")
+
+
+def judge(case, folder):
+    save = os.path.join(folder, "save.sav")
+    prepare(case, folder, save)
+    target = case.target.format(save=save, folder=folder)
+    before = open(target, "rb").read() if os.path.exists(target) else None
+    args = [a.format(save=save, folder=folder) for a in case.args]
+    done = run(args)
+    problems = []
+    if done.returncode != case.status:
+        problems.append(f"exit status {done.returncode}, not {case.status}")
+    printed = done.stdout if case.stream == "stdout" else done.stderr
+    if not re.search(case.line, printed, re.MULTILINE):
+        problems.append(f"no line like {case.line!r} on {case.stream}:\n{printed}")
+    refused = case.status != 0 and args[0] != "check"
+    if refused and len(done.stderr.strip().splitlines()) != 1:
+        problems.append(f"not one line on stderr:\n{done.stderr}")
+    if refused and done.stdout:
+        problems.append(f"stdout holds {done.stdout!r}")
+    if case.after is None:
+        return problems
+    after = open(target, "rb").read()
+    if case.after == SAME:
+        if after != before:
+            problems.append("the save changed")
+    elif isinstance(case.after, str):
+        if after != open(case.after.format(folder=folder), "rb").read():
+            problems.append(f"the save is not byte for byte {case.after}")
+    else:
+        for offset, expected in case.after.items():
+            if after[offset:offset + len(expected)] != expected:
+                problems.append(f"at {offset:#06x}: {after[offset:offset + len(expected)].hex()} not {expected.hex()}")
+        if case.status == 0 and run(["check", target]).returncode != 0:
+            problems.append("the game would not take the save as it is")
+    return problems
+
+
+def main():
+    passed = failed = 0
+    for case in CASES:
+        with tempfile.TemporaryDirectory() as folder:
+            try:
+                problems = judge(case, folder)
+            except AssertionError as e:
+                problems = [str(e)]
+        if problems:
+            failed += 1
+            print(f"FAIL {case.name}: " + "\n  ".join(problems))
+        else:
+            passed += 1
+            print(f"ok   {case.name}")
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

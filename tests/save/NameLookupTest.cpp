@@ -1,0 +1,76 @@
+#include "save/NameLookup.h"
+
+#include <gtest/gtest.h>
+
+#include "core/ItemTable.h"
+#include "core/MoveTable.h"
+#include "core/SpeciesTable.h"
+
+namespace {
+
+TEST(NameLookup, FindsNamesAsAPersonTypesThem) {
+    struct Case {
+        save::NameMatch (*find)(std::string_view);
+        const char* typed;
+        uint8_t code;
+    } cases[] = {
+        {save::FindSpecies, "pikachu", 0x54},
+        {save::FindSpecies, "Nidoran♀", 15},
+        {save::FindSpecies, "NIDORAN F", 15},
+        {save::FindSpecies, "nidoran m", 3},
+        {save::FindSpecies, "Mr.Mime", 42},
+        {save::FindMove, "surf", 57},
+        {save::FindMove, "Double-Edge", 38},
+        {save::FindItem, "poke ball", 0x04},
+        {save::FindItem, "POKé BALL", 0x04},
+        {save::FindItem, "pp up", 0x4F},
+        {save::FindItem, "hm03", 0xC6},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.find(c.typed).code, c.code) << c.typed;
+}
+
+TEST(NameLookup, AMisspeltNameComesWithTheNearestKnownOne) {
+    struct Case {
+        save::NameMatch (*find)(std::string_view);
+        const char* typed;
+        const char* nearest;
+    } cases[] = {
+        {save::FindSpecies, "PIKACHOO", "PIKACHU"},
+        {save::FindSpecies, "charzard", "CHARIZARD"},
+        {save::FindMove, "SRUF", "SURF"},
+        {save::FindMove, "thunderbolt!", "THUNDERBOLT"},
+        {save::FindItem, "POTOIN", "POTION"},
+        {save::FindItem, "pokeball", "POKé BALL"},
+    };
+    for (const auto& c : cases) {
+        const save::NameMatch match = c.find(c.typed);
+        EXPECT_FALSE(match.code) << c.typed;
+        EXPECT_EQ(match.nearest, c.nearest) << c.typed;
+    }
+}
+
+// Every name the lookups give is found again as the same byte.
+TEST(NameLookup, EveryNameLeadsBackToItsByte) {
+    for (const core::Species& s : core::kSpecies)
+        EXPECT_EQ(save::FindSpecies(*save::SpeciesName(s.internal)).code, s.internal) << s.name;
+    for (const core::Move& m : core::kMoves) EXPECT_EQ(save::FindMove(*save::MoveName(m.number)).code, m.number) << m.name;
+    for (const core::Item& item : core::kItems) {
+        if (const auto name = save::ItemName(item.id)) EXPECT_EQ(save::FindItem(*name).code, item.id) << item.name;
+    }
+}
+
+TEST(NameLookup, NamesAreTheGamesSpellingAndOnlyForWhatExists) {
+    EXPECT_EQ(save::SpeciesName(15), "NIDORAN♀");
+    EXPECT_EQ(save::SpeciesName(3), "NIDORAN♂");
+    EXPECT_EQ(save::SpeciesName(0x54), "PIKACHU");
+    EXPECT_FALSE(save::SpeciesName(0x00));
+    EXPECT_FALSE(save::SpeciesName(0x1F));  // a MISSINGNO. byte
+    EXPECT_EQ(save::MoveName(57), "SURF");
+    EXPECT_FALSE(save::MoveName(0));
+    EXPECT_FALSE(save::MoveName(166));
+    EXPECT_EQ(save::ItemName(0x4F), "PP UP");
+    EXPECT_FALSE(save::ItemName(0x32));  // the unused second PP UP
+    EXPECT_FALSE(save::ItemName(0x60));
+}
+
+}  // namespace
