@@ -136,6 +136,24 @@ CASES = [
          [["write", "{folder}/bad.json", "{{ \"trainer\": "]]),
     Case("a slot that is none", ["move", "{save}", "party.9", "boxes.1"], 1, r"^quorvane-save: FROM=party\.9 refused", SAME),
     Case("a save that is none", ["show", "{folder}/missing.sav"], 1, r"^quorvane-save: SAVE=.* refused: allowed a file this program can read$", None),
+    # Backups: kept before every write, listed, and put back through the same write.
+    Case("a write keeps a backup of what it replaced", ["backups", "{save}"], 0,
+         r"^1  \S+Z\.sav  32768 bytes  the game takes it as it is$", SAME, first=[["set", "{save}", "trainer.money=5"]],
+         stream="stdout"),
+    Case("--no-backup keeps none", ["backups", "{save}"], 0, r"^quorvane-save: no backups of ", SAME,
+         first=[["--no-backup", "set", "{save}", "trainer.money=5"]]),
+    Case("restore puts the newest backup back", ["restore", "{save}"], 0, r"^quorvane-save: restored \S+Z\.sav into ",
+         "{folder}/before.sav", first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"]]),
+    Case("restore of a backup that is none", ["restore", "{save}", "3"], 1,
+         r"^quorvane-save: WHICH=3 refused: allowed 1 to 1 or a name quorvane-save backups ", SAME,
+         first=[["set", "{save}", "trainer.money=5"]]),
+    Case("restore of a save never written", ["restore", "{save}"], 1, r"refused: allowed a save with a backup", SAME),
+    # Another program holding the save open: refused, naming it, unless --force.
+    Case("a save another program holds open", ["set", "{save}", "trainer.money=5"], 1,
+         r"^quorvane-save: SAVE=.* refused: allowed a save no other program has open \(sleep \(process \d+\) has it open",
+         SAME, first=[["hold", "{save}"]]),
+    Case("--force writes it all the same", ["--force", "set", "{save}", "trainer.money=5"], 0, r"^quorvane-save: written: ",
+         {MONEY: b"\x00\x00\x05"}, first=[["hold", "{save}"]]),
     Case("a command line that does not parse", ["set", "{save}", "money"], 2, r"is no KEY=VALUE", SAME),
     Case("a command that is none", ["shwo", "{save}"], 2, r"^quorvane-save: ", SAME),
     Case("an unknown --game", ["show", "{save}", "--game", "green"], 2, r"^quorvane-save: ", SAME),
@@ -146,11 +164,15 @@ def run(args):
     return subprocess.run([PROGRAM] + args, capture_output=True, text=True)
 
 
-def prepare(case, folder, save):
+def prepare(case, folder, save, holders):
     subprocess.run([MAKE_SAVE, save, case.variant], check=True)
     for step in case.first:
         step = [a.format(save=save, folder=folder) for a in step]
-        if step[0] == "copy":
+        if step[0] == "hold":
+            # A program that keeps the save open, as an emulator running the game does.
+            with open(step[1], "rb") as held:
+                holders.append(subprocess.Popen(["sleep", "60"], stdin=held))
+        elif step[0] == "copy":
             with open(step[1], "rb") as src, open(step[2], "wb") as dst:
                 dst.write(src.read())
         elif step[0] == "write":
@@ -162,9 +184,9 @@ def prepare(case, folder, save):
                 raise AssertionError(f"{' '.join(step)} failed: {done.stderr.strip()}")
 
 
-def judge(case, folder):
+def judge(case, folder, holders):
     save = os.path.join(folder, "save.sav")
-    prepare(case, folder, save)
+    prepare(case, folder, save, holders)
     target = case.target.format(save=save, folder=folder)
     before = open(target, "rb").read() if os.path.exists(target) else None
     args = [a.format(save=save, folder=folder) for a in case.args]
@@ -202,10 +224,17 @@ def main():
     passed = failed = 0
     for case in CASES:
         with tempfile.TemporaryDirectory() as folder:
+            # Each case keeps its backups in its own scratch folder, never the real home.
+            os.environ["XDG_DATA_HOME"] = os.path.join(folder, "data")
+            holders = []
             try:
-                problems = judge(case, folder)
+                problems = judge(case, folder, holders)
             except AssertionError as e:
                 problems = [str(e)]
+            finally:
+                for holder in holders:
+                    holder.kill()
+                    holder.wait()
         if problems:
             failed += 1
             print(f"FAIL {case.name}: " + "\n  ".join(problems))
