@@ -23,9 +23,9 @@ int RunEdits(SaveFile& save, const Json& edits, bool dryRun) {
         std::cerr << "quorvane-save: dry run: nothing written to " << path << '\n';
         return 0;
     }
-    WriteSave(save);
+    const std::string kept = WriteSave(save);
     for (const std::string& line : changes) std::cerr << line << '\n';
-    std::cerr << "quorvane-save: written: " << path << '\n';
+    std::cerr << "quorvane-save: written: " << path << kept << '\n';
     return 0;
 }
 

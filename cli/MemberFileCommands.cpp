@@ -61,8 +61,8 @@ int RunMemberImport(const std::string& savePath, const std::string& filePath, co
         std::cerr << "quorvane-save: nothing to change: " << slotName << " already holds that member\n";
         return 0;
     }
-    WriteSave(save);
-    std::cerr << "quorvane-save: " << filePath << " put into " << slotName << ": written: " << savePath << '\n';
+    const std::string kept = WriteSave(save);
+    std::cerr << "quorvane-save: " << filePath << " put into " << slotName << ": written: " << savePath << kept << '\n';
     return 0;
 }
 

@@ -13,11 +13,11 @@ int RunMove(const std::string& savePath, const std::string& from, const std::str
     const save::MemberSlot target = PlaceNamed(to, "TO");
     SaveFile save = OpenSave(savePath, options);
     if (const save::EditVerdict refused = save.document.MoveMember(source, target)) throw FromModel(*refused);
-    WriteSave(save);
+    const std::string kept = WriteSave(save);
     // The game's PC puts it after the last member there.
     const size_t landed = target.place == save::MemberSlot::Place::Party ? save.document.GetParty().size()
                                                                           : save.document.GetBox(target.box)->size();
-    std::cerr << "quorvane-save: moved " << from << " to " << to << "." << landed << ": written: " << savePath << '\n';
+    std::cerr << "quorvane-save: moved " << from << " to " << to << "." << landed << ": written: " << savePath << kept << '\n';
     return 0;
 }
 

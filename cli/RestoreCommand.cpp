@@ -52,8 +52,8 @@ int RunRestore(const std::string& savePath, const std::optional<std::string>& wh
     if (now.status == file::FileReadStatus::Ok) write.expected = file::FileContent{true, now.bytes};
     const file::SaveWriteResult written = file::WriteSave(savePath, *bytes, write);
     RefuseUnwritten(savePath, written);
-    std::cerr << "quorvane-save: restored " << backup.name << " into " << savePath << '\n';
-    if (!written.backup.empty()) std::cerr << "quorvane-save: backup: " << written.backup << '\n';
+    std::cerr << "quorvane-save: restored " << backup.name << " into " << savePath
+              << (written.backup.empty() ? "" : " (before: " + written.backup + ")") << '\n';
     return 0;
 }
 

@@ -76,10 +76,10 @@ void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& resul
     }
 }
 
-void WriteSave(SaveFile& save) {
+std::string WriteSave(SaveFile& save) {
     const save::WriteResult written = save.document.Write({.keepBackup = save.options.keepBackup, .force = save.options.force});
     RefuseUnwritten(save.document.Path(), written.disk);
-    if (!written.disk.backup.empty()) std::cerr << "quorvane-save: backup: " << written.disk.backup << '\n';
+    return written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")";
 }
 
 Json GameJson(const SaveFile& save) {

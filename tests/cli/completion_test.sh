@@ -25,6 +25,8 @@ expect "quorvane-save --game y" "yellow"
 expect "quorvane-save set red.sav trainer.mo" "trainer.money="
 expect "quorvane-save move red.sav party.2 " "party boxes."
 expect "quorvane-save member " "export import"
+expect "quorvane-save re" "restore"
+expect "quorvane-save --no" "--no-backup"
 expect "quorvane-save apply red.sav changes.json --d" "--dry-run"
 echo "$passed passed, $failed failed"
 ((failed == 0))
