@@ -5,12 +5,11 @@
 //   boxes         boxes 2, 3 and 4 hold 3, 7 and 20 BULBASAUR
 //   yellow        Pikachu as the starter, happiness 90 and mood 128
 //   unknown-game  Yellow's block written beside a Red/Blue starter
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
+#include "support/FixtureSave.h"
 #include "support/SoundSave.h"
 
 int main(int argc, char** argv) {
@@ -35,12 +34,5 @@ int main(int argc, char** argv) {
     }
     fixture::SealBanks(image);
     fixture::SealMainData(image);
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-    out.close();
-    if (!out) {
-        std::perror(argv[1]);
-        return 1;
-    }
-    return 0;
+    return fixture::WriteFileOrSay(argv[1], image);
 }

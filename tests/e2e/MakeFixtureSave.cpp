@@ -6,8 +6,6 @@
 // the save set them.
 #include <array>
 #include <cstdint>
-#include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
@@ -58,12 +56,5 @@ int main(int argc, char** argv) {
         image[save::kDexOwnedOffset + (dex - 1) / 8] &= uint8_t(~mask);
         image[save::kDexSeenOffset + (dex - 1) / 8] &= uint8_t(~mask);
     }
-    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(image.data()), std::streamsize(image.size()));
-    out.close();
-    if (!out) {
-        std::perror(argv[1]);
-        return 1;
-    }
-    return 0;
+    return fixture::WriteFileOrSay(argv[1], image);
 }

@@ -1,5 +1,8 @@
 #include "support/FixtureSave.h"
 
+#include <cstdio>
+#include <fstream>
+
 #include "save/BigEndian.h"
 
 namespace fixture {
@@ -74,6 +77,15 @@ std::vector<uint8_t> Noise(size_t size, uint32_t seed) {
         byte = uint8_t(x >> 16);
     }
     return bytes;
+}
+
+int WriteFileOrSay(const char* path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.close();
+    if (out) return 0;
+    std::perror(path);
+    return 1;
 }
 
 void SealMemberFile(uint8_t* file) {

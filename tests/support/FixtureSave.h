@@ -42,6 +42,10 @@ void PutMember(std::vector<uint8_t>& image, uint8_t index, const Member& member)
 // A name in game text, padded with the terminator to ten bytes.
 std::vector<uint8_t> GameName(const std::string& text);
 
+// Writes bytes as the file at path, for the programs that make the tests'
+// saves: 0, or 1 after saying on standard error why it could not.
+int WriteFileOrSay(const char* path, const std::vector<uint8_t>& bytes);
+
 // Recomputes both check bytes of a 75-byte member file whose bytes 4..72
 // a test has changed, so that only the checks after them can refuse it.
 void SealMemberFile(uint8_t* file);
