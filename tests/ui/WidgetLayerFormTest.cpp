@@ -123,6 +123,18 @@ TEST_F(FocusBack, TakesItBackWhenEnabledAgain) {
     EXPECT_TRUE(first.Widget()->hasFocus());
 }
 
+// A click on a window that is not active yet is handled before the window
+// system's activation arrives, which then focuses whatever control the
+// window holds the focus on.
+TEST_F(FocusBack, TakesItBackAlsoInAWindowNotActiveYet) {
+    QApplication::setActiveWindow(nullptr);
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(first.Widget()->hasFocus());
+    EXPECT_FALSE(second.Widget()->hasFocus());
+}
+
 TEST_F(FocusBack, LeavesItWhereTheUserMovedItMeanwhile) {
     first.SetEnabled(false);
     QWidget elsewhere(&window);
