@@ -70,7 +70,9 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     // The item shown, as read-only text: the user picks an item, never types,
-    // so there is no caret to move and no selection to make.
+    // so there is no caret to move. While the chooser has the focus its item
+    // is selected, as the original platform highlights it; the user makes no
+    // other selection.
     QString text(int startOffset, int endOffset) const override {
         if (startOffset > endOffset) return {};
         return Chooser()->currentText().mid(startOffset, endOffset - startOffset);
@@ -78,8 +80,11 @@ public:
     int characterCount() const override { return int(Chooser()->currentText().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    int selectionCount() const override { return 0; }
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return Chooser()->hasFocus() && characterCount() > 0 ? 1 : 0; }
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = index == 0 && selectionCount() == 1 ? characterCount() : 0;
+    }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
@@ -128,6 +133,23 @@ ChooserWidget::ChooserWidget(QWidget* parent) : QComboBox(parent) {
     // Qt asks the factories only for an object it has no interface for yet,
     // so the factory is in place before the first chooser can be asked about.
     [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(ChooserInterface), true);
+}
+
+void ChooserWidget::keyPressEvent(QKeyEvent* event) {
+    const int before = currentIndex();
+    const QString shownBefore = currentText();
+    QComboBox::keyPressEvent(event);
+    if (currentIndex() == before) return;
+    // The new item first, then the old one after it goes: a screen reader
+    // speaks the inserted text that is selected, and would call the old
+    // item, removed first while it still held it as selected, a deleted
+    // selection.
+    const QString shown = currentText();
+    QAccessibleTextInsertEvent inserted(this, 0, shown);
+    QAccessible::updateAccessibility(&inserted);
+    if (shownBefore.isEmpty()) return;
+    QAccessibleTextRemoveEvent removed(this, int(shown.size()), shownBefore);
+    QAccessible::updateAccessibility(&removed);
 }
 
 QRect ChooserWidget::ShownItemArea() const {

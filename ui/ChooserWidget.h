@@ -13,9 +13,19 @@
 // offers no selection to read it from. Role, popup list and the actions that
 // open it are those of Qt's own combo box. Any other combo box, such as a
 // file dialog's, keeps Qt's face.
+//
+// A key that changes the item while the list is closed (an arrow, Home, End,
+// a letter) is reported twice: by Qt, as a change of the value and of the
+// selection, which a screen reader that reads a combo box's selected child
+// speaks; and as the text of the new item put in place of the old, which is
+// what a screen reader that finds no such child (Orca over Qt 6.4) speaks,
+// since the item a focused chooser shows is its selected text.
 class ChooserWidget : public QComboBox {
 public:
     explicit ChooserWidget(QWidget* parent);
     // Where the style draws the item shown, in the widget's coordinates.
     QRect ShownItemArea() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

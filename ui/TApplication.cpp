@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/FocusReturn.h"
+
 TApplication* Application = nullptr;
 
 namespace {
@@ -82,5 +84,6 @@ void TApplication::ShowException(const Exception& exception) {
         return;
     }
     QWidget* parent = forms_.empty() ? nullptr : forms_.front()->Window();
+    const FocusReturn focusBack;
     QMessageBox::critical(parent, QApplication::applicationName(), QString::fromStdString(exception.Message()));
 }

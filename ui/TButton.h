@@ -6,6 +6,7 @@
 class QPushButton;
 
 // A push button; never a default button, so Enter in an edit presses nothing.
+// Space and Enter both press the button that has the focus.
 class TButton : public TControl {
 public:
     explicit TButton(QWidget* parent);

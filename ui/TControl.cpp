@@ -1,6 +1,5 @@
 #include "ui/TControl.h"
 
-#include <QApplication>
 #include <QPalette>
 #include <QPointer>
 #include <QWidget>
@@ -23,17 +22,22 @@ QPointer<QWidget> focusWentTo;
 }  // namespace
 
 void TControl::SetEnabled(bool enabled) {
-    const bool hadFocus = !enabled && widget_->hasFocus();
+    // The focus is followed within the window, active or not: a click on a
+    // window that is not active yet is handled before the window system's
+    // activation arrives, and the activation then gives the keyboard to
+    // whichever control the window holds the focus on by then.
+    QWidget* window = widget_->window();
+    const bool hadFocus = !enabled && window->focusWidget() == widget_;
     widget_->setEnabled(enabled);
     if (hadFocus) {
         // A control that only held the focus in passing hands it on to the
         // next; the claim stays with the control the user had focused.
         if (!focusOwner || focusWentTo != widget_) focusOwner = widget_;
-        focusWentTo = QApplication::focusWidget();
+        focusWentTo = window->focusWidget();
         return;
     }
     if (enabled && focusOwner == widget_) {
-        if (QApplication::focusWidget() == focusWentTo) widget_->setFocus();
+        if (window->focusWidget() == focusWentTo) widget_->setFocus();
         focusOwner = nullptr;
     }
 }

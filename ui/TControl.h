@@ -15,11 +15,11 @@ class TControl : public TComponent {
 public:
     ~TControl() override;
     void SetBounds(int left, int top, int width, int height);
-    // A control disabled while it has the keyboard focus takes it back when
-    // enabled again, if it still lies where the disabling sent it (through
-    // any further controls disabled on the way): a handler that switches its
-    // own control off and on leaves the user's next key where the user put
-    // the focus.
+    // A control disabled while it has the focus of its window, active or
+    // not, takes it back when enabled again, if it still lies where the
+    // disabling sent it (through any further controls disabled on the way):
+    // a handler that switches its own control off and on leaves the user's
+    // next key where the user put the focus.
     void SetEnabled(bool enabled);
     bool Enabled() const;
     void SetFont(const TFont& font);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include "ui/FocusReturn.h"
 #include "ui/PickRefusal.h"
 
 namespace {
@@ -34,6 +35,8 @@ bool TFileDialog::Execute() {
 }
 
 std::optional<std::string> TFileDialog::AskUser() const {
+    // Made before the dialog, so it ends after the dialog has gone.
+    const FocusReturn focusBack;
     QFileDialog dialog(QApplication::activeWindow());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);

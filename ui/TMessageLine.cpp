@@ -2,15 +2,50 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QLabel>
 
 namespace {
 
 // The QLabel of a message line, a type of its own so that Qt's accessibility
-// gives it the face below and leaves every other label Qt's.
-class MessageLineLabel : public QLabel {
+// gives it the face below and leaves every other label Qt's. It announces
+// each message put on it as soon as a screen reader can hear it: at once
+// while its window is active and Qt's bridge to assistive technology is up,
+// or else when both first hold. The banner is put on the line while the
+// window is being built, before either does, and Qt's own announcement when
+// the window shows goes out before its bridge is up, so it is heard only
+// this way.
+class MessageLineLabel : public QLabel, public QAccessible::ActivationObserver {
 public:
     explicit MessageLineLabel(QWidget* parent);
+    ~MessageLineLabel() override { QAccessible::removeActivationObserver(this); }
+
+    void MessagePut() {
+        held_ = !text().isEmpty();
+        AnnounceHeld();
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        // After the activation has put the focus in the window, so that the
+        // window and its focused control are heard first.
+        if (event->type() == QEvent::WindowActivate)
+            QMetaObject::invokeMethod(this, [this] { AnnounceHeld(); }, Qt::QueuedConnection);
+        return QLabel::event(event);
+    }
+    void accessibilityActiveChanged(bool active) override {
+        if (active) AnnounceHeld();
+    }
+
+private:
+    void AnnounceHeld() {
+        if (!held_ || !isVisible() || !isActiveWindow() || !QAccessible::isActive()) return;
+        held_ = false;
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+
+    bool held_ = false;
 };
 
 class MessageLineAccessible : public QAccessibleWidget {
@@ -32,6 +67,7 @@ MessageLineLabel::MessageLineLabel(QWidget* parent) : QLabel(parent) {
     // Qt asks the factories only for an object it has no interface for yet,
     // so the factory is in place before the first message line can be asked about.
     [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(MessageLineInterface), true);
+    QAccessible::installActivationObserver(this);
 }
 
 }  // namespace
@@ -40,9 +76,5 @@ TMessageLine::TMessageLine(QWidget* parent) : TLabel(new MessageLineLabel(parent
 
 void TMessageLine::SetCaption(std::string_view caption) {
     TLabel::SetCaption(caption);
-    // A line not on the screen yet shows nothing; Qt announces it, with the
-    // message it holds, when its window shows.
-    if (caption.empty() || !Widget()->isVisible()) return;
-    QAccessibleEvent shown(Widget(), QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    static_cast<MessageLineLabel*>(Widget())->MessagePut();
 }

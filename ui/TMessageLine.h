@@ -11,7 +11,10 @@
 // as a notification, and each message put on it shows the notification
 // anew; that is what a screen reader announces wherever the focus is. The
 // same sentence twice in a row is announced twice, since each answers an
-// action of its own; the line emptied is not announced.
+// action of its own; the line emptied is not announced. A message put on
+// the line before a screen reader can hear it, as the banner at start is,
+// is announced once the window is active with assistive technology
+// listening.
 class TMessageLine : public TLabel {
 public:
     explicit TMessageLine(QWidget* parent);

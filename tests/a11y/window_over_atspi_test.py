@@ -5,11 +5,15 @@ The editor runs on the virtual X display the test is started on (CTest runs
 it under xvfb-run), in a D-Bus session of its own (dbus-run-session), with
 Qt's accessibility bridge on. The test checks that every control is there
 with its role, the name a screen reader announces and the label linked to
-it. Then, with the keyboard alone, it loads a file that is no save and
-checks that the message line announces its new text, and loads a real save
-(written by make_fixture_save) and checks that the move choosers keep their
-names while they show the member's moves, and that the emptied message line
-announces nothing.
+it, and that the banner is announced once the window is active. Then, with
+the keyboard alone, it loads a file that is no save and checks that the
+message line announces its new text, closes the load dialog by Escape and by
+a click on Cancel, and loads a real save (written by make_fixture_save) with
+the file name completion list open; after each dialog the window is active
+again, with the focus announced on "Nahrat SAV". After the load it checks
+that the move choosers keep their names while they show the member's moves,
+that the emptied message line announces nothing, and that a move chooser
+changed by the Down key with its list closed tells of its new item.
 
 Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
            window_over_atspi_test.py PATH_TO_QUORVANE PATH_TO_MAKE_FIXTURE_SAVE
@@ -22,6 +26,7 @@ import tempfile
 import time
 
 CAPTION = "Quorvane pro Pokemon Red/Blue/Yellow"
+BANNER = "Nejdriv nahraj soubor SAV."
 WRONG_LENGTH_MESSAGE = "Spatna delka souboru !"
 
 # Every control by its role and its place on the window (left, top), the
@@ -60,6 +65,11 @@ MOVES_AFTER_LOAD = [
     ((176, 192), "Moves: 3", "QUICK ATTACK #098"),
     ((176, 216), "Moves: 4", "-NIC-        #000"),
 ]
+# Tab from "Nahrat SAV" reaches the first move chooser after "Ulozit SAV",
+# the species chooser, the six edits from level to special and the OT ID.
+TABS_TO_FIRST_MOVE = 10
+# The row after THUNDERSHOCK in the move chooser.
+FIRST_MOVE_AFTER_DOWN = "TOXIC        #092"
 
 # Bounds on every wait, so a broken bridge fails the test instead of hanging it.
 SESSION_SECONDS = 90
@@ -125,8 +135,17 @@ class Window:
         self.context = glib.MainContext.default()
         self.name_changes = []
         self.shown = []
+        # What a screen reader is told, in order: ("focus", source),
+        # ("activate", source), ("selection", source), ("value", source),
+        # ("insert", source, text), ("delete", source, text). Qt reports a
+        # combo box's new item as a change of its selection only to a
+        # listener for value changes, as screen readers are.
+        self.told = []
         pyatspi.Registry.registerEventListener(self._on_name_change, "object:property-change:accessible-name")
         pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
+        for kind in ("object:state-changed:focused", "window:activate", "object:selection-changed",
+                     "object:value-changed", "object:text-changed:insert", "object:text-changed:delete"):
+            pyatspi.Registry.registerEventListener(self._on_told, kind)
         self.app, self.frame = None, None
 
     def _on_name_change(self, event):
@@ -143,6 +162,30 @@ class Window:
                 self.shown.append((event.source, event.source.name))
         except Exception:  # the source may be gone already
             pass
+
+    def _on_told(self, event):
+        try:
+            if event.type.startswith("object:state-changed:focused"):
+                if event.detail1:
+                    self.told.append(("focus", event.source))
+            elif event.type.startswith("window:activate"):
+                self.told.append(("activate", event.source))
+            elif event.type.startswith("object:selection-changed"):
+                self.told.append(("selection", event.source))
+            elif event.type.startswith("object:value-changed"):
+                self.told.append(("value", event.source))
+            elif event.type.startswith("object:text-changed:"):
+                self.told.append((event.type.split(":")[-1], event.source, event.any_data))
+        except Exception:  # the source may be gone already
+            pass
+
+    def told_since(self, mark):
+        """What a screen reader was told after told[:mark]."""
+        self.take_events()
+        return self.told[mark:]
+
+    def active(self):
+        return self.frame.getState().contains(self.pyatspi.STATE_ACTIVE)
 
     def take_events(self):
         """Handles every event that has arrived by now."""
@@ -202,6 +245,26 @@ class Window:
                      if self.app.getChildAtIndex(i).getRoleName() == "dialog"), None)
 
 
+def described(told):
+    """What a screen reader was told, in words."""
+    def name(source):
+        try:
+            return f"{source.getRoleName()} {source.name!r}"
+        except Exception:  # the source may be gone already
+            return "a control gone"
+    return [" ".join([t[0], name(t[1]), *(repr(x) for x in t[2:])]) for t in told]
+
+
+def find_descendant(node, matches):
+    if matches(node):
+        return node
+    for i in range(node.childCount):
+        found = find_descendant(node.getChildAtIndex(i), matches)
+        if found is not None:
+            return found
+    return None
+
+
 def focused_descendant(window, node):
     if window.focused(node) and node.getRoleName() == "text":
         return node
@@ -230,6 +293,19 @@ def check_controls(window, failures):
             failures.append(f"{role} {name!r} is labelled by {window.labelled_by(found[0])}, not [{label!r}]")
 
 
+def check_banner_announced(window, keyboard, line, failures):
+    """The banner, put on the message line before any screen reader could
+    hear it, is announced once the window is active."""
+    # With no window manager on the display, the window gets the keyboard
+    # only when given it, as a window manager gives a new window.
+    keyboard.keys("search", "--sync", "--name", "^" + CAPTION + "$", "windowfocus", "--sync")
+    if not window.wait_for(window.active, REACT_SECONDS):
+        failures.append("the window did not become active when given the keyboard")
+        return
+    if not window.wait_for(lambda: (line, BANNER) in window.shown, REACT_SECONDS):
+        failures.append(f"the banner {BANNER!r} was not announced; announced {window.shown}")
+
+
 def message_line(window, failures):
     lines = window.by_place().get(("notification", *MESSAGE_LINE_PLACE), [])
     if len(lines) != 1 or not lines[0].name:
@@ -249,31 +325,94 @@ class Keyboard:
         subprocess.run(["xdotool", *args], check=True, timeout=REACT_SECONDS,
                        stdout=self.editor_log, stderr=self.editor_log)
 
-    def load_file(self, path, failures):
-        """Space on "Nahrat SAV", the path typed into the file dialog, Return.
-        False, with the reason among the failures, where a step fails."""
+    def open_load_dialog(self, failures):
+        """Space on "Nahrat SAV"; the dialog it opens, with the keyboard in
+        its file name field, or None with the reason among the failures."""
         window = self.window
-        # With no window manager on the display, nothing gives the window the
-        # keyboard back when the dialog closes; Qt then puts it back on the
-        # control that had it.
-        self.keys("search", "--sync", "--name", "^" + CAPTION + "$", "windowfocus", "--sync")
         if not window.wait_for(lambda: window.focused(self.load), REACT_SECONDS):
             failures.append("the keyboard is not on \"Nahrat SAV\"")
-            return False
+            return None
         self.keys("key", "space")
         dialog = window.wait_for(window.dialog, REACT_SECONDS)
         if dialog is None:
             failures.append("Space on \"Nahrat SAV\" opened no dialog")
-            return False
+            return None
         if window.wait_for(lambda: focused_descendant(window, dialog), REACT_SECONDS) is None:
             failures.append("the file dialog does not take typing in a text field")
+            return None
+        return dialog
+
+    def close_dialog(self, how, close, failures):
+        """Closes the open dialog by close(); then the window must be active
+        again, with the focus on "Nahrat SAV" and a screen reader told so.
+        False, with the reason among the failures, where a step fails."""
+        window = self.window
+        mark = len(window.told)
+        close()
+        if not window.wait_for(lambda: window.dialog() is None, REACT_SECONDS):
+            failures.append(f"the file dialog stayed open after {how}")
+            return False
+        if not window.wait_for(lambda: window.active() and window.focused(self.load), REACT_SECONDS):
+            failures.append(f"after {how} in the file dialog the window is "
+                            f"{'active' if window.active() else 'not active'} and \"Nahrat SAV\" "
+                            f"{'has' if window.focused(self.load) else 'has not'} the focus")
+            return False
+        # A screen reader finds where it is by the window it was told is
+        # active and the control it was told has the focus.
+        for event, what in ((("activate", window.frame), "the window's activation"),
+                            (("focus", self.load), "the focus on \"Nahrat SAV\"")):
+            if not window.wait_for(lambda: event in window.told_since(mark), REACT_SECONDS):
+                failures.append(f"after {how} in the file dialog no screen reader was told of {what}; "
+                                f"told {described(window.told_since(mark))}")
+                return False
+        return True
+
+    def name_list_open(self):
+        """Whether the completion list under the dialog's file name field
+        shows: a window of the editor besides its main window and the dialog."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--classname", "^quorvane$"],
+                               capture_output=True, text=True, timeout=REACT_SECONDS).stdout.split()
+        return len(found) >= 3
+
+    def load_file(self, path, failures, with_name_list_open=False):
+        """Space on "Nahrat SAV", the path typed into the file dialog, Return,
+        where asked while the completion list of the file name is open. False,
+        with the reason among the failures, where a step fails."""
+        if self.open_load_dialog(failures) is None:
             return False
         self.keys("type", "--delay", "10", path)
-        self.keys("key", "Return")
-        if not window.wait_for(lambda: window.dialog() is None, REACT_SECONDS):
-            failures.append(f"the file dialog stayed open after Return on {path}")
-            return False
-        return True
+        if with_name_list_open:
+            # The dialog reads the folder in the background, and the list
+            # shows only what it has read: the last letter is typed again
+            # until the list shows.
+            for _ in range(20):
+                if self.window.wait_for(self.name_list_open, 0.5):
+                    break
+                self.keys("key", "BackSpace")
+                self.keys("type", path[-1])
+            if not self.name_list_open():
+                failures.append(f"the file name completion list did not open for {path}")
+                return False
+        return self.close_dialog("Return" + (" with the name list open" if with_name_list_open else ""),
+                                 lambda: self.keys("key", "Return"), failures)
+
+    def cancel_load(self, failures):
+        """Opens the load dialog and closes it by Escape, then again by a
+        click on its Cancel button."""
+        if self.open_load_dialog(failures) is None:
+            return
+        if not self.close_dialog("Escape", lambda: self.keys("key", "Escape"), failures):
+            return
+        dialog = self.open_load_dialog(failures)
+        if dialog is None:
+            return
+        cancel = find_descendant(dialog, lambda a: a.getRoleName() == "push button" and a.name == "Cancel")
+        if cancel is None:
+            failures.append("the file dialog has no Cancel button")
+            return
+        x, y, width, height = cancel.queryComponent().getExtents(self.window.pyatspi.DESKTOP_COORDS)
+        self.close_dialog("a click on Cancel", lambda: self.keys("mousemove", "--sync", str(x + width // 2),
+                                                               str(y + height // 2), "click", "1"), failures)
 
 
 def check_message_line_announced(window, keyboard, line, scratch, failures):
@@ -294,7 +433,7 @@ def check_message_line_announced(window, keyboard, line, scratch, failures):
 
 def check_move_choosers_after_load(window, keyboard, line, save_path, failures):
     announced_before = list(window.shown)
-    if not keyboard.load_file(save_path, failures):
+    if not keyboard.load_file(save_path, failures, with_name_list_open=True):
         return
     by_place = window.by_place()
     choosers = [(by_place.get(("combo box", *place), [None])[0], name, item) for place, name, item in MOVES_AFTER_LOAD]
@@ -324,6 +463,38 @@ def check_move_choosers_after_load(window, keyboard, line, save_path, failures):
     window.take_events()
     if window.shown != announced_before:
         failures.append(f"the load announced {window.shown[len(announced_before):]}; an emptied line says nothing")
+    if choosers[0][0] is not None:
+        check_chooser_changed_by_key(window, keyboard, choosers[0][0], failures)
+
+
+def check_chooser_changed_by_key(window, keyboard, chooser, failures):
+    """Down on the first move chooser, its list closed: a screen reader is
+    told that its selection changed, and of the new item put in as its text
+    in place of the old, selected as the item of a focused chooser is."""
+    for _ in range(TABS_TO_FIRST_MOVE):
+        keyboard.keys("key", "Tab")
+    if not window.wait_for(lambda: window.focused(chooser), REACT_SECONDS):
+        failures.append("Tab did not reach the first move chooser")
+        return
+    before = chooser.queryText().getText(0, -1)
+    mark = len(window.told)
+    keyboard.keys("key", "Down")
+    expected = [("insert", chooser, FIRST_MOVE_AFTER_DOWN), ("delete", chooser, before)]
+
+    def told_of_new_item():
+        told = [t for t in window.told_since(mark) if t[1] == chooser]
+        return ("selection", chooser) in told and [t for t in told if t[0] in ("insert", "delete")] == expected
+
+    if not window.wait_for(told_of_new_item, REACT_SECONDS):
+        failures.append(f"Down on the first move chooser told a screen reader "
+                        f"{described([t for t in window.told_since(mark) if t[1] == chooser])}, "
+                        f"not a selection change and {described(expected)}")
+    text = chooser.queryText()
+    if text.getText(0, -1) != FIRST_MOVE_AFTER_DOWN:
+        failures.append(f"after Down the first move chooser shows {text.getText(0, -1)!r}, "
+                        f"not {FIRST_MOVE_AFTER_DOWN!r}")
+    if text.getNSelections() != 1 or tuple(text.getSelection(0)) != (0, text.characterCount):
+        failures.append("the item of the focused move chooser is not its selected text")
 
 
 def run_inside(editor, make_fixture_save, scratch):
@@ -349,7 +520,9 @@ def run_inside(editor, make_fixture_save, scratch):
                     subprocess.run([make_fixture_save, save_path], check=True, timeout=REACT_SECONDS,
                                    stdout=editor_log, stderr=editor_log)
                     keyboard = Keyboard(window, editor_log)
+                    check_banner_announced(window, keyboard, line, failures)
                     check_message_line_announced(window, keyboard, line, scratch, failures)
+                    keyboard.cancel_load(failures)
                     check_move_choosers_after_load(window, keyboard, line, save_path, failures)
         except Exception as error:  # a tool that failed or timed out fails the test with its reason
             failures.append(f"{type(error).__name__}: {error}")
@@ -370,9 +543,11 @@ def run_inside(editor, make_fixture_save, scratch):
                 print("--- editor log ---", file=report)
                 print(log.read(), file=report)
             return 1
-        print(f"{len(CONTROLS)} controls named and labelled; the message line announced its new text; "
-              f"the {len(MOVES_AFTER_LOAD)} move choosers kept their names while showing the loaded moves",
-              file=report)
+        print(f"{len(CONTROLS)} controls named and labelled; the banner and a new message announced; "
+              f"after Return, Escape, a click on Cancel and Return with the name list open the window "
+              f"active with the focus told on \"Nahrat SAV\"; the {len(MOVES_AFTER_LOAD)} move choosers "
+              f"kept their names while showing the loaded moves; a move chooser changed by Down told of "
+              f"its new item", file=report)
     return 0
 
 

@@ -85,6 +85,28 @@ TEST(ScreenReader, ChoosersKeepTheirNamesAndReadTheirItemWhileAMemberIsShown) {
     }
 }
 
+// A focused chooser's item is its selected text, as the original platform
+// highlights it: a screen reader speaks a new item put in as selected text.
+TEST(ScreenReader, TheItemOfTheFocusedChooserIsItsSelectedText) {
+    auto f = form::NewEditor();
+    f->EnableEditor();
+    f->Show();
+    QApplication::setActiveWindow(f->Window());
+    f->ComboBox3->SetItemIndex(1);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(f->ComboBox3->Widget())->textInterface();
+    ASSERT_NE(text, nullptr);
+    f->ComboBox4->Widget()->setFocus();
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    f->ComboBox3->Widget()->setFocus();
+    ASSERT_EQ(text->selectionCount(), 1);
+    int start = -1, end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 0);
+    EXPECT_EQ(end, text->characterCount());
+    EXPECT_EQ(text->text(start, end).toStdString(), f->ComboBox3->Item(1));
+}
+
 // What a screen reader finds of Qt's own combo box: the role, the popup list
 // as the one child, and the actions that open and close it.
 TEST(ScreenReader, ChoosersAreComboBoxesWhoseActionsOpenAndCloseTheirList) {

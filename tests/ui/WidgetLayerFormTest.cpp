@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+#include <ostream>
 
 #include "support/FormDriver.h"
+#include "ui/TButton.h"
 #include "ui/TComboBox.h"
 #include "ui/TEdit.h"
 
@@ -123,6 +126,18 @@ TEST_F(FocusBack, TakesItBackWhenEnabledAgain) {
     EXPECT_TRUE(first.Widget()->hasFocus());
 }
 
+// A click on a window that is not active yet is handled before the window
+// system's activation arrives, which then focuses whatever control the
+// window holds the focus on.
+TEST_F(FocusBack, TakesItBackAlsoInAWindowNotActiveYet) {
+    QApplication::setActiveWindow(nullptr);
+    first.SetEnabled(false);
+    first.SetEnabled(true);
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(first.Widget()->hasFocus());
+    EXPECT_FALSE(second.Widget()->hasFocus());
+}
+
 TEST_F(FocusBack, LeavesItWhereTheUserMovedItMeanwhile) {
     first.SetEnabled(false);
     QWidget elsewhere(&window);
@@ -131,6 +146,59 @@ TEST_F(FocusBack, LeavesItWhereTheUserMovedItMeanwhile) {
     elsewhere.setFocus();
     first.SetEnabled(true);
     EXPECT_TRUE(elsewhere.hasFocus());
+}
+
+// Space and Enter, of either key, press the button that has the focus: once,
+// when the key is let go, however long it is held.
+struct PressKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const PressKey& key, std::ostream* out) { *out << key.name; }
+
+class ButtonByKey : public testing::TestWithParam<PressKey> {};
+
+TEST_P(ButtonByKey, PressesTheFocusedButtonOnceWhenLetGo) {
+    const PressKey key = GetParam();
+    QWidget window;
+    TButton button(&window);
+    int presses = 0;
+    button.OnClick = [&](TObject*) { ++presses; };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    button.Widget()->setFocus();
+    ASSERT_TRUE(button.Widget()->hasFocus());
+
+    QTest::keyPress(button.Widget(), key.key, key.modifiers);
+    for (int repeat = 0; repeat < 3; ++repeat)
+        for (QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+            QKeyEvent held(type, key.key, key.modifiers, QString(), true);
+            QApplication::sendEvent(button.Widget(), &held);
+        }
+    EXPECT_EQ(presses, 0);
+    QTest::keyRelease(button.Widget(), key.key, key.modifiers);
+    EXPECT_EQ(presses, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SpaceAndBothEnters, ButtonByKey,
+                         testing::Values(PressKey{"Space", Qt::Key_Space, Qt::NoModifier},
+                                         PressKey{"Return", Qt::Key_Return, Qt::NoModifier},
+                                         PressKey{"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ButtonByKey, EnterInAnEditPressesNoButton) {
+    QWidget window;
+    TEdit edit(&window);
+    TButton button(&window);
+    int presses = 0;
+    button.OnClick = [&](TObject*) { ++presses; };
+    window.show();
+    QApplication::setActiveWindow(&window);
+    edit.Widget()->setFocus();
+    QTest::keyClick(edit.Widget(), Qt::Key_Return);
+    EXPECT_EQ(presses, 0);
 }
 
 }  // namespace
