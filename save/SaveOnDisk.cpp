@@ -4,21 +4,28 @@ namespace save {
 
 void SaveOnDisk::Loaded(std::span<const uint8_t> bytes) {
     lastSeen_.assign(bytes.begin(), bytes.end());
-    expected_ = file::FileContent{true, lastSeen_};
+    expect_ = Expect::LastSeen;
     heldOpenReported_ = false;
 }
 
 file::SaveWriteResult SaveOnDisk::Write(const std::string& path, std::span<const uint8_t> image,
                                         file::SaveWriteOptions options) {
-    options.expected = expected_;
+    switch (expect_) {
+        case Expect::LastSeen: options.expected = file::FileContent{true, lastSeen_}; break;
+        case Expect::Found: options.expected = found_; break;
+        case Expect::Nothing: options.expected.reset(); break;
+    }
     options.refuseWhenHeldOpen = options.refuseWhenHeldOpen && !heldOpenReported_;
     file::SaveWriteResult result = file::WriteSave(path, image, options);
     switch (result.outcome) {
         case file::WriteOutcome::Written: Loaded(image); break;
-        case file::WriteOutcome::ChangedOnDisk: expected_ = result.found; break;
+        case file::WriteOutcome::ChangedOnDisk:
+            found_ = result.found;
+            expect_ = Expect::Found;
+            break;
         case file::WriteOutcome::HeldOpen: heldOpenReported_ = true; break;
         // The file holds a mix the editor made: the next write puts the image over it.
-        case file::WriteOutcome::LeftUnfinished: expected_.reset(); break;
+        case file::WriteOutcome::LeftUnfinished: expect_ = Expect::Nothing; break;
         case file::WriteOutcome::Locked:
         case file::WriteOutcome::BackupImpossible:
         case file::WriteOutcome::Failed: break;

@@ -36,9 +36,11 @@ public:
 
 private:
     std::vector<uint8_t> lastSeen_;
-    // What the file must hold for a write to go ahead; nullopt after a
+    // What the file must hold for a write to go ahead: what was last seen,
+    // what was found when the user was told it changed, or nothing after a
     // failure that left it changed in a way nobody saw.
-    std::optional<file::FileContent> expected_;
+    enum class Expect { LastSeen, Found, Nothing } expect_ = Expect::LastSeen;
+    file::FileContent found_;
     bool heldOpenReported_ = false;
 };
 
