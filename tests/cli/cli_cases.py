@@ -140,6 +140,12 @@ CASES = [
     Case("a write keeps a backup of what it replaced", ["backups", "{save}"], 0,
          r"^1  \S+Z\.sav  32768 bytes  the game takes it as it is$", SAME, first=[["set", "{save}", "trainer.money=5"]],
          stream="stdout"),
+    Case("25 writes keep the 20 newest backups", ["backups", "{save}"], 0, r"^20  \S+Z\.sav  32768 bytes[^\n]*\n\Z", SAME,
+         first=[["set", "{save}", f"trainer.money={n}"] for n in range(1, 26)], stream="stdout"),
+    Case("the newest backup holds the bytes from before the last write", ["restore", "{save}"], 0, r"^quorvane-save: restored ",
+         "{folder}/before.sav",
+         first=[["set", "{save}", f"trainer.money={n}"] for n in range(1, 25)] +
+               [["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=25"]]),
     Case("--no-backup keeps none", ["backups", "{save}"], 0, r"^quorvane-save: no backups of ", SAME,
          first=[["--no-backup", "set", "{save}", "trainer.money=5"]]),
     Case("restore puts the newest backup back", ["restore", "{save}"], 0, r"^quorvane-save: restored \S+Z\.sav into ",
