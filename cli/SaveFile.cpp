@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iostream>
+#include <stdexcept>
 
 #include "cli/Refused.h"
 
@@ -67,12 +68,12 @@ void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& resul
         case file::WriteOutcome::Failed:
             throw Refused{"SAVE", path, "a file this program may write" + Why(result.error) + " (it keeps its old bytes)"};
         case file::WriteOutcome::LeftUnfinished:
-            throw Refused{"SAVE", path,
-                          "a write that finishes" + Why(result.error) +
-                              ": the save may be torn" +
-                              (result.backup.empty() ? std::string()
-                                                     : "; its bytes from before are in " + result.backup +
-                                                           "; quorvane-save restore " + path + " puts them back")};
+            // No refusal: the save did change, and may be torn.
+            throw std::runtime_error("the write of " + path + " did not finish" + Why(result.error) +
+                                     ": the save may be torn" +
+                                     (result.backup.empty() ? std::string()
+                                                            : "; its bytes from before are in " + result.backup +
+                                                                  "; quorvane-save restore " + path + " puts them back"));
     }
 }
 
