@@ -25,9 +25,10 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options);
 // The document's changes into its file. Refused, with the file as it was,
 // when the file changed on disk since it was read, another program has it
 // open (unless --force), the backup cannot be made (unless --no-backup) or
-// the file cannot be written; a write that could not put the old bytes
-// back is no refusal (the file changed) and says so and how to restore them. Answers where the bytes the file
-// held before are kept: " (before: BACKUP)", or nothing without a backup.
+// the file cannot be written. A write that could not put the old bytes
+// back is no refusal (the file changed): it says so and how to restore
+// them. Answers where the bytes the file held before are kept:
+// " (before: BACKUP)", or nothing without a backup.
 std::string WriteSave(SaveFile& save);
 
 // The refusal of a write that file::WriteSave answered with result.
