@@ -240,7 +240,7 @@ TEST(SaveDocument, TheGamesPcMovesMembersBetweenThePartyAndABox) {
     ASSERT_FALSE(d.MoveMember(MemberSlot::Box(4, 0), MemberSlot::Party(0)));
     ASSERT_EQ(d.GetParty().size(), 2u);
     EXPECT_TRUE(d.GetBox(4)->empty());
-    const save::PartyRecord& back = d.GetParty()[1].record;
+    const save::PartyRecord back = d.GetParty()[1].record;
     EXPECT_EQ(back.level, 6);
     EXPECT_EQ((save::StatValues{back.maxHp, back.attack, back.defense, back.speed, back.special}),
               (save::StatValues{21, 10, 10, 10, 12}));
