@@ -33,12 +33,6 @@ Member ReadEntry(std::span<const uint8_t> block, MemberListShape shape, size_t i
 
 }  // namespace
 
-std::vector<Member> MemberList::Members() const {
-    return {entries.begin(), entries.begin() + std::min<size_t>(count, entries.size())};
-}
-
-uint8_t MemberList::EndMark() const { return count < entries.size() ? entries[count].listedSpecies : tail; }
-
 MemberList MemberList::With(const std::vector<Member>& members) const {
     MemberList list = *this;
     list.count = uint8_t(members.size());

@@ -35,10 +35,6 @@ struct MemberList {
 
     bool operator==(const MemberList&) const = default;
 
-    // The members the count lists, at most as many as there are entries.
-    std::vector<Member> Members() const;
-    // The species list byte right after the listed members, where the game puts 0xFF.
-    uint8_t EndMark() const;
     // This list holding members (no more than it has entries), each listed by
     // its record's species, with the end mark after them.
     MemberList With(const std::vector<Member>& members) const;
@@ -46,7 +42,7 @@ struct MemberList {
 
 // block is the list's bytes: BlockSize(shape) of them.
 MemberList ReadMemberList(std::span<const uint8_t> block, MemberListShape shape);
-// Only the members the count lists (what MemberList::Members gives), read
+// The members the count lists, at most as many as there are slots, read
 // without the stale slots behind them.
 std::vector<Member> ReadListedMembers(std::span<const uint8_t> block, MemberListShape shape);
 // The listed member at index, if the count lists one there.

@@ -13,10 +13,9 @@ TEST(MemberList, ABoxBlockReadsItsMembersFromTheirPlaces) {
     Bytes block = fixture::Noise(1122, 5);
     fixture::PutBox(block, 0, 3);
     block[0x16 + 33 * 2 + 3] = 42;  // the third record's box level
-    const save::MemberList list = save::ReadMemberList(block, save::kBoxShape);
-    ASSERT_EQ(list.Members().size(), 3u);
-    EXPECT_EQ(list.EndMark(), 0xFF);
-    const save::Member third = list.Members()[2];
+    const std::vector<save::Member> members = save::ReadListedMembers(block, save::kBoxShape);
+    ASSERT_EQ(members.size(), 3u);
+    const save::Member third = members[2];
     EXPECT_EQ(third.listedSpecies, 0x99);
     EXPECT_EQ(third.record.boxLevel, 42);
     EXPECT_EQ(third.record.experience, 135u);
@@ -40,14 +39,14 @@ TEST(MemberList, MembersTakenOutLeaveTheStaleSlotsAsTheGameDoes) {
     Bytes block = fixture::Noise(1122, 11);
     fixture::PutBox(block, 0, 3);
     const save::MemberList list = save::ReadMemberList(block, save::kBoxShape);
-    std::vector<save::Member> members = list.Members();
+    std::vector<save::Member> members = save::ReadListedMembers(block, save::kBoxShape);
     members.erase(members.begin());
     Bytes after = block;
     save::WriteMemberList(after, list.With(members));
     EXPECT_EQ(after[0], 2);
     EXPECT_EQ(after[3], 0xFF);  // the end mark after two
     for (size_t i = 0x16 + 33 * 2; i < 0x2AA; ++i) EXPECT_EQ(after[i], block[i]) << i;  // the third record stays
-    std::vector<save::Member> full(20, list.Members()[0]);
+    std::vector<save::Member> full(20, members[0]);
     save::WriteMemberList(after, list.With(full));
     EXPECT_EQ(after[0], 20);
     EXPECT_EQ(after[21], 0xFF);  // a full list's end mark is its last byte
