@@ -82,14 +82,11 @@ void CheckEachRegionSetAsReadKeepsTheBytes(save::SaveDocument& d, std::span<cons
     const std::vector<save::Member> party = d.GetParty();
     for (uint8_t i = 0; i < party.size(); ++i)
         FUZZ_CHECK(!d.SetMember(save::MemberSlot::Party(i), party[i]), "a party member as read was refused");
-    // One member of each box: they all go through the same setter, and a
-    // box's members read anew for each would make the target too slow to fuzz.
-    for (uint8_t box = 0; box < 12; ++box) {
-        const auto members = d.GetBox(box);
-        if (!members || members->empty()) continue;
-        const uint8_t last = uint8_t(members->size() - 1);
-        FUZZ_CHECK(!d.SetMember(save::MemberSlot::Box(box, last), members->back()), "a box member as read was refused");
-    }
+    // The first member of each box: they all go through the same setter, and
+    // every box read whole for each would make the target too slow to fuzz.
+    for (uint8_t box = 0; box < 12; ++box)
+        if (const auto first = d.GetMember(save::MemberSlot::Box(box, 0)))
+            FUZZ_CHECK(!d.SetMember(save::MemberSlot::Box(box, 0), first), "a box member as read was refused");
     FUZZ_CHECK(!d.SetMember(save::MemberSlot::Daycare(), d.GetDaycare()), "the Day Care as read was refused");
     if (auto pikachu = d.GetPikachu()) FUZZ_CHECK(!d.SetPikachu(*pikachu), "Pikachu as read was refused");
     FUZZ_CHECK(std::equal(loaded.begin(), loaded.end(), d.Bytes().begin(), d.Bytes().end()),

@@ -70,17 +70,19 @@ void CheckChecksums(std::span<const uint8_t> image, Findings& f) {
     }
 }
 
-void CheckName(const NameSlot& slot, const std::string& where, Findings& f) {
+// where and what names the slot are joined only for a finding: every member
+// of every box has two names to look at.
+void CheckName(const NameSlot& slot, const std::string& where, const char* name, Findings& f) {
     if (!IsSoundName(slot))
-        f.Problem(where, "no end mark after 1 to 10 characters", "the game prints on into the bytes after the name");
+        f.Problem(where + name, "no end mark after 1 to 10 characters", "the game prints on into the bytes after the name");
 }
 
 void CheckTrainer(std::span<const uint8_t> image, Findings& f) {
     const Trainer t = ReadTrainer(image);
     if (std::find(t.name.begin(), t.name.end(), kNameTerminator) == t.name.end())
         f.Problem("trainer.name", "no end mark in the player's name", "the game sees no save at all (no CONTINUE)");
-    else CheckName(t.name, "trainer.name", f);
-    CheckName(t.rival, "trainer.rival", f);
+    else CheckName(t.name, "trainer", ".name", f);
+    CheckName(t.rival, "trainer", ".rival", f);
     if (!BcdValue(t.money))
         f.Problem("trainer.money", "not decimal digits (" + Hex(t.money[0] << 16 | t.money[1] << 8 | t.money[2], 6) + ")",
                   "the game prints wrong digits and miscounts money");
@@ -159,8 +161,8 @@ void CheckMember(const Member& m, MemberPlace place, const std::string& where, F
                                  Number(MaxPp(r.moves[k], ups)),
                       "the game keeps the extra PP until they are spent or restored");
     }
-    CheckName(m.nickname, where + ".nickname", f);
-    CheckName(m.otName, where + ".ot_name", f);
+    CheckName(m.nickname, where, ".nickname", f);
+    CheckName(m.otName, where, ".ot_name", f);
 }
 
 // block is a party or box block of shape.
