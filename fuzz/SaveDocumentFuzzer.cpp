@@ -174,6 +174,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!place.empty()) edited.places.insert(place);
     }
 
+    // With no edit taken there is nothing an edit could have left behind.
+    if (edited.lists.empty() && edited.places.empty()) return 0;
     auto changed = [&](size_t first, size_t end) {
         return end <= file.size() && !std::equal(file.begin() + long(first), file.begin() + long(end), d.Bytes().begin() + long(first));
     };
