@@ -15,6 +15,14 @@ CLI::App* Command(CLI::App& parent, const char* name, const char* description, c
     return command;
 }
 
+// A command whose first argument is the save it works on.
+CLI::App* SaveCommand(CLI::App& parent, const char* name, const char* description, const char* example,
+                      std::string& savePath) {
+    CLI::App* command = Command(parent, name, description, example);
+    command->add_option("SAVE", savePath, "The save file")->required();
+    return command;
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -39,73 +47,63 @@ int RunCommandLine(int argc, char** argv) {
     std::vector<std::string> assignments;
     bool dryRun = false, json = false;
 
-    CLI::App* show = Command(app, "show", "The save as a person reads it: trainer, party, boxes, bag, PC items, Day Care, Hall of Fame, Pokedex",
-                             "quorvane-save show red.sav --box 3");
-    show->add_option("SAVE", savePath, "The save file")->required();
+    CLI::App* show = SaveCommand(app, "show", "The save as a person reads it: trainer, party, boxes, bag, PC items, Day Care, Hall of Fame, Pokedex",
+                                 "quorvane-save show red.sav --box 3", savePath);
     show->add_option("--box", box, "One box as a table")->check(CLI::Range(1, 12));
 
-    CLI::App* exportCommand = Command(app, "export", "The whole save as one JSON document, keys in a fixed order",
-                                      "quorvane-save export red.sav -o red.json");
-    exportCommand->add_option("SAVE", savePath, "The save file")->required();
+    CLI::App* exportCommand = SaveCommand(app, "export", "The whole save as one JSON document, keys in a fixed order",
+                                          "quorvane-save export red.sav -o red.json", savePath);
     exportCommand->add_option("-o,--output", output, "Write the document to FILE rather than to standard output");
 
-    CLI::App* apply = Command(app, "apply",
-                              "Puts a JSON document into the save: any of the export's keys, a member in full replaces "
-                              "the one in its slot, null empties a slot",
-                              "quorvane-save apply red.sav changes.json --dry-run");
-    apply->add_option("SAVE", savePath, "The save file")->required();
+    CLI::App* apply = SaveCommand(app, "apply",
+                                  "Puts a JSON document into the save: any of the export's keys, a member in full replaces "
+                                  "the one in its slot, null empties a slot",
+                                  "quorvane-save apply red.sav changes.json --dry-run", savePath);
     apply->add_option("FILE", filePath, "The JSON document")->required();
     apply->add_flag("--dry-run", dryRun, "List each change as key: old -> new, and write nothing");
 
-    CLI::App* set = Command(app, "set", "Changes the save by keys of the export: KEY=VALUE",
-                            "quorvane-save set red.sav trainer.money=999999 trainer.badges=BOULDER,CASCADE bag.POTION=10 "
-                            "party.2.level=50 boxes.3.7.nickname=SPARKY party.1.dvs.attack=15 party.1.moves.2=SURF");
-    set->add_option("SAVE", savePath, "The save file")->required();
+    CLI::App* set = SaveCommand(app, "set", "Changes the save by keys of the export: KEY=VALUE",
+                                "quorvane-save set red.sav trainer.money=999999 trainer.badges=BOULDER,CASCADE bag.POTION=10 "
+                                "party.2.level=50 boxes.3.7.nickname=SPARKY party.1.dvs.attack=15 party.1.moves.2=SURF", savePath);
     set->add_option("KEY=VALUE", assignments, "What to change")->required();
     set->add_flag("--dry-run", dryRun, "List each change as key: old -> new, and write nothing");
 
-    CLI::App* check = Command(app, "check",
-                              "Lists what the game would reject or undo, one finding a line; exit status 0 when the game "
-                              "takes the save as it is, 1 otherwise",
-                              "quorvane-save check red.sav --json");
-    check->add_option("SAVE", savePath, "The save file")->required();
+    CLI::App* check = SaveCommand(app, "check",
+                                  "Lists what the game would reject or undo, one finding a line; exit status 0 when the game "
+                                  "takes the save as it is, 1 otherwise",
+                                  "quorvane-save check red.sav --json", savePath);
     check->add_flag("--json", json, "The findings as a JSON list");
 
-    CLI::App* move = Command(app, "move",
-                             "Moves a member between the party and a box as the game's PC does, after the last member "
-                             "there",
-                             "quorvane-save move red.sav party.2 boxes.1    (and back: quorvane-save move red.sav boxes.1.3 party)");
-    move->add_option("SAVE", savePath, "The save file")->required();
+    CLI::App* move = SaveCommand(app, "move",
+                                 "Moves a member between the party and a box as the game's PC does, after the last member "
+                                 "there",
+                                 "quorvane-save move red.sav party.2 boxes.1    (and back: quorvane-save move red.sav boxes.1.3 party)", savePath);
     move->add_option("FROM", from, "party.N or boxes.B.S")->required();
     move->add_option("TO", to, "party or boxes.B")->required();
 
     CLI::App* member = Command(app, "member", "One member to or from a 75-byte .pkm file",
                                "quorvane-save member export red.sav party.1 pikachu.pkm");
     member->require_subcommand(1);
-    CLI::App* memberExport = Command(*member, "export", "Writes the member in SLOT to FILE",
-                                     "quorvane-save member export red.sav boxes.2.5 bulbasaur.pkm");
-    memberExport->add_option("SAVE", savePath, "The save file")->required();
+    CLI::App* memberExport = SaveCommand(*member, "export", "Writes the member in SLOT to FILE",
+                                         "quorvane-save member export red.sav boxes.2.5 bulbasaur.pkm", savePath);
     memberExport->add_option("SLOT", slot, "party.N, boxes.B.S or daycare")->required();
     memberExport->add_option("FILE", filePath, "The .pkm file to write")->required();
-    CLI::App* memberImport = Command(*member, "import",
-                                     "Puts the member of FILE into SLOT (one past the last adds it); a box takes it as "
-                                     "the game's PC would",
-                                     "quorvane-save member import red.sav bulbasaur.pkm party.3");
-    memberImport->add_option("SAVE", savePath, "The save file")->required();
+    CLI::App* memberImport = SaveCommand(*member, "import",
+                                         "Puts the member of FILE into SLOT (one past the last adds it); a box takes it as "
+                                         "the game's PC would",
+                                         "quorvane-save member import red.sav bulbasaur.pkm party.3", savePath);
     memberImport->add_option("FILE", filePath, "The .pkm file to read")->required();
     memberImport->add_option("SLOT", slot, "party.N, boxes.B.S or daycare")->required();
 
-    CLI::App* backups = Command(app, "backups",
-                                "Lists the backups kept of SAVE, newest first: their number, name, size and whether "
-                                "the game would take them",
-                                "quorvane-save backups red.sav");
-    backups->add_option("SAVE", savePath, "The save file")->required();
+    CLI::App* backups = SaveCommand(app, "backups",
+                                    "Lists the backups kept of SAVE, newest first: their number, name, size and whether "
+                                    "the game would take them",
+                                    "quorvane-save backups red.sav", savePath);
     std::optional<std::string> which;
-    CLI::App* restore = Command(app, "restore",
-                                "Writes a backup back into SAVE: the newest, or WHICH (its number or name as backups "
-                                "lists it); what SAVE held is backed up first",
-                                "quorvane-save restore red.sav 2");
-    restore->add_option("SAVE", savePath, "The save file")->required();
+    CLI::App* restore = SaveCommand(app, "restore",
+                                    "Writes a backup back into SAVE: the newest, or WHICH (its number or name as backups "
+                                    "lists it); what SAVE held is backed up first",
+                                    "quorvane-save restore red.sav 2", savePath);
     restore->add_option("WHICH", which, "The backup's number (1 the newest) or name");
 
     try {
