@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/ReferenceTables.h"
+#include "game/SpeciesIndex.h"
 #include "member/MemberFile.h"
 #include "save/Member.h"
 #include "save/GameText.h"
@@ -30,7 +30,7 @@ void Write(const std::filesystem::path& folder, const std::string& name, const B
 
 fixture::Member OfDex(uint8_t dex) {
     fixture::Member m;
-    m.species = core::kInternalOfDex[dex];
+    m.species = game::kInternalOfDex[dex];
     return m;
 }
 
@@ -100,7 +100,7 @@ void WriteSaveSeeds(const std::filesystem::path& folder) {
     // A record whose species byte disagrees with the party list, and one
     // whose species byte names no species.
     Bytes mixed = fixture::MakeSave({OfDex(25), OfDex(26)});
-    mixed[save::RecordAt(save::kPartyRecordsOffset, 0)] = core::kInternalOfDex[151];
+    mixed[save::RecordAt(save::kPartyRecordsOffset, 0)] = game::kInternalOfDex[151];
     mixed[save::RecordAt(save::kPartyRecordsOffset, 1)] = 0;
     Write(folder, "record-species-differs.sav", mixed);
 }

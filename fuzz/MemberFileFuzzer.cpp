@@ -11,7 +11,7 @@
 
 #include "FuzzCheck.h"
 #include "SaveRegions.h"
-#include "core/ReferenceTables.h"
+#include "game/SpeciesIndex.h"
 #include "member/MemberFile.h"
 #include "member/MemberExport.h"
 #include "member/MemberImport.h"
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     member::ImportIntoSlot(decoded.member, image, kSlot);
     CheckImported(image, data);
 
-    const bool hasSpecies = core::kDexOfInternal[decoded.member.record.species] != 0;
+    const bool hasSpecies = game::kDexOfInternal[decoded.member.record.species] != 0;
     FUZZ_CHECK(save::StampParty(image) == hasSpecies, "the stamp judged the imported species wrongly");
     if (!hasSpecies) return 0;
     image[save::kChecksumByte] = save::SaveChecksum(image.data());

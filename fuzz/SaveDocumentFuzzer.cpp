@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "core/ItemTable.h"
-#include "core/MoveTable.h"
-#include "core/SpeciesTable.h"
+#include "game/ItemTable.h"
+#include "game/MoveTable.h"
+#include "game/SpeciesTable.h"
 #include "save/Bcd.h"
 #include "save/ExperienceCurve.h"
 #include "save/GameText.h"
@@ -40,7 +40,7 @@ save::NameSlot NameOf(uint8_t seed) {
 // A member as the game makes it: level from 1 to 100, the experience of that
 // level, the formula's stats, up to four packed moves with full PP.
 save::Member SoundMember(const uint8_t* e, bool party) {
-    const core::Species& species = core::kSpecies[e[0] % std::size(core::kSpecies)];
+    const game::Species& species = game::kSpecies[e[0] % std::size(game::kSpecies)];
     save::Member m;
     save::PartyRecord& r = m.record;
     r.species = species.internal;
@@ -53,7 +53,7 @@ save::Member SoundMember(const uint8_t* e, bool party) {
     r.dvs = {uint8_t(e[2] >> 4), uint8_t(e[2] & 15), uint8_t(e[3] >> 4), uint8_t(e[3] & 15)};
     r.statExp = {uint16_t(e[4] * 257), 0, uint16_t(e[5] * 100), 0, 0};
     for (size_t k = 0; k < 1u + e[5] % 4; ++k) {
-        r.moves[k] = uint8_t(1 + (e[1] + 37 * k) % std::size(core::kMoves));
+        r.moves[k] = uint8_t(1 + (e[1] + 37 * k) % std::size(game::kMoves));
         r.pp[k] = save::FullPp(r.moves[k]);
     }
     r.otId = uint16_t(e[2] << 8 | e[4]);
@@ -70,7 +70,7 @@ save::Member SoundMember(const uint8_t* e, bool party) {
 std::vector<save::ItemStack> SoundItems(const uint8_t* e) {
     std::vector<save::ItemStack> stacks;
     for (size_t i = 0; i < e[1] % 4u; ++i)
-        stacks.push_back({core::kItems[e[2 + i] % std::size(core::kItems)].id, uint8_t(1 + e[5] % 99)});
+        stacks.push_back({game::kItems[e[2 + i] % std::size(game::kItems)].id, uint8_t(1 + e[5] % 99)});
     return stacks;
 }
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/ReferenceTables.h"
-#include "core/SpeciesTable.h"
+#include "game/SpeciesIndex.h"
+#include "game/SpeciesTable.h"
 #include "save/SaveLayout.h"
 
 namespace fuzz {
@@ -46,11 +46,11 @@ std::string At(size_t offset) { return "byte " + std::to_string(offset); }
 std::string FaultOfStamp(std::span<const uint8_t> loaded, std::span<const uint8_t> written, uint8_t count) {
     uint8_t partyBits[kFlagBytes] = {};
     for (uint8_t member = 0; member < count; ++member) {
-        uint8_t dex = core::kDexOfInternal[written[PartySpeciesAt(kPartyCountOffset, member)]];
+        uint8_t dex = game::kDexOfInternal[written[PartySpeciesAt(kPartyCountOffset, member)]];
         std::string who = "member " + std::to_string(member);
         if (dex == 0 || dex > kDexCount) return who + " was written with no species";
         const uint8_t* r = &written[RecordAt(kPartyRecordsOffset, member)];
-        if (r[record::kType1] != core::kSpecies[dex - 1].type1 || r[record::kType2] != core::kSpecies[dex - 1].type2)
+        if (r[record::kType1] != game::kSpecies[dex - 1].type1 || r[record::kType2] != game::kSpecies[dex - 1].type2)
             return who + " does not carry the types of its species";
         partyBits[(dex - 1) / 8] |= uint8_t(1u << ((dex - 1) % 8));
     }

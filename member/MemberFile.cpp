@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ReferenceTables.h"
+#include "game/SpeciesIndex.h"
 #include "save/SaveLayout.h"
 
 namespace member {
@@ -53,7 +53,7 @@ MemberFile EncodeMemberFile(const save::Member& member) {
     save::EncodeRecord(member.record, record.data());
     MemberFile file{};
     std::copy(std::begin(kMagic), std::end(kMagic), file.begin());
-    file[kDexAt] = core::kDexOfInternal[member.record.species];
+    file[kDexAt] = game::kDexOfInternal[member.record.species];
     for (const CarriedSpan& span : kCarried)
         std::copy_n(record.begin() + span.recordAt, span.length, file.begin() + span.fileAt);
     file[kMarkerAt] = kMarker;
@@ -108,7 +108,7 @@ DecodeResult DecodeMemberFile(std::span<const uint8_t> bytes) {
     }
 
     save::RecordBytes record{};
-    record[save::record::kSpecies] = core::kInternalOfDex[plain[kDexAt]];
+    record[save::record::kSpecies] = game::kInternalOfDex[plain[kDexAt]];
     for (const CarriedSpan& span : kCarried)
         std::copy_n(plain.begin() + span.fileAt, span.length, record.begin() + span.recordAt);
     DecodedMember& member = result.member;

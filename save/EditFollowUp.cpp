@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/ReferenceTables.h"
-#include "core/SpeciesTable.h"
+#include "game/SpeciesIndex.h"
+#include "game/SpeciesTable.h"
 #include "save/ExperienceCurve.h"
 #include "save/MoveSlots.h"
 #include "save/StatFormula.h"
@@ -39,19 +39,19 @@ Member FollowTheGame(const Member& before, const Member& after, const GivenField
     Member m = after;
     PartyRecord& r = m.record;
     const PartyRecord& b = before.record;
-    const uint8_t dex = core::kDexOfInternal[r.species];
+    const uint8_t dex = game::kDexOfInternal[r.species];
     const bool otherSpecies = r.species != b.species;
     const bool inParty = place == MemberPlace::Party;
     uint8_t& level = inParty ? r.level : r.boxLevel;
     const uint8_t levelBefore = inParty ? b.level : b.boxLevel;
 
     if (otherSpecies && dex != 0) {
-        r.type1 = core::kSpecies[dex - 1].type1;
-        r.type2 = core::kSpecies[dex - 1].type2;
+        r.type1 = game::kSpecies[dex - 1].type1;
+        r.type2 = game::kSpecies[dex - 1].type2;
         m.listedSpecies = r.species;
     }
     if (dex != 0) {
-        const core::GrowthRate rate = core::kSpecies[dex - 1].growth;
+        const game::GrowthRate rate = game::kSpecies[dex - 1].growth;
         const bool levelInRange = level >= 1 && level <= kMaxLevel;
         if (!given.exp && (level != levelBefore || otherSpecies) && levelInRange &&
             LevelOfExperience(rate, r.experience) != level)

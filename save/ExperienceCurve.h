@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/GrowthRate.h"
+#include "game/GrowthRate.h"
 
 // The experience the games ask of each level, by growth rate.
 namespace save {
@@ -10,10 +10,10 @@ constexpr uint8_t kMaxLevel = 100;
 
 // The least experience of level (1..100): what the game compares a member's
 // experience with. Level 1 needs none.
-uint32_t LeastExperienceOfLevel(core::GrowthRate rate, uint8_t level);
+uint32_t LeastExperienceOfLevel(game::GrowthRate rate, uint8_t level);
 
 // The level the game derives from experience, as it does at every
 // experience gain: the highest level whose least experience it reaches.
-uint8_t LevelOfExperience(core::GrowthRate rate, uint32_t experience);
+uint8_t LevelOfExperience(game::GrowthRate rate, uint32_t experience);
 
 }  // namespace save

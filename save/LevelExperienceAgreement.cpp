@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/SpeciesTable.h"
+#include "game/SpeciesTable.h"
 #include "save/ExperienceCurve.h"
 #include "save/TextToNumber.h"
 
@@ -25,7 +25,7 @@ MemberEntries AgreeLevelAndExperience(const MemberEntries& entered, const Member
     const bool levelTyped = entered.level != shown.level;
     const bool experienceTyped = entered.experience != shown.experience;
     if (!entered.dex || (levelTyped && experienceTyped)) return agreed;
-    const core::GrowthRate rate = core::kSpecies[*entered.dex - 1].growth;
+    const game::GrowthRate rate = game::kSpecies[*entered.dex - 1].growth;
 
     if (experienceTyped) {
         const uint32_t experience = TextToNumber(entered.experience);

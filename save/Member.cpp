@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/ReferenceTables.h"
+#include "game/SpeciesIndex.h"
 #include "save/SaveLayout.h"
 
 namespace save {
@@ -24,7 +24,7 @@ void WritePartyMember(std::span<uint8_t> image, uint8_t index, const Member& m) 
 }
 
 uint8_t ListedDex(std::span<const uint8_t> image, uint8_t index) {
-    return core::kDexOfInternal[image[PartySpeciesAt(kPartyCountOffset, index)]];
+    return game::kDexOfInternal[image[PartySpeciesAt(kPartyCountOffset, index)]];
 }
 
 }  // namespace save

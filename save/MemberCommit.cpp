@@ -3,7 +3,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/ReferenceTables.h"
+#include "game/SpeciesIndex.h"
 #include "save/GameText.h"
 #include "save/LevelExperienceAgreement.h"
 #include "save/MoveSlots.h"
@@ -61,7 +61,7 @@ CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& s
         if (value < field.min || value > field.max) return field.refusal;
         field.take(m.record, value);
     }
-    if (e.dex) m.record.species = m.listedSpecies = core::kInternalOfDex[*e.dex];
+    if (e.dex) m.record.species = m.listedSpecies = game::kInternalOfDex[*e.dex];
     TakeMoves(e.moves, m.record);
     // A name left as shown may hold codes no edit can show, and the game
     // compares all eleven bytes of an OT name with the player's: it stays.

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ReferenceTables.h"
-#include "core/SpeciesTable.h"
+#include "game/SpeciesIndex.h"
+#include "game/SpeciesTable.h"
 #include "save/ExperienceCurve.h"
 #include "save/GameText.h"
 #include "save/MoveSlots.h"
@@ -62,13 +62,13 @@ bool IsSoundName(const NameSlot& slot) {
 EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place) {
     Checker c(m, before);
     const PartyRecord& r = m.record;
-    const uint8_t dex = core::kDexOfInternal[r.species];
+    const uint8_t dex = game::kDexOfInternal[r.species];
     if (c.Changed([](const Member& x) { return x.record.species; }) && dex == 0) {
         c.Refuse("species", std::to_string(r.species), "a species of the games");
         return c.Verdict();
     }
     if (dex != 0) {
-        const uint32_t most = LeastExperienceOfLevel(core::kSpecies[dex - 1].growth, kMaxLevel);
+        const uint32_t most = LeastExperienceOfLevel(game::kSpecies[dex - 1].growth, kMaxLevel);
         auto experience = [](const Member& x) { return x.record.experience; };
         // Another species moves the bound, so the experience is held to it anew.
         if (c.Changed([](const Member& x) { return x.record.species; }) && r.experience > most)

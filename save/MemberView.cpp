@@ -1,6 +1,6 @@
 #include "save/MemberView.h"
 
-#include "core/ReferenceTables.h"
+#include "game/SpeciesIndex.h"
 #include "save/GameText.h"
 
 namespace save {
@@ -18,7 +18,7 @@ MemberEntries ViewOfMember(const Member& m) {
     v.nickname = DecodeName(m.nickname.data());
     v.otName = DecodeName(m.otName.data());
     v.otId = std::to_string(r.otId);
-    if (uint8_t dex = core::kDexOfInternal[r.species]; dex != 0) v.dex = dex;
+    if (uint8_t dex = game::kDexOfInternal[r.species]; dex != 0) v.dex = dex;
     for (size_t k = 0; k < r.moves.size(); ++k) v.moves[k] = r.moves[k];
     return v;
 }

@@ -5,13 +5,13 @@
 #include <tuple>
 #include <utility>
 
-#include "core/MoveTable.h"
+#include "game/MoveTable.h"
 
 namespace save {
 
 uint8_t FullPp(uint8_t move) {
-    if (move == 0 || move > std::size(core::kMoves)) return 0;
-    return core::kMoves[move - 1].pp;
+    if (move == 0 || move > std::size(game::kMoves)) return 0;
+    return game::kMoves[move - 1].pp;
 }
 
 uint8_t MaxPp(uint8_t move, uint8_t ups) {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/ItemTable.h"
-#include "core/MoveTable.h"
-#include "core/ReferenceTables.h"
-#include "core/SpeciesTable.h"
+#include "game/ItemTable.h"
+#include "game/MoveTable.h"
+
+#include "game/SpeciesTable.h"
 
 namespace save {
 
@@ -55,7 +55,7 @@ struct Named {
 
 std::vector<Named> SpeciesNames() {
     std::vector<Named> names;
-    for (const core::Species& s : core::kSpecies) {
+    for (const game::Species& s : game::kSpecies) {
         std::string name = s.name;
         if (s.dex == 29) name = "NIDORAN" + std::string(kFemaleSign);
         if (s.dex == 32) name = "NIDORAN" + std::string(kMaleSign);
@@ -66,14 +66,14 @@ std::vector<Named> SpeciesNames() {
 
 std::vector<Named> MoveNames() {
     std::vector<Named> names;
-    for (const core::Move& m : core::kMoves) names.push_back({m.number, m.name});
+    for (const game::Move& m : game::kMoves) names.push_back({m.number, m.name});
     return names;
 }
 
 // Each name once, with the last id that bears it.
 std::vector<Named> ItemNames() {
     std::vector<Named> names;
-    for (const core::Item& item : core::kItems) {
+    for (const game::Item& item : game::kItems) {
         auto same = std::find_if(names.begin(), names.end(), [&](const Named& n) { return n.name == item.name; });
         if (same != names.end()) same->code = item.id;
         else names.push_back({item.id, item.name});

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/ItemTable.h"
-#include "core/ReferenceTables.h"
-#include "core/SpeciesTable.h"
+#include "game/ItemTable.h"
+#include "game/SpeciesIndex.h"
+#include "game/SpeciesTable.h"
 #include "save/Bcd.h"
 #include "save/DexFlags.h"
 #include "save/ExperienceCurve.h"
@@ -142,7 +142,7 @@ EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>
         // glitch items on purpose.
         if (std::find(before.begin(), before.end(), stacks[i]) != before.end()) continue;
         const std::string entry = field + "." + Number(uint32_t(i + 1));
-        if (!core::ItemOfId(stacks[i].item)) return Refusal{entry, Number(stacks[i].item), "an item of the games"};
+        if (!game::ItemOfId(stacks[i].item)) return Refusal{entry, Number(stacks[i].item), "an item of the games"};
         if (stacks[i].quantity < 1 || stacks[i].quantity > kMaxItemQuantity)
             return Refusal{entry, Number(stacks[i].quantity), "1 to 99"};
     }
@@ -228,7 +228,7 @@ void SaveDocument::WriteList(const MemberSlot& slot, const std::vector<Member>& 
 }
 
 void SaveDocument::MarkOwned(uint8_t species) {
-    const uint8_t dex = core::kDexOfInternal[species];
+    const uint8_t dex = game::kDexOfInternal[species];
     SetDexFlag(&Image()[kDexOwnedOffset], dex);
     SetDexFlag(&Image()[kDexSeenOffset], dex);
 }

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/ItemTable.h"
-#include "core/ReferenceTables.h"
-#include "core/SpeciesTable.h"
+#include "game/ItemTable.h"
+#include "game/SpeciesIndex.h"
+#include "game/MoveTable.h"
+#include "game/SpeciesTable.h"
 #include "save/Bcd.h"
 #include "save/Daycare.h"
 #include "save/ExperienceCurve.h"
@@ -107,7 +108,7 @@ void CheckItems(std::span<const uint8_t> image, ItemStore store, const std::stri
     const std::vector<ItemStack> stacks = list.Stacks();
     for (size_t i = 0; i < stacks.size(); ++i) {
         const std::string entry = where + "." + Number(uint32_t(i + 1));
-        if (!core::ItemOfId(stacks[i].item))
+        if (!game::ItemOfId(stacks[i].item))
             f.Problem(entry, "item " + Hex(stacks[i].item) + " is no item of the games", "the game shows garbage");
         if (stacks[i].quantity < 1 || stacks[i].quantity > kMaxItemQuantity)
             f.Problem(entry, "quantity " + Number(stacks[i].quantity) + " outside 1 to 99",
@@ -118,12 +119,12 @@ void CheckItems(std::span<const uint8_t> image, ItemStore store, const std::stri
 // The findings of one member; level and stats only where the party keeps them.
 void CheckMember(const Member& m, MemberPlace place, const std::string& where, Findings& f) {
     const PartyRecord& r = m.record;
-    const uint8_t dex = core::kDexOfInternal[r.species];
+    const uint8_t dex = game::kDexOfInternal[r.species];
     if (dex == 0) {
         f.Problem(where, "species byte " + Hex(r.species) + " is no species", "the game reads garbage data for it");
         return;
     }
-    const core::Species& species = core::kSpecies[dex - 1];
+    const game::Species& species = game::kSpecies[dex - 1];
     const uint32_t most = LeastExperienceOfLevel(species.growth, kMaxLevel);
     if (r.experience > most)
         f.Problem(where, "experience " + Number(r.experience) + " above level 100's " + Number(most),
@@ -151,7 +152,7 @@ void CheckMember(const Member& m, MemberPlace place, const std::string& where, F
             }
             continue;
         }
-        if (r.moves[k] > core::kMoveRowCount - 1) {
+        if (r.moves[k] > std::size(game::kMoves)) {
             f.Problem(where, "move " + Number(r.moves[k]) + " is no move of the games", "the game reads garbage for it");
             continue;
         }

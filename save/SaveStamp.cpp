@@ -1,6 +1,6 @@
 #include "save/SaveStamp.h"
 
-#include "core/SpeciesTable.h"
+#include "game/SpeciesTable.h"
 #include "save/DexFlags.h"
 #include "save/Member.h"
 #include "save/SaveLayout.h"
@@ -12,7 +12,7 @@ bool StampParty(std::span<uint8_t> image) {
     for (uint8_t i = 0; i < count; ++i) {
         uint8_t dex = ListedDex(image, i);
         if (dex == 0) return false;
-        const core::Species& species = core::kSpecies[dex - 1];
+        const game::Species& species = game::kSpecies[dex - 1];
         image[RecordAt(kPartyRecordsOffset, i) + record::kType1] = species.type1;
         image[RecordAt(kPartyRecordsOffset, i) + record::kType2] = species.type2;
         SetDexFlag(&image[kDexOwnedOffset], dex);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/SpeciesTable.h"
+#include "game/SpeciesTable.h"
 
 namespace save {
 
@@ -13,7 +13,7 @@ uint8_t StatExpBonus(uint16_t statExp) {
 }
 
 StatValues StatsByFormula(uint8_t dex, const Dvs& dvs, const StatValues& statExp, uint8_t level) {
-    const core::BaseStats& b = core::kSpecies[dex - 1].base;
+    const game::BaseStats& b = game::kSpecies[dex - 1].base;
     const uint8_t base[kStatCount] = {b.hp, b.attack, b.defense, b.speed, b.special};
     const uint8_t dv[kStatCount] = {HpDv(dvs), dvs.attack, dvs.defense, dvs.speed, dvs.special};
     StatValues stats{};

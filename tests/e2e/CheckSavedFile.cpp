@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ReferenceTables.h"
-#include "core/SpeciesTable.h"
+#include "game/SpeciesIndex.h"
+#include "game/SpeciesTable.h"
 
 namespace {
 
@@ -203,16 +203,16 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> seen(original.begin() + kDexSeen, original.begin() + kDexSeen + kDexFlagBytes);
     for (size_t member = 0; member < count; ++member) {
         uint8_t species = member == imported ? original[kPartySpecies + exported] : original[kPartySpecies + member];
-        unsigned dex = core::kDexOfInternal[species];
+        unsigned dex = game::kDexOfInternal[species];
         std::string name = "member " + std::to_string(member);
         if (dex < 1 || dex > 151) {
             check.Fail(name + " of the fixture has species byte " + Hex(species) + ", no species");
             continue;
         }
         check.ExpectByte("type 1 of " + name + " (dex " + std::to_string(dex) + ")", Record(member) + kType1,
-                         core::kSpecies[dex - 1].type1);
+                         game::kSpecies[dex - 1].type1);
         check.ExpectByte("type 2 of " + name + " (dex " + std::to_string(dex) + ")", Record(member) + kType2,
-                         core::kSpecies[dex - 1].type2);
+                         game::kSpecies[dex - 1].type2);
         owned[(dex - 1) / 8] |= uint8_t(1u << ((dex - 1) % 8));
         seen[(dex - 1) / 8] |= uint8_t(1u << ((dex - 1) % 8));
     }

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <vector>
 
-#include "core/ReferenceTables.h"
+#include "game/SpeciesIndex.h"
 #include "save/SaveLayout.h"
 #include "support/FixtureSave.h"
 
@@ -19,7 +19,7 @@ fixture::Member Member(uint8_t dex, uint8_t level, uint16_t maxHp, uint16_t stat
                        uint32_t experience, std::array<uint8_t, 4> moves, const char* nickname,
                        const char* otName) {
     fixture::Member m;
-    m.species = core::kInternalOfDex[dex];
+    m.species = game::kInternalOfDex[dex];
     m.level = level;
     m.maxHp = maxHp;
     m.currentHp = uint16_t(maxHp - 7);

@@ -1,6 +1,6 @@
 #include "member/MemberFile.h"
 
-#include "core/ReferenceTables.h"
+#include "game/SpeciesIndex.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using member::MemberFileCheck;
 using Record = std::array<uint8_t, 44>;
 using Name = std::array<uint8_t, 10>;
 
-uint8_t SpeciesOfDex(uint8_t dex) { return core::kInternalOfDex[dex]; }
+uint8_t SpeciesOfDex(uint8_t dex) { return game::kInternalOfDex[dex]; }
 
 // What the decoder gave, as the 44 record bytes a save would hold.
 Record RecordOf(const DecodeResult& result) {

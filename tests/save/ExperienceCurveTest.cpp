@@ -4,7 +4,7 @@
 
 namespace {
 
-using core::GrowthRate;
+using game::GrowthRate;
 
 struct Rate {
     const char* name;
@@ -14,10 +14,10 @@ struct Rate {
 
 // The least experience of levels 2, 50 and 100 at each rate.
 const Rate kRates[] = {
-    {"medium fast", core::kMediumFast, 8, 125000, 1000000},
-    {"medium slow", core::kMediumSlow, 9, 117360, 1059860},
-    {"fast", core::kFast, 6, 100000, 800000},
-    {"slow", core::kSlow, 10, 156250, 1250000},
+    {"medium fast", game::kMediumFast, 8, 125000, 1000000},
+    {"medium slow", game::kMediumSlow, 9, 117360, 1059860},
+    {"fast", game::kFast, 6, 100000, 800000},
+    {"slow", game::kSlow, 10, 156250, 1250000},
 };
 
 TEST(ExperienceCurve, LeastExperienceOfLevels) {

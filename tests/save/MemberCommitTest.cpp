@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ReferenceTables.h"
+
 #include "save/GameText.h"
 #include "save/MemberView.h"
 #include "save/SaveLayout.h"

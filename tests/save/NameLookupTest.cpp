@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ItemTable.h"
-#include "core/MoveTable.h"
-#include "core/SpeciesTable.h"
+#include "game/ItemTable.h"
+#include "game/MoveTable.h"
+#include "game/SpeciesTable.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ TEST(NameLookup, AMisspeltNameComesWithTheNearestKnownOne) {
 
 // Every name the lookups give is found again as the same byte.
 TEST(NameLookup, EveryNameLeadsBackToItsByte) {
-    for (const core::Species& s : core::kSpecies)
+    for (const game::Species& s : game::kSpecies)
         EXPECT_EQ(save::FindSpecies(*save::SpeciesName(s.internal)).code, s.internal) << s.name;
-    for (const core::Move& m : core::kMoves) EXPECT_EQ(save::FindMove(*save::MoveName(m.number)).code, m.number) << m.name;
-    for (const core::Item& item : core::kItems) {
+    for (const game::Move& m : game::kMoves) EXPECT_EQ(save::FindMove(*save::MoveName(m.number)).code, m.number) << m.name;
+    for (const game::Item& item : game::kItems) {
         if (const auto name = save::ItemName(item.id)) EXPECT_EQ(save::FindItem(*name).code, item.id) << item.name;
     }
 }

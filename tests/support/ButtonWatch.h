@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/Unit1.h"
+#include "editor/Unit1.h"
 #include "file/FileOps.h"
 
 // The system's file calls, noting at each file opened whether Import or

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Unit1.h"
+#include "editor/Unit1.h"
 #include "ui/TApplication.h"
 
 namespace form {

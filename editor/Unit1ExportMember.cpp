@@ -1,0 +1,29 @@
+// "Export": write the member shown to a member file.
+#include "editor/Messages.h"
+#include "editor/Unit1.h"
+#include "member/MemberExport.h"
+#include "member/PkmFileName.h"
+#include "file/SafeFileWrite.h"
+#include "ui/BusyCursor.h"
+
+void TForm1::Button4Click(TObject*) {
+    SavePKMN->SetInitialDir(programDir.get());
+    if (!SavePKMN->Execute()) return;
+    Button3->SetEnabled(false);
+    Button4->SetEnabled(false);
+    uint8_t slot = SelectedMember();
+    // A refused entry stops the export with its message, and the user's
+    // entries stay in the controls to be corrected.
+    if (CommitMember(slot)) {
+        Button3->SetEnabled(true);
+        Button4->SetEnabled(true);
+        return;
+    }
+    member::MemberFile exported = member::ExportOfSlot(SaveImage(), slot);
+    SavePKMN->SetFileName(member::WithPkmSuffix(SavePKMN->FileName()));
+    if (!WhileBusy([&] { return file::WriteFileSafely(SavePKMN->FileName(), exported.data(), exported.size()); }))
+        pmsg->SetCaption(msg::kPkmUnwritable);
+    Button3->SetEnabled(true);
+    Button4->SetEnabled(true);
+    ShowMember(slot);
+}

@@ -1,0 +1,26 @@
+// "Import": put a member file into the party slot shown.
+#include "editor/Messages.h"
+#include "editor/Unit1.h"
+#include "member/MemberImport.h"
+#include "ui/BusyCursor.h"
+
+void TForm1::Button3Click(TObject*) {
+    OpenPKMN->SetInitialDir(programDir.get());
+    if (!OpenPKMN->Execute()) return;
+    Button3->SetEnabled(false);
+    Button4->SetEnabled(false);
+    pmsg->SetCaption("");
+
+    member::DecodeResult decoded = member::DecodeMemberFileAsRead(WhileBusy(
+        [&] { return file::ReadBoundedFile(OpenPKMN->FileName(), member::kMemberFileSize, member::kMemberFileSize); }));
+    if (decoded.check != member::MemberFileCheck::Ok) {
+        pmsg->SetCaption(msg::SentenceOf(decoded.check));
+        Button3->SetEnabled(true);
+        Button4->SetEnabled(true);
+        return;
+    }
+    uint8_t slot = SelectedMember();
+    member::ImportIntoSlot(decoded.member, SaveImage(), slot);
+    ListMemberSpecies(slot);
+    ShowMember(slot);
+}

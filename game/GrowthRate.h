@@ -1,0 +1,15 @@
+#pragma once
+
+namespace game {
+
+// How much experience a species needs for each level.
+enum class GrowthRate {
+    kMediumFast,
+    kMediumSlow,
+    kFast,
+    kSlow,
+};
+
+using enum GrowthRate;
+
+}  // namespace game
