@@ -1,0 +1,58 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "save/SaveDocument.h"
+
+namespace pc {
+
+// The save open in the window: the model's document and the undo stack of
+// the changes made to it. Every change is one verb of the document, run
+// through Change(), and becomes one undo step holding the bytes from before
+// and after it, so that undo and redo give back exactly those bytes.
+class Session : public QObject {
+    Q_OBJECT
+public:
+    explicit Session(QObject* parent = nullptr);
+    ~Session() override;
+
+    // Reads the save at path; the window's document and undo stack are
+    // replaced only when the model takes the file.
+    save::LoadCheck Open(const QString& path);
+    bool IsOpen() const { return document_ && document_->IsLoaded(); }
+    const save::SaveDocument& Document() const { return *document_; }
+    QString Path() const;
+    QUndoStack* Undo() { return &undo_; }
+    // Whether the document holds bytes the file does not.
+    bool HasUnwrittenChanges() const { return IsOpen() && document_->HasChanges(); }
+
+    // Runs verb on the document. When it changed bytes, they become one undo
+    // step named name; a refusal changes nothing and is handed back.
+    save::EditVerdict Change(const QString& name, const std::function<save::EditVerdict(save::SaveDocument&)>& verb);
+
+    // The document's safe write; force writes over a save another program
+    // holds open, once the user chose to.
+    save::WriteResult Write(bool force);
+
+    // The game, where the user knows it better than the bytes tell.
+    void SetEdition(save::Edition edition);
+
+signals:
+    // The document's bytes changed: an edit, an undo or redo, an open, a write.
+    void Changed();
+    // Another save was opened.
+    void Opened();
+
+private:
+    class ByteStep;
+    void PutBytes(const std::vector<uint8_t>& bytes);
+
+    std::unique_ptr<save::SaveDocument> document_;
+    QUndoStack undo_;
+};
+
+}  // namespace pc
