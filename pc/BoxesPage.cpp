@@ -182,6 +182,7 @@ SlotButton* BoxesPage::ButtonOf(const save::MemberSlot& slot) const {
 
 void BoxesPage::FocusSlot(const save::MemberSlot& slot) {
     if (slot.place == Place::Box) ShowBox(slot.box);
+    choice_.Choose(slot);
     if (SlotButton* button = ButtonOf(slot)) button->setFocus(Qt::OtherFocusReason);
 }
 

@@ -271,6 +271,7 @@ bool MainWindow::OpenSave(const QString& path) {
     settings.setValue(kRecentKey, files);
     UpdateRecent();
 
+    told_ = Told::Nothing;
     pages_->setEnabled(true);
     choice_.Choose(save::MemberSlot::Party(0));
     boxes_->ShowBox(session_.Document().CurrentBox() < save::kBoxCount ? session_.Document().CurrentBox() : 0);
@@ -288,6 +289,31 @@ bool MainWindow::OpenSave(const QString& path) {
     return true;
 }
 
+bool MainWindow::MayWriteOverChanged() {
+    const auto answer = QMessageBox::warning(
+        this, tr("The save changed on disk"),
+        tr("Another program, such as your emulator, wrote %1 after it was opened here. Writing now puts the "
+           "window's save over what that program wrote (it goes into a backup first).")
+            .arg(QFileInfo(session_.Path()).fileName()),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Save) return true;
+    notice_->Say(tr("Not written: %1 keeps what the other program wrote.").arg(QFileInfo(session_.Path()).fileName()));
+    return false;
+}
+
+bool MainWindow::MayWriteHeldOpen() {
+    const QString name = QFileInfo(session_.Path()).fileName();
+    const auto answer = QMessageBox::warning(
+        this, tr("Another program has the save open"),
+        tr("%1 has %2 open. An emulator writes its own copy over the save when the game saves or the emulator "
+           "closes, which would undo this write. Close it first, or write anyway.")
+            .arg(heldBy_, name),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Save) return true;
+    notice_->Say(tr("Not written: %1 is open in another program.").arg(name));
+    return false;
+}
+
 bool MainWindow::WriteSave() {
     if (!session_.IsOpen()) return false;
     // Leaving the control being edited commits its value first.
@@ -295,32 +321,18 @@ bool MainWindow::WriteSave() {
         focused->clearFocus();
         focused->setFocus();
     }
-    save::WriteResult result = session_.Write(false);
-    const QString name = QFileInfo(session_.Path()).fileName();
+    if (told_ == Told::ChangedOnDisk && !MayWriteOverChanged()) return false;
+    if (told_ == Told::HeldOpen && !MayWriteHeldOpen()) return false;
+    save::WriteResult result = session_.Write(told_ == Told::HeldOpen);
     if (result.disk.outcome == file::WriteOutcome::ChangedOnDisk) {
-        const auto answer = QMessageBox::warning(
-            this, tr("The save changed on disk"),
-            tr("Another program, such as your emulator, wrote %1 after it was opened here. Writing now puts the "
-               "window's save over what that program wrote (it goes into a backup first).")
-                .arg(name),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Save) {
-            notice_->Say(tr("Not written: %1 keeps what the other program wrote.").arg(name));
-            return false;
-        }
+        told_ = Told::ChangedOnDisk;
+        if (!MayWriteOverChanged()) return false;
         result = session_.Write(false);
     }
     if (result.disk.outcome == file::WriteOutcome::HeldOpen) {
-        const auto answer = QMessageBox::warning(
-            this, tr("Another program has the save open"),
-            tr("%1 has %2 open. An emulator writes its own copy over the save when the game saves or the emulator "
-               "closes, which would undo this write. Close it first, or write anyway.")
-                .arg(Holders(result.disk.holders), name),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Save) {
-            notice_->Say(tr("Not written: %1 is open in another program.").arg(name));
-            return false;
-        }
+        told_ = Told::HeldOpen;
+        heldBy_ = Holders(result.disk.holders);
+        if (!MayWriteHeldOpen()) return false;
         result = session_.Write(true);
     }
     if (result.badPartySpecies) {
@@ -331,6 +343,8 @@ bool MainWindow::WriteSave() {
         notice_->Say(WriteOutcomeText(result.disk));
         return false;
     }
+    told_ = Told::Nothing;
+    const QString name = QFileInfo(session_.Path()).fileName();
     notice_->Say(result.disk.backup.empty()
                      ? tr("Written: %1.").arg(name)
                      : tr("Written: %1. The save as it was is kept as a backup (File, Backups…).").arg(name),

@@ -65,9 +65,17 @@ private:
     void UpdateActions();
     // Save, Discard or Cancel for unwritten changes; true to go on.
     bool MayLeaveDocument();
+    // Whether the user chooses to write over a save another program wrote,
+    // or holds open.
+    bool MayWriteOverChanged();
+    bool MayWriteHeldOpen();
 
     Session session_;
     SlotChoice choice_;
+    // What a write found and the user was asked about without saying yes:
+    // the document would write at its next try, so the question comes again.
+    enum class Told { Nothing, ChangedOnDisk, HeldOpen } told_ = Told::Nothing;
+    QString heldBy_;
     NoticeBar* notice_;
     QTabWidget* pages_;
     TrainerPage* trainer_;

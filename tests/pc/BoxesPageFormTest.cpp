@@ -129,7 +129,8 @@ TEST(BoxesPage, AMemberExportedAndDroppedOnABoxSlotArrivesThere) {
     delete mime;
     const auto arrived = pc.window->CurrentSession().Document().GetMember(MemberSlot::Box(1, 3));
     ASSERT_TRUE(arrived.has_value()) << "the member file landed nowhere";
-    EXPECT_EQ(arrived->nickname, pc.window->CurrentSession().Document().GetMember(MemberSlot::Party(1))->nickname);
+    const save::NameSlot ivy = pc.window->CurrentSession().Document().GetMember(MemberSlot::Party(1))->nickname;
+    EXPECT_TRUE(std::equal(ivy.begin(), ivy.begin() + 10, arrived->nickname.begin()));  // a member file carries ten bytes
     EXPECT_EQ(arrived->record.boxLevel, 5);
     pc.Undo();
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));

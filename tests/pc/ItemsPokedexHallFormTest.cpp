@@ -40,19 +40,23 @@ TEST(ItemsPage, AddRemoveAndReorderAreEachOneStep) {
     Named<QComboBox>(items, "New item (Bag)")->setEditText("ANTIDOTE");
     Named<QSpinBox>(items, "New quantity (Bag)")->setValue(3);
     Button(items, "Add (Bag)")->click();
-    std::vector<uint8_t> bag(pc.Bytes().begin() + kBag, pc.Bytes().begin() + kBag + 6);
+    auto bagNow = [&pc](size_t n) {
+        const std::vector<uint8_t> bytes = pc.Bytes();
+        return std::vector<uint8_t>(bytes.begin() + kBag, bytes.begin() + long(kBag + n));
+    };
+    std::vector<uint8_t> bag = bagNow(6);
     EXPECT_EQ(bag, (std::vector<uint8_t>{2, 0x14, 5, 0x0B, 3, 0xFF}));
     EXPECT_EQ(pc.UndoText(), "&Undo: Bag: add ANTIDOTE ×3");
 
     QTableWidget* table = items->TableOf(save::ItemStore::Bag);
     table->setCurrentCell(1, 0);
     Button(items, "Move up (Bag)")->click();
-    bag.assign(pc.Bytes().begin() + kBag, pc.Bytes().begin() + kBag + 6);
+    bag = bagNow(6);
     EXPECT_EQ(bag, (std::vector<uint8_t>{2, 0x0B, 3, 0x14, 5, 0xFF}));
 
     table->setCurrentCell(0, 0);
     Button(items, "Remove (Bag)")->click();
-    bag.assign(pc.Bytes().begin() + kBag, pc.Bytes().begin() + kBag + 4);
+    bag = bagNow(4);
     EXPECT_EQ(bag, (std::vector<uint8_t>{1, 0x14, 5, 0xFF}));
     EXPECT_EQ(pc.UndoText(), "&Undo: Bag: remove ANTIDOTE");
     for (int i = 0; i < 3; ++i) pc.Undo();
@@ -69,12 +73,16 @@ TEST(ItemsPage, AQuantityEditedInItsCellIsTheBagsNewQuantity) {
     ASSERT_NE(editor, nullptr);
     editor->setValue(42);
     QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits once the key is handled
     EXPECT_EQ(pc.Bytes()[kBag + 2], 42);
     EXPECT_EQ(pc.UndoText(), "&Undo: Bag: POTION ×5 → ×42");
 }
 
 TEST(PokedexPage, ATickedFlagAndAllOwnedAreTheSavesFlags) {
-    PcWithSave pc(fixture::SoundSave());
+    std::vector<uint8_t> image = fixture::SoundSave();
+    image[0x25A3 + 3] = 0;  // dex 25 to 32 not owned
+    fixture::SealMainData(image);
+    PcWithSave pc(image);
     pc::PokedexPage* dex = pc.window->Pokedex();
     QTableWidget* table = dex->Table();
     EXPECT_EQ(table->item(0, 2)->checkState(), Qt::Checked);    // BULBASAUR owned

@@ -43,7 +43,7 @@ TEST(MemberPage, ALevelTypedInBringsItsExperienceAndStatsAsOneStep) {
     const std::vector<uint8_t> after = pc.Bytes();
     EXPECT_EQ(after[kFirstRecord + 33], 12);
     EXPECT_EQ(Big(after, kFirstRecord + 14, 3), 973u);  // medium slow: 6/5·12³ − 15·12² + 100·12 − 140
-    EXPECT_EQ(Big(after, kFirstRecord + 34, 2), 33u);   // max HP of BULBASAUR 12, DVs and stat exp. 0
+    EXPECT_EQ(Big(after, kFirstRecord + 34, 2), 32u);   // max HP: 45·2·12/100 + 12 + 10 with DVs and stat exp. 0
     EXPECT_EQ(pc.UndoText(), "&Undo: level of BULBA 5 → 12");
     pc.Undo();
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));

@@ -1,4 +1,5 @@
 #pragma once
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -16,6 +17,7 @@ public:
         WriteFile(path, image);
         window = std::make_unique<pc::MainWindow>();
         window->show();
+        QApplication::setActiveWindow(window.get());
         opened = window->OpenSave(path);
     }
     ~PcWithSave() {

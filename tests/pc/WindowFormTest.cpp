@@ -20,26 +20,25 @@
 
 namespace {
 
-// Answers the next message box that opens with button, and tells what it said.
+// Answers the first message box that opens while it lives with button, and
+// tells what it said.
 class MessageBoxAnswer {
 public:
     explicit MessageBoxAnswer(QMessageBox::StandardButton button) {
-        QTimer::singleShot(0, [this, button] { Answer(button, 200); });
+        QObject::connect(&watch_, &QTimer::timeout, [this, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || asked) return;
+            asked = true;
+            said = box->text();
+            box->button(button)->click();
+        });
+        watch_.start(10);
     }
     QString said;
     bool asked = false;
 
 private:
-    void Answer(QMessageBox::StandardButton button, int triesLeft) {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (triesLeft > 0) QTimer::singleShot(10, [this, button, triesLeft] { Answer(button, triesLeft - 1); });
-            return;
-        }
-        asked = true;
-        said = box->text();
-        box->button(button)->click();
-    }
+    QTimer watch_;
 };
 
 QSpinBox* Money(PcWithSave& pc) { return qobject_cast<QSpinBox*>(pc.window->Trainer()->FieldOf("trainer.money")); }
@@ -121,6 +120,7 @@ TEST(Window, ASaveChangedOnDiskIsWrittenOnlyAfterTheUserChooses) {
         EXPECT_TRUE(cancel.said.contains("wrote red.sav after it was opened here"));
     }
     EXPECT_TRUE(SameBytes(pc.FileBytes(), theirs));
+    // Asked again at the next write, where the document alone would go ahead.
     {
         MessageBoxAnswer write(QMessageBox::Save);
         EXPECT_TRUE(pc.window->WriteSave());
@@ -187,11 +187,13 @@ TEST(Window, EveryControlIsNamedAsItsLabelReads) {
     PcWithSave pc(PcSave());
     for (int page = 0; page < pc.window->Pages()->count(); ++page) {
         pc.window->Pages()->setCurrentIndex(page);
-        for (QLabel* label : pc.window->findChildren<QLabel*>())
+        for (QLabel* label : pc.window->findChildren<QLabel*>()) {
             if (label->buddy())
                 EXPECT_EQ(label->buddy()->accessibleName(), pc::Spoken(label->text())) << label->text().toStdString();
+        }
         for (QWidget* w : pc.window->findChildren<QWidget*>()) {
-            if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus || qobject_cast<QTabBar*>(w)) continue;
+            if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus || w->inherits("QTabBar") || w->inherits("QTabWidget"))
+                continue;  // the tabs are named by their texts
             if (w->inherits("QLineEdit") && w->parentWidget() && (w->parentWidget()->inherits("QAbstractSpinBox") ||
                                                                   w->parentWidget()->inherits("QComboBox")))
                 continue;  // the text field inside a named spin box or chooser
@@ -211,7 +213,7 @@ TEST(Window, SpeaksCzechWhereTheLocaleIsCzech) {
     QApplication::installTranslator(&czech);
     {
         PcWithSave pc(fixture::SoundSave());
-        EXPECT_EQ(pc.window->Pages()->tabText(0), "&Trenér");
+        EXPECT_EQ(pc.window->Pages()->tabText(0), "Trenér");
         EXPECT_EQ(pc.window->windowTitle(), "red.sav[*] — Pokemon Red/Blue — Quorvane PC");
         Money(pc)->setValue(5000);
         EXPECT_EQ(pc.UndoText(), "&Zpět: peníze 3000 → 5000");
