@@ -22,6 +22,7 @@
 #include "pc/SlotButton.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
+#include "ui/ChooserWidget.h"
 
 namespace pc {
 
@@ -74,7 +75,7 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
     auto* boxGroup = new QGroupBox(tr("PC box"));
     auto* boxColumn = new QVBoxLayout(boxGroup);
     auto* chooserRow = new QHBoxLayout;
-    boxChooser_ = new QComboBox;
+    boxChooser_ = new ChooserWidget(this);
     auto* chooserLabel = new QLabel(tr("&Box"));
     chooserLabel->setBuddy(boxChooser_);
     boxChooser_->setAccessibleName(Spoken(chooserLabel->text()));
@@ -104,9 +105,9 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
         if (index >= 0) ShowBox(index);
     });
     connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
-        for (SlotButton* b : party_) b->setChecked(b->Slot() == choice_.Chosen());
-        for (SlotButton* b : box_) b->setChecked(b->Slot() == choice_.Chosen());
-        daycare_->setChecked(daycare_->Slot() == choice_.Chosen());
+        for (SlotButton* b : party_) b->SetChosen(b->Slot() == choice_.Chosen());
+        for (SlotButton* b : box_) b->SetChosen(b->Slot() == choice_.Chosen());
+        daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
     });
     connect(&choice_, &SlotChoice::CutChanged, this, [this] {
         const auto cut = choice_.Cut();
@@ -118,13 +119,9 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
 
 SlotButton* BoxesPage::NewSlot(const save::MemberSlot& slot) {
     auto* button = new SlotButton(slot);
-    button->setAutoExclusive(false);
     button->SetDragData([this](const save::MemberSlot& s) { return DragData(s); });
     connect(button, &SlotButton::Chosen, &choice_, &SlotChoice::Choose);
-    connect(button, &QAbstractButton::clicked, this, [this, button] {
-        choice_.Choose(button->Slot());
-        button->setChecked(true);
-    });
+    connect(button, &QAbstractButton::clicked, this, [this, button] { choice_.Choose(button->Slot()); });
     connect(button, &SlotButton::MemberDropped, this,
             [this](const save::MemberSlot& from, const save::MemberSlot& to) { Move(from, to); });
     connect(button, &SlotButton::FileDropped, this,
@@ -150,9 +147,12 @@ void BoxesPage::FillBoxChooser() {
 void BoxesPage::Refresh() {
     const save::SaveDocument& d = session_.Document();
     const std::vector<save::Member> party = d.GetParty();
-    for (uint8_t i = 0; i < party_.size(); ++i)
+    for (uint8_t i = 0; i < party_.size(); ++i) {
         party_[i]->Show(i < party.size() ? std::optional(party[i]) : std::nullopt);
+        party_[i]->SetChosen(party_[i]->Slot() == choice_.Chosen());
+    }
     daycare_->Show(d.GetDaycare());
+    daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
     FillBoxChooser();
     formatNote_->setVisible(!d.BoxesFormatted());
     const auto members = d.GetBox(uint8_t(shownBox_));
@@ -160,7 +160,7 @@ void BoxesPage::Refresh() {
         box_[i]->SetSlot(save::MemberSlot::Box(uint8_t(shownBox_), i));
         box_[i]->setEnabled(members.has_value());
         box_[i]->Show(members && i < members->size() ? std::optional((*members)[i]) : std::nullopt);
-        box_[i]->setChecked(box_[i]->Slot() == choice_.Chosen());
+        box_[i]->SetChosen(box_[i]->Slot() == choice_.Chosen());
         box_[i]->SetCut(choice_.Cut() && box_[i]->Slot() == *choice_.Cut());
     }
 }

@@ -30,7 +30,7 @@ void FindingsPanel::Refresh() {
         summary_->setText(tr("No save open."));
         return;
     }
-    const std::vector<save::Finding> findings = save::FindingsOf(session_.Document().Bytes());
+    const std::vector<save::Finding> findings = save::FindingsOf(session_.AsWritten());
     summary_->setText(save::GameAcceptsAsIs(findings) ? tr("The game takes this save as it is.")
                                                       : tr("The game would reject or undo:"));
     for (const save::Finding& f : findings) {

@@ -22,6 +22,7 @@
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
 #include "save/StatFormula.h"
+#include "ui/ChooserWidget.h"
 
 namespace pc {
 
@@ -79,7 +80,7 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     AddLabelled(whoForm, tr("E&xperience"), experience_);
     hp_ = NumberField(0, 0xFFFF, this);
     AddLabelled(whoForm, tr("H&P"), hp_);
-    status_ = new QComboBox;
+    status_ = new ChooserWidget(this);
     for (uint8_t s : {uint8_t(0), game::kPoisoned, game::kBurned, game::kFrozen, game::kParalysed})
         status_->addItem(StatusText(s), s);
     for (uint8_t turns = 1; turns <= game::kMostSleepTurns; ++turns) status_->addItem(StatusText(turns), turns);

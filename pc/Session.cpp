@@ -35,6 +35,7 @@ save::LoadCheck Session::Open(const QString& path) {
     if (!save::TakesImage(check.verdict)) return check;
     undo_.clear();
     document_ = std::move(next);
+    onDisk_.assign(document_->Bytes().begin(), document_->Bytes().end());
     emit Opened();
     emit Changed();
     return check;
@@ -58,9 +59,20 @@ save::EditVerdict Session::Change(const QString& name,
 
 save::WriteResult Session::Write(bool force) {
     const save::WriteResult result = document_->Write({.force = force});
+    if (result.disk.outcome == file::WriteOutcome::Written)
+        onDisk_.assign(document_->Bytes().begin(), document_->Bytes().end());
     // The write puts the checksums into the document's bytes.
     emit Changed();
     return result;
+}
+
+std::vector<uint8_t> Session::AsWritten() const {
+    save::SaveDocument scratch;
+    scratch.LoadBytes(onDisk_);
+    const std::span<const uint8_t> now = document_->Bytes();
+    std::copy(now.begin(), now.end(), scratch.Image().begin());
+    scratch.Stamp();
+    return {scratch.Bytes().begin(), scratch.Bytes().end()};
 }
 
 void Session::SetEdition(save::Edition edition) {

@@ -38,6 +38,11 @@ public:
     // holds open, once the user chose to.
     save::WriteResult Write(bool force);
 
+    // The bytes a write would put into the file now: the document's with the
+    // checksums the write stamps. What the game makes of the save is judged
+    // on these, since the window's own checksums are stale until the write.
+    std::vector<uint8_t> AsWritten() const;
+
     // The game, where the user knows it better than the bytes tell.
     void SetEdition(save::Edition edition);
 
@@ -52,6 +57,8 @@ private:
     void PutBytes(const std::vector<uint8_t>& bytes);
 
     std::unique_ptr<save::SaveDocument> document_;
+    // What the file held when last read or written: what the write stamps against.
+    std::vector<uint8_t> onDisk_;
     QUndoStack undo_;
 };
 

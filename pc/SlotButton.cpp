@@ -22,7 +22,6 @@ namespace pc {
 const char* const SlotButton::kSlotMime = "application/x-quorvane-slot";
 
 SlotButton::SlotButton(const save::MemberSlot& slot, QWidget* parent) : QAbstractButton(parent), slot_(slot) {
-    setCheckable(true);
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -35,6 +34,12 @@ void SlotButton::Show(const std::optional<save::Member>& member) {
     setText(text);
     setAccessibleName(text);
     setToolTip(text);
+    update();
+}
+
+void SlotButton::SetChosen(bool chosen) {
+    if (chosen_ == chosen) return;
+    chosen_ = chosen;
     update();
 }
 
@@ -60,9 +65,9 @@ void SlotButton::paintEvent(QPaintEvent*) {
     const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     QPainterPath outline;
     outline.addRoundedRect(frame, 6, 6);
-    painter.fillPath(outline, isChecked() ? p.color(QPalette::Highlight).lighter(dropTarget_ ? 100 : 170)
+    painter.fillPath(outline, chosen_ ? p.color(QPalette::Highlight).lighter(dropTarget_ ? 100 : 170)
                                            : p.color(QPalette::Base));
-    if (isChecked()) painter.fillPath(outline, QColor(p.color(QPalette::Base).red(), p.color(QPalette::Base).green(),
+    if (chosen_) painter.fillPath(outline, QColor(p.color(QPalette::Base).red(), p.color(QPalette::Base).green(),
                                                       p.color(QPalette::Base).blue(), 150));
     const int band = 8;
     if (member_) {

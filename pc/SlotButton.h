@@ -29,6 +29,9 @@ public:
     bool HoldsMember() const { return member_.has_value(); }
     // Marks the slot as cut, waiting for its paste.
     void SetCut(bool cut);
+    // Marks the slot as the one chosen, which the member commands act on.
+    void SetChosen(bool chosen);
+    bool IsChosen() const { return chosen_; }
 
     // What a drag from this slot carries: the slot, and a member file for
     // other programs. Set by the page that owns the slot.
@@ -65,6 +68,7 @@ private:
     save::MemberSlot slot_;
     std::optional<save::Member> member_;
     bool cut_ = false;
+    bool chosen_ = false;
     bool dropTarget_ = false;
     QPoint pressedAt_;
     std::function<QMimeData*(const save::MemberSlot&)> dragData_;

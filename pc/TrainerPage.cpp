@@ -18,6 +18,7 @@
 #include "save/Bcd.h"
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
+#include "ui/ChooserWidget.h"
 #include "pc/Wording.h"
 
 namespace pc {
@@ -49,7 +50,7 @@ void ShowChoice(QComboBox* box, int data) {
 }
 
 QComboBox* Choices(const std::vector<std::pair<QString, int>>& items, QWidget* parent) {
-    auto* box = new QComboBox(parent);
+    auto* box = new ChooserWidget(parent);
     for (const auto& [text, data] : items) box->addItem(text, data);
     return box;
 }

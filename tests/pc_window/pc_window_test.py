@@ -287,6 +287,10 @@ def run_inside(scratch, program, cli, make_sound_save, tree_path):
                             f"({a[first] if first < len(a) else None} for {b[first] if first < len(b) else None})")
     except Failed as failure:
         failures.append(str(failure))
+        try:
+            failures.append("the window as AT-SPI shows it:\n" + "\n".join(window.tree(window.frame)))
+        except Exception:  # the window may be gone
+            pass
     except Exception as error:  # a tool that failed or timed out fails the test with its reason
         failures.append(f"{type(error).__name__}: {error}")
     finally:
