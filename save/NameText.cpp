@@ -82,17 +82,14 @@ std::string NameText(const NameSlot& slot) {
 
 EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, NameSlot& slot) {
     if (text == NameText(slot)) return std::nullopt;
-    const std::string lengths = "1 to " + std::to_string(maxLength) + " characters";
-    const std::string characters =
-        " of the games' characters: letters, digits, space and ( ) : ; [ ] ' - ? ! . / , é ♂ ♀ × ¥, or a code as <0xNN>";
     std::vector<uint8_t> codes;
     for (size_t at = 0; at < text.size();) {
         const auto code = CodeAt(text, at);
-        if (!code || code->first == kNameTerminator) return Refusal{field, text, lengths + characters};
+        if (!code || code->first == kNameTerminator) return Refusal{field, text, 1, uint32_t(maxLength), Reason::NameCharacter};
         codes.push_back(code->first);
         at += code->second;
     }
-    if (codes.empty() || codes.size() > maxLength) return Refusal{field, text, lengths};
+    if (codes.empty() || codes.size() > maxLength) return Refusal{field, text, 1, uint32_t(maxLength), Reason::NameLength};
     slot.fill(kNameTerminator);
     std::copy(codes.begin(), codes.end(), slot.begin());
     return std::nullopt;
