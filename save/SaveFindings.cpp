@@ -112,7 +112,7 @@ struct Owner {
 };
 
 // The findings of one member; level and stats only where the party keeps them.
-void CheckMember(const Member& m, MemberPlace place, const Owner& owner, const std::string& where, Findings& f) {
+void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const std::string& where, Findings& f) {
     const PartyRecord& r = m.record;
     const uint8_t dex = game::kDexOfInternal[r.species];
     if (dex == 0) {
@@ -169,7 +169,7 @@ void CheckMemberList(std::span<const uint8_t> block, MemberListShape shape, Memb
         const std::string slot = where + "." + std::to_string(i + 1);
         if (members[i].listedSpecies != members[i].record.species)
             f.Add(slot, K::SpeciesListDiffers, members[i].listedSpecies, members[i].record.species);
-        CheckMember(members[i], place, owner, slot, f);
+        FindInMember(members[i], place, owner, slot, f);
     }
 }
 
@@ -231,7 +231,7 @@ std::vector<Finding> FindingsOf(std::span<const uint8_t> image, Edition edition,
         if (edition == Edition::Yellow) CheckStarter(image, owner, f);
     }
     if (const Daycare d = ReadDaycare(image); only.Has(Region::Daycare) && d.inUse != 0)
-        CheckMember(d.member, MemberPlace::Daycare, owner, "daycare", f);
+        FindInMember(d.member, MemberPlace::Daycare, owner, "daycare", f);
     CheckBoxes(image, owner, only, f);
     return f.Take();
 }
