@@ -4,7 +4,7 @@
 
 #include "cli/Commands.h"
 #include "cli/EditRun.h"
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 
 namespace cli {
 
@@ -14,14 +14,14 @@ Json ReadEdits(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in) throw Refused{"FILE", path, "a file this program can read"};
+    if (!in) throw BadInput{"FILE", path, "a file this program can read"};
     try {
         return Json::parse(text.str());
     } catch (const Json::parse_error& e) {
         // nlohmann's own message says where it stopped reading.
         const std::string why = e.what();
         const size_t at = why.find("syntax error");
-        throw Refused{"FILE", path, "a JSON document (" + (at == std::string::npos ? why : why.substr(at)) + ")"};
+        throw BadInput{"FILE", path, "a JSON document (" + (at == std::string::npos ? why : why.substr(at)) + ")"};
     }
 }
 

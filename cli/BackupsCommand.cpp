@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 #include "file/Backups.h"
 #include "save/LoadCheck.h"
 #include "save/SaveLayout.h"
@@ -17,11 +17,11 @@ namespace {
 std::string VerdictOf(const std::optional<std::vector<uint8_t>>& bytes) {
     if (!bytes) return "cannot be read";
     if (!save::TakesImage(save::CheckLoad(file::FileReadStatus::Ok, *bytes).verdict)) return "no save of these games";
-    const std::vector<save::Finding> findings = save::FindingsOf(*bytes);
+    const std::vector<save::Finding> findings = save::FindingsOf(*bytes, save::EditionOf(*bytes));
     if (save::GameAcceptsAsIs(findings)) return "the game takes it as it is";
     std::string where;
     for (const save::Finding& f : findings)
-        if (!f.information) where += (where.empty() ? "" : ", ") + f.where;
+        if (!save::IsInformation(f.kind)) where += (where.empty() ? "" : ", ") + f.where;
     return "the game would reject or undo: " + where;
 }
 
@@ -29,7 +29,7 @@ std::string VerdictOf(const std::optional<std::vector<uint8_t>>& bytes) {
 
 int RunBackups(const std::string& savePath) {
     const file::BackupList list = file::ListBackups(savePath);
-    if (list.error) throw Refused{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
+    if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
     if (list.backups.empty()) {
         std::cerr << "quorvane-save: no backups of " << savePath << " (a backup is kept before every write)\n";
         return 0;

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "cli/FindingText.h"
 #include "cli/SaveFile.h"
 #include "save/SaveFindings.h"
 
@@ -9,15 +10,19 @@ namespace cli {
 
 int RunCheck(const std::string& savePath, bool json, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
-    const std::vector<save::Finding> findings = save::FindingsOf(save.document.Bytes());
+    const std::vector<save::Finding> findings = save::FindingsOf(save.document.Bytes(), save.document.GameEdition());
     if (json) {
         Json list = Json::array();
         for (const save::Finding& f : findings)
-            list.push_back({{"where", f.where}, {"what", f.what}, {"game_does", f.gameDoes}, {"information", f.information}});
+            list.push_back({{"where", f.where},
+                            {"what", WhatText(f)},
+                            {"game_does", GameDoesText(f)},
+                            {"information", save::IsInformation(f.kind)}});
         std::cout << list.dump(2) << '\n';
     } else {
         for (const save::Finding& f : findings)
-            std::cout << f.where << ": " << f.what << "; " << f.gameDoes << (f.information ? " (information)" : "") << '\n';
+            std::cout << f.where << ": " << WhatText(f) << "; " << GameDoesText(f)
+                      << (save::IsInformation(f.kind) ? " (information)" : "") << '\n';
     }
     const bool accepted = save::GameAcceptsAsIs(findings);
     if (accepted && !json)

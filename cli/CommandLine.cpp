@@ -38,6 +38,8 @@ int RunCommandLine(int argc, char** argv) {
     bool noBackup = false;
     app.add_flag("--no-backup", noBackup, "Write without first keeping a backup of what the save held");
     app.add_flag("--force", options.force, "Write even while another program (an emulator) has the save open");
+    app.add_flag("--fix-checksum", options.fixChecksum,
+                 "Write a save whose checksum the game refuses, giving it one the game accepts");
     app.footer("Examples:\n  quorvane-save show red.sav\n  quorvane-save set red.sav trainer.money=999999 party.2.level=50\n"
                "Each command has its own --help, e.g. quorvane-save set --help.");
 

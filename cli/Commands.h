@@ -5,7 +5,7 @@
 
 // Each command of quorvane-save, run on what the command line gave it.
 // Each answers the exit status: 0 done, 1 a check the save fails. A
-// refusal is thrown (Refused) and leaves the save as it was.
+// refusal is thrown (BadInput) and leaves the save as it was.
 namespace cli {
 
 // What every command takes of the command line besides its own arguments.
@@ -13,6 +13,7 @@ struct SaveOptions {
     std::optional<std::string> game;  // --game: red, blue or yellow
     bool keepBackup = true;           // false: --no-backup
     bool force = false;               // --force: write a save another program holds open
+    bool fixChecksum = false;         // --fix-checksum: write a save whose checksum the game refuses
 };
 
 int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options);

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 #include "cli/SaveJson.h"
 
 namespace cli {
@@ -17,7 +17,7 @@ int RunExport(const std::string& savePath, const std::optional<std::string>& out
     std::ofstream out(*output, std::ios::binary | std::ios::trunc);
     out << text;
     out.close();
-    if (!out) throw Refused{"FILE", *output, "a file this program may write"};
+    if (!out) throw BadInput{"FILE", *output, "a file this program may write"};
     return 0;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 #include "save/NameLookup.h"
 
 namespace cli {
@@ -10,7 +10,7 @@ namespace cli {
 std::string Shown(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
 uint32_t ValueReader::Number(const Json& value, const std::string& key, uint32_t widest) {
-    if (!value.is_number_integer()) throw Refused{key, Shown(value), "a whole number"};
+    if (!value.is_number_integer()) throw BadInput{key, Shown(value), "a whole number"};
     if (value.is_number_unsigned()) {
         const uint64_t n = value.get<uint64_t>();
         if (n <= widest) return uint32_t(n);
@@ -24,24 +24,24 @@ uint32_t ValueReader::Number(const Json& value, const std::string& key, uint32_t
 }
 
 std::string ValueReader::Text(const Json& value, const std::string& key, const std::string& allowed) const {
-    if (!value.is_string()) throw Refused{key, Shown(value), allowed};
+    if (!value.is_string()) throw BadInput{key, Shown(value), allowed};
     return value.get<std::string>();
 }
 
 bool ValueReader::Flag(const Json& value, const std::string& key) const {
-    if (!value.is_boolean()) throw Refused{key, Shown(value), "true or false"};
+    if (!value.is_boolean()) throw BadInput{key, Shown(value), "true or false"};
     return value.get<bool>();
 }
 
 void OnlyKnownKeys(const Json& object, const std::string& key, const std::vector<std::string>& known) {
-    if (!object.is_object()) throw Refused{key, Shown(object), "an object with the keys " + [&] {
+    if (!object.is_object()) throw BadInput{key, Shown(object), "an object with the keys " + [&] {
         std::string list;
         for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
         return list;
     }()};
     for (const auto& [name, value] : object.items())
         if (std::find(known.begin(), known.end(), name) == known.end())
-            throw Refused{Child(key, name), Shown(value), "a known key (nearest: " + Child(key, save::NearestName(name, known)) + ")"};
+            throw BadInput{Child(key, name), Shown(value), "a known key (nearest: " + Child(key, save::NearestName(name, known)) + ")"};
 }
 
 std::string ByteText(uint8_t byte) {

@@ -2,13 +2,9 @@
 #include <iostream>
 
 #include "cli/Commands.h"
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
-#include "member/MemberImport.h"
-#include "save/EditFollowUp.h"
-#include "save/PcTransfer.h"
-#include "file/SafeFileWrite.h"
 
 namespace cli {
 
@@ -32,31 +28,21 @@ std::string WhyNotAMemberFile(member::MemberFileCheck check) {
 int RunMemberExport(const std::string& savePath, const std::string& slotName, const std::string& filePath, const SaveOptions& options) {
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", true);
     const SaveFile save = OpenSave(savePath, options);
-    std::optional<save::Member> member = save.document.GetMember(slot);
-    if (!member) throw Refused{"SLOT", slotName, "a slot that holds a member"};
-    // A member file carries a party member: one from a box or the Day Care
-    // comes out as the game's PC takes it out, its level and stats computed.
-    if (slot.place != save::MemberSlot::Place::Party) member = save::Withdrawn(*member);
-    const member::MemberFile file = member::EncodeMemberFile(*member);
-    if (!file::WriteFileSafely(filePath, file.data(), file.size())) throw Refused{"FILE", filePath, "a file this program may write"};
+    switch (save.document.ExportMemberFile(slot, filePath)) {
+        case save::ExportOutcome::SlotEmpty: throw BadInput{"SLOT", slotName, "a slot that holds a member"};
+        case save::ExportOutcome::Unwritable: throw BadInput{"FILE", filePath, "a file this program may write"};
+        case save::ExportOutcome::Written: break;
+    }
     std::cerr << "quorvane-save: " << slotName << " written to " << filePath << '\n';
     return 0;
 }
 
 int RunMemberImport(const std::string& savePath, const std::string& filePath, const std::string& slotName, const SaveOptions& options) {
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", true);
-    const member::DecodeResult decoded =
-        member::DecodeMemberFileAsRead(file::ReadBoundedFile(filePath, member::kMemberFileSize, member::kMemberFileSize));
-    if (decoded.check != member::MemberFileCheck::Ok) throw Refused{"FILE", filePath, WhyNotAMemberFile(decoded.check)};
     SaveFile save = OpenSave(savePath, options);
-    const save::Member before = save.document.GetMember(slot).value_or(save::Member{});
-    save::Member imported = before;
-    member::ImportMember(decoded.member, imported);
-    // The file carries every field but the types, which follow the species.
-    const save::GivenFields everything{true, true, true, true, {true, true, true, true}};
-    imported = save::FollowTheGame(before, imported, everything, save::MemberPlace::Party);
-    if (slot.place != save::MemberSlot::Place::Party) imported = save::Deposited(imported);
-    if (const save::EditVerdict refused = save.document.SetMember(slot, imported)) throw FromModel(*refused);
+    const save::ImportVerdict verdict = save.document.ImportMemberFile(slot, filePath);
+    if (verdict.file != member::MemberFileCheck::Ok) throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file)};
+    if (verdict.member) throw *verdict.member;
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << slotName << " already holds that member\n";
         return 0;

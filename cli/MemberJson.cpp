@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 #include "save/MoveSlots.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
@@ -17,20 +17,8 @@ using save::MemberPlace;
 constexpr const char* kStatNames[save::kStatCount] = {"hp", "attack", "defense", "speed", "special"};
 constexpr const char* kDvNames[4] = {"attack", "defense", "speed", "special"};
 constexpr uint32_t kByte = 0xFF, kWord = 0xFFFF, kExperienceBits = 0xFFFFFF;
-constexpr uint8_t kMostPpLeft = 0x3F, kMostPpUps = 3;
+constexpr uint8_t kMostPpLeft = 0x3F;
 
-// The status byte's bits: sleep turns in bits 0-2, then one bit each.
-struct StatusBit {
-    uint8_t bit;
-    const char* name;
-};
-constexpr StatusBit kStatusBits[] = {
-    {0x08, "PSN"},
-    {0x10, "BRN"},
-    {0x20, "FRZ"},
-    {0x40, "PAR"},
-};
-constexpr uint8_t kSleepTurns = 0x07;
 const char* const kStatusAllowed = "a list of SLP1 to SLP7, PSN, BRN, FRZ, PAR, or a bit as 0xNN";
 
 std::vector<std::string> MemberKeys(MemberPlace place) {
@@ -45,15 +33,15 @@ std::vector<std::string> Names(const char* const* names, size_t count) { return 
 
 Json StatusJson(uint8_t status) {
     Json list = Json::array();
-    if (status & kSleepTurns) list.push_back("SLP" + std::to_string(status & kSleepTurns));
-    for (const StatusBit& s : kStatusBits)
+    if (status & save::kSleepTurns) list.push_back("SLP" + std::to_string(status & save::kSleepTurns));
+    for (const save::StatusCondition& s : save::kStatusConditions)
         if (status & s.bit) list.push_back(s.name);
     if (status & 0x80) list.push_back(ByteText(0x80));
     return list;
 }
 
 uint8_t StatusOf(const Json& list, const std::string& key, const ValueReader& reader) {
-    if (!list.is_array()) throw Refused{key, Shown(list), kStatusAllowed};
+    if (!list.is_array()) throw BadInput{key, Shown(list), kStatusAllowed};
     uint8_t status = 0;
     for (const Json& entry : list) {
         const std::string name = reader.Text(entry, key, kStatusAllowed);
@@ -61,11 +49,11 @@ uint8_t StatusOf(const Json& list, const std::string& key, const ValueReader& re
             status |= uint8_t(name[3] - '0');
             continue;
         }
-        const auto known = std::find_if(std::begin(kStatusBits), std::end(kStatusBits),
-                                        [&](const StatusBit& s) { return name == s.name; });
-        if (known != std::end(kStatusBits)) status |= known->bit;
+        const auto known = std::find_if(std::begin(save::kStatusConditions), std::end(save::kStatusConditions),
+                                        [&](const save::StatusCondition& s) { return name == s.name; });
+        if (known != std::end(save::kStatusConditions)) status |= known->bit;
         else if (const auto byte = ByteOfText(name)) status |= *byte;
-        else throw Refused{key, name, kStatusAllowed};
+        else throw BadInput{key, name, kStatusAllowed};
     }
     return status;
 }
@@ -83,7 +71,7 @@ uint8_t MoveOf(const Json& value, const std::string& key, const ValueReader& rea
     if (name.empty() || name == "none") return 0;
     if (const auto byte = ByteOfText(name)) return *byte;
     const save::NameMatch match = save::FindMove(name);
-    if (!match.code) throw Refused{key, name, "a move of the games, or null for none (nearest: " + match.nearest + ")"};
+    if (!match.code) throw BadInput{key, name, "a move of the games, or null for none (nearest: " + match.nearest + ")"};
     return *match.code;
 }
 
@@ -91,13 +79,12 @@ uint8_t SpeciesOf(const Json& value, const std::string& key, const ValueReader& 
     const std::string name = reader.Text(value, key, "a species of the games");
     if (const auto byte = ByteOfText(name)) return *byte;
     const save::NameMatch match = save::FindSpecies(name);
-    if (!match.code) throw Refused{key, name, "a species of the games (nearest: " + match.nearest + ")"};
+    if (!match.code) throw BadInput{key, name, "a species of the games (nearest: " + match.nearest + ")"};
     return *match.code;
 }
 
-// One move slot: its move and PP, the PP given marked in given.
-void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::PartyRecord& r, save::GivenFields& given,
-                  ValueReader& reader) {
+// One move slot: its move and PP.
+void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::PartyRecord& r, ValueReader& reader) {
     if (!entry.is_object()) {
         r.moves[k] = MoveOf(entry, key, reader);
         return;
@@ -106,8 +93,7 @@ void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::Par
     if (entry.contains("move")) r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader);
     const bool left = entry.contains("pp"), ups = entry.contains("pp_ups");
     if (!left && !ups) return;
-    given.pp[k] = true;
-    const uint8_t upsNow = ups ? uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), kMostPpUps))
+    const uint8_t upsNow = ups ? uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), save::kMaxPpUps))
                                : save::PpUps(r.pp[k]);
     // PP Ups given alone fill the PP to the most they allow.
     const uint8_t leftNow = left ? uint8_t(reader.Number(entry["pp"], Child(key, "pp"), kMostPpLeft))
@@ -115,19 +101,18 @@ void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::Par
     r.pp[k] = save::PpByte(leftNow, upsNow);
 }
 
-void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, save::GivenFields& given,
-               ValueReader& reader) {
+void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, ValueReader& reader) {
     if (moves.is_array()) {
-        if (moves.size() > 4) throw Refused{key, std::to_string(moves.size()) + " moves", "at most 4 moves"};
+        if (moves.size() > 4) throw BadInput{key, std::to_string(moves.size()) + " moves", "at most 4 moves"};
         for (size_t k = 0; k < 4; ++k) {
-            if (k < moves.size()) ReadMoveSlot(moves[k], k, Child(key, std::to_string(k + 1)), r, given, reader);
-            else r.moves[k] = 0, r.pp[k] = 0, given.pp[k] = true;
+            if (k < moves.size()) ReadMoveSlot(moves[k], k, Child(key, std::to_string(k + 1)), r, reader);
+            else r.moves[k] = 0, r.pp[k] = 0;
         }
         return;
     }
     OnlyKnownKeys(moves, key, {"1", "2", "3", "4"});
     for (const auto& [slot, entry] : moves.items())
-        ReadMoveSlot(entry, size_t(slot[0] - '1'), Child(key, slot), r, given, reader);
+        ReadMoveSlot(entry, size_t(slot[0] - '1'), Child(key, slot), r, reader);
 }
 
 template <typename Put>
@@ -135,7 +120,7 @@ void ReadFive(const Json& object, const std::string& key, const std::vector<std:
     OnlyKnownKeys(object, key, names);
     for (size_t s = 0; s < names.size(); ++s) {
         if (object.contains(names[s])) put(s, object[names[s]], Child(key, names[s]));
-        else if (whole) throw Refused{Child(key, names[s]), "missing", "a member in full for an empty slot"};
+        else if (whole) throw BadInput{Child(key, names[s]), "missing", "a member in full for an empty slot"};
     }
 }
 
@@ -167,16 +152,15 @@ Json MemberJson(const save::Member& m, MemberPlace place) {
     return j;
 }
 
-MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, bool whole, MemberPlace place,
+save::Member ReadMemberPatch(const Json& patch, const save::Member& before, bool whole, MemberPlace place,
                             const std::string& key, ValueReader& reader) {
     const std::vector<std::string> keys = MemberKeys(place);
     OnlyKnownKeys(patch, key, keys);
     if (whole)
         for (const std::string& k : keys)
             if (!patch.contains(k))
-                throw Refused{key, Shown(patch), "a member in full for an empty slot, with every key of an export's member (" + k + " is missing)"};
-    MemberPatch p{before, {}};
-    save::Member& m = p.member;
+                throw BadInput{key, Shown(patch), "a member in full for an empty slot, with every key of an export's member (" + k + " is missing)"};
+    save::Member m = before;
     save::PartyRecord& r = m.record;
     auto has = [&](const char* k) { return patch.contains(k); };
     auto at = [&](const char* k) { return Child(key, k); };
@@ -184,16 +168,15 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, bool 
     for (auto [k, slot] : {std::pair("nickname", &m.nickname), std::pair("ot_name", &m.otName)})
         if (has(k))
             if (auto refused = save::PutNameText(reader.Text(patch[k], at(k), "text"), save::kNameLength, at(k), *slot))
-                throw FromModel(*refused);
+                throw *refused;
     if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWord));
     if (has("level")) {
-        p.given.level = true;
         (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kByte));
     }
-    if (has("exp")) p.given.exp = true, r.experience = reader.Number(patch["exp"], at("exp"), kExperienceBits);
-    if (has("hp")) p.given.hp = true, r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWord));
+    if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), kExperienceBits);
+    if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWord));
     if (has("status")) r.status = StatusOf(patch["status"], at("status"), reader);
-    if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, p.given, reader);
+    if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, reader);
     if (has("dvs")) {
         uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
         ReadFive(patch["dvs"], at("dvs"), Names(kDvNames, 4), whole, [&](size_t s, const Json& v, const std::string& k) {
@@ -204,14 +187,13 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, bool 
         ReadFive(patch["stat_exp"], at("stat_exp"), Names(kStatNames, save::kStatCount), whole,
                  [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kWord)); });
     if (has("stats")) {
-        p.given.stats = true;
         save::StatValues stats = save::StatsOf(r);
         ReadFive(patch["stats"], at("stats"), Names(kStatNames, save::kStatCount), whole,
                  [&](size_t s, const Json& v, const std::string& k) { stats[s] = uint16_t(reader.Number(v, k, kWord)); });
         save::SetStats(r, stats);
     }
     if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kByte));
-    return p;
+    return m;
 }
 
 }  // namespace cli

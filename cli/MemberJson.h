@@ -2,9 +2,8 @@
 #include <string>
 
 #include "cli/JsonValues.h"
-#include "save/EditFollowUp.h"
 #include "save/Member.h"
-#include "save/MemberRules.h"
+#include "save/MemberBounds.h"
 
 // One member as the JSON document has it: species, names, numbers, status,
 // moves, DVs, stat experience, stats (party only) and catch rate.
@@ -12,15 +11,10 @@ namespace cli {
 
 Json MemberJson(const save::Member& member, save::MemberPlace place);
 
-struct MemberPatch {
-    save::Member member;  // before, with each value the patch gives put in
-    save::GivenFields given;
-};
-
-// Reads patch (any of a member's keys) over before. whole asks for every
+// Before with each value patch (any of a member's keys) gives put in. whole asks for every
 // key, as an empty slot needs a member in full. Refuses, naming key.field,
 // a key no member has, and a value not of its key's kind.
-MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, bool whole, save::MemberPlace place,
+save::Member ReadMemberPatch(const Json& patch, const save::Member& before, bool whole, save::MemberPlace place,
                             const std::string& key, ValueReader& reader);
 
 }  // namespace cli

@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
 
@@ -10,14 +10,15 @@ namespace cli {
 
 int RunMove(const std::string& savePath, const std::string& from, const std::string& to, const SaveOptions& options) {
     const save::MemberSlot source = SlotNamed(from, "FROM", false);
-    const save::MemberSlot target = PlaceNamed(to, "TO");
+    save::MemberSlot target = PlaceNamed(to, "TO");
     SaveFile save = OpenSave(savePath, options);
-    if (const save::EditVerdict refused = save.document.MoveMember(source, target)) throw FromModel(*refused);
-    const std::string kept = WriteSave(save);
     // The game's PC puts it after the last member there.
-    const size_t landed = target.place == save::MemberSlot::Place::Party ? save.document.GetParty().size()
-                                                                          : save.document.GetBox(target.box)->size();
-    std::cerr << "quorvane-save: moved " << from << " to " << to << "." << landed << ": written: " << savePath << kept << '\n';
+    const size_t there = target.place == save::MemberSlot::Place::Party ? save.document.GetParty().size()
+                                                                         : save.document.GetBox(target.box).value_or(std::vector<save::Member>{}).size();
+    target.index = uint8_t(there);
+    if (const save::EditVerdict refused = save.document.MoveMember(source, target)) throw *refused;
+    const std::string kept = WriteSave(save);
+    std::cerr << "quorvane-save: moved " << from << " to " << save::NameOf(target) << ": written: " << savePath << kept << '\n';
     return 0;
 }
 

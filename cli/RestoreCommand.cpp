@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 #include "cli/SaveFile.h"
 #include "file/Backups.h"
 #include "file/BoundedFileRead.h"
@@ -20,7 +20,7 @@ const file::Backup& Chosen(const file::BackupList& list, const std::string& save
                            const std::optional<std::string>& which) {
     const std::string allowed = "1 to " + std::to_string(list.backups.size()) + " or a name quorvane-save backups " +
                                 savePath + " lists";
-    if (list.backups.empty()) throw Refused{"SAVE", savePath, "a save with a backup (none is kept for it)"};
+    if (list.backups.empty()) throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)"};
     if (!which) return list.backups.front();
     for (const file::Backup& b : list.backups)
         if (b.name == *which) return b;
@@ -29,19 +29,19 @@ const file::Backup& Chosen(const file::BackupList& list, const std::string& save
         const size_t n = std::stoul(*which);
         if (n >= 1 && n <= list.backups.size()) return list.backups[n - 1];
     }
-    throw Refused{"WHICH", *which, allowed};
+    throw BadInput{"WHICH", *which, allowed};
 }
 
 }  // namespace
 
 int RunRestore(const std::string& savePath, const std::optional<std::string>& which, const SaveOptions& options) {
     const file::BackupList list = file::ListBackups(savePath);
-    if (list.error) throw Refused{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
+    if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
     const file::Backup& backup = Chosen(list, savePath, which);
     const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMaxSaveSize);
-    if (!bytes) throw Refused{"WHICH", backup.name, "a backup that can be read whole"};
+    if (!bytes) throw BadInput{"WHICH", backup.name, "a backup that can be read whole"};
     if (!save::TakesImage(save::CheckLoad(file::FileReadStatus::Ok, *bytes).verdict))
-        throw Refused{"WHICH", backup.name, "a backup that holds a save of these games"};
+        throw BadInput{"WHICH", backup.name, "a backup that holds a save of these games"};
 
     // What the save holds now is what the write may replace: the game
     // writing it meanwhile is not overwritten.

@@ -5,7 +5,8 @@
 #include <map>
 
 #include "cli/MemberJson.h"
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
+#include "cli/RefusalText.h"
 #include "cli/SaveJson.h"
 #include "cli/TrainerJson.h"
 #include "save/NameLookup.h"
@@ -15,7 +16,6 @@ namespace cli {
 
 namespace {
 
-using save::MemberPlace;
 using save::MemberSlot;
 
 constexpr uint32_t kByte = 0xFF;
@@ -25,22 +25,13 @@ constexpr uint32_t kByte = 0xFF;
 void RefuseSaturated(const ValueReader& reader, const save::EditVerdict& modelVerdict) {
     if (reader.Saturations().empty()) return;
     const Saturated& s = reader.Saturations().front();
-    if (modelVerdict && modelVerdict->field == s.key) throw Refused{s.key, s.given, modelVerdict->allowed};
-    throw Refused{s.key, s.given, "0 to " + std::to_string(s.widest)};
+    if (modelVerdict && modelVerdict->field == s.key) throw BadInput{s.key, s.given, AllowedText(*modelVerdict)};
+    throw BadInput{s.key, s.given, "0 to " + std::to_string(s.widest)};
 }
 
-void Put(save::EditVerdict verdict, const ValueReader& reader, const std::string& givenValue = {}) {
+void Put(save::EditVerdict verdict, const ValueReader& reader) {
     RefuseSaturated(reader, verdict);
-    if (verdict) throw FromModel(*verdict, givenValue);
-}
-
-MemberPlace PlaceOf(const MemberSlot& slot) {
-    switch (slot.place) {
-        case MemberSlot::Place::Party: return MemberPlace::Party;
-        case MemberSlot::Place::Box: return MemberPlace::Box;
-        case MemberSlot::Place::Daycare: break;
-    }
-    return MemberPlace::Daycare;
+    if (verdict) throw *verdict;
 }
 
 // The member at slot with patch over it (before: the member there when the
@@ -48,15 +39,13 @@ MemberPlace PlaceOf(const MemberSlot& slot) {
 void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optional<save::Member>& before, const Json& patch) {
     const std::string key = save::NameOf(slot);
     ValueReader reader;
-    if (patch.is_null()) return Put(d.SetMember(slot, std::nullopt), reader, "null");
-    const MemberPlace place = PlaceOf(slot);
-    const save::Member base = before.value_or(save::Member{});
-    const MemberPatch p = ReadMemberPatch(patch, base, !before, place, key, reader);
-    const save::Member after = save::FollowTheGame(base, p.member, p.given, place);
-    save::EditVerdict checked = save::CheckMember(after, before ? &*before : nullptr, place);
-    if (checked) checked->field = key + "." + checked->field;
-    RefuseSaturated(reader, checked);
-    Put(d.SetMember(slot, after), reader);
+    if (patch.is_null()) {
+        if (before) Put(d.ReleaseMember(slot), reader);
+        return;
+    }
+    const save::MemberPlace place = save::PlaceOf(slot);
+    const save::Member after = ReadMemberPatch(patch, before.value_or(save::Member{}), !before, place, key, reader);
+    Put(d.EditMember(slot, after), reader);
 }
 
 // A list of members: as a list, the whole list; as an object, the slots it names.
@@ -64,7 +53,7 @@ void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string
                      const std::vector<save::Member>& members, const std::function<MemberSlot(uint8_t)>& slotAt) {
     if (edits.is_array()) {
         if (edits.size() > capacity)
-            throw Refused{key, std::to_string(edits.size()) + " members", "at most " + std::to_string(capacity)};
+            throw BadInput{key, std::to_string(edits.size()) + " members", "at most " + std::to_string(capacity)};
         // Members first, at the slots they end up in; then the list cut to length.
         std::vector<std::pair<std::optional<save::Member>, const Json*>> kept;
         for (size_t i = 0; i < edits.size(); ++i)
@@ -76,7 +65,7 @@ void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string
         }
         for (size_t count = members.size() > kept.size() ? members.size() : 0; count > kept.size(); --count) {
             ValueReader none;
-            Put(d.SetMember(slotAt(uint8_t(count - 1)), std::nullopt), none, "null");
+            Put(d.ReleaseMember(slotAt(uint8_t(count - 1))), none);
         }
         return;
     }
@@ -98,16 +87,16 @@ void ApplyBoxes(save::SaveDocument& d, const Json& edits) {
     OnlyKnownKeys(edits, "boxes", {"current", "formatted", "list"});
     // Which box is current and whether the boxes were ever changed are the game's to set.
     if (edits.contains("current") && edits["current"] != d.CurrentBox() + 1)
-        throw Refused{"boxes.current", Shown(edits["current"]),
+        throw BadInput{"boxes.current", Shown(edits["current"]),
                       std::to_string(d.CurrentBox() + 1) + ", the box the game has current (change boxes in the game)"};
     if (edits.contains("formatted") && edits["formatted"] != d.BoxesFormatted())
-        throw Refused{"boxes.formatted", Shown(edits["formatted"]),
+        throw BadInput{"boxes.formatted", Shown(edits["formatted"]),
                       std::string(d.BoxesFormatted() ? "true" : "false") + ", as the game has it (it formats the boxes at the first box change)"};
     if (!edits.contains("list")) return;
     const Json& list = edits["list"];
     std::vector<std::pair<uint8_t, const Json*>> boxes;
     if (list.is_array()) {
-        if (list.size() != save::kBoxCount) throw Refused{"boxes.list", std::to_string(list.size()) + " boxes", "12 boxes"};
+        if (list.size() != save::kBoxCount) throw BadInput{"boxes.list", std::to_string(list.size()) + " boxes", "12 boxes"};
         for (uint8_t b = 0; b < save::kBoxCount; ++b) boxes.push_back({b, &list[b]});
     } else {
         std::vector<std::string> numbers;
@@ -120,7 +109,7 @@ void ApplyBoxes(save::SaveDocument& d, const Json& edits) {
         const auto members = d.GetBox(box);
         // A box the file is too short to hold is null, and stays so.
         if (edit->is_null()) {
-            if (members) throw Refused{key, "null", "a list of members (the file holds this box)"};
+            if (members) throw BadInput{key, "null", "a list of members (the file holds this box)"};
             continue;
         }
         ApplyMemberList(d, *edit, key, save::kBoxCapacity, members.value_or(std::vector<save::Member>{}),
@@ -135,7 +124,7 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
     auto itemOf = [&](const std::string& name, const std::string& at, const std::string& given) {
         if (const auto byte = ByteOfText(name)) return *byte;
         const save::NameMatch match = save::FindItem(name);
-        if (!match.code) throw Refused{at, given, "an item of the games (nearest: " + match.nearest + ")"};
+        if (!match.code) throw BadInput{at, given, "an item of the games (nearest: " + match.nearest + ")"};
         return *match.code;
     };
     const std::string quantities = "1 to " + std::to_string(save::kMaxItemQuantity);
@@ -145,18 +134,18 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
             const std::string at = key + "." + std::to_string(i + 1);
             OnlyKnownKeys(edits[i], at, {"item", "count"});
             if (!edits[i].contains("item") || !edits[i].contains("count"))
-                throw Refused{at, Shown(edits[i]), "an entry with its item and its count"};
+                throw BadInput{at, Shown(edits[i]), "an entry with its item and its count"};
             const std::string name = reader.Text(edits[i]["item"], at + ".item", "an item of the games");
             const uint8_t item = itemOf(name, at + ".item", name);
             stacks.push_back({item, uint8_t(reader.Number(edits[i]["count"], at + ".count", kByte))});
         }
         if (!reader.Saturations().empty()) {
             const Saturated& s = reader.Saturations().front();
-            throw Refused{s.key, s.given, quantities};
+            throw BadInput{s.key, s.given, quantities};
         }
         return Put(d.SetItems(store, stacks), reader);
     }
-    if (!edits.is_object()) throw Refused{key, Shown(edits), "a list of items and counts, or counts by item name"};
+    if (!edits.is_object()) throw BadInput{key, Shown(edits), "a list of items and counts, or counts by item name"};
     std::map<uint8_t, std::string> keyOfItem;  // the key each item was given by
     for (const auto& [name, count] : edits.items()) {
         const std::string at = key + "." + name;
@@ -175,7 +164,7 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
     }
     if (!reader.Saturations().empty()) {
         const Saturated& s = reader.Saturations().front();
-        throw Refused{s.key, s.given, quantities + ", or 0 to remove it"};
+        throw BadInput{s.key, s.given, quantities + ", or 0 to remove it"};
     }
     save::EditVerdict verdict = d.SetItems(store, stacks);
     // The model names an entry by its place; the edit named it by its item.
@@ -189,11 +178,11 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
 
 std::array<uint8_t, save::kDexFlagBytes> DexOf(const Json& list, const std::string& key,
                                                const std::array<uint8_t, save::kDexFlagBytes>& before) {
-    if (!list.is_array()) throw Refused{key, Shown(list), "a list of dex numbers 1 to 151"};
+    if (!list.is_array()) throw BadInput{key, Shown(list), "a list of dex numbers 1 to 151"};
     std::vector<uint8_t> dex;
     for (const Json& n : list) {
         if (!n.is_number_integer() || n.get<int64_t>() < 1 || n.get<int64_t>() > save::kDexCount)
-            throw Refused{key, Shown(n), "dex numbers 1 to 151"};
+            throw BadInput{key, Shown(n), "dex numbers 1 to 151"};
         dex.push_back(uint8_t(n.get<int64_t>()));
     }
     return save::WithDexNumbers(before, dex);
@@ -215,7 +204,7 @@ void ApplyPikachu(save::SaveDocument& d, const Json& edits) {
     if (edits.contains("happiness")) p.happiness = uint8_t(reader.Number(edits["happiness"], "pikachu.happiness", kByte));
     if (edits.contains("mood")) p.mood = uint8_t(reader.Number(edits["mood"], "pikachu.mood", kByte));
     if (d.GetPikachu() == p) return;
-    Put(d.SetPikachu(p), reader, Shown(edits));
+    Put(d.SetPikachu(p), reader);
 }
 
 void CheckGame(const SaveFile& save, const Json& game) {
@@ -224,7 +213,7 @@ void CheckGame(const SaveFile& save, const Json& game) {
     // Red and Blue saves are alike: either name fits a save of either.
     const bool redBlue = ours == "red/blue" || ours == "red" || ours == "blue";
     if (redBlue && (game == "red" || game == "blue" || game == "red/blue")) return;
-    throw Refused{"game", Shown(game), Shown(ours) + ", this save's game (give --game where the save cannot tell it)"};
+    throw BadInput{"game", Shown(game), Shown(ours) + ", this save's game (give --game where the save cannot tell it)"};
 }
 
 }  // namespace
@@ -233,7 +222,7 @@ void ApplyEdits(SaveFile& save, const Json& edits) {
     OnlyKnownKeys(edits, "", {"format", "game", "trainer", "pokedex", "party", "boxes", "bag", "pc_items", "daycare",
                               "hall_of_fame", "pikachu"});
     save::SaveDocument& d = save.document;
-    if (edits.contains("format") && edits["format"] != kFormat) throw Refused{"format", Shown(edits["format"]), kFormat};
+    if (edits.contains("format") && edits["format"] != kFormat) throw BadInput{"format", Shown(edits["format"]), kFormat};
     if (edits.contains("game")) CheckGame(save, edits["game"]);
     if (edits.contains("trainer")) {
         ValueReader reader;
@@ -249,7 +238,7 @@ void ApplyEdits(SaveFile& save, const Json& edits) {
     if (edits.contains("pc_items")) ApplyItems(d, save::ItemStore::PcItems, edits["pc_items"]);
     if (edits.contains("hall_of_fame") && edits["hall_of_fame"] != SaveJson(save)["hall_of_fame"]) {
         if (edits["hall_of_fame"] != Json::array())
-            throw Refused{"hall_of_fame", Shown(edits["hall_of_fame"]), "[] to clear it, or the Hall of Fame as it is"};
+            throw BadInput{"hall_of_fame", Shown(edits["hall_of_fame"]), "[] to clear it, or the Hall of Fame as it is"};
         d.ClearHallOfFame();
     }
     if (edits.contains("pikachu")) ApplyPikachu(d, edits["pikachu"]);

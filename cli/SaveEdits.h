@@ -9,7 +9,7 @@
 // keyed by slot number or item name, which change only what they name. A
 // member given over one changes only the keys it gives; null empties a slot.
 // What the game derives from a changed field follows (save/EditFollowUp.h).
-// The first value refused is thrown (Refused); the document may then hold
+// The first value refused is thrown (BadInput); the document may then hold
 // part of the edit, and must not be written.
 namespace cli {
 

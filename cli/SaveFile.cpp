@@ -4,7 +4,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 
 namespace cli {
 
@@ -28,15 +28,27 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options) {
     SaveFile save{save::SaveDocument{}, options};
     const save::LoadCheck check = save.document.Load(path);
     switch (check.verdict) {
-        case save::LoadVerdict::Unreadable: throw Refused{"SAVE", path, "a file this program can read"};
+        case save::LoadVerdict::Unreadable: throw BadInput{"SAVE", path, "a file this program can read"};
         case save::LoadVerdict::WrongLength:
-            throw Refused{"SAVE", path,
+            throw BadInput{"SAVE", path,
                           "a battery save of " + std::to_string(save::kMinSaveSize) + " to " +
                               std::to_string(save::kMaxSaveSize) + " bytes"};
         case save::LoadVerdict::JapaneseSave:
-            throw Refused{"SAVE", path, "a save of the English games (this one is laid out as the Japanese games')"};
+            throw BadInput{"SAVE", path, "a save of the English games (this one is laid out as the Japanese games')"};
         default: break;
     }
+    switch (check.game) {
+        case save::GameSees::NoGameSaved:
+            throw BadInput{"SAVE", path, "a save of a game (this file is blank: no game was saved into it yet)"};
+        case save::GameSees::NoSave:
+            throw BadInput{"SAVE", path,
+                           "a save of Pokemon Red, Blue or Yellow (the game sees no save in this file: its player name "
+                           "has no end)"};
+        case save::GameSees::ASave: break;
+    }
+    if (!check.checksumAccepted)
+        std::cerr << "quorvane-save: warning: the game refuses " << path
+                  << " (its checksum does not match its data: \"The file data is destroyed!\")\n";
     if (const auto& unfinished = save.document.LastWriteUnfinished()) {
         std::cerr << "quorvane-save: warning: the last write of " << path << " did not finish; the save may be torn";
         if (!unfinished->backup.empty())
@@ -52,21 +64,21 @@ void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& resul
     switch (result.outcome) {
         case file::WriteOutcome::Written: return;
         case file::WriteOutcome::ChangedOnDisk:
-            throw Refused{"SAVE", path,
+            throw BadInput{"SAVE", path,
                           "a save unchanged on disk since this program read it (another program wrote it meanwhile; "
                           "nothing written)"};
         case file::WriteOutcome::HeldOpen:
-            throw Refused{"SAVE", path,
+            throw BadInput{"SAVE", path,
                           "a save no other program has open (" + HoldersOf(result.holders) +
                               " has it open and may write over it; close it, or give --force; nothing written)"};
         case file::WriteOutcome::Locked:
-            throw Refused{"SAVE", path, "a save no other Quorvane is writing (waited for it; nothing written)"};
+            throw BadInput{"SAVE", path, "a save no other Quorvane is writing (waited for it; nothing written)"};
         case file::WriteOutcome::BackupImpossible:
-            throw Refused{"SAVE", path,
+            throw BadInput{"SAVE", path,
                           "a save whose backup can be made" + Why(result.error) +
                               " (nothing written; --no-backup writes without one)"};
         case file::WriteOutcome::Failed:
-            throw Refused{"SAVE", path, "a file this program may write" + Why(result.error) + " (it keeps its old bytes)"};
+            throw BadInput{"SAVE", path, "a file this program may write" + Why(result.error) + " (it keeps its old bytes)"};
         case file::WriteOutcome::LeftUnfinished:
             // No refusal: the save did change, and may be torn.
             throw std::runtime_error("the write of " + path + " did not finish" + Why(result.error) +
@@ -78,7 +90,13 @@ void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& resul
 }
 
 std::string WriteSave(SaveFile& save) {
-    const save::WriteResult written = save.document.Write({.keepBackup = save.options.keepBackup, .force = save.options.force});
+    const save::WriteResult written = save.document.Write(
+        {.keepBackup = save.options.keepBackup, .force = save.options.force, .stampRefusedChecksum = save.options.fixChecksum});
+    if (written.refusal == save::WriteRefusal::ChecksumRefused)
+        throw BadInput{"SAVE", save.document.Path(),
+                       "a save the game takes (its checksum does not match its data; writing would give it one the "
+                       "game accepts, with whatever damage the data holds: give --fix-checksum to write anyway; nothing "
+                       "written)"};
     RefuseUnwritten(save.document.Path(), written.disk);
     return written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")";
 }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 #include "save/SaveLayout.h"
 
 namespace cli {
@@ -34,14 +34,14 @@ save::MemberSlot SlotNamed(const std::string& text, const std::string& key, bool
             if (box && index) return save::MemberSlot::Box(*box, *index);
         }
     }
-    throw Refused{key, text, allowed};
+    throw BadInput{key, text, allowed};
 }
 
 save::MemberSlot PlaceNamed(const std::string& text, const std::string& key) {
     if (text == "party") return save::MemberSlot::Party(0);
     if (text.rfind("boxes.", 0) == 0)
         if (const auto box = NumberIn(std::string_view(text).substr(6), save::kBoxCount)) return save::MemberSlot::Box(*box, 0);
-    throw Refused{key, text, "party, or boxes.1 to boxes.12"};
+    throw BadInput{key, text, "party, or boxes.1 to boxes.12"};
 }
 
 }  // namespace cli

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "cli/Refused.h"
+#include "cli/BadInput.h"
 #include "save/Bcd.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
@@ -37,10 +37,10 @@ std::array<uint8_t, N> BcdOf(const Json& value, const std::string& key, const st
     if (value.is_string() && value == BcdJson(before)) return before;
     const uint32_t most = save::BcdMax(N);
     const std::string allowed = "0 to " + std::to_string(most);
-    if (!value.is_number_integer()) throw Refused{key, Shown(value), allowed};
+    if (!value.is_number_integer()) throw BadInput{key, Shown(value), allowed};
     ValueReader strict;
     const uint32_t n = strict.Number(value, key, most);
-    if (!strict.Saturations().empty()) throw Refused{key, Shown(value), allowed};
+    if (!strict.Saturations().empty()) throw BadInput{key, Shown(value), allowed};
     std::array<uint8_t, N> bytes;
     save::WriteBcd(n, bytes);
     return bytes;
@@ -63,7 +63,7 @@ size_t OneOf(const Json& value, const std::string& key, const std::vector<std::s
     for (const std::string& n : names) allowed += (allowed.empty() ? "" : " or ") + n;
     const std::string text = reader.Text(value, key, allowed);
     const auto found = std::find(names.begin(), names.end(), text);
-    if (found == names.end()) throw Refused{key, text, allowed};
+    if (found == names.end()) throw BadInput{key, text, allowed};
     return size_t(found - names.begin());
 }
 
@@ -79,7 +79,7 @@ uint8_t OptionsOf(const Json& patch, uint8_t options, ValueReader& reader) {
         } else {
             ValueReader strict;
             frames = uint8_t(strict.Number(v, key, kTextSpeedBits));
-            if (!strict.Saturations().empty()) throw Refused{key, Shown(v), "fast, medium, slow or 0 to 15 frames a letter"};
+            if (!strict.Saturations().empty()) throw BadInput{key, Shown(v), "fast, medium, slow or 0 to 15 frames a letter"};
         }
         options = uint8_t((options & ~kTextSpeedBits) | frames);
     }
@@ -100,7 +100,7 @@ uint8_t OptionsOf(const Json& patch, uint8_t options, ValueReader& reader) {
 
 uint8_t BadgesOf(const Json& list, ValueReader& reader) {
     const std::string key = "trainer.badges";
-    if (!list.is_array()) throw Refused{key, Shown(list), "a list of badges"};
+    if (!list.is_array()) throw BadInput{key, Shown(list), "a list of badges"};
     uint8_t badges = 0;
     for (const Json& entry : list) {
         std::string name = reader.Text(entry, key, "a list of badges");
@@ -108,7 +108,7 @@ uint8_t BadgesOf(const Json& list, ValueReader& reader) {
         if (name.size() > 5 && name.substr(name.size() - 5) == "BADGE") name.resize(name.size() - 5);
         const auto found = std::find(BadgeNames().begin(), BadgeNames().end(), name);
         if (found == BadgeNames().end())
-            throw Refused{key, Shown(entry), "badges of the games (nearest: " + save::NearestName(name, BadgeNames()) + ")"};
+            throw BadInput{key, Shown(entry), "badges of the games (nearest: " + save::NearestName(name, BadgeNames()) + ")"};
         badges |= uint8_t(1u << (found - BadgeNames().begin()));
     }
     return badges;
@@ -168,7 +168,7 @@ save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, V
         if (!patch.contains(name)) continue;
         const std::string key = Child("trainer", name);
         if (auto refused = save::PutNameText(reader.Text(patch[name], key, "text"), save::kTrainerNameLength, key, *slot))
-            throw FromModel(*refused);
+            throw *refused;
     }
     if (patch.contains("id")) t.id = uint16_t(reader.Number(patch["id"], "trainer.id", 0xFFFF));
     if (patch.contains("money")) t.money = BcdOf(patch["money"], "trainer.money", before.money);

@@ -3,13 +3,16 @@
 #include <iostream>
 
 #include "cli/CommandLine.h"
-#include "cli/Refused.h"
+#include "cli/RefusalText.h"
 #include "cli/UsageError.h"
 
 int main(int argc, char** argv) {
     try {
         return cli::RunCommandLine(argc, argv);
-    } catch (const cli::Refused& refused) {
+    } catch (const cli::BadInput& refused) {
+        std::cerr << cli::RefusalLine(refused) << '\n';
+        return 1;
+    } catch (const save::Refusal& refused) {
         std::cerr << cli::RefusalLine(refused) << '\n';
         return 1;
     } catch (const cli::UsageError& usage) {

@@ -79,7 +79,8 @@ public:
 private:
     void BuildLayout();
     void SetProgramDir();
-    std::span<uint8_t> SaveImage() { return {saveImage, saveSize}; }
+    // The party member at member, as the save holds it.
+    save::Member PartyMember(uint8_t member) const;
     std::array<TComboBox*, 4> MoveChoosers() const { return {ComboBox3, ComboBox4, ComboBox5, ComboBox6}; }
     // The member as the controls hold it now.
     save::MemberEntries EnteredMember() const;

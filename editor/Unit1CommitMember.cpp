@@ -2,16 +2,15 @@
 #include "editor/Messages.h"
 #include "editor/Unit1.h"
 #include "save/LevelExperienceAgreement.h"
-#include "save/MemberCommit.h"
 #include "save/MemberView.h"
 
 bool TForm1::CommitMember(uint8_t member) {
     pmsg->SetCaption("");
-    save::CommitVerdict verdict = save::CommitEntries(EnteredMember(), shownEntries, SaveImage(), member);
+    save::CommitVerdict verdict = document.CommitEntries(member, EnteredMember(), shownEntries);
     ListMemberSpecies(member);
     // The moves now stand packed, with their PP; choosers left in the old
     // order would look like moves changed to the next commit.
-    if (save::TookMoves(verdict)) ShowMoves(save::ViewOfMember(save::ReadPartyMember(SaveImage(), member)).moves);
+    if (save::TookMoves(verdict)) ShowMoves(save::ViewOfMember(PartyMember(member)).moves);
     if (verdict == save::CommitVerdict::Accepted) return false;
     pmsg->SetCaption(msg::SentenceOf(verdict));
     return true;

@@ -1,9 +1,7 @@
 // "Export": write the member shown to a member file.
 #include "editor/Messages.h"
 #include "editor/Unit1.h"
-#include "member/MemberExport.h"
 #include "member/PkmFileName.h"
-#include "file/SafeFileWrite.h"
 #include "ui/BusyCursor.h"
 
 void TForm1::Button4Click(TObject*) {
@@ -19,10 +17,10 @@ void TForm1::Button4Click(TObject*) {
         Button4->SetEnabled(true);
         return;
     }
-    member::MemberFile exported = member::ExportOfSlot(SaveImage(), slot);
     SavePKMN->SetFileName(member::WithPkmSuffix(SavePKMN->FileName()));
-    if (!WhileBusy([&] { return file::WriteFileSafely(SavePKMN->FileName(), exported.data(), exported.size()); }))
-        pmsg->SetCaption(msg::kPkmUnwritable);
+    const save::ExportOutcome written =
+        WhileBusy([&] { return document.ExportMemberFile(save::MemberSlot::Party(slot), SavePKMN->FileName()); });
+    if (written != save::ExportOutcome::Written) pmsg->SetCaption(msg::kPkmUnwritable);
     Button3->SetEnabled(true);
     Button4->SetEnabled(true);
     ShowMember(slot);

@@ -20,7 +20,7 @@ void TForm1::Button3Click(TObject*) {
         return;
     }
     uint8_t slot = SelectedMember();
-    member::ImportIntoSlot(decoded.member, SaveImage(), slot);
+    document.ImportAsIs(slot, decoded.member);
     ListMemberSpecies(slot);
     ShowMember(slot);
 }

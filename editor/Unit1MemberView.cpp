@@ -1,11 +1,12 @@
 // Showing one member in the controls, and switching between members.
 #include "editor/ReferenceMaps.h"
+#include "game/SpeciesIndex.h"
 #include "editor/Unit1.h"
 #include "save/MemberView.h"
 
 void TForm1::ShowMember(uint8_t member) {
     currentMember = member;
-    shownEntries = save::ViewOfMember(save::ReadPartyMember(SaveImage(), member));
+    shownEntries = save::ViewOfMember(PartyMember(member));
     const save::MemberEntries& view = shownEntries;
     ComboBox2->SetEnabled(true);
     ComboBox2->SetItemIndex(view.dex ? speciesRowOfNumber[*view.dex] : -1);
@@ -28,8 +29,12 @@ void TForm1::ShowMoves(const std::array<std::optional<uint8_t>, 4>& moves) {
     for (size_t k = 0; k < moves.size(); ++k) MoveChoosers()[k]->SetItemIndex(moveRowOfNumber[*moves[k]]);
 }
 
+save::Member TForm1::PartyMember(uint8_t member) const {
+    return document.GetMember(save::MemberSlot::Party(member)).value_or(save::Member{});
+}
+
 void TForm1::ListMemberSpecies(uint8_t member) {
-    if (uint8_t dex = save::ListedDex(SaveImage(), member); dex != 0)
+    if (uint8_t dex = game::kDexOfInternal[PartyMember(member).listedSpecies]; dex != 0)
         ComboBox1->SetItem(member, editor::SpeciesRowTextOfDex(*this, dex));
 }
 

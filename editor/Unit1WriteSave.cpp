@@ -6,7 +6,7 @@
 void TForm1::Button2Click(TObject*) {
     if (CommitMember(SelectedMember())) return;
     // The image keeps its changes whatever happens, so the write can be tried again.
-    const save::WriteResult written = WhileBusy([&] { return document.Write({.stampParty = true}); });
-    if (written.badPartySpecies) pmsg->SetCaption(msg::kSaveBadSpecies);
+    const save::WriteResult written = WhileBusy([&] { return document.Write({.stampParty = true, .stampRefusedChecksum = true, .writeWhereTheGameSeesNoSave = true}); });
+    if (written.refusal == save::WriteRefusal::BadPartySpecies) pmsg->SetCaption(msg::kSaveBadSpecies);
     else if (const char* sentence = msg::SentenceOf(written.disk.outcome)) pmsg->SetCaption(sentence);
 }

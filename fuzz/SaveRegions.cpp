@@ -32,7 +32,7 @@ bool MemberMayChange(size_t offset, uint8_t member, bool imported) {
     if (InNameSlot(offset, NameSlotAt(kNicknamesOffset, member))) return true;
     if (InNameSlot(offset, NameSlotAt(kOtNamesOffset, member))) return true;
     size_t recordAt = RecordAt(kPartyRecordsOffset, member);
-    if (!Within(offset, recordAt, kRecordSize)) return false;
+    if (!Within(offset, recordAt, record::kPartyRecordSize)) return false;
     size_t recordByte = offset - recordAt;
     return CommitOrStampMayChange(recordByte) || (imported && recordByte != record::kBoxLevel);
 }
@@ -68,7 +68,7 @@ std::string FaultOfStamp(std::span<const uint8_t> loaded, std::span<const uint8_
 
 bool ImportMayChange(size_t offset, uint8_t slot) {
     size_t recordAt = RecordAt(kPartyRecordsOffset, slot);
-    if (Within(offset, recordAt, kRecordSize)) {
+    if (Within(offset, recordAt, record::kPartyRecordSize)) {
         size_t recordByte = offset - recordAt;
         return recordByte != record::kBoxLevel && recordByte != record::kType1 && recordByte != record::kType2;
     }

@@ -36,10 +36,4 @@ void ImportMember(const DecodedMember& decoded, save::Member& slot) {
     TakeName(decoded.otName, slot.otName);
 }
 
-void ImportIntoSlot(const DecodedMember& decoded, std::span<uint8_t> image, uint8_t index) {
-    save::Member slot = save::ReadPartyMember(image, index);
-    ImportMember(decoded, slot);
-    save::WritePartyMember(image, index, slot);
-}
-
 }  // namespace member

@@ -18,7 +18,4 @@ DecodeResult DecodeMemberFileAsRead(const file::FileReadResult& file);
 // the value the slot had, but a name of ten codes gets its end mark in byte 10.
 void ImportMember(const DecodedMember& decoded, save::Member& slot);
 
-// The same on party slot index of a whole save image.
-void ImportIntoSlot(const DecodedMember& decoded, std::span<uint8_t> image, uint8_t index);
-
 }  // namespace member

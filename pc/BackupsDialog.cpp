@@ -23,21 +23,20 @@ namespace {
 // What a backup's bytes hold, read through a document of their own.
 QStringList Holds(const file::Backup& backup) {
     const auto bytes = file::ReadBackup(backup, save::kMaxSaveSize);
-    auto tr = [](const char* text) { return QCoreApplication::translate("pc::BackupsDialog", text); };
-    if (!bytes) return {tr("cannot be read"), QString(), QString(), QString()};
+    if (!bytes) return {BackupsDialog::tr("cannot be read"), QString(), QString(), QString()};
     save::SaveDocument document;
-    if (!save::TakesImage(document.LoadBytes(*bytes).verdict)) return {tr("no save of these games"), QString(), QString(), QString()};
+    if (!save::TakesImage(document.LoadBytes(*bytes).verdict)) return {BackupsDialog::tr("no save of these games"), QString(), QString(), QString()};
     const save::Trainer t = document.GetTrainer();
     QStringList party;
     for (const save::Member& m : document.GetParty())
-        party << tr("%1 %2").arg(SpeciesText(m.record.species)).arg(m.record.level);
+        party << BackupsDialog::tr("%1 %2").arg(SpeciesText(m.record.species)).arg(m.record.level);
     const QString time = QStringLiteral("%1:%2:%3")
                              .arg(t.playTime.hours)
                              .arg(t.playTime.minutes, 2, 10, QLatin1Char('0'))
                              .arg(t.playTime.seconds, 2, 10, QLatin1Char('0'));
-    const bool takes = save::GameAcceptsAsIs(save::FindingsOf(document.Bytes()));
+    const bool takes = save::GameAcceptsAsIs(save::FindingsOf(document.Bytes(), document.GameEdition()));
     return {QString::fromStdString(save::NameText(t.name)), party.join(QStringLiteral(", ")), time,
-            takes ? tr("yes") : tr("no: it would reject or undo something")};
+            takes ? BackupsDialog::tr("yes") : BackupsDialog::tr("no: it would reject or undo something")};
 }
 
 }  // namespace

@@ -15,10 +15,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "file/SafeFileWrite.h"
 #include "member/PkmFileName.h"
 #include "pc/LastFolder.h"
-#include "pc/MissingVerbs.h"
 #include "pc/SlotButton.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
@@ -256,48 +254,32 @@ void BoxesPage::ReleaseChosen() {
         return;
     }
     Change(tr("release %1 from %2").arg(MemberName(slot), PlaceText(slot)),
-           [slot](save::SaveDocument& d) { return d.SetMember(slot, std::nullopt); });
+           [slot](save::SaveDocument& d) { return d.ReleaseMember(slot); });
 }
 
 bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        emit Said(MemberFileText(member::MemberFileCheck::Unreadable));
-        return false;
-    }
-    // One byte more than a member file shows a file that is too long.
-    const QByteArray bytes = file.read(member::kMemberFileSize + 1);
     const save::MemberSlot target = Landing(to);
-    const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), size_t(bytes.size()));
-    std::optional<member::MemberFileCheck> fileRefused;
+    member::MemberFileCheck fileCheck = member::MemberFileCheck::Ok;
     const bool done = Change(tr("import %1 into %2").arg(QFileInfo(path).fileName(), PlaceText(target)),
-                             [&](save::SaveDocument& d) -> save::EditVerdict {
-                                 const ImportVerdict verdict = ImportMemberFile(d, target, data);
-                                 if (const auto* check = std::get_if<member::MemberFileCheck>(&verdict)) {
-                                     fileRefused = *check;
-                                     return std::nullopt;
-                                 }
-                                 return std::get<save::EditVerdict>(verdict);
+                             [&](save::SaveDocument& d) {
+                                 const save::ImportVerdict verdict = d.ImportMemberFile(target, path.toStdString());
+                                 fileCheck = verdict.file;
+                                 return verdict.member;
                              });
-    if (fileRefused) {
-        emit Said(MemberFileText(*fileRefused));
+    if (fileCheck != member::MemberFileCheck::Ok) {
+        emit Said(MemberFileText(fileCheck));
         return false;
     }
     return done;
 }
 
 bool BoxesPage::Export(const save::MemberSlot& from, const QString& path) {
-    const auto file = ExportMemberFile(session_.Document(), from);
-    if (!file) {
-        emit Said(tr("%1 is empty: there is nothing to export.").arg(PlaceText(from)));
-        return false;
+    switch (session_.Document().ExportMemberFile(from, path.toStdString())) {
+        case save::ExportOutcome::Written: emit Said(tr("%1 written to %2.").arg(MemberName(from), path)); return true;
+        case save::ExportOutcome::SlotEmpty: emit Said(tr("%1 is empty: there is nothing to export.").arg(PlaceText(from))); break;
+        case save::ExportOutcome::Unwritable: emit Said(tr("%1 cannot be written.").arg(path)); break;
     }
-    if (!file::WriteFileSafely(path.toStdString(), file->data(), file->size())) {
-        emit Said(tr("%1 cannot be written.").arg(path));
-        return false;
-    }
-    emit Said(tr("%1 written to %2.").arg(MemberName(from), path));
-    return true;
+    return false;
 }
 
 void BoxesPage::ImportIntoChosen() {
@@ -326,11 +308,11 @@ QMimeData* BoxesPage::DragData(const save::MemberSlot& slot) {
     auto* mime = new QMimeData;
     mime->setData(SlotButton::kSlotMime, SlotButton::MimeOfSlot(slot));
     // For other programs, the member as a file they can take.
-    if (const auto file = ExportMemberFile(session_.Document(), slot); file && dragFolder_.isValid()) {
+    if (dragFolder_.isValid()) {
         QString name = MemberName(slot);
         name.replace(QLatin1Char('/'), QLatin1Char('_'));
         const QString path = QDir(dragFolder_.path()).filePath(name + QStringLiteral(".pkm"));
-        if (file::WriteFileSafely(path.toStdString(), file->data(), file->size()))
+        if (session_.Document().ExportMemberFile(slot, path.toStdString()) == save::ExportOutcome::Written)
             mime->setUrls({QUrl::fromLocalFile(path)});
     }
     return mime;

@@ -25,7 +25,6 @@
 #include "pc/ItemsPage.h"
 #include "pc/LastFolder.h"
 #include "pc/MemberPage.h"
-#include "pc/MissingVerbs.h"
 #include "pc/NoticeBar.h"
 #include "pc/PokedexPage.h"
 #include "pc/SlotNames.h"
@@ -43,7 +42,7 @@ constexpr int kRecentKept = 8;
 QString Holders(const std::vector<file::FileHolder>& holders) {
     QStringList names;
     for (const file::FileHolder& h : holders)
-        names << QCoreApplication::translate("pc::MainWindow", "%1 (process %2)")
+        names << MainWindow::tr("%1 (process %2)")
                      .arg(QString::fromStdString(h.program))
                      .arg(h.pid);
     return names.join(QStringLiteral(", "));
@@ -51,21 +50,6 @@ QString Holders(const std::vector<file::FileHolder>& holders) {
 
 // A menu's text shows & as a mnemonic mark; a nickname's own & stays one.
 QString MenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
-std::optional<save::MemberSlot> SlotOfKey(const QStringList& parts) {
-    bool ok1 = false, ok2 = false;
-    if (parts.value(0) == "party" && parts.size() >= 2) {
-        const int i = parts[1].toInt(&ok1);
-        if (ok1 && i >= 1 && i <= save::kMaxPartyCount) return save::MemberSlot::Party(uint8_t(i - 1));
-    }
-    if (parts.value(0) == "boxes" && parts.size() >= 3) {
-        const int b = parts[1].toInt(&ok1), s = parts[2].toInt(&ok2);
-        if (ok1 && ok2 && b >= 1 && b <= save::kBoxCount && s >= 1 && s <= save::kBoxCapacity)
-            return save::MemberSlot::Box(uint8_t(b - 1), uint8_t(s - 1));
-    }
-    if (parts.value(0) == "daycare") return save::MemberSlot::Daycare();
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -106,6 +90,7 @@ MainWindow::MainWindow() {
     dock->setWidget(findings_);
     addDockWidget(Qt::RightDockWidgetArea, dock);
     connect(findings_, &FindingsPanel::JumpAsked, this, &MainWindow::JumpTo);
+    connect(findings_, &FindingsPanel::Said, notice_, [this](const QString& text) { notice_->Say(text); });
 
     connect(boxes_, &BoxesPage::ShowMemberAsked, this, [this] { pages_->setCurrentWidget(member_); });
     connect(&session_, &Session::Changed, this, [this] {
@@ -187,6 +172,8 @@ void MainWindow::BuildMenus() {
     view->addSeparator();
     QAction* findings = view->addAction(tr("&Findings"), this, [this] { findings_->List()->setFocus(); });
     findings->setShortcut(QKeySequence(Qt::Key_F6));
+    QAction* fix = edit->addAction(tr("Put in the game's &value"), this, [this] { findings_->FixChosen(); });
+    fix->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
 
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About Quorvane PC"), this, [this] {
@@ -262,6 +249,7 @@ bool MainWindow::OpenSave(const QString& path) {
         notice_->Say(tr("%1 was not opened. %2 %3").arg(QFileInfo(path).fileName(), notice.what, notice.todo));
         return false;
     }
+    const pc::Notice game = GameSeesNotice(check);
     QSettings settings;
     QStringList files = settings.value(kRecentKey).toStringList();
     const QString full = QFileInfo(path).absoluteFilePath();
@@ -279,7 +267,9 @@ bool MainWindow::OpenSave(const QString& path) {
     if (const auto& unfinished = session_.Document().LastWriteUnfinished()) {
         const pc::Notice n = UnfinishedWriteNotice(QString::fromStdString(unfinished->backup));
         notice_->Say(n.what + QLatin1Char(' ') + n.todo);
-    } else if (!notice.what.isEmpty()) {
+    } else if (!game.IsEmpty()) {
+        notice_->Say(game.what + QLatin1Char(' ') + game.todo);
+    } else if (!notice.IsEmpty()) {
         notice_->Say(notice.what + QLatin1Char(' ') + notice.todo);
     } else {
         notice_->Say({});
@@ -323,20 +313,33 @@ bool MainWindow::WriteSave() {
     }
     if (told_ == Told::ChangedOnDisk && !MayWriteOverChanged()) return false;
     if (told_ == Told::HeldOpen && !MayWriteHeldOpen()) return false;
-    save::WriteResult result = session_.Write(told_ == Told::HeldOpen);
+    save::WriteOptions options{.force = told_ == Told::HeldOpen};
+    save::WriteResult result = session_.Write(options);
+    if (result.refusal == save::WriteRefusal::ChecksumRefused) {
+        const auto answer = QMessageBox::warning(
+            this, tr("The game refused this save's checksum"),
+            tr("When %1 was opened, the game would have refused it as damaged (\"The file data is destroyed!\"). "
+               "Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?")
+                .arg(QFileInfo(session_.Path()).fileName()),
+            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Save) return false;
+        options.stampRefusedChecksum = true;
+        result = session_.Write(options);
+    }
     if (result.disk.outcome == file::WriteOutcome::ChangedOnDisk) {
         told_ = Told::ChangedOnDisk;
         if (!MayWriteOverChanged()) return false;
-        result = session_.Write(false);
+        result = session_.Write(options);
     }
     if (result.disk.outcome == file::WriteOutcome::HeldOpen) {
         told_ = Told::HeldOpen;
         heldBy_ = Holders(result.disk.holders);
         if (!MayWriteHeldOpen()) return false;
-        result = session_.Write(true);
+        options.force = true;
+        result = session_.Write(options);
     }
-    if (result.badPartySpecies) {
-        notice_->Say(tr("Not written: a party member's species is no species of the games."));
+    if (result.refusal != save::WriteRefusal::None) {
+        notice_->Say(WriteRefusalText(result.refusal));
         return false;
     }
     if (result.disk.outcome != file::WriteOutcome::Written) {
@@ -365,9 +368,8 @@ void MainWindow::ShowBackups() {
         return;
     }
     const QString step = tr("restore the backup of %1").arg(dialog.Table()->item(dialog.Table()->currentRow(), 0)->text());
-    if (const save::EditVerdict refused =
-            session_.Change(step, [&](save::SaveDocument& d) { return RestoreBackup(d, *bytes); })) {
-        notice_->Say(RefusalText(*refused));
+    if (!session_.Restore(step, *bytes)) {
+        notice_->Say(tr("The backup holds no save of this file's length."));
         return;
     }
     WriteSave();
@@ -422,7 +424,7 @@ void MainWindow::JumpTo(const QString& where) {
         QTableWidget* table = items_->TableOf(head == "bag" ? save::ItemStore::Bag : save::ItemStore::PcItems);
         if (parts.size() > 1) table->setCurrentCell(parts[1].toInt() - 1, 0);
         field = table;
-    } else if (const auto slot = SlotOfKey(parts)) {
+    } else if (const auto slot = SlotOfKey(where)) {
         choice_.Choose(*slot);
         pages_->setCurrentWidget(member_);
         const int fieldAt = slot->place == save::MemberSlot::Place::Party ? 2

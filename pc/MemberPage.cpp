@@ -14,7 +14,6 @@
 
 #include "game/SpeciesIndex.h"
 #include "game/StatusBits.h"
-#include "pc/MissingVerbs.h"
 #include "pc/NameChoosers.h"
 #include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
@@ -33,16 +32,13 @@ using Place = save::MemberSlot::Place;
 constexpr int kMostExperience = 0xFFFFFF;
 
 QString StatusText(uint8_t status) {
-    auto tr = [](const char* text, const char* = nullptr, int n = -1) {
-        return QCoreApplication::translate("pc::MemberPage", text, nullptr, n);
-    };
-    if (status == 0) return tr("Healthy");
-    if (status == game::kPoisoned) return tr("Poisoned");
-    if (status == game::kBurned) return tr("Burned");
-    if (status == game::kFrozen) return tr("Frozen");
-    if (status == game::kParalysed) return tr("Paralysed");
-    if (status <= game::kMostSleepTurns) return tr("Asleep, %n turn(s) left", nullptr, status);
-    return tr("byte 0x%1").arg(QString::number(status, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+    if (status == 0) return MemberPage::tr("Healthy");
+    if (status == game::kPoisoned) return MemberPage::tr("Poisoned");
+    if (status == game::kBurned) return MemberPage::tr("Burned");
+    if (status == game::kFrozen) return MemberPage::tr("Frozen");
+    if (status == game::kParalysed) return MemberPage::tr("Paralysed");
+    if (status <= game::kMostSleepTurns) return MemberPage::tr("Asleep, %n turn(s) left", nullptr, status);
+    return MemberPage::tr("byte 0x%1").arg(QString::number(status, 16).toUpper().rightJustified(2, QLatin1Char('0')));
 }
 
 void ShowText(QLineEdit* field, const QString& text) {
@@ -246,7 +242,7 @@ void MemberPage::EditShown(const QString& field, const QString& was, const QStri
     edit(changed);
     if (changed == *member) return;
     const QString step = tr("%1 of %2 %3 → %4").arg(field, NicknameText(*member), was, now);
-    Change(step, [slot, changed](save::SaveDocument& d) { return EditMember(d, slot, changed); });
+    Change(step, [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
 }
 
 void MemberPage::EditNumber(QSpinBox* box, const QString& field, const std::function<uint32_t(const save::Member&)>& read,

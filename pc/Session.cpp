@@ -25,16 +25,19 @@ private:
     bool pushed_ = false;
 };
 
-Session::Session(QObject* parent) : QObject(parent), document_(std::make_unique<save::SaveDocument>()) {}
+Session::Session(QObject* parent)
+    : QObject(parent), storage_(std::make_unique<Storage>()), document_(std::make_unique<save::SaveDocument>(*storage_)) {}
 
 Session::~Session() = default;
 
 save::LoadCheck Session::Open(const QString& path) {
-    auto next = std::make_unique<save::SaveDocument>();
+    auto storage = std::make_unique<Storage>();
+    auto next = std::make_unique<save::SaveDocument>(*storage);
     const save::LoadCheck check = next->Load(path.toStdString());
     if (!save::TakesImage(check.verdict)) return check;
     undo_.clear();
     document_ = std::move(next);
+    storage_ = std::move(storage);
     onDisk_.assign(document_->Bytes().begin(), document_->Bytes().end());
     emit Opened();
     emit Changed();
@@ -50,15 +53,30 @@ save::EditVerdict Session::Change(const QString& name,
     std::vector<uint8_t> before(bytes.begin(), bytes.end());
     const save::EditVerdict verdict = verb(*document_);
     if (verdict) return verdict;
-    const std::span<const uint8_t> now = document_->Bytes();
-    if (std::equal(before.begin(), before.end(), now.begin(), now.end())) return std::nullopt;
-    undo_.push(new ByteStep(*this, name, std::move(before), std::vector<uint8_t>(now.begin(), now.end())));
-    emit Changed();
+    PushStep(name, std::move(before));
     return std::nullopt;
 }
 
-save::WriteResult Session::Write(bool force) {
-    const save::WriteResult result = document_->Write({.force = force});
+void Session::PushStep(const QString& name, std::vector<uint8_t> before) {
+    const std::span<const uint8_t> now = document_->Bytes();
+    if (std::equal(before.begin(), before.end(), now.begin(), now.end())) return;
+    undo_.push(new ByteStep(*this, name, std::move(before), std::vector<uint8_t>(now.begin(), now.end())));
+    emit Changed();
+}
+
+bool Session::Restore(const QString& name, std::span<const uint8_t> bytes) {
+    if (!IsOpen() || bytes.size() != document_->Bytes().size() ||
+        !save::TakesImage(save::CheckLoad(file::FileReadStatus::Ok, bytes).verdict))
+        return false;
+    const std::span<const uint8_t> was = document_->Bytes();
+    std::vector<uint8_t> before(was.begin(), was.end());
+    std::copy(bytes.begin(), bytes.end(), storage_->begin());
+    PushStep(name, std::move(before));
+    return true;
+}
+
+save::WriteResult Session::Write(const save::WriteOptions& options) {
+    const save::WriteResult result = document_->Write(options);
     if (result.disk.outcome == file::WriteOutcome::Written)
         onDisk_.assign(document_->Bytes().begin(), document_->Bytes().end());
     // The write puts the checksums into the document's bytes.
@@ -67,11 +85,14 @@ save::WriteResult Session::Write(bool force) {
 }
 
 std::vector<uint8_t> Session::AsWritten() const {
-    save::SaveDocument scratch;
+    // A document of its own that last saw what the file holds, given the
+    // bytes of this one: its stamp is the one this document's write makes.
+    auto storage = std::make_unique<Storage>();
+    save::SaveDocument scratch(*storage);
     scratch.LoadBytes(onDisk_);
     const std::span<const uint8_t> now = document_->Bytes();
-    std::copy(now.begin(), now.end(), scratch.Image().begin());
-    scratch.Stamp();
+    std::copy(now.begin(), now.end(), storage->begin());
+    scratch.Stamp({.stampRefusedChecksum = true});
     return {scratch.Bytes().begin(), scratch.Bytes().end()};
 }
 
@@ -80,9 +101,8 @@ void Session::SetEdition(save::Edition edition) {
     emit Changed();
 }
 
-void Session::PutBytes(const std::vector<uint8_t>& bytes) {
-    const std::span<uint8_t> image = document_->Image();
-    std::copy(bytes.begin(), bytes.end(), image.begin());
+void Session::PutBytes(std::span<const uint8_t> bytes) {
+    std::copy(bytes.begin(), bytes.end(), storage_->begin());
     emit Changed();
 }
 

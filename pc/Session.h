@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,7 +14,9 @@ namespace pc {
 // The save open in the window: the model's document and the undo stack of
 // the changes made to it. Every change is one verb of the document, run
 // through Change(), and becomes one undo step holding the bytes from before
-// and after it, so that undo and redo give back exactly those bytes.
+// and after it, so that undo and redo give back exactly those bytes. The
+// document keeps its bytes in storage the session owns, which is where an
+// undo puts them back.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -34,9 +37,13 @@ public:
     // step named name; a refusal changes nothing and is handed back.
     save::EditVerdict Change(const QString& name, const std::function<save::EditVerdict(save::SaveDocument&)>& verb);
 
-    // The document's safe write; force writes over a save another program
-    // holds open, once the user chose to.
-    save::WriteResult Write(bool force);
+    // A backup's bytes put back as one undo step named name, to be written by
+    // the document's own write; false when they are no save of the document's
+    // length.
+    bool Restore(const QString& name, std::span<const uint8_t> bytes);
+
+    // The document's safe write with the options the user chose.
+    save::WriteResult Write(const save::WriteOptions& options);
 
     // The bytes a write would put into the file now: the document's with the
     // checksums the write stamps. What the game makes of the save is judged
@@ -54,8 +61,11 @@ signals:
 
 private:
     class ByteStep;
-    void PutBytes(const std::vector<uint8_t>& bytes);
+    using Storage = std::array<uint8_t, save::kMaxSaveSize>;
+    void PutBytes(std::span<const uint8_t> bytes);
+    void PushStep(const QString& name, std::vector<uint8_t> before);
 
+    std::unique_ptr<Storage> storage_;
     std::unique_ptr<save::SaveDocument> document_;
     // What the file held when last read or written: what the write stamps against.
     std::vector<uint8_t> onDisk_;

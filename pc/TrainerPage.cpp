@@ -19,6 +19,7 @@
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
 #include "ui/ChooserWidget.h"
+#include "pc/SlotNames.h"
 #include "pc/Wording.h"
 
 namespace pc {
@@ -43,7 +44,7 @@ void ShowChoice(QComboBox* box, int data) {
     const QSignalBlocker quiet(box);
     int index = box->findData(data);
     if (index < 0) {
-        box->addItem(QCoreApplication::translate("pc::TrainerPage", "%1 frames a letter").arg(data), data);
+        box->addItem(TrainerPage::tr("%1 frames a letter").arg(data), data);
         index = box->count() - 1;
     }
     box->setCurrentIndex(index);
@@ -74,6 +75,15 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     coins_ = NumberField(kNotDigits, int(save::BcdMax(2)), this);
     coins_->setSpecialValueText(tr("not decimal digits"));
     AddLabelled(form, tr("&Coins"), coins_);
+    carry_ = new QCheckBox(tr("Take own members a&long"));
+    carry_->setChecked(true);
+    carry_->setAccessibleName(Spoken(carry_->text()));
+    carry_->setToolTip(tr("A new name or ID goes to every member whose OT name and ID are the player's, so that the "
+                          "game still tells them as the player's own."));
+    form->addRow(carry_);
+    carried_ = new QLabel;
+    carried_->setWordWrap(true);
+    form->addRow(carried_);
     rival_ = new QLineEdit;
     AddLabelled(form, tr("&Rival"), rival_);
 
@@ -97,7 +107,7 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     auto* badges = new QGroupBox(tr("Badges"));
     auto* badgeGrid = new QGridLayout(badges);
     for (size_t b = 0; b < badges_.size(); ++b) {
-        badges_[b] = new QCheckBox(QString::fromUtf8(game::kBadgeNames[b]));
+        badges_[b] = new QCheckBox(QString::fromUtf8(game::kBadges[b].name) + QStringLiteral("BADGE"));
         badges_[b]->setAccessibleName(badges_[b]->text());
         badgeGrid->addWidget(badges_[b], int(b % 4), int(b / 4));
     }
@@ -196,9 +206,15 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
 }
 
 void TrainerPage::ChangeTrainer(const QString& name, const std::function<void(save::Trainer&)>& edit) {
-    save::Trainer t = session_.Document().GetTrainer();
+    const save::Trainer before = session_.Document().GetTrainer();
+    save::Trainer t = before;
     edit(t);
-    Change(name, [t](save::SaveDocument& d) { return d.SetTrainer(t); });
+    const save::Carry carry = carry_->isChecked() ? save::Carry::Members : save::Carry::Nothing;
+    QString step = name;
+    const size_t own = session_.Document().TrainersOwnMembers().size();
+    if ((t.name != before.name || t.id != before.id) && carry == save::Carry::Members && own > 0)
+        step = tr("%1, with %n own member(s)", nullptr, int(own)).arg(name);
+    Change(step, [t, carry](save::SaveDocument& d) { return d.SetTrainer(t, carry); });
 }
 
 void TrainerPage::ChangeName(QLineEdit* field, bool rival) {
@@ -215,7 +231,7 @@ void TrainerPage::ChangeName(QLineEdit* field, bool rival) {
         return Refresh();
     }
     const QString step = (rival ? tr("rival's name %1 → %2") : tr("player's name %1 → %2")).arg(before, field->text());
-    Change(step, [t](save::SaveDocument& d) { return d.SetTrainer(t); });
+    ChangeTrainer(step, [t](save::Trainer& now) { now = t; });
 }
 
 void TrainerPage::Refresh() {
@@ -224,6 +240,18 @@ void TrainerPage::Refresh() {
     ShowText(name_, QString::fromStdString(save::NameText(t.name)));
     ShowText(rival_, QString::fromStdString(save::NameText(t.rival)));
     ShowNumber(id_, t.id);
+    const std::vector<save::MemberSlot> own = d.TrainersOwnMembers();
+    QStringList names;
+    for (const save::MemberSlot& slot : own) {
+        if (names.size() == 6) {
+            names << tr("…");
+            break;
+        }
+        names << NicknameText(*d.GetMember(slot));
+    }
+    carried_->setText(own.empty() ? tr("No member carries the player's OT name and ID.")
+                                  : tr("%n member(s) carry the player's OT name and ID: %1", nullptr, int(own.size()))
+                                        .arg(names.join(QStringLiteral(", "))));
     ShowNumber(money_, BcdShown(t.money));
     ShowNumber(coins_, BcdShown(t.coins));
     for (size_t b = 0; b < badges_.size(); ++b) {

@@ -23,6 +23,8 @@ public:
     QWidget* FieldOf(const QString& key) const;
 
 private:
+    // The trainer with edit made, as one step; a new name or ID takes along
+    // the trainer's own members unless the user unticked them.
     void ChangeTrainer(const QString& name, const std::function<void(save::Trainer&)>& edit);
     void ChangeName(QLineEdit* field, bool rival);
 
@@ -31,6 +33,8 @@ private:
     QSpinBox* money_;
     QSpinBox* coins_;
     std::array<QCheckBox*, 8> badges_{};
+    QCheckBox* carry_;
+    QLabel* carried_;
     QLineEdit* rival_;
     QComboBox* textSpeed_;
     QComboBox* animation_;

@@ -6,6 +6,8 @@
 #include "game/SpeciesIndex.h"
 #include "game/SpeciesTable.h"
 #include "save/ExperienceCurve.h"
+#include "save/LevelExperienceAgreement.h"
+#include "save/MemberRules.h"
 #include "save/MoveSlots.h"
 #include "save/StatFormula.h"
 
@@ -13,20 +15,18 @@ namespace save {
 
 namespace {
 
-constexpr uint8_t kMaxDv = 15;
-
 bool DvsInRange(const Dvs& d) {
     return d.attack <= kMaxDv && d.defense <= kMaxDv && d.speed <= kMaxDv && d.special <= kMaxDv;
 }
 
 // Moves as TakeMoves takes them: each slot whose PP the edit gave keeps that
 // PP byte with its move; any other slot whose move changed gets full PP.
-void TakeChangedMoves(const PartyRecord& before, const GivenFields& given, PartyRecord& r) {
+void TakeChangedMoves(const PartyRecord& before, PartyRecord& r) {
     PartyRecord taken = before;
     std::array<std::optional<uint8_t>, 4> chosen;
     for (size_t k = 0; k < chosen.size(); ++k) {
         chosen[k] = r.moves[k];
-        if (given.pp[k]) taken.moves[k] = r.moves[k], taken.pp[k] = r.pp[k];
+        if (r.pp[k] != before.pp[k]) taken.moves[k] = r.moves[k], taken.pp[k] = r.pp[k];
     }
     TakeMoves(chosen, taken);
     r.moves = taken.moves;
@@ -35,7 +35,7 @@ void TakeChangedMoves(const PartyRecord& before, const GivenFields& given, Party
 
 }  // namespace
 
-Member FollowTheGame(const Member& before, const Member& after, const GivenFields& given, MemberPlace place) {
+Member FollowTheGame(const Member& before, const Member& after, MemberPlace place) {
     Member m = after;
     PartyRecord& r = m.record;
     const PartyRecord& b = before.record;
@@ -52,24 +52,26 @@ Member FollowTheGame(const Member& before, const Member& after, const GivenField
     }
     if (dex != 0) {
         const game::GrowthRate rate = game::kSpecies[dex - 1].growth;
-        const bool levelInRange = level >= 1 && level <= kMaxLevel;
-        if (!given.exp && (level != levelBefore || otherSpecies) && levelInRange &&
-            LevelOfExperience(rate, r.experience) != level)
-            r.experience = LeastExperienceOfLevel(rate, level);
-        if (given.exp && !given.level && r.experience != b.experience &&
-            r.experience <= LeastExperienceOfLevel(rate, kMaxLevel))
-            level = LevelOfExperience(rate, r.experience);
+        const AgreementOf edit{level != levelBefore, r.experience != b.experience,
+                               otherSpecies, 0, LeastExperienceOfLevel(rate, kMaxLevel)};
+        const LevelAndExperience agreed = Agree(rate, {level, r.experience}, edit);
+        level = uint8_t(agreed.level);
+        r.experience = agreed.experience;
     }
-    if (r.moves != b.moves) TakeChangedMoves(b, given, r);
+    if (r.moves != b.moves) TakeChangedMoves(b, r);
 
     const bool grown = level != levelBefore || r.dvs != b.dvs || r.statExp != b.statExp || otherSpecies;
-    if (inParty && grown && !given.stats && dex != 0 && level >= 1 && level <= kMaxLevel && DvsInRange(r.dvs)) {
-        const uint16_t maxHpBefore = r.maxHp;
+    if (!grown || dex == 0 || level < 1 || level > kMaxLevel || !DvsInRange(r.dvs)) return m;
+    const std::optional<uint16_t> mostBefore = MostHp(before, place);
+    if (inParty) {
+        if (StatsOf(r) != StatsOf(b)) return m;
         SetStats(r, StatsByFormula(dex, r.dvs, r.statExp, level));
-        if (!given.hp) {
-            const int moved = int(r.currentHp) + int(r.maxHp) - int(maxHpBefore);
-            r.currentHp = uint16_t(std::clamp(moved, 0, int(r.maxHp)));
-        }
+    }
+    // HP moves by as much as its maximum: full stays full, and none above it.
+    const uint16_t most = *MostHp(m, place);
+    if (r.currentHp == b.currentHp) {
+        const int moved = int(r.currentHp) + int(most) - int(mostBefore.value_or(most));
+        r.currentHp = uint16_t(std::clamp(moved, 0, int(most)));
     }
     return m;
 }

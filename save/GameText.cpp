@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "save/CharacterMap.h"
 #include "save/SaveLayout.h"
 
 namespace save {
@@ -14,88 +15,28 @@ struct CodePair {
     char character;
 };
 
-// The characters a name can hold, as the games' character map pairs them.
-// No code and no character appears twice, so one table serves both ways.
-constexpr CodePair kCodePairs[] = {
-    {0x50, '\0'},  // ends a name
-    {0x7F, ' '},
-    {0x80, 'A'},
-    {0x81, 'B'},
-    {0x82, 'C'},
-    {0x83, 'D'},
-    {0x84, 'E'},
-    {0x85, 'F'},
-    {0x86, 'G'},
-    {0x87, 'H'},
-    {0x88, 'I'},
-    {0x89, 'J'},
-    {0x8A, 'K'},
-    {0x8B, 'L'},
-    {0x8C, 'M'},
-    {0x8D, 'N'},
-    {0x8E, 'O'},
-    {0x8F, 'P'},
-    {0x90, 'Q'},
-    {0x91, 'R'},
-    {0x92, 'S'},
-    {0x93, 'T'},
-    {0x94, 'U'},
-    {0x95, 'V'},
-    {0x96, 'W'},
-    {0x97, 'X'},
-    {0x98, 'Y'},
-    {0x99, 'Z'},
-    {0x9A, '('},
-    {0x9B, ')'},
-    {0x9C, ':'},
-    {0x9D, ';'},
-    {0x9E, '['},
-    {0x9F, ']'},
-    {0xA0, 'a'},
-    {0xA1, 'b'},
-    {0xA2, 'c'},
-    {0xA3, 'd'},
-    {0xA4, 'e'},
-    {0xA5, 'f'},
-    {0xA6, 'g'},
-    {0xA7, 'h'},
-    {0xA8, 'i'},
-    {0xA9, 'j'},
-    {0xAA, 'k'},
-    {0xAB, 'l'},
-    {0xAC, 'm'},
-    {0xAD, 'n'},
-    {0xAE, 'o'},
-    {0xAF, 'p'},
-    {0xB0, 'q'},
-    {0xB1, 'r'},
-    {0xB2, 's'},
-    {0xB3, 't'},
-    {0xB4, 'u'},
-    {0xB5, 'v'},
-    {0xB6, 'w'},
-    {0xB7, 'x'},
-    {0xB8, 'y'},
-    {0xB9, 'z'},
-    {0xE0, '\''},
-    {0xE3, '-'},
-    {0xE6, '?'},
-    {0xE7, '!'},
-    {0xE8, '.'},
-    {0xE9, '&'},
-    {0xF3, '/'},
-    {0xF4, ','},
-    {0xF6, '0'},
-    {0xF7, '1'},
-    {0xF8, '2'},
-    {0xF9, '3'},
-    {0xFA, '4'},
-    {0xFB, '5'},
-    {0xFC, '6'},
-    {0xFD, '7'},
-    {0xFE, '8'},
-    {0xFF, '9'},
-};
+// The editor window's edits hold ASCII: of the character map, the codes
+// that print one ASCII character, with the end mark as the text's end. One
+// exception: the window has always typed '&' as 0xE9, which the English
+// games print as a katakana tile; names saved with it keep it.
+constexpr uint8_t kAmpersandCode = 0xE9;
+constexpr size_t kAsciiPairCount = [] {
+    size_t n = 2;  // the end mark and the ampersand
+    for (const CodeText& c : kCharacterMap)
+        if (c.text.size() == 1 && uint8_t(c.text[0]) < 0x80) ++n;
+    return n;
+}();
+
+constexpr std::array<CodePair, kAsciiPairCount> AsciiPairs() {
+    std::array<CodePair, kAsciiPairCount> pairs{};
+    size_t n = 0;
+    pairs[n++] = {kNameTerminator, '\0'};
+    for (const CodeText& c : kCharacterMap)
+        if (c.text.size() == 1 && uint8_t(c.text[0]) < 0x80) pairs[n++] = {c.code, c.text[0]};
+    pairs[n++] = {kAmpersandCode, '&'};
+    return pairs;
+}
+constexpr std::array<CodePair, kAsciiPairCount> kCodePairs = AsciiPairs();
 
 constexpr bool EachCodeAndCharacterOnce() {
     for (size_t i = 0; i < std::size(kCodePairs); ++i)

@@ -16,6 +16,13 @@ struct ItemStack {
 
 enum class ItemStore { Bag, PcItems };
 
+// What the game keeps of one item: the edits check it, the findings read it.
+constexpr uint8_t kLeastItemQuantity = 1;
+constexpr uint8_t kMaxItemQuantity = 99;
+constexpr bool IsGameQuantity(uint8_t quantity) {
+    return quantity >= kLeastItemQuantity && quantity <= kMaxItemQuantity;
+}
+
 struct ItemList {
     uint8_t count = 0;
     std::vector<ItemStack> pairs;  // every slot the store has room for

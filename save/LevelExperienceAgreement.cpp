@@ -9,36 +9,29 @@
 
 namespace save {
 
-namespace {
-
-// The experience the commit accepts; level 1 thus starts at 1, not 0.
-constexpr uint32_t kLeastExperience = 1;
-constexpr uint32_t kMostExperience = 16777215;
-
-bool IsExperience(uint32_t value) { return value >= kLeastExperience && value <= kMostExperience; }
-bool IsLevel(uint32_t value) { return value >= 1 && value <= kMaxLevel; }
-
-}  // namespace
+LevelAndExperience Agree(game::GrowthRate rate, LevelAndExperience now, const AgreementOf& edit) {
+    LevelAndExperience agreed = now;
+    const bool experienceInRange = now.experience >= edit.leastExperience && now.experience <= edit.mostExperience;
+    if (edit.experienceGiven && !edit.levelGiven) {
+        if (experienceInRange) agreed.level = LevelOfExperience(rate, now.experience);
+        return agreed;
+    }
+    if (edit.experienceGiven || !(edit.levelGiven || edit.otherSpecies)) return agreed;
+    if (now.level < 1 || now.level > kMaxLevel) return agreed;
+    if (experienceInRange && LevelOfExperience(rate, now.experience) == now.level) return agreed;
+    agreed.experience = std::max(LeastExperienceOfLevel(rate, uint8_t(now.level)), edit.leastExperience);
+    return agreed;
+}
 
 MemberEntries AgreeLevelAndExperience(const MemberEntries& entered, const MemberEntries& shown) {
     MemberEntries agreed = entered;
-    const bool levelTyped = entered.level != shown.level;
-    const bool experienceTyped = entered.experience != shown.experience;
-    if (!entered.dex || (levelTyped && experienceTyped)) return agreed;
-    const game::GrowthRate rate = game::kSpecies[*entered.dex - 1].growth;
-
-    if (experienceTyped) {
-        const uint32_t experience = TextToNumber(entered.experience);
-        if (IsExperience(experience)) agreed.level = std::to_string(LevelOfExperience(rate, experience));
-        return agreed;
-    }
-    if (!levelTyped && entered.dex == shown.dex) return agreed;
-
-    const uint32_t level = TextToNumber(entered.level);
-    const uint32_t experience = TextToNumber(entered.experience);
-    if (!IsLevel(level)) return agreed;
-    if (IsExperience(experience) && LevelOfExperience(rate, experience) == level) return agreed;
-    agreed.experience = std::to_string(std::max(LeastExperienceOfLevel(rate, uint8_t(level)), kLeastExperience));
+    if (!entered.dex) return agreed;
+    const AgreementOf edit{entered.level != shown.level, entered.experience != shown.experience,
+                           entered.dex != shown.dex, kWindowLeastExperience, kWindowMostExperience};
+    const LevelAndExperience now{TextToNumber(entered.level), TextToNumber(entered.experience)};
+    const LevelAndExperience after = Agree(game::kSpecies[*entered.dex - 1].growth, now, edit);
+    if (after.level != now.level) agreed.level = std::to_string(after.level);
+    if (after.experience != now.experience) agreed.experience = std::to_string(after.experience);
     return agreed;
 }
 

@@ -18,11 +18,25 @@ enum class LoadVerdict {
     BadSpecies,      // a party species byte that is no species
 };
 
+// What the game itself finds in the file when it starts.
+enum class GameSees {
+    ASave,
+    NoGameSaved,  // a blank file, every byte alike, as an emulator makes one
+    NoSave,       // no end mark in the player's name: the game offers no CONTINUE
+};
+
 struct LoadCheck {
     LoadVerdict verdict = LoadVerdict::Unreadable;
     // Dex number of each member the party list shows: all of them, or those
     // before the first species that is none.
     std::vector<uint8_t> listedDex;
+    // For a file the verdict takes (TakesImage): what the game sees in it,
+    // and whether it takes the main checksum (else it says "The file data
+    // is destroyed!" and loads nothing).
+    GameSees game = GameSees::ASave;
+    bool checksumAccepted = true;
+
+    bool operator==(const LoadCheck&) const = default;
 };
 
 // The checks of a save file as it was read (read, and the bytes read when it

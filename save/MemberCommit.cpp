@@ -6,6 +6,7 @@
 #include "game/SpeciesIndex.h"
 #include "save/GameText.h"
 #include "save/LevelExperienceAgreement.h"
+#include "save/MemberBounds.h"
 #include "save/MoveSlots.h"
 #include "save/SaveLayout.h"
 #include "save/TextToNumber.h"
@@ -30,17 +31,19 @@ void Take(PartyRecord& r, uint32_t value) {
 // The member leaves the editor fully healed.
 void TakeMaxHp(PartyRecord& r, uint32_t value) { r.maxHp = r.currentHp = uint16_t(value); }
 
-//  entry                        accepted     taken into                        refusal
+consteval uint32_t LeastOf(std::string_view field) { return BoundOf(field).least; }
+consteval uint32_t MostOf(std::string_view field) { return BoundOf(field).most; }
+
+//  entry                        accepted                                         taken into                        refusal
 constexpr NumberField kNumberFields[] = {
-    {&MemberEntries::level,      1, 100,      Take<&PartyRecord::level>,        CommitVerdict::LevelOutOfRange},
-    {&MemberEntries::maxHp,      1, 999,      TakeMaxHp,                        CommitVerdict::MaxHpOutOfRange},
-    {&MemberEntries::attack,     1, 999,      Take<&PartyRecord::attack>,       CommitVerdict::AttackOutOfRange},
-    // The game quarters both when a stat passes 255, and divides by them.
-    {&MemberEntries::defense,    4, 999,      Take<&PartyRecord::defense>,      CommitVerdict::DefenseOutOfRange},
-    {&MemberEntries::speed,      1, 999,      Take<&PartyRecord::speed>,        CommitVerdict::SpeedOutOfRange},
-    {&MemberEntries::special,    4, 999,      Take<&PartyRecord::special>,      CommitVerdict::SpecialOutOfRange},
-    {&MemberEntries::otId,       0, 65535,    Take<&PartyRecord::otId>,         CommitVerdict::OtIdOutOfRange},
-    {&MemberEntries::experience, 1, 16777215, Take<&PartyRecord::experience>,   CommitVerdict::ExperienceOutOfRange},
+    {&MemberEntries::level,      LeastOf("level"), MostOf("level"),                Take<&PartyRecord::level>,        CommitVerdict::LevelOutOfRange},
+    {&MemberEntries::maxHp,      LeastOf("stats.hp"), MostOf("stats.hp"),          TakeMaxHp,                        CommitVerdict::MaxHpOutOfRange},
+    {&MemberEntries::attack,     LeastOf("stats.attack"), MostOf("stats.attack"),  Take<&PartyRecord::attack>,       CommitVerdict::AttackOutOfRange},
+    {&MemberEntries::defense,    LeastOf("stats.defense"), MostOf("stats.defense"), Take<&PartyRecord::defense>,     CommitVerdict::DefenseOutOfRange},
+    {&MemberEntries::speed,      LeastOf("stats.speed"), MostOf("stats.speed"),    Take<&PartyRecord::speed>,        CommitVerdict::SpeedOutOfRange},
+    {&MemberEntries::special,    LeastOf("stats.special"), MostOf("stats.special"), Take<&PartyRecord::special>,     CommitVerdict::SpecialOutOfRange},
+    {&MemberEntries::otId,       LeastOf("ot_id"), MostOf("ot_id"),                Take<&PartyRecord::otId>,         CommitVerdict::OtIdOutOfRange},
+    {&MemberEntries::experience, kWindowLeastExperience, kWindowMostExperience,    Take<&PartyRecord::experience>,   CommitVerdict::ExperienceOutOfRange},
 };
 
 bool IsNameLength(const std::string& name) { return !name.empty() && name.size() <= kNameLength; }
@@ -72,12 +75,5 @@ CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& s
     return CommitVerdict::Accepted;
 }
 
-CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, std::span<uint8_t> image,
-                            uint8_t index) {
-    Member member = ReadPartyMember(image, index);
-    CommitVerdict verdict = CommitEntries(entered, shown, member);
-    WritePartyMember(image, index, member);
-    return verdict;
-}
 
 }  // namespace save

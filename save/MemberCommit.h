@@ -35,8 +35,4 @@ constexpr bool TookMoves(CommitVerdict v) {
     return v == CommitVerdict::Accepted || v == CommitVerdict::NicknameLength || v == CommitVerdict::OtNameLength;
 }
 
-// The same on party slot index of a whole save image.
-CommitVerdict CommitEntries(const MemberEntries& entered, const MemberEntries& shown, std::span<uint8_t> image,
-                            uint8_t index);
-
 }  // namespace save

@@ -6,23 +6,8 @@
 
 namespace save {
 
-namespace {
-
-struct Offsets {
-    size_t list, records, otNames, nicknames;
-};
-
-Offsets OffsetsOf(MemberListShape s) {
-    Offsets o;
-    o.list = 1;
-    o.records = o.list + s.capacity + 1;
-    o.otNames = o.records + s.capacity * s.recordSize;
-    o.nicknames = o.otNames + s.capacity * kNameSlotSize;
-    return o;
-}
-
-Member ReadEntry(std::span<const uint8_t> block, MemberListShape shape, size_t i) {
-    const Offsets o = OffsetsOf(shape);
+Member ReadMemberAt(std::span<const uint8_t> block, MemberListShape shape, size_t i) {
+    const MemberListOffsets o = OffsetsOf(shape);
     Member m;
     m.listedSpecies = block[o.list + i];
     m.record = DecodeRecord(&block[o.records + i * shape.recordSize], shape.recordSize);
@@ -31,7 +16,13 @@ Member ReadEntry(std::span<const uint8_t> block, MemberListShape shape, size_t i
     return m;
 }
 
-}  // namespace
+void WriteMemberAt(std::span<uint8_t> block, MemberListShape shape, size_t i, const Member& m) {
+    const MemberListOffsets o = OffsetsOf(shape);
+    block[o.list + i] = m.listedSpecies;
+    EncodeRecord(m.record, &block[o.records + i * shape.recordSize], shape.recordSize);
+    std::copy(m.otName.begin(), m.otName.end(), &block[o.otNames + i * kNameSlotSize]);
+    std::copy(m.nickname.begin(), m.nickname.end(), &block[o.nicknames + i * kNameSlotSize]);
+}
 
 MemberList MemberList::With(const std::vector<Member>& members) const {
     MemberList list = *this;
@@ -50,7 +41,7 @@ MemberList ReadMemberList(std::span<const uint8_t> block, MemberListShape shape)
     list.shape = shape;
     list.count = block[0];
     list.entries.reserve(shape.capacity);
-    for (size_t i = 0; i < shape.capacity; ++i) list.entries.push_back(ReadEntry(block, shape, i));
+    for (size_t i = 0; i < shape.capacity; ++i) list.entries.push_back(ReadMemberAt(block, shape, i));
     list.tail = block[OffsetsOf(shape).list + shape.capacity];
     return list;
 }
@@ -59,27 +50,20 @@ std::vector<Member> ReadListedMembers(std::span<const uint8_t> block, MemberList
     std::vector<Member> members;
     const size_t count = std::min<size_t>(block[0], shape.capacity);
     members.reserve(count);
-    for (size_t i = 0; i < count; ++i) members.push_back(ReadEntry(block, shape, i));
+    for (size_t i = 0; i < count; ++i) members.push_back(ReadMemberAt(block, shape, i));
     return members;
 }
 
 void WriteMemberList(std::span<uint8_t> block, const MemberList& list) {
     const MemberListShape shape = list.shape;
-    const Offsets o = OffsetsOf(shape);
     block[0] = list.count;
-    for (size_t i = 0; i < shape.capacity; ++i) {
-        const Member& m = list.entries[i];
-        block[o.list + i] = m.listedSpecies;
-        EncodeRecord(m.record, &block[o.records + i * shape.recordSize], shape.recordSize);
-        std::copy(m.otName.begin(), m.otName.end(), &block[o.otNames + i * kNameSlotSize]);
-        std::copy(m.nickname.begin(), m.nickname.end(), &block[o.nicknames + i * kNameSlotSize]);
-    }
-    block[o.list + shape.capacity] = list.tail;
+    for (size_t i = 0; i < shape.capacity; ++i) WriteMemberAt(block, shape, i, list.entries[i]);
+    block[OffsetsOf(shape).list + shape.capacity] = list.tail;
 }
 
 std::optional<Member> ReadListedMember(std::span<const uint8_t> block, MemberListShape shape, size_t index) {
     if (index >= std::min<size_t>(block[0], shape.capacity)) return std::nullopt;
-    return ReadEntry(block, shape, index);
+    return ReadMemberAt(block, shape, index);
 }
 
 }  // namespace save

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "save/Member.h"
+#include "save/SaveLayout.h"
 
 // The party and each PC box keep their members in one layout: a count, the
 // species list ended by 0xFF, then the records, the OT names and the
@@ -13,19 +14,6 @@
 // there (it shifts members up and leaves the old last slot as it was) and are
 // kept so.
 namespace save {
-
-struct MemberListShape {
-    uint8_t capacity;   // 6 for the party, 20 for a box
-    size_t recordSize;  // 44 for the party, 33 for a box
-
-    bool operator==(const MemberListShape&) const = default;
-};
-constexpr MemberListShape kPartyShape{6, 44};
-constexpr MemberListShape kBoxShape{20, 33};
-
-constexpr size_t BlockSize(MemberListShape shape) {
-    return 1 + (shape.capacity + 1) + shape.capacity * (shape.recordSize + 2 * 11);
-}
 
 struct MemberList {
     MemberListShape shape = kPartyShape;
@@ -48,5 +36,9 @@ std::vector<Member> ReadListedMembers(std::span<const uint8_t> block, MemberList
 // The listed member at index, if the count lists one there.
 std::optional<Member> ReadListedMember(std::span<const uint8_t> block, MemberListShape shape, size_t index);
 void WriteMemberList(std::span<uint8_t> block, const MemberList& list);
+
+// Slot i of a list, whether the count lists it or not.
+Member ReadMemberAt(std::span<const uint8_t> block, MemberListShape shape, size_t i);
+void WriteMemberAt(std::span<uint8_t> block, MemberListShape shape, size_t i, const Member& member);
 
 }  // namespace save

@@ -33,7 +33,7 @@ PartyRecord DecodeRecord(const uint8_t* b, size_t size) {
     r.dvs = {uint8_t(b[record::kDvs] >> 4), uint8_t(b[record::kDvs] & 0x0F), uint8_t(b[record::kDvs + 1] >> 4),
              uint8_t(b[record::kDvs + 1] & 0x0F)};
     std::copy_n(b + record::kPp, r.pp.size(), r.pp.begin());
-    if (size < kPartyRecordSize) return r;
+    if (size < record::kPartyRecordSize) return r;
     r.level = b[record::kLevel];
     r.maxHp = uint16_t(Read16(b + record::kMaxHp));
     r.attack = uint16_t(Read16(b + record::kAttack));
@@ -58,7 +58,7 @@ void EncodeRecord(const PartyRecord& r, uint8_t* b, size_t size) {
     b[record::kDvs] = uint8_t((r.dvs.attack & 0x0F) << 4 | (r.dvs.defense & 0x0F));
     b[record::kDvs + 1] = uint8_t((r.dvs.speed & 0x0F) << 4 | (r.dvs.special & 0x0F));
     std::copy(r.pp.begin(), r.pp.end(), b + record::kPp);
-    if (size < kPartyRecordSize) return;
+    if (size < record::kPartyRecordSize) return;
     b[record::kLevel] = r.level;
     Write16(b + record::kMaxHp, r.maxHp);
     Write16(b + record::kAttack, r.attack);

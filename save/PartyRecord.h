@@ -2,6 +2,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+
+#include "game/MoveTable.h"
+#include "save/SaveLayout.h"
 
 // One Pokemon's record, field by field in the order the game lays it out: the
 // 33 bytes a box or the Day Care keeps, and the 11 more (level and stats) a
@@ -9,6 +13,7 @@
 namespace save {
 
 // The four DVs a record keeps, 0..15 each; the HP DV is made of their low bits.
+constexpr uint8_t kMaxDv = 15;
 struct Dvs {
     uint8_t attack = 0, defense = 0, speed = 0, special = 0;
     bool operator==(const Dvs&) const = default;
@@ -23,10 +28,34 @@ enum Stat : uint8_t { kHp, kAttack, kDefense, kSpeed, kSpecial };
 constexpr size_t kStatCount = 5;
 using StatValues = std::array<uint16_t, kStatCount>;
 
+// A move slot holds 0 (empty) or a move number of the games.
+constexpr uint8_t kLastMove = uint8_t(std::size(game::kMoves));
+
 // A PP byte: the PP left in bits 0-5, the PP Ups used in bits 6-7.
+constexpr uint8_t kMaxPpUps = 3;
 constexpr uint8_t PpLeft(uint8_t ppByte) { return ppByte & 0x3F; }
 constexpr uint8_t PpUps(uint8_t ppByte) { return ppByte >> 6; }
 constexpr uint8_t PpByte(uint8_t left, uint8_t ups) { return uint8_t(ups << 6 | (left & 0x3F)); }
+
+// The status byte: sleep turns in bits 0-2, then a bit for each other
+// condition, named as the game prints it. The game keeps one at a time.
+constexpr uint8_t kSleepTurns = 0x07;
+struct StatusCondition {
+    uint8_t bit;
+    const char* name;
+};
+inline constexpr StatusCondition kStatusConditions[] = {
+    {0x08, "PSN"},
+    {0x10, "BRN"},
+    {0x20, "FRZ"},
+    {0x40, "PAR"},
+};
+constexpr bool IsOneCondition(uint8_t status) {
+    if (status <= kSleepTurns) return true;
+    for (const StatusCondition& c : kStatusConditions)
+        if (status == c.bit) return true;
+    return false;
+}
 
 struct PartyRecord {
     uint8_t species = 0;                // byte 0: the species byte, not the dex number
@@ -53,15 +82,14 @@ struct PartyRecord {
     bool operator==(const PartyRecord&) const = default;
 };
 
-constexpr size_t kPartyRecordSize = 44;
-using RecordBytes = std::array<uint8_t, kPartyRecordSize>;
+using RecordBytes = std::array<uint8_t, record::kPartyRecordSize>;
 
 StatValues StatsOf(const PartyRecord& record);
 void SetStats(PartyRecord& record, const StatValues& stats);
 
 // Multi-byte numbers are big-endian; experience keeps its low 24 bits. size
 // is 44 for a party record, 33 for a box or Day Care one.
-PartyRecord DecodeRecord(const uint8_t* bytes, size_t size = kPartyRecordSize);
-void EncodeRecord(const PartyRecord& record, uint8_t* bytes, size_t size = kPartyRecordSize);
+PartyRecord DecodeRecord(const uint8_t* bytes, size_t size = record::kPartyRecordSize);
+void EncodeRecord(const PartyRecord& record, uint8_t* bytes, size_t size = record::kPartyRecordSize);
 
 }  // namespace save

@@ -1,15 +1,45 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
+// Why an edit of the save was refused, as data: each front end says it in
+// its own words and language.
 namespace save {
 
-// Why an edit of the save was refused: the field, the value it was given
-// and what the field allows. Each front end says it in its own words.
+// What the field allows. Each reason names whether least and most are set.
+enum class Reason : uint8_t {
+    OutOfRange,           // least..most
+    NoSuchSpecies,        // a species of the games
+    NoSuchItem,           // an item of the games
+    NoSuchMove,           // a move of the games (0 empties the slot)
+    NameLength,           // least..most characters
+    NameCharacter,        // a character the games' names hold (not the end mark)
+    NotDecimalDigits,     // least..most, as the game's decimal digits
+    DexNumber,            // dex numbers least..most
+    StatusCondition,      // healthy, asleep 1 to 7 turns, PSN, BRN, FRZ or PAR
+    PpOfEmptySlot,        // 0 PP in a slot without a move
+    MovesPacked,          // no move after an empty slot
+    PartyKeepsOneMember,  // the party's last member cannot leave it
+    PartyFull,            // most members
+    BoxFull,              // most members
+    DaycareFull,          // the Day Care keeps one
+    SlotEmpty,            // a slot that holds a member
+    SlotBeyondList,       // slots least..most
+    BoxNumber,            // boxes least..most
+    CurrentBoxBroken,     // the save's current box number is none of the twelve
+    FileTooShort,         // the file is too short to hold the region
+    YellowOnly,           // a save of Pokemon Yellow
+    ListTooLong,          // at most most entries
+};
+
 struct Refusal {
-    std::string field;    // e.g. "trainer.money", "party.2.level"
-    std::string value;    // as given
-    std::string allowed;  // e.g. "0 to 999999"
+    std::string field;  // the export's key: "party.2.level", "bag.3", "trainer.money"
+    std::string value;  // the value refused, as text: "101", a name, "0x9A"
+    uint32_t least = 0;
+    uint32_t most = 0;
+    Reason reason = Reason::OutOfRange;
+
     bool operator==(const Refusal&) const = default;
 };
 

@@ -1,29 +1,35 @@
 #include "save/SaveDocument.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "file/SafeFileWrite.h"
 #include "game/ItemTable.h"
 #include "game/SpeciesIndex.h"
-#include "game/SpeciesTable.h"
+#include "member/MemberImport.h"
 #include "save/Bcd.h"
 #include "save/DexFlags.h"
-#include "save/ExperienceCurve.h"
+#include "save/EditFollowUp.h"
 #include "save/GameText.h"
 #include "save/MemberList.h"
 #include "save/MemberRules.h"
+#include "save/NameText.h"
 #include "save/PcBoxes.h"
 #include "save/PcTransfer.h"
 #include "save/SaveChecksum.h"
 #include "save/SaveStamp.h"
+#include "save/TrainerBounds.h"
 
 namespace save {
 
 namespace {
 
+using Place = MemberSlot::Place;
+
 std::string Number(uint32_t n) { return std::to_string(n); }
 
 Refusal Absent(const std::string& field, size_t size) {
-    return {field, "a file of " + Number(uint32_t(size)) + " bytes", "a file long enough to hold it"};
+    return {field, Number(uint32_t(size)), 0, 0, Reason::FileTooShort};
 }
 
 bool Differ(std::span<const uint8_t> a, std::span<const uint8_t> b, size_t first, size_t end) {
@@ -44,19 +50,84 @@ bool IsTrainerName(const NameSlot& slot) {
     return end != slot.end() && end != slot.begin() && end - slot.begin() <= long(kTrainerNameLength);
 }
 
+// A name as the game reads it: its codes up to the end mark.
+bool SameName(const NameSlot& a, const NameSlot& b) {
+    const auto endA = std::find(a.begin(), a.end(), kNameTerminator);
+    const auto endB = std::find(b.begin(), b.end(), kNameTerminator);
+    return std::equal(a.begin(), endA, b.begin(), endB);
+}
+
 MemberList PartyList(std::span<const uint8_t> image) {
     return ReadMemberList(image.subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape);
+}
+
+uint8_t CapacityOf(Place place) {
+    switch (place) {
+        case Place::Party: return kMaxPartyCount;
+        case Place::Box: return kBoxCapacity;
+        case Place::Daycare: break;
+    }
+    return 1;
+}
+
+Reason FullReason(Place place) {
+    switch (place) {
+        case Place::Party: return Reason::PartyFull;
+        case Place::Box: return Reason::BoxFull;
+        case Place::Daycare: break;
+    }
+    return Reason::DaycareFull;
+}
+
+bool SameList(const MemberSlot& a, const MemberSlot& b) {
+    return a.place == b.place && (a.place != Place::Box || a.box == b.box);
+}
+
+Region RegionOf(const MemberSlot& slot) {
+    switch (slot.place) {
+        case Place::Party: return Region::Party;
+        case Place::Box: return BoxRegion(slot.box);
+        case Place::Daycare: break;
+    }
+    return Region::Daycare;
+}
+
+// The name of the list slot lies in, for a refusal of the list as a whole.
+std::string ListNameOf(const MemberSlot& slot) {
+    switch (slot.place) {
+        case Place::Party: return "party";
+        case Place::Box: return "boxes." + Number(slot.box + 1u);
+        case Place::Daycare: break;
+    }
+    return "daycare";
+}
+
+// A member as place keeps it, from where it was.
+Member Carried(const Member& member, Place from, Place to) {
+    if (from == to) return member;
+    if (to == Place::Party) return Withdrawn(member);
+    if (from == Place::Party) return Deposited(member);
+    return member;
 }
 
 }  // namespace
 
 std::string NameOf(const MemberSlot& slot) {
     switch (slot.place) {
-        case MemberSlot::Place::Party: return "party." + Number(slot.index + 1u);
-        case MemberSlot::Place::Box: return "boxes." + Number(slot.box + 1u) + "." + Number(slot.index + 1u);
-        case MemberSlot::Place::Daycare: return "daycare";
+        case Place::Party: return "party." + Number(slot.index + 1u);
+        case Place::Box: return "boxes." + Number(slot.box + 1u) + "." + Number(slot.index + 1u);
+        case Place::Daycare: return "daycare";
     }
     return {};
+}
+
+MemberPlace PlaceOf(const MemberSlot& slot) {
+    switch (slot.place) {
+        case Place::Party: return MemberPlace::Party;
+        case Place::Box: return MemberPlace::Box;
+        case Place::Daycare: break;
+    }
+    return MemberPlace::Daycare;
 }
 
 SaveDocument::SaveDocument() : own_(new uint8_t[kMaxSaveSize]()), storage_(own_.get(), kMaxSaveSize) {}
@@ -67,7 +138,7 @@ LoadCheck SaveDocument::Load(const std::string& path) {
     const file::FileReadResult read = file::ReadBoundedFile(path, kMinSaveSize, kMaxSaveSize);
     LoadCheck check = CheckLoad(read.status, read.bytes);
     if (!TakesImage(check.verdict)) return check;
-    LoadBytes(read.bytes, path);
+    Take(read.bytes, path, check);
     // A write killed or failed half-way may have left the save torn; the
     // newest backup holds what it held before.
     unfinished_ = file::LastWriteUnfinished(path, read.bytes);
@@ -76,14 +147,19 @@ LoadCheck SaveDocument::Load(const std::string& path) {
 
 LoadCheck SaveDocument::LoadBytes(std::span<const uint8_t> bytes, const std::string& path) {
     LoadCheck check = CheckLoad(file::FileReadStatus::Ok, bytes);
-    if (!TakesImage(check.verdict)) return check;
+    if (TakesImage(check.verdict)) Take(bytes, path, check);
+    return check;
+}
+
+void SaveDocument::Take(std::span<const uint8_t> bytes, const std::string& path, const LoadCheck& check) {
     std::copy(bytes.begin(), bytes.end(), storage_.begin());
     size_ = bytes.size();
     path_ = path;
+    loaded_ = check;
     edition_ = EditionOf(Bytes());
     onDisk_.Loaded(bytes);
     unfinished_.reset();
-    return check;
+    touched_ = {};
 }
 
 bool SaveDocument::HasChanges() const {
@@ -95,23 +171,65 @@ bool SaveDocument::HasBox(uint8_t box) const { return box < kBoxCount && BoxBloc
 
 Trainer SaveDocument::GetTrainer() const { return ReadTrainer(Bytes()); }
 
-EditVerdict SaveDocument::SetTrainer(const Trainer& t) {
+EditVerdict SaveDocument::SetTrainer(const Trainer& t, Carry carry) {
     const Trainer before = GetTrainer();
-    const std::string nameLengths = "1 to " + Number(kTrainerNameLength) + " characters";
-    if (t.name != before.name && !IsTrainerName(t.name))
-        return Refusal{"trainer.name", DecodeName(t.name.data()), nameLengths};
-    if (t.rival != before.rival && !IsTrainerName(t.rival))
-        return Refusal{"trainer.rival", DecodeName(t.rival.data()), nameLengths};
-    if (t.money != before.money && !BcdValue(t.money))
-        return Refusal{"trainer.money", HexOf(t.money), "0 to 999999 as decimal digits"};
-    if (t.coins != before.coins && !BcdValue(t.coins))
-        return Refusal{"trainer.coins", HexOf(t.coins), "0 to 9999 as decimal digits"};
+    if (t == before) return std::nullopt;
+    for (auto [name, was, bound] : {std::tuple(&t.name, &before.name, TrainerBoundOf("trainer.name")),
+                                    std::tuple(&t.rival, &before.rival, TrainerBoundOf("trainer.rival"))})
+        if (*name != *was && !IsTrainerName(*name))
+            return Refusal{std::string(bound.field), NameText(*name), bound.least, bound.most, Reason::NameLength};
+    for (auto [bcd, was, bound] : {std::tuple(std::span<const uint8_t>(t.money), std::span<const uint8_t>(before.money),
+                                              TrainerBoundOf("trainer.money")),
+                                   std::tuple(std::span<const uint8_t>(t.coins), std::span<const uint8_t>(before.coins),
+                                              TrainerBoundOf("trainer.coins"))})
+        if (!std::equal(bcd.begin(), bcd.end(), was.begin()) && !BcdValue(bcd))
+            return Refusal{std::string(bound.field), HexOf(bcd), bound.least, bound.most, Reason::NotDecimalDigits};
     const PlayTime &p = t.playTime, &q = before.playTime;
-    if (p.minutes != q.minutes && p.minutes > 59) return Refusal{"trainer.play_time.minutes", Number(p.minutes), "0 to 59"};
-    if (p.seconds != q.seconds && p.seconds > 59) return Refusal{"trainer.play_time.seconds", Number(p.seconds), "0 to 59"};
-    if (p.frames != q.frames && p.frames > 59) return Refusal{"trainer.play_time.frames", Number(p.frames), "0 to 59"};
+    for (auto [now, was, bound] : {std::tuple(p.minutes, q.minutes, TrainerBoundOf("trainer.play_time.minutes")),
+                                   std::tuple(p.seconds, q.seconds, TrainerBoundOf("trainer.play_time.seconds")),
+                                   std::tuple(p.frames, q.frames, TrainerBoundOf("trainer.play_time.frames"))})
+        if (now != was && (now < bound.least || now > bound.most))
+            return Refusal{std::string(bound.field), Number(now), bound.least, bound.most, Reason::OutOfRange};
+    if (carry == Carry::Members && (!SameName(t.name, before.name) || t.id != before.id)) CarryOt(t);
     WriteTrainer(Image(), t);
+    touched_.Add(Region::Trainer);
     return std::nullopt;
+}
+
+std::vector<MemberSlot> SaveDocument::TrainersOwnMembers() const {
+    const Trainer t = GetTrainer();
+    auto own = [&](const Member& m) { return m.record.otId == t.id && SameName(m.otName, t.name); };
+    std::vector<MemberSlot> slots;
+    const std::vector<Member> party = GetParty();
+    for (size_t i = 0; i < party.size(); ++i)
+        if (own(party[i])) slots.push_back(MemberSlot::Party(uint8_t(i)));
+    for (uint8_t box = 0; box < kBoxCount; ++box) {
+        const auto members = GetBox(box);
+        for (size_t i = 0; members && i < members->size(); ++i)
+            if (own((*members)[i])) slots.push_back(MemberSlot::Box(box, uint8_t(i)));
+    }
+    if (const auto d = GetDaycare(); d && own(*d)) slots.push_back(MemberSlot::Daycare());
+    return slots;
+}
+
+void SaveDocument::CarryOt(const Trainer& after) {
+    const std::vector<MemberSlot> own = TrainersOwnMembers();
+    // The game copies all eleven bytes of the player's name as the OT name.
+    auto carried = [&](Member m) {
+        m.otName = after.name;
+        m.record.otId = after.id;
+        return m;
+    };
+    std::vector<MemberSlot> lists;
+    for (const MemberSlot& slot : own)
+        if (std::none_of(lists.begin(), lists.end(), [&](const MemberSlot& l) { return SameList(l, slot); }))
+            lists.push_back(slot);
+    for (const MemberSlot& list : lists) {
+        std::vector<Member> members = ListAt(list);
+        for (const MemberSlot& slot : own)
+            if (SameList(slot, list)) members[slot.index] = carried(members[slot.index]);
+        WriteList(list, members);
+    }
 }
 
 Pokedex SaveDocument::GetPokedex() const { return ReadPokedex(Bytes()); }
@@ -120,11 +238,13 @@ EditVerdict SaveDocument::SetPokedex(const Pokedex& p) {
     // The top bit of the last byte is no species; the game keeps it clear.
     constexpr uint8_t kBeyond151 = 0x80;
     const Pokedex before = GetPokedex();
+    if (p == before) return std::nullopt;
     if ((p.owned.back() ^ before.owned.back()) & kBeyond151)
-        return Refusal{"pokedex.owned", "dex 152", "dex numbers 1 to 151"};
+        return Refusal{"pokedex.owned", Number(kDexCount + 1u), 1, kDexCount, Reason::DexNumber};
     if ((p.seen.back() ^ before.seen.back()) & kBeyond151)
-        return Refusal{"pokedex.seen", "dex 152", "dex numbers 1 to 151"};
+        return Refusal{"pokedex.seen", Number(kDexCount + 1u), 1, kDexCount, Reason::DexNumber};
     WritePokedex(Image(), p);
+    touched_.Add(Region::Pokedex);
     return std::nullopt;
 }
 
@@ -134,27 +254,29 @@ EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>
     const std::string field = store == ItemStore::Bag ? "bag" : "pc_items";
     const ItemList list = ReadItems(Bytes(), store);
     if (stacks.size() > list.pairs.size())
-        return Refusal{field, Number(uint32_t(stacks.size())) + " entries",
-                       "at most " + Number(uint32_t(list.pairs.size())) + " entries"};
+        return Refusal{field, Number(uint32_t(stacks.size())), 0, uint32_t(list.pairs.size()), Reason::ListTooLong};
     const std::vector<ItemStack> before = list.Stacks();
     for (size_t i = 0; i < stacks.size(); ++i) {
         // An entry the list already holds is not judged again: players keep
         // glitch items on purpose.
         if (std::find(before.begin(), before.end(), stacks[i]) != before.end()) continue;
         const std::string entry = field + "." + Number(uint32_t(i + 1));
-        if (!game::ItemOfId(stacks[i].item)) return Refusal{entry, Number(stacks[i].item), "an item of the games"};
-        if (stacks[i].quantity < 1 || stacks[i].quantity > kMaxItemQuantity)
-            return Refusal{entry, Number(stacks[i].quantity), "1 to 99"};
+        if (!game::ItemOfId(stacks[i].item)) return Refusal{entry, Number(stacks[i].item), 0, 0, Reason::NoSuchItem};
+        if (!IsGameQuantity(stacks[i].quantity))
+            return Refusal{entry, Number(stacks[i].quantity), kLeastItemQuantity, kMaxItemQuantity, Reason::OutOfRange};
     }
     if (stacks == before) return std::nullopt;
     WriteItems(Image(), store, list.With(stacks));
+    touched_.Add(store == ItemStore::Bag ? Region::Bag : Region::PcItems);
     return std::nullopt;
 }
 
 HallOfFame SaveDocument::GetHallOfFame() const { return ReadHallOfFame(Bytes()); }
 
 void SaveDocument::ClearHallOfFame() {
-    if (GetHallOfFame() != HallOfFame{}) WriteHallOfFame(Image(), HallOfFame{});
+    if (GetHallOfFame() == HallOfFame{}) return;
+    WriteHallOfFame(Image(), HallOfFame{});
+    touched_.Add(Region::HallOfFame);
 }
 
 std::optional<Pikachu> SaveDocument::GetPikachu() const {
@@ -163,8 +285,10 @@ std::optional<Pikachu> SaveDocument::GetPikachu() const {
 }
 
 EditVerdict SaveDocument::SetPikachu(const Pikachu& p) {
-    if (edition_ != Edition::Yellow) return Refusal{"pikachu", "", "a save of Pokemon Yellow"};
+    if (edition_ != Edition::Yellow) return Refusal{"pikachu", "", 0, 0, Reason::YellowOnly};
+    if (p == ReadPikachu(Bytes())) return std::nullopt;
     WritePikachu(Image(), p);
+    touched_.Add(Region::Pikachu);
     return std::nullopt;
 }
 
@@ -190,10 +314,10 @@ std::optional<Member> SaveDocument::GetDaycare() const {
 
 std::optional<Member> SaveDocument::GetMember(const MemberSlot& slot) const {
     switch (slot.place) {
-        case MemberSlot::Place::Daycare: return GetDaycare();
-        case MemberSlot::Place::Party:
+        case Place::Daycare: return GetDaycare();
+        case Place::Party:
             return ReadListedMember(Bytes().subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape, slot.index);
-        case MemberSlot::Place::Box:
+        case Place::Box:
             if (!HasBox(slot.box) || !BoxIsLive(Bytes(), slot.box)) return std::nullopt;
             return ReadListedMember(Bytes().subspan(*BoxBlockAt(Bytes(), slot.box), kBoxSize), kBoxShape, slot.index);
     }
@@ -201,10 +325,10 @@ std::optional<Member> SaveDocument::GetMember(const MemberSlot& slot) const {
 }
 
 EditVerdict SaveDocument::PlaceIsThere(const MemberSlot& slot) const {
-    if (slot.place != MemberSlot::Place::Box) return std::nullopt;
-    if (slot.box >= kBoxCount) return Refusal{"boxes", Number(slot.box + 1u), "boxes 1 to 12"};
+    if (slot.place != Place::Box) return std::nullopt;
+    if (slot.box >= kBoxCount) return Refusal{"boxes", Number(slot.box + 1u), 1, kBoxCount, Reason::BoxNumber};
     if (CurrentBox() >= kBoxCount)
-        return Refusal{"boxes.current", Number(CurrentBox() + 1u), "boxes 1 to 12 (the game's own box number)"};
+        return Refusal{"boxes.current", Number(CurrentBox() + 1u), 1, kBoxCount, Reason::CurrentBoxBroken};
     if (!HasBox(slot.box)) return Absent(NameOf(slot), size_);
     // Formatting writes every bank slot.
     if (slot.box != CurrentBox() && !BoxesFormatted() && !(HasBank(Bytes(), 0) && HasBank(Bytes(), 1)))
@@ -212,13 +336,34 @@ EditVerdict SaveDocument::PlaceIsThere(const MemberSlot& slot) const {
     return std::nullopt;
 }
 
+std::vector<Member> SaveDocument::ListAt(const MemberSlot& slot) const {
+    switch (slot.place) {
+        case Place::Party: return GetParty();
+        case Place::Box: return GetBox(slot.box).value_or(std::vector<Member>{});
+        case Place::Daycare: break;
+    }
+    const std::optional<Member> d = GetDaycare();
+    return d ? std::vector<Member>{*d} : std::vector<Member>{};
+}
+
 void SaveDocument::WriteList(const MemberSlot& slot, const std::vector<Member>& members) {
-    if (slot.place == MemberSlot::Place::Party) {
+    touched_.Add(RegionOf(slot));
+    if (slot.place == Place::Daycare) {
+        Daycare d = ReadDaycare(Bytes());
+        d.inUse = members.empty() ? 0 : 1;
+        if (!members.empty()) d.member = members.front();
+        WriteDaycare(Image(), d);
+        return;
+    }
+    if (slot.place == Place::Party) {
         const auto block = Image().subspan(kPartyCountOffset, kPartyBlockSize);
         WriteMemberList(block, PartyList(Bytes()).With(members));
         return;
     }
-    if (slot.box != CurrentBox() && !BoxesFormatted()) FormatBoxes(Image());
+    if (slot.box != CurrentBox() && !BoxesFormatted()) {
+        FormatBoxes(Image());
+        for (uint8_t box = 0; box < kBoxCount; ++box) touched_.Add(BoxRegion(box));
+    }
     WriteBox(Image(), slot.box, ReadBox(Bytes(), slot.box).With(members));
     // The game keeps the current box's bank slot empty once it writes the banks.
     if (slot.box == CurrentBox() && BoxesFormatted() && HasBank(Bytes(), BankOfBox(slot.box))) {
@@ -228,82 +373,101 @@ void SaveDocument::WriteList(const MemberSlot& slot, const std::vector<Member>& 
 }
 
 void SaveDocument::MarkOwned(uint8_t species) {
+    const Pokedex before = GetPokedex();
     const uint8_t dex = game::kDexOfInternal[species];
     SetDexFlag(&Image()[kDexOwnedOffset], dex);
     SetDexFlag(&Image()[kDexSeenOffset], dex);
+    if (GetPokedex() != before) touched_.Add(Region::Pokedex);
 }
 
-EditVerdict SaveDocument::SetMember(const MemberSlot& slot, const std::optional<Member>& member) {
-    const std::optional<Member> before = GetMember(slot);
-    if (before == member) return std::nullopt;
+EditVerdict SaveDocument::EditMember(const MemberSlot& slot, const Member& after) {
     if (EditVerdict absent = PlaceIsThere(slot)) return absent;
-    const std::string where = NameOf(slot);
-    if (slot.place == MemberSlot::Place::Daycare) {
-        Daycare d = ReadDaycare(Bytes());
-        if (member) {
-            if (EditVerdict refused = CheckMember(*member, before ? &*before : nullptr, MemberPlace::Daycare)) {
-                refused->field = where + "." + refused->field;
-                return refused;
-            }
-            d.member = *member;
-        }
-        d.inUse = member ? 1 : 0;
-        WriteDaycare(Image(), d);
-        if (member) MarkOwned(member->record.species);
-        return std::nullopt;
-    }
-    std::vector<Member> members = slot.place == MemberSlot::Place::Party ? GetParty() : *GetBox(slot.box);
-    const uint8_t capacity = slot.place == MemberSlot::Place::Party ? kMaxPartyCount : kBoxCapacity;
-    if (slot.index > members.size() || slot.index >= capacity || (!member && slot.index == members.size()))
-        return Refusal{where, "slot " + Number(slot.index + 1u),
-                       "slots 1 to " + Number(uint32_t(std::min<size_t>(members.size() + (member ? 1 : 0), capacity)))};
-    if (!member) {
-        if (slot.place == MemberSlot::Place::Party && members.size() == 1)
-            return Refusal{where, "empty", "a party of at least one member"};
-        members.erase(members.begin() + slot.index);
-        WriteList(slot, members);
-        return std::nullopt;
-    }
-    const MemberPlace place = slot.place == MemberSlot::Place::Party ? MemberPlace::Party : MemberPlace::Box;
-    if (EditVerdict refused = CheckMember(*member, before ? &*before : nullptr, place)) {
-        refused->field = where + "." + refused->field;
+    const std::optional<Member> before = GetMember(slot);
+    std::vector<Member> members = ListAt(slot);
+    const uint8_t capacity = CapacityOf(slot.place);
+    if (!before && (slot.index != members.size() || slot.index >= capacity))
+        return Refusal{NameOf(slot), Number(slot.index + 1u), 1,
+                       uint32_t(std::min<size_t>(members.size() + 1, capacity)), Reason::SlotBeyondList};
+    const MemberPlace place = PlaceOf(slot);
+    const Member base = before.value_or(Member{});
+    const Member member = FollowTheGame(base, after, place);
+    if (before == member) return std::nullopt;
+    if (EditVerdict refused = CheckMember(member, before ? &*before : nullptr, place)) {
+        refused->field = NameOf(slot) + "." + refused->field;
         return refused;
     }
-    if (slot.index == members.size()) members.push_back(*member);
-    else members[slot.index] = *member;
+    if (before) members[slot.index] = member;
+    else members.push_back(member);
     WriteList(slot, members);
-    MarkOwned(member->record.species);
+    MarkOwned(member.record.species);
+    return std::nullopt;
+}
+
+EditVerdict SaveDocument::ReleaseMember(const MemberSlot& slot) {
+    if (EditVerdict absent = PlaceIsThere(slot)) return absent;
+    if (!GetMember(slot)) return Refusal{NameOf(slot), "", 0, 0, Reason::SlotEmpty};
+    std::vector<Member> members = ListAt(slot);
+    if (slot.place == Place::Party && members.size() == 1)
+        return Refusal{NameOf(slot), "", 0, 0, Reason::PartyKeepsOneMember};
+    members.erase(members.begin() + slot.index);
+    WriteList(slot, members);
     return std::nullopt;
 }
 
 EditVerdict SaveDocument::MoveMember(const MemberSlot& from, const MemberSlot& to) {
-    using Place = MemberSlot::Place;
-    if (from.place == Place::Daycare || to.place == Place::Daycare || (from.place == Place::Box) == (to.place == Place::Box))
-        return Refusal{NameOf(to), NameOf(from), "a move between the party and a box"};
-    if (EditVerdict absent = PlaceIsThere(from.place == Place::Box ? from : to)) return absent;
+    for (const MemberSlot* slot : {&from, &to})
+        if (EditVerdict absent = PlaceIsThere(*slot)) return absent;
     const std::optional<Member> member = GetMember(from);
-    if (!member) return Refusal{NameOf(from), "empty", "a slot that holds a member"};
-    const std::vector<Member> party = GetParty();
-    if (from.place == Place::Party) {
-        if (party.size() == 1) return Refusal{NameOf(from), "the last member", "a party that keeps one member"};
-        const std::vector<Member> box = *GetBox(to.box);
-        if (box.size() >= kBoxCapacity) return Refusal{"boxes." + Number(to.box + 1u), "full", "a box with room"};
-        std::vector<Member> left = party;
-        left.erase(left.begin() + from.index);
-        std::vector<Member> filled = box;
-        filled.push_back(Deposited(*member));
-        WriteList(to, filled);
-        WriteList(from, left);
-        return std::nullopt;
-    }
-    if (party.size() >= kMaxPartyCount) return Refusal{"party", "full", "a party of at most 6"};
-    std::vector<Member> box = *GetBox(from.box);
-    box.erase(box.begin() + from.index);
-    std::vector<Member> grown = party;
-    grown.push_back(Withdrawn(*member));
-    WriteList(from, box);
-    WriteList(MemberSlot::Party(0), grown);
+    if (!member) return Refusal{NameOf(from), "", 0, 0, Reason::SlotEmpty};
+    const bool oneList = SameList(from, to);
+    if (oneList && from.index == to.index) return std::nullopt;
+    std::vector<Member> source = ListAt(from);
+    source.erase(source.begin() + from.index);
+    if (from.place == Place::Party && !oneList && source.empty())
+        return Refusal{NameOf(from), "", 0, 0, Reason::PartyKeepsOneMember};
+    std::vector<Member> target = oneList ? source : ListAt(to);
+    const uint8_t capacity = CapacityOf(to.place);
+    if (target.size() >= capacity) return Refusal{ListNameOf(to), "", 0, capacity, FullReason(to.place)};
+    if (to.index > target.size())
+        return Refusal{NameOf(to), Number(to.index + 1u), 1, uint32_t(target.size() + 1), Reason::SlotBeyondList};
+    target.insert(target.begin() + to.index, Carried(*member, from.place, to.place));
+    WriteList(to, target);
+    if (!oneList) WriteList(from, source);
     return std::nullopt;
+}
+
+ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::string& path) {
+    const member::DecodeResult decoded = member::DecodeMemberFileAsRead(
+        file::ReadBoundedFile(path, member::kMemberFileSize, member::kMemberFileSize));
+    if (decoded.check != member::MemberFileCheck::Ok) return {decoded.check, std::nullopt};
+    // The file carries a party member: what it does not hold (box level,
+    // types) starts from the slot's, as a party member of the slot.
+    const Member before = GetMember(slot).value_or(Member{});
+    Member party = Carried(before, slot.place, Place::Party);
+    member::ImportMember(decoded.member, party);
+    return {member::MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};
+}
+
+ExportOutcome SaveDocument::ExportMemberFile(const MemberSlot& slot, const std::string& path) const {
+    const std::optional<Member> m = GetMember(slot);
+    if (!m) return ExportOutcome::SlotEmpty;
+    const member::MemberFile bytes = member::EncodeMemberFile(Carried(*m, slot.place, Place::Party));
+    return file::WriteFileSafely(path, bytes.data(), bytes.size()) ? ExportOutcome::Written : ExportOutcome::Unwritable;
+}
+
+CommitVerdict SaveDocument::CommitEntries(uint8_t index, const MemberEntries& entered, const MemberEntries& shown) {
+    Member member = ReadPartyMember(Bytes(), index);
+    const CommitVerdict verdict = save::CommitEntries(entered, shown, member);
+    WritePartyMember(Image(), index, member);
+    touched_.Add(Region::Party);
+    return verdict;
+}
+
+void SaveDocument::ImportAsIs(uint8_t index, const member::DecodedMember& decoded) {
+    Member member = ReadPartyMember(Bytes(), index);
+    member::ImportMember(decoded, member);
+    WritePartyMember(Image(), index, member);
+    touched_.Add(Region::Party);
 }
 
 bool SaveDocument::Stamp(const WriteOptions& options) {
@@ -321,15 +485,27 @@ bool SaveDocument::Stamp(const WriteOptions& options) {
 
 WriteResult SaveDocument::Write(const WriteOptions& options) {
     WriteResult result;
+    if (loaded_.game != GameSees::ASave && !options.writeWhereTheGameSeesNoSave) {
+        result.refusal = WriteRefusal::GameSeesNoSave;
+        return result;
+    }
+    if (!loaded_.checksumAccepted && !options.stampRefusedChecksum) {
+        result.refusal = WriteRefusal::ChecksumRefused;
+        return result;
+    }
     if (!Stamp(options)) {
-        result.badPartySpecies = true;
+        result.refusal = WriteRefusal::BadPartySpecies;
         return result;
     }
     file::SaveWriteOptions disk;
     disk.keepBackup = options.keepBackup;
     disk.refuseWhenHeldOpen = !options.force;
     result.disk = onDisk_.Write(path_, Bytes(), disk);
-    if (result.disk.outcome == file::WriteOutcome::Written) unfinished_.reset();
+    if (result.disk.outcome == file::WriteOutcome::Written) {
+        unfinished_.reset();
+        // The file now holds these bytes: what the game sees is theirs.
+        loaded_ = CheckLoad(file::FileReadStatus::Ok, Bytes());
+    }
     return result;
 }
 

@@ -6,22 +6,29 @@
 #include <string>
 #include <vector>
 
-#include "save/Daycare.h"
 #include "file/WriteUnderWay.h"
+#include "member/MemberFile.h"
+#include "save/Daycare.h"
 #include "save/Edition.h"
 #include "save/HallOfFame.h"
 #include "save/ItemList.h"
 #include "save/LoadCheck.h"
 #include "save/Member.h"
+#include "save/MemberBounds.h"
+#include "save/MemberCommit.h"
+#include "save/MemberEntries.h"
 #include "save/Pokedex.h"
 #include "save/Refusal.h"
+#include "save/Region.h"
 #include "save/SaveLayout.h"
 #include "save/SaveOnDisk.h"
 #include "save/Trainer.h"
 
-// A whole battery save, behind one front door: load it, read and change its
-// regions, write it back. Every change is checked whole before a byte is
-// written; what the document does not own stays byte for byte as read.
+// A whole battery save, behind one front door: load it, read its regions,
+// change it by one call per change, write it back. Every change is checked
+// whole before a byte is written, brings along what the game would derive
+// from it, and changes nothing when it is refused; what the document does
+// not own stays byte for byte as read.
 namespace save {
 
 // A place a member can be: a party slot, a slot of a PC box, the Day Care.
@@ -36,13 +43,18 @@ struct MemberSlot {
     bool operator==(const MemberSlot&) const = default;
 };
 
-// How a save is named in a refusal: "party.2", "boxes.3.7", "daycare", with
-// slots and boxes counted from 1 as the game shows them.
+// How a slot is named in refusals and findings: "party.2", "boxes.3.7",
+// "daycare", slots and boxes counted from 1 as the game shows them.
 std::string NameOf(const MemberSlot& slot);
+MemberPlace PlaceOf(const MemberSlot& slot);
+
+// Whether renaming the trainer or changing their ID takes along the members
+// whose OT they are.
+enum class Carry { Members, Nothing };
 
 struct WriteOptions {
     // Each party member's two types and both Pokedex flags from its listed
-    // species before the checksums, as the window's write always does.
+    // species before the checksums, as the editor window's write always does.
     bool stampParty = false;
     // A backup of what the file held goes first, unless a front end is
     // told to keep none.
@@ -50,14 +62,38 @@ struct WriteOptions {
     // Write even while another program has the save open (and the user was
     // told). The document itself writes at the second try after telling so.
     bool force = false;
+    // A save whose main checksum the game refused when it was read gets a
+    // new one only when the user asked for it: the game would then take
+    // bytes it had refused as damaged.
+    bool stampRefusedChecksum = false;
+    // A file in which the game sees no save is written into only by the
+    // editor window, whose own checks let it through.
+    bool writeWhereTheGameSeesNoSave = false;
 };
 
-// The write's answer: a party whose listed species is none, so nothing was
-// written, or what the disk said (see file::WriteSave).
+// Why a write wrote nothing before it reached the disk.
+enum class WriteRefusal {
+    None,
+    BadPartySpecies,     // the party's stamp met a listed species that is none
+    ChecksumRefused,     // see WriteOptions::stampRefusedChecksum
+    GameSeesNoSave,      // see WriteOptions::writeWhereTheGameSeesNoSave
+};
+
+// The write's answer: refused before the disk, or what the disk said (see
+// file::WriteSave).
 struct WriteResult {
-    bool badPartySpecies = false;
+    WriteRefusal refusal = WriteRefusal::None;
     file::SaveWriteResult disk;
 };
+
+// A member file put into a slot: refused by the file's own checks, or by
+// the member's, or taken.
+struct ImportVerdict {
+    member::MemberFileCheck file = member::MemberFileCheck::Ok;
+    EditVerdict member;
+};
+
+enum class ExportOutcome { Written, SlotEmpty, Unwritable };
 
 class SaveDocument {
 public:
@@ -77,14 +113,17 @@ public:
 
     bool IsLoaded() const { return size_ != 0; }
     std::span<const uint8_t> Bytes() const { return storage_.first(size_); }
-    // The bytes to change in place, as the window's commits do.
-    std::span<uint8_t> Image() { return storage_.first(size_); }
     const std::string& Path() const { return path_; }
+    // What the load found: the checks, what the game sees, its checksum.
+    const LoadCheck& Loaded() const { return loaded_; }
     // Whether the file's last write, as Load found it, never finished: the
     // file may be torn, and its newest backup holds what it held before.
     const std::optional<file::UnfinishedWrite>& LastWriteUnfinished() const { return unfinished_; }
     // Whether the bytes differ from the file as last read or written.
     bool HasChanges() const;
+    // The regions the edits changed since the load or the last Forget.
+    const Regions& TouchedRegions() const { return touched_; }
+    void ForgetTouched() { touched_ = {}; }
 
     // The game that wrote the save, as far as its bytes tell; a front end
     // that knows better may say so.
@@ -95,7 +134,14 @@ public:
     bool HasBox(uint8_t box) const;
 
     Trainer GetTrainer() const;
-    EditVerdict SetTrainer(const Trainer& trainer);
+    // A renamed trainer or a new ID takes along, unless carry says not to,
+    // every member (party, live boxes, Day Care) whose OT name and ID were the
+    // trainer's: the game tells the player's own members by them.
+    EditVerdict SetTrainer(const Trainer& trainer, Carry carry = Carry::Members);
+    // The members whose OT name and ID are the trainer's: those a rename
+    // or a new ID takes along.
+    std::vector<MemberSlot> TrainersOwnMembers() const;
+
     Pokedex GetPokedex() const;
     EditVerdict SetPokedex(const Pokedex& pokedex);
     std::vector<ItemStack> GetItems(ItemStore store) const;
@@ -114,21 +160,42 @@ public:
     uint8_t CurrentBox() const;
     bool BoxesFormatted() const;
     std::optional<Member> GetDaycare() const;
-
     // The member at slot, if there is one.
     std::optional<Member> GetMember(const MemberSlot& slot) const;
-    // Puts member into slot (a slot one past the last adds it), or empties the
-    // slot with none (the members after it move up). Its species is marked
-    // owned and seen. A box written before the player ever changed boxes gets
-    // every box formatted first, as the game would at that change, so that
-    // nothing put there is wiped by it.
-    EditVerdict SetMember(const MemberSlot& slot, const std::optional<Member>& member);
-    // Moves the member at from to the party or box of to, as the game's PC
-    // does: into a box after its last member with its box level taken from
-    // its level; into the party after its last member with its level from
-    // its experience and its stats computed. A full box, a party of six and
-    // the party's last member are refused as the game refuses them.
+
+    // The member at slot becomes after: the fields that differ from what the
+    // save holds are the ones given, and the game's consequences follow from
+    // them (save/EditFollowUp.h); then the member is checked against what the
+    // game produces (save/MemberRules.h). A slot one past the last member
+    // adds after, its fields all given. Its species is marked owned and seen.
+    // A box written before the player ever changed boxes gets every box
+    // formatted first, as the game would at that change.
+    EditVerdict EditMember(const MemberSlot& slot, const Member& after);
+    // Empties slot; the members after it move up. The party keeps one member.
+    EditVerdict ReleaseMember(const MemberSlot& slot);
+    // Moves the member at from to the place of to, where it ends up at
+    // to.index (a move within one list reorders it), as the game's PC and
+    // Day Care move it: into a box or the Day Care its box level taken from
+    // its level; into the party its level from its experience and its stats
+    // computed. A full box, party or Day Care, and the party's last member,
+    // are refused as the game refuses them.
     EditVerdict MoveMember(const MemberSlot& from, const MemberSlot& to);
+
+    // Reads the member file at path (75 bytes) into slot, as EditMember puts
+    // a member there with every field given, from a box or the Day Care as
+    // the PC deposits it.
+    ImportVerdict ImportMemberFile(const MemberSlot& slot, const std::string& path);
+    // Writes the member at slot to a member file at path; one from a box or
+    // the Day Care as the PC withdraws it.
+    ExportOutcome ExportMemberFile(const MemberSlot& slot, const std::string& path) const;
+
+    // The editor window's own edits of party slot index, which its handlers
+    // make in the order and with the partial writes the window has always
+    // had: the commit of the member controls (save/MemberCommit.h), and the
+    // import that overwrites the slot without a commit
+    // (member::ImportMember).
+    CommitVerdict CommitEntries(uint8_t index, const MemberEntries& entered, const MemberEntries& shown);
+    void ImportAsIs(uint8_t index, const member::DecodedMember& decoded);
 
     // Writes the document back to its path (see WriteOptions): the checksums
     // of what changed since the file was read, then the safe write, which
@@ -144,12 +211,18 @@ private:
     size_t size_ = 0;
     std::string path_;
     Edition edition_ = Edition::Unknown;
+    LoadCheck loaded_;
     SaveOnDisk onDisk_;
     std::optional<file::UnfinishedWrite> unfinished_;
+    Regions touched_;
 
+    std::span<uint8_t> Image() { return storage_.first(size_); }
+    void Take(std::span<const uint8_t> bytes, const std::string& path, const LoadCheck& check);
     EditVerdict PlaceIsThere(const MemberSlot& slot) const;
+    std::vector<Member> ListAt(const MemberSlot& slot) const;
     void WriteList(const MemberSlot& slot, const std::vector<Member>& members);
     void MarkOwned(uint8_t species);
+    void CarryOt(const Trainer& after);
 };
 
 }  // namespace save

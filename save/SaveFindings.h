@@ -1,27 +1,65 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "save/Edition.h"
+#include "save/Region.h"
+
 // What the game would reject, misread or undo in a save, found by reading
-// it as the game does.
+// it as the game does: as data, for each front end to word.
 namespace save {
 
+// What was found; the values each kind carries are named beside it.
+enum class FindingKind : uint8_t {
+    MainChecksum,            // stored, computed: the game refuses the save
+    BankChecksum,            // stored, computed
+    BoxChecksum,             // stored, computed
+    NoEndInPlayerName,       // the game sees no save at all
+    NoEndInName,             // a nickname, OT name or the rival's name
+    MoneyNotDecimal,         // the stored bytes
+    CoinsNotDecimal,         // the stored bytes
+    PlayTimeBeyond59,        // minutes, seconds, frames
+    ListOverCapacity,        // count, capacity
+    NoEndAfterItems,
+    NoEndAfterSpecies,
+    NoSuchItem,              // item byte
+    QuantityOutOfRange,      // quantity, least, most
+    NoSuchSpecies,           // species byte
+    ExperienceBeyondLevel100,  // experience, the most
+    LevelNotOfExperience,    // level, experience, the level it gives
+    StatBelowLeast,          // value, least (Defense or Special)
+    StatsNotOfFormula,       // level (information)
+    HpAboveMost,             // HP, the most
+    MoveAfterEmptySlot,
+    NoSuchMove,              // move byte
+    PpAboveMost,             // move slot 1..4, PP, the most
+    SpeciesListDiffers,      // the list's species byte, the record's
+    CurrentBoxBroken,        // the box number stored
+    UnformattedBoxHolds,     // members the game wipes at the first box change
+    CurrentBoxSlotFilled,    // the current box's bank slot holds a list
+    NoStarterPikachu,        // Yellow: no party PIKACHU of the trainer's (information)
+    ObeysNot,                // level, the level its badges make it obey to (information)
+};
+
 struct Finding {
-    std::string where;     // "checksum.main", "party.3", "boxes.2.5", "trainer.money", ...
-    std::string what;      // what is wrong
-    std::string gameDoes;  // what the game does with it
-    // Information only: nothing the game rejects or undoes by itself (stats
-    // that the formula does not give, which a player may want as they are).
-    bool information = false;
+    std::string where;  // the export's key: "checksum.main", "party.3", "boxes.2.5", "trainer.money"
+    FindingKind kind;
+    std::array<uint32_t, 3> values{};
 
     bool operator==(const Finding&) const = default;
 };
 
-// Every finding in a loaded save (at least 13604 bytes), in the order of the
-// save's regions: checksums, trainer, items, party, Day Care, boxes.
-std::vector<Finding> FindingsOf(std::span<const uint8_t> image);
+// Information only: nothing the game rejects or undoes by itself (stats
+// that the formula does not give, which a player may want as they are).
+bool IsInformation(FindingKind kind);
+
+// Every finding of the regions in only in a loaded save (at least 13604
+// bytes) of edition, in the order of the save's regions: checksums,
+// trainer, items, party, Day Care, boxes.
+std::vector<Finding> FindingsOf(std::span<const uint8_t> image, Edition edition, const Regions& only = Regions::All());
 
 // Whether the game would take the save as it is and undo nothing.
 bool GameAcceptsAsIs(const std::vector<Finding>& findings);

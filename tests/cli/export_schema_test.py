@@ -26,6 +26,10 @@ with tempfile.TemporaryDirectory() as folder:
         subprocess.run([make_sound, saves[variant], variant], check=True)
     saves["noise"] = f"{folder}/noise.sav"
     subprocess.run([make_noise, saves["noise"]], check=True)
+    # An end mark in the player's name, so that the game sees a save in the noise.
+    with open(saves["noise"], "r+b") as noise:
+        noise.seek(0x2598 + 3)
+        noise.write(b"\x50")
     for name, save in saves.items():
         done = subprocess.run([program, "export", save], capture_output=True, text=True, check=True)
         errors = sorted(validator.iter_errors(json.loads(done.stdout)), key=lambda e: list(e.path))

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "member/MemberExport.h"
+#include "member/MemberFile.h"
 #include "member/MemberImport.h"
 #include "support/EditorWithSave.h"
 #include "support/FailingFileOps.h"
@@ -201,7 +201,7 @@ TEST_F(BadFiles, SavesAtTheSizeBoundsLoadWithNoSentence) {
 
 TEST_F(BadFiles, RefusedMemberFileChangesNothing) {
     LoadAndEdit();
-    member::MemberFile exported = member::ExportOfSlot(Image(), 1);
+    member::MemberFile exported = member::EncodeMemberFile(save::ReadPartyMember(Image(), 1));
     std::vector<uint8_t> valid(exported.begin(), exported.end());
     std::vector<uint8_t> damaged = valid;
     damaged[40] ^= 0x10;

@@ -72,7 +72,7 @@ CarriedMember Carried(const fixture::Member& m) {
     const uint8_t* nick = &image[save::NameSlotAt(save::kNicknamesOffset, 0)];
     const uint8_t* ot = &image[save::NameSlotAt(save::kOtNamesOffset, 0)];
     member::MemberFile file = member::EncodeMemberFile(save::ReadPartyMember(image, 0));
-    return {Bytes(r, r + save::kRecordSize), Bytes(nick, nick + save::kNameLength), Bytes(ot, ot + save::kNameLength),
+    return {Bytes(r, r + save::record::kPartyRecordSize), Bytes(nick, nick + save::kNameLength), Bytes(ot, ot + save::kNameLength),
             Bytes(file.begin(), file.end())};
 }
 
@@ -152,7 +152,7 @@ TEST_F(MemberImport, ReplacesTheSlotShownAndKeepsTheBytesTheFileLacks) {
     EXPECT_EQ(dialogs.filters.back(), "Pokemon|*.pkm");
     EXPECT_EQ(f->pmsg->Caption(), "");
     size_t record = save::RecordAt(f->partyRecordsOffset, 1);
-    for (size_t i = 0; i < save::kRecordSize; ++i)
+    for (size_t i = 0; i < save::record::kPartyRecordSize; ++i)
         if (i != 3 && i != save::record::kType1 && i != save::record::kType2) expected[record + i] = mew.record[i];
     expected[save::PartySpeciesAt(f->partyCountOffset, 1)] = kMew;
     std::copy(mew.nickname.begin(), mew.nickname.end(), expected.begin() + save::NameSlotAt(f->nicknamesOffset, 1));
@@ -306,7 +306,7 @@ TEST_F(MemberImport, ExportedMemberMovesIntoAnotherSaveAndIsWritten) {
     dialogs.Answer(folder.PathOf("carry"));
     form::Click(f->Button4);
     ASSERT_EQ(f->pmsg->Caption(), "");
-    Bytes carried(Record(1), Record(1) + save::kRecordSize);
+    Bytes carried(Record(1), Record(1) + save::record::kPartyRecordSize);
 
     const size_t otherSize = 40000;
     Load("other.sav", fixture::MakeSave({fixture::Member(), fixture::Member(), fixture::Member()}, otherSize, 9));
@@ -321,7 +321,7 @@ TEST_F(MemberImport, ExportedMemberMovesIntoAnotherSaveAndIsWritten) {
     Bytes disk = folder.Contents("other.sav");
     ASSERT_EQ(disk.size(), otherSize);
     const uint8_t* r = &disk[save::RecordAt(save::kPartyRecordsOffset, 2)];
-    for (size_t i = 0; i < save::kRecordSize; ++i) {
+    for (size_t i = 0; i < save::record::kPartyRecordSize; ++i) {
         if (i == 3) EXPECT_EQ(r[i], byte3);
         else if (i == save::record::kType1 || i == save::record::kType2) EXPECT_EQ(r[i], 0x17) << i;  // electric
         else EXPECT_EQ(r[i], carried[i]) << "record byte " << i;

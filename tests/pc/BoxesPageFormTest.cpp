@@ -101,7 +101,7 @@ TEST(BoxesPage, ReleaseEmptiesTheChosenSlotAndUndoBringsTheMemberBack) {
     boxes->FocusSlot(MemberSlot::Party(2));
     boxes->ReleaseChosen();
     const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
-        return d.SetMember(MemberSlot::Party(2), std::nullopt);
+        return d.ReleaseMember(MemberSlot::Party(2));
     });
     EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
     EXPECT_EQ(pc.UndoText(), "&Undo: release VENUS from Party, slot 3");

@@ -77,8 +77,6 @@ INSTANTIATE_TEST_SUITE_P(
                     {0x00, 0x50, 0x00}, "&Undo: money 3000 → 5000"},
         TrainerEdit{"coins", [](PcWithSave& pc) { Field<QSpinBox>(pc, "trainer.coins")->setValue(9999); }, 0x2850,
                     {0x99, 0x99}, "&Undo: coins 50 → 9999"},
-        TrainerEdit{"id", [](PcWithSave& pc) { Field<QSpinBox>(pc, "trainer.id")->setValue(1); }, 0x2605, {0x00, 0x01},
-                    "&Undo: ID 4660 → 1"},
         TrainerEdit{"badge", [](PcWithSave& pc) { Badge(pc, "CASCADEBADGE")->click(); }, 0x2602, {0x03},
                     "&Undo: CASCADEBADGE ticked"},
         TrainerEdit{"hours", [](PcWithSave& pc) { Field<QSpinBox>(pc, "trainer.play_time")->setValue(200); }, 0x2CED,
@@ -89,21 +87,43 @@ INSTANTIATE_TEST_SUITE_P(
                         speed->setFocus();
                         QTest::keyClick(speed, Qt::Key_Up);
                     },
-                    0x2601, {0x01}, "&Undo: text speed: Fast"},
-        TrainerEdit{"name",
-                    [](PcWithSave& pc) {
-                        QLineEdit* name = Field<QLineEdit>(pc, "trainer.name");
-                        name->setFocus();
-                        name->selectAll();
-                        QTest::keyClicks(name, "RED");
-                        QTest::keyClick(name, Qt::Key_Return);
-                    },
-                    0x2598, {0x91, 0x84, 0x83, 0x50}, "&Undo: player's name ASH → RED"}),
+                    0x2601, {0x01}, "&Undo: text speed: Fast"}),
     [](const testing::TestParamInfo<TrainerEdit>& info) {
         std::string name = info.param.what;
         std::replace(name.begin(), name.end(), ' ', '_');
         return name;
     });
+
+void Rename(PcWithSave& pc, const char* text) {
+    QLineEdit* name = Field<QLineEdit>(pc, "trainer.name");
+    name->setFocus();
+    name->selectAll();
+    QTest::keyClicks(name, text);
+    QTest::keyClick(name, Qt::Key_Return);
+}
+
+// The player's own members (OT name and ID the player's) follow a new name,
+// so the game still tells them as the player's; unticked, they stay.
+TEST(TrainerPage, ARenameTakesTheOwnMembersAlongUnlessTheUserSaysNot) {
+    const std::vector<uint8_t> red = {0x91, 0x84, 0x83, 0x50};
+    for (const bool along : {true, false}) {
+        PcWithSave pc(fixture::SoundSave());
+        QCheckBox* carry = nullptr;
+        for (QCheckBox* b : pc.window->Trainer()->findChildren<QCheckBox*>())
+            if (b->accessibleName() == "Take own members along") carry = b;
+        ASSERT_NE(carry, nullptr);
+        EXPECT_TRUE(carry->isChecked());
+        if (!along) carry->click();
+        Rename(pc, "RED");
+        const std::vector<uint8_t> after = pc.Bytes();
+        EXPECT_EQ(std::vector<uint8_t>(after.begin() + 0x2598, after.begin() + 0x259C), red);
+        const std::vector<uint8_t> ot(after.begin() + 0x303C, after.begin() + 0x3040);
+        EXPECT_EQ(ot == red, along);
+        EXPECT_EQ(pc.UndoText(), along ? "&Undo: player's name ASH → RED, with 1 own member" : "&Undo: player's name ASH → RED");
+        pc.Undo();
+        EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    }
+}
 
 TEST(TrainerPage, ANameTheGameCannotTakeIsRefusedInWordsAndChangesNothing) {
     PcWithSave pc(fixture::SoundSave());

@@ -181,6 +181,22 @@ TEST(Window, TheFindingsFollowAnEditAndLeadToTheirField) {
     EXPECT_TRUE(findings->item(0)->text().startsWith("party.1: level 9"));
 }
 
+// Where the finding names the game's value, one command puts it in.
+TEST(Window, AFindingsFixPutsInTheGamesValueAsOneStep) {
+    std::vector<uint8_t> image = PcSave();
+    image[0x2F34 + 33] = 9;  // BULBA at level 9 with the experience of level 5
+    fixture::SealMainData(image);
+    PcWithSave pc(image);
+    QListWidget* findings = pc.window->Findings()->List();
+    findings->setCurrentRow(0);
+    pc.window->Findings()->FixChosen();
+    EXPECT_EQ(pc.Bytes()[0x2F34 + 33], 5);
+    EXPECT_EQ(pc.UndoText(), "&Undo: the game's value for Party, slot 1: BULBASAUR BULBA, level 9");
+    for (int i = 0; i < findings->count(); ++i) EXPECT_FALSE(findings->item(i)->text().startsWith("party.1: level"));
+    pc.Undo();
+    EXPECT_EQ(pc.Bytes()[0x2F34 + 33], 9);
+}
+
 // Every control a user can reach is named for a screen reader, and a
 // labelled one exactly as its label reads.
 TEST(Window, EveryControlIsNamedAsItsLabelReads) {

@@ -6,7 +6,6 @@
 
 namespace {
 
-using save::GivenFields;
 using save::Member;
 using save::MemberPlace;
 
@@ -29,7 +28,6 @@ Member Bulbasaur() {
 struct Case {
     const char* name;
     std::function<void(Member&)> edit;
-    GivenFields given;
     MemberPlace place;
     std::function<void(Member&)> follows;  // what the game derives, put into the edited member
 };
@@ -37,48 +35,51 @@ struct Case {
 TEST(FollowTheGame, EachChangeTakesWhatTheGameDerivesFromIt) {
     const Case cases[] = {
         {"level alone: least experience, stats by the formula, HP up by the max HP's gain",
-         [](Member& m) { m.record.level = 10; }, {.level = true}, MemberPlace::Party,
+         [](Member& m) { m.record.level = 10; }, MemberPlace::Party,
          [](Member& m) {
              m.record.experience = 560;
              m.record.maxHp = 29, m.record.attack = 14, m.record.defense = 14, m.record.speed = 14, m.record.special = 18;
              m.record.currentHp = 25;
          }},
         {"level with its experience given", [](Member& m) { m.record.level = 10, m.record.experience = 600; },
-         {.level = true, .exp = true}, MemberPlace::Party,
+         MemberPlace::Party,
          [](Member& m) {
              m.record.maxHp = 29, m.record.attack = 14, m.record.defense = 14, m.record.speed = 14, m.record.special = 18;
              m.record.currentHp = 25;
          }},
         {"level with stats and HP given", [](Member& m) { m.record.level = 10, m.record.attack = 50, m.record.currentHp = 3; },
-         {.level = true, .stats = true, .hp = true}, MemberPlace::Party, [](Member& m) { m.record.experience = 560; }},
-        {"experience alone: the level it gives", [](Member& m) { m.record.experience = 600; }, {.exp = true},
-         MemberPlace::Party,
+         MemberPlace::Party, [](Member& m) { m.record.experience = 560; }},
+        {"experience alone: the level it gives", [](Member& m) { m.record.experience = 600; }, MemberPlace::Party,
          [](Member& m) {
              m.record.level = 10;
              m.record.maxHp = 29, m.record.attack = 14, m.record.defense = 14, m.record.speed = 14, m.record.special = 18;
              m.record.currentHp = 25;
          }},
-        {"a DV: stats by the formula", [](Member& m) { m.record.dvs.special = 15; }, {}, MemberPlace::Party,
+        {"a DV: stats by the formula", [](Member& m) { m.record.dvs.special = 15; }, MemberPlace::Party,
          [](Member& m) { m.record.special = 13; }},  // the HP DV's new bit 0 adds nothing at level 5
-        {"a new move: full PP and no PP Up", [](Member& m) { m.record.moves[0] = 57; }, {}, MemberPlace::Party,
+        {"a new move: full PP and no PP Up", [](Member& m) { m.record.moves[0] = 57; }, MemberPlace::Party,
          [](Member& m) { m.record.pp[0] = 15; }},
         {"a new move with its PP given", [](Member& m) { m.record.moves[1] = 57, m.record.pp[1] = save::PpByte(3, 2); },
-         {.pp = {false, true, false, false}}, MemberPlace::Party, [](Member&) {}},
-        {"an emptied first move: the others move up", [](Member& m) { m.record.moves[0] = 0; }, {}, MemberPlace::Party,
+         MemberPlace::Party, [](Member&) {}},
+        {"an emptied first move: the others move up", [](Member& m) { m.record.moves[0] = 0; }, MemberPlace::Party,
          [](Member& m) { m.record.moves = {45, 0, 0, 0}, m.record.pp = {40, 0, 0, 0}; }},
         {"another species: its types, its list byte, its stats; experience that gives the level kept",
-         [](Member& m) { m.record.species = 0x54; }, {}, MemberPlace::Party,
+         [](Member& m) { m.record.species = 0x54; }, MemberPlace::Party,
          [](Member& m) {
              m.listedSpecies = 0x54;
              m.record.type1 = m.record.type2 = 0x17;
              m.record.maxHp = 18, m.record.attack = 10, m.record.defense = 8, m.record.speed = 14, m.record.special = 10;
              m.record.currentHp = 14;
          }},
-        {"a box member's level: its experience, no stats", [](Member& m) { m.record.boxLevel = 10; }, {.level = true},
-         MemberPlace::Box, [](Member& m) { m.record.experience = 560; }},
-        {"a level out of range: left for the checks", [](Member& m) { m.record.level = 101; }, {.level = true},
-         MemberPlace::Party, [](Member&) {}},
-        {"a nickname: nothing follows", [](Member& m) { m.nickname[0] = 0x81; }, {}, MemberPlace::Party, [](Member&) {}},
+        {"a box member's level: its experience, no stats, HP up by the formula's max HP's gain",
+         [](Member& m) { m.record.boxLevel = 10; }, MemberPlace::Box,
+         [](Member& m) { m.record.experience = 560, m.record.currentHp = 25; }},
+        {"a box member's level lowered: HP down by as much, within the new maximum",
+         [](Member& m) { m.record.boxLevel = 2; }, MemberPlace::Box,
+         [](Member& m) { m.record.experience = 9, m.record.currentHp = 9; }},
+        {"a level out of range: left for the checks", [](Member& m) { m.record.level = 101; }, MemberPlace::Party,
+         [](Member&) {}},
+        {"a nickname: nothing follows", [](Member& m) { m.nickname[0] = 0x81; }, MemberPlace::Party, [](Member&) {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,7 +88,7 @@ TEST(FollowTheGame, EachChangeTakesWhatTheGameDerivesFromIt) {
         c.edit(edited);
         Member expected = edited;
         c.follows(expected);
-        EXPECT_EQ(save::FollowTheGame(before, edited, c.given, c.place), expected);
+        EXPECT_EQ(save::FollowTheGame(before, edited, c.place), expected);
     }
 }
 

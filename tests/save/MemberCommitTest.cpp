@@ -1,4 +1,5 @@
 #include "save/MemberCommit.h"
+#include "save/SaveDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -190,10 +191,12 @@ TEST(CommitEntries, ASpeciesOrMoveLeftUnsetKeepsItsByte) {
     EXPECT_EQ(m.record.pp[1], pp2);
 }
 
-TEST(CommitEntries, OnAnImageChangesOnlyThatMembersBytes) {
-    std::vector<uint8_t> image = fixture::MakeSave({fixture::Member(), fixture::Member()});
-    const std::vector<uint8_t> before = image;
-    ASSERT_EQ(save::CommitEntries(Valid(), Shown(save::ReadPartyMember(image, 1)), image, 1), CommitVerdict::Accepted);
+TEST(CommitEntries, OnTheDocumentChangesOnlyThatMembersBytes) {
+    const std::vector<uint8_t> before = fixture::MakeSave({fixture::Member(), fixture::Member()});
+    save::SaveDocument document;
+    document.LoadBytes(before);
+    ASSERT_EQ(document.CommitEntries(1, Valid(), Shown(save::ReadPartyMember(before, 1))), CommitVerdict::Accepted);
+    const std::vector<uint8_t> image(document.Bytes().begin(), document.Bytes().end());
     EXPECT_EQ(save::ReadPartyMember(image, 1).record.level, 50);
     for (size_t i = 0; i < image.size(); ++i) {
         const bool ofMember1 = (i >= save::RecordAt(save::kPartyRecordsOffset, 1) && i < save::RecordAt(save::kPartyRecordsOffset, 2)) ||

@@ -64,25 +64,23 @@ TEST(PutNameText, TheSameTextKeepsWhatLiesAfterTheEndMark) {
 }
 
 TEST(PutNameText, RefusesWhatNoSlotHoldsAndLeavesTheSlot) {
-    const std::string characters =
-        " of the games' characters: letters, digits, space and ( ) : ; [ ] ' - ? ! . / , é ♂ ♀ × ¥, or a code as <0xNN>";
     struct Case {
         std::string text;
         size_t maxLength;
-        std::string allowed;
+        save::Reason reason;
     } cases[] = {
-        {"", 10, "1 to 10 characters"},
-        {"ABCDEFGHIJK", 10, "1 to 10 characters"},
-        {"ABCDEFGH", 7, "1 to 7 characters"},
-        {"R&D", 10, "1 to 10" + std::string(" characters") + characters},
-        {"AB<0x50>", 10, "1 to 10 characters" + characters},
-        {"<0xG1>", 10, "1 to 10 characters" + characters},
-        {"<pk>", 10, "1 to 10 characters" + characters},
+        {"", 10, save::Reason::NameLength},
+        {"ABCDEFGHIJK", 10, save::Reason::NameLength},
+        {"ABCDEFGH", 7, save::Reason::NameLength},
+        {"R&D", 10, save::Reason::NameCharacter},
+        {"AB<0x50>", 10, save::Reason::NameCharacter},
+        {"<0xG1>", 10, save::Reason::NameCharacter},
+        {"<pk>", 10, save::Reason::NameCharacter},
     };
     for (const Case& c : cases) {
         NameSlot slot = SlotOf({0x80});
         EXPECT_EQ(save::PutNameText(c.text, c.maxLength, "party.2.nickname", slot),
-                  (save::Refusal{"party.2.nickname", c.text, c.allowed}))
+                  (save::Refusal{"party.2.nickname", c.text, 1, uint32_t(c.maxLength), c.reason}))
             << c.text;
         EXPECT_EQ(slot, SlotOf({0x80})) << c.text;
     }

@@ -10,7 +10,9 @@
 #include "support/SoundSave.h"
 
 namespace save {
-void PrintTo(const Refusal& r, std::ostream* out) { *out << r.field << ": " << r.value << " (" << r.allowed << ")"; }
+void PrintTo(const Refusal& r, std::ostream* out) {
+    *out << r.field << ": " << r.value << " (" << r.least << ".." << r.most << ", reason " << int(r.reason) << ")";
+}
 }  // namespace save
 
 namespace {
@@ -65,8 +67,8 @@ TEST(SaveDocument, EveryRegionSetAsReadLeavesEveryByte) {
         for (auto store : {save::ItemStore::Bag, save::ItemStore::PcItems})
             EXPECT_FALSE(d.SetItems(store, d.GetItems(store)));
         for (uint8_t i = 0; i < d.GetParty().size(); ++i)
-            EXPECT_FALSE(d.SetMember(MemberSlot::Party(i), d.GetParty()[i]));
-        EXPECT_FALSE(d.SetMember(MemberSlot::Daycare(), d.GetDaycare()));
+            EXPECT_FALSE(d.EditMember(MemberSlot::Party(i), d.GetParty()[i]));
+        if (d.GetDaycare()) EXPECT_FALSE(d.EditMember(MemberSlot::Daycare(), *d.GetDaycare()));
         EXPECT_EQ(BytesOf(d), bytes);
         EXPECT_FALSE(d.HasChanges());
     }
@@ -85,53 +87,53 @@ TEST(SaveDocument, ARefusedEditNamesItsFieldAndWritesNothing) {
              t.money = {0x00, 0x0A, 0x00};
              return d.SetTrainer(t);
          },
-         {"trainer.money", "0x000A00", "0 to 999999 as decimal digits"}},
+         {"trainer.money", "0x000A00", 0, 999999, save::Reason::NotDecimalDigits}},
         {"player name of 8",
          [](save::SaveDocument& d) {
              save::Trainer t = d.GetTrainer();
              t.name = Name("ABCDEFGH");
              return d.SetTrainer(t);
          },
-         {"trainer.name", "ABCDEFGH", "1 to 7 characters"}},
+         {"trainer.name", "ABCDEFGH", 1, 7, save::Reason::NameLength}},
         {"21 entries in the bag",
          [](save::SaveDocument& d) { return d.SetItems(save::ItemStore::Bag, std::vector<save::ItemStack>(21, {0x14, 1})); },
-         {"bag", "21 entries", "at most 20 entries"}},
+         {"bag", "21", 0, 20, save::Reason::ListTooLong}},
         {"an item that is none",
          [](save::SaveDocument& d) { return d.SetItems(save::ItemStore::Bag, {{0x14, 5}, {0x60, 1}}); },
-         {"bag.2", "96", "an item of the games"}},
+         {"bag.2", "96", 0, 0, save::Reason::NoSuchItem}},
         {"quantity 100",
          [](save::SaveDocument& d) { return d.SetItems(save::ItemStore::PcItems, {{0x01, 100}}); },
-         {"pc_items.1", "100", "1 to 99"}},
+         {"pc_items.1", "100", 1, 99, save::Reason::OutOfRange}},
         {"level 101",
          [](save::SaveDocument& d) {
              save::Member m = d.GetParty()[0];
              m.record.level = 101;
-             return d.SetMember(MemberSlot::Party(0), m);
+             return d.EditMember(MemberSlot::Party(0), m);
          },
-         {"party.1.level", "101", "1 to 100"}},
+         {"party.1.level", "101", 1, 100, save::Reason::OutOfRange}},
         {"a DV of 16",
          [](save::SaveDocument& d) {
              save::Member m = d.GetParty()[0];
              m.record.dvs.speed = 16;
-             return d.SetMember(MemberSlot::Party(0), m);
+             return d.EditMember(MemberSlot::Party(0), m);
          },
-         {"party.1.dvs.speed", "16", "0 to 15"}},
+         {"party.1.dvs.speed", "16", 0, 15, save::Reason::OutOfRange}},
         {"PP above the move's with its PP Ups",
          [](save::SaveDocument& d) {
              save::Member m = d.GetParty()[0];
              m.record.pp[0] = save::PpByte(43, 1);  // TACKLE: 35 + 7
-             return d.SetMember(MemberSlot::Party(0), m);
+             return d.EditMember(MemberSlot::Party(0), m);
          },
-         {"party.1.moves.1.pp", "43", "0 to 42"}},
+         {"party.1.moves.1.pp", "43", 0, 42, save::Reason::OutOfRange}},
         {"a slot past the party's end",
-         [](save::SaveDocument& d) { return d.SetMember(MemberSlot::Party(2), d.GetParty()[0]); },
-         {"party.3", "slot 3", "slots 1 to 2"}},
+         [](save::SaveDocument& d) { return d.EditMember(MemberSlot::Party(2), d.GetParty()[0]); },
+         {"party.3", "3", 1, 2, save::Reason::SlotBeyondList}},
         {"the party's last member emptied",
-         [](save::SaveDocument& d) { return d.SetMember(MemberSlot::Party(0), std::nullopt); },
-         {"party.1", "empty", "a party of at least one member"}},
+         [](save::SaveDocument& d) { return d.ReleaseMember(MemberSlot::Party(0)); },
+         {"party.1", "", 0, 0, save::Reason::PartyKeepsOneMember}},
         {"Pikachu of a Red save",
          [](save::SaveDocument& d) { return d.SetPikachu({90, 128}); },
-         {"pikachu", "", "a save of Pokemon Yellow"}},
+         {"pikachu", "", 0, 0, save::Reason::YellowOnly}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +150,7 @@ TEST(SaveDocument, AFieldLeftAsTheGameLeftItIsNotJudged) {
     save::SaveDocument d = Loaded(odd);
     save::Member m = d.GetParty()[0];
     m.nickname = Name("SEED");
-    EXPECT_FALSE(d.SetMember(MemberSlot::Party(0), m));
+    EXPECT_FALSE(d.EditMember(MemberSlot::Party(0), m));
     EXPECT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x00, 5}, {0x14, 1}}));
     EXPECT_EQ(d.GetItems(save::ItemStore::Bag), (std::vector<save::ItemStack>{{0x00, 5}, {0x14, 1}}));
 }
@@ -172,7 +174,7 @@ TEST(SaveDocument, ABoxWrittenBeforeTheFirstBoxChangeGetsEveryBoxFormattedFirst)
     fixture::SealMainData(bytes);
     save::SaveDocument d = Loaded(bytes);
     EXPECT_FALSE(d.BoxesFormatted());
-    ASSERT_FALSE(d.SetMember(MemberSlot::Box(8, 0), d.GetParty()[0]));
+    ASSERT_FALSE(d.EditMember(MemberSlot::Box(8, 0), d.GetParty()[0]));
     EXPECT_TRUE(d.BoxesFormatted());
     EXPECT_EQ(d.CurrentBox(), 3);
     for (uint8_t box = 0; box < 12; ++box) {
@@ -183,7 +185,7 @@ TEST(SaveDocument, ABoxWrittenBeforeTheFirstBoxChangeGetsEveryBoxFormattedFirst)
     ASSERT_EQ(d.GetBox(8)->size(), 1u);
     EXPECT_EQ(d.GetBox(8)->at(0).record.species, 0x99);
     ASSERT_TRUE(d.Stamp());
-    EXPECT_TRUE(save::FindingsOf(d.Bytes()).empty());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
 }
 
 TEST(SaveDocument, TheCurrentBoxIsWrittenInTheMainDataWithoutFormatting) {
@@ -192,7 +194,7 @@ TEST(SaveDocument, TheCurrentBoxIsWrittenInTheMainDataWithoutFormatting) {
     std::fill(bytes.begin() + 0x4000, bytes.end(), 0xFF);
     fixture::SealMainData(bytes);
     save::SaveDocument d = Loaded(bytes);
-    ASSERT_FALSE(d.SetMember(MemberSlot::Box(0, 0), d.GetParty()[0]));
+    ASSERT_FALSE(d.EditMember(MemberSlot::Box(0, 0), d.GetParty()[0]));
     EXPECT_FALSE(d.BoxesFormatted());
     EXPECT_EQ(d.Bytes()[0x30C0], 1);
     for (size_t i = 0x4000; i < d.Bytes().size(); ++i) ASSERT_EQ(d.Bytes()[i], 0xFF) << i;
@@ -203,7 +205,7 @@ TEST(SaveDocument, AWriteStampsTheChecksumsOfWhatChangedAndNoOthers) {
     bytes[0x3523] ^= 0x11;  // a main checksum the game would refuse, left alone by a box edit
     bytes[0x5A4C] ^= 0x22;  // bank 2's, left alone too
     save::SaveDocument d = Loaded(bytes);
-    ASSERT_FALSE(d.SetMember(MemberSlot::Box(7, 0), d.GetParty()[0]));
+    ASSERT_FALSE(d.EditMember(MemberSlot::Box(7, 0), d.GetParty()[0]));
     ASSERT_TRUE(d.Stamp());
     EXPECT_EQ(d.Bytes()[0x3523], bytes[0x3523]);
     EXPECT_EQ(d.Bytes()[0x5A4C], bytes[0x5A4C]);
@@ -218,7 +220,7 @@ TEST(SaveDocument, TheWindowsStampAlsoTypesThePartyAndAlwaysTheMainChecksum) {
     save::SaveDocument d = Loaded(bytes);
     ASSERT_TRUE(d.Stamp({.stampParty = true}));
     EXPECT_EQ(d.Bytes()[0x2F34 + 5], 0x16);
-    EXPECT_TRUE(save::FindingsOf(d.Bytes()).empty());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
 }
 
 TEST(SaveDocument, TheGamesPcMovesMembersBetweenThePartyAndABox) {
@@ -228,16 +230,16 @@ TEST(SaveDocument, TheGamesPcMovesMembersBetweenThePartyAndABox) {
     second.record.level = 7;
     second.record.experience = 200;  // level 6 by experience
     second.nickname = Name("SECOND");
-    ASSERT_FALSE(d.SetMember(MemberSlot::Party(1), second));
+    ASSERT_FALSE(d.EditMember(MemberSlot::Party(1), second));
 
     ASSERT_FALSE(d.MoveMember(MemberSlot::Party(1), MemberSlot::Box(4, 0)));
     ASSERT_EQ(d.GetParty().size(), 1u);
     ASSERT_EQ(d.GetBox(4)->size(), 1u);
     EXPECT_EQ(d.GetBox(4)->at(0).record.boxLevel, 7);
     EXPECT_EQ(d.MoveMember(MemberSlot::Party(0), MemberSlot::Box(4, 0)),
-              (save::Refusal{"party.1", "the last member", "a party that keeps one member"}));
+              (save::Refusal{"party.1", "", 0, 0, save::Reason::PartyKeepsOneMember}));
 
-    ASSERT_FALSE(d.MoveMember(MemberSlot::Box(4, 0), MemberSlot::Party(0)));
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Box(4, 0), MemberSlot::Party(1)));
     ASSERT_EQ(d.GetParty().size(), 2u);
     EXPECT_TRUE(d.GetBox(4)->empty());
     const save::PartyRecord back = d.GetParty()[1].record;
@@ -253,12 +255,12 @@ TEST(SaveDocument, AFullBoxAndAFullPartyAreRefused) {
     fixture::PutBox(bytes, 0x4462, 20);
     fixture::SealBanks(bytes);
     save::SaveDocument d = Loaded(bytes);
-    ASSERT_FALSE(d.SetMember(MemberSlot::Party(1), d.GetParty()[0]));
+    ASSERT_FALSE(d.EditMember(MemberSlot::Party(1), d.GetParty()[0]));
     EXPECT_EQ(d.MoveMember(MemberSlot::Party(0), MemberSlot::Box(1, 0)),
-              (save::Refusal{"boxes.2", "full", "a box with room"}));
-    for (uint8_t i = 2; i < 6; ++i) ASSERT_FALSE(d.SetMember(MemberSlot::Party(i), d.GetParty()[0]));
+              (save::Refusal{"boxes.2", "", 0, 20, save::Reason::BoxFull}));
+    for (uint8_t i = 2; i < 6; ++i) ASSERT_FALSE(d.EditMember(MemberSlot::Party(i), d.GetParty()[0]));
     EXPECT_EQ(d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Party(0)),
-              (save::Refusal{"party", "full", "a party of at most 6"}));
+              (save::Refusal{"party", "", 0, 6, save::Reason::PartyFull}));
 }
 
 TEST(SaveDocument, BoxesAFileIsTooShortToHoldAreAbsentAndCannotBeWritten) {
@@ -266,8 +268,8 @@ TEST(SaveDocument, BoxesAFileIsTooShortToHoldAreAbsentAndCannotBeWritten) {
     save::SaveDocument d = Loaded(bytes);
     EXPECT_TRUE(d.GetBox(0));
     for (uint8_t box = 1; box < 12; ++box) EXPECT_FALSE(d.GetBox(box)) << int(box);
-    EXPECT_EQ(d.SetMember(MemberSlot::Box(2, 0), d.GetParty()[0]),
-              (save::Refusal{"boxes.3.1", "a file of 13604 bytes", "a file long enough to hold it"}));
+    EXPECT_EQ(d.EditMember(MemberSlot::Box(2, 0), d.GetParty()[0]),
+              (save::Refusal{"boxes.3.1", "13604", 0, 0, save::Reason::FileTooShort}));
     EXPECT_EQ(BytesOf(d), bytes);
 }
 
@@ -277,11 +279,11 @@ TEST(SaveDocument, AMemberPutInMarksItsSpeciesOwnedAndSeen) {
     save::Member mew = d.GetParty()[0];
     mew.record.species = 0x15;
     mew.record.experience = 135;
-    ASSERT_FALSE(d.SetMember(MemberSlot::Daycare(), mew));
+    ASSERT_FALSE(d.EditMember(MemberSlot::Daycare(), mew));
     EXPECT_EQ(d.Bytes()[0x25A3 + 18] & 0x40, 0x40);
     EXPECT_EQ(d.Bytes()[0x25B6 + 18] & 0x40, 0x40);
     EXPECT_EQ(d.Bytes()[0x2CF4], 1);
-    ASSERT_FALSE(d.SetMember(MemberSlot::Daycare(), std::nullopt));
+    ASSERT_FALSE(d.ReleaseMember(MemberSlot::Daycare()));
     EXPECT_EQ(d.Bytes()[0x2CF4], 0);
 }
 
@@ -293,12 +295,12 @@ TEST(SaveDocument, WritingTheCurrentBoxLeavesItsBankSlotEmptyAsTheGameKeepsIt) {
     Bytes bytes = fixture::SoundSave();
     fixture::PutBox(bytes, 0x4000, 2);  // box 1's slot, while box 1 is current
     save::SaveDocument d = Loaded(bytes);
-    ASSERT_FALSE(d.SetMember(MemberSlot::Box(0, 0), d.GetParty()[0]));
+    ASSERT_FALSE(d.EditMember(MemberSlot::Box(0, 0), d.GetParty()[0]));
     EXPECT_EQ(d.Bytes()[0x30C0], 1);
     EXPECT_EQ(d.Bytes()[0x4000], 0);
     EXPECT_EQ(d.Bytes()[0x4001], 0xFF);
     ASSERT_TRUE(d.Stamp());
-    EXPECT_TRUE(save::FindingsOf(d.Bytes()).empty());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
 }
 
 }  // namespace

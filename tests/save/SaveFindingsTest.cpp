@@ -18,8 +18,8 @@ std::vector<std::string> WhereOf(const std::vector<save::Finding>& findings) {
 
 TEST(SaveFindings, ASoundSaveHasNone) {
     for (size_t size : {size_t(13604), size_t(32768)}) {
-        const auto findings = save::FindingsOf(fixture::SoundSave(size));
-        EXPECT_TRUE(findings.empty()) << size << ": " << (findings.empty() ? "" : findings[0].where + ": " + findings[0].what);
+        const auto findings = save::FindingsOf(fixture::SoundSave(size), save::Edition::RedBlue);
+        EXPECT_TRUE(findings.empty()) << size << ": " << (findings.empty() ? "" : findings[0].where);
     }
 }
 
@@ -30,47 +30,55 @@ TEST(SaveFindings, EachFaultIsFoundWhereItLies) {
         std::function<void(Bytes&)> fault;
         bool sealMain, sealBanks;
         std::string where;
-        bool information;
+        save::FindingKind kind;
     } cases[] = {
-        {"main checksum", [](Bytes& b) { b[0x3523] ^= 1; }, false, true, "checksum.main", false},
-        {"bank 2 checksum", [](Bytes& b) { b[0x5A4C] ^= 1; }, true, false, "checksum.bank2", false},
-        {"box 8 checksum", [](Bytes& b) { b[0x7A4E] ^= 1; }, true, false, "checksum.box8", false},
+        {"main checksum", [](Bytes& b) { b[0x3523] ^= 1; }, false, true, "checksum.main", save::FindingKind::MainChecksum},
+        {"bank 2 checksum", [](Bytes& b) { b[0x5A4C] ^= 1; }, true, false, "checksum.bank2", save::FindingKind::BankChecksum},
+        {"box 8 checksum", [](Bytes& b) { b[0x7A4E] ^= 1; }, true, false, "checksum.box8", save::FindingKind::BoxChecksum},
         {"player name without end mark", [](Bytes& b) { std::fill(&b[0x2598], &b[0x25A3], 0x80); }, true, true,
-         "trainer.name", false},
-        {"rival name empty", [](Bytes& b) { b[0x25F6] = 0x50; }, true, true, "trainer.rival", false},
-        {"money not BCD", [](Bytes& b) { b[0x25F4] = 0x3A; }, true, true, "trainer.money", false},
-        {"coins not BCD", [](Bytes& b) { b[0x2850] = 0xF0; }, true, true, "trainer.coins", false},
-        {"play time seconds 60", [](Bytes& b) { b[0x2CF0] = 60; }, true, true, "trainer.play_time", false},
-        {"bag count 21", [](Bytes& b) { b[0x25C9] = 21; }, true, true, "bag", false},
-        {"bag without end mark", [](Bytes& b) { b[0x25CC] = 0x14; }, true, true, "bag", false},
-        {"bag item no item", [](Bytes& b) { b[0x25CA] = 0x60; }, true, true, "bag.1", false},
-        {"bag quantity 0", [](Bytes& b) { b[0x25CB] = 0; }, true, true, "bag.1", false},
-        {"bag quantity 100", [](Bytes& b) { b[0x25CB] = 100; }, true, true, "bag.1", false},
-        {"pc items count 51", [](Bytes& b) { b[0x27E6] = 51; }, true, true, "pc_items", false},
-        {"party count 7", [](Bytes& b) { b[0x2F2C] = 7; }, true, true, "party", false},
-        {"party list without end mark", [](Bytes& b) { b[0x2F2E] = 0x99; }, true, true, "party", false},
-        {"party list disagrees with the record", [](Bytes& b) { b[0x2F2D] = 0x09; }, true, true, "party.1", false},
-        {"level the experience does not give", [](Bytes& b) { b[0x2F34 + 33] = 6; }, true, true, "party.1", false},
-        {"defense below 4", [](Bytes& b) { b[0x2F34 + 38] = 0, b[0x2F34 + 39] = 3; }, true, true, "party.1", false},
-        {"stats not the formula's", [](Bytes& b) { b[0x2F34 + 37] = 10; }, true, true, "party.1", true},
-        {"PP above the move's", [](Bytes& b) { b[0x2F34 + 29] = 36; }, true, true, "party.1", false},
-        {"PP Ups allow more", [](Bytes& b) { b[0x2F34 + 29] = 0xC0 | 56; }, true, true, "", false},
-        {"a gap between moves", [](Bytes& b) { b[0x2F34 + 8] = 0, b[0x2F34 + 29] = 0; }, true, true, "party.1", false},
+         "trainer.name", save::FindingKind::NoEndInPlayerName},
+        {"rival name empty", [](Bytes& b) { b[0x25F6] = 0x50; }, true, true, "trainer.rival", save::FindingKind::NoEndInName},
+        {"money not BCD", [](Bytes& b) { b[0x25F4] = 0x3A; }, true, true, "trainer.money", save::FindingKind::MoneyNotDecimal},
+        {"coins not BCD", [](Bytes& b) { b[0x2850] = 0xF0; }, true, true, "trainer.coins", save::FindingKind::CoinsNotDecimal},
+        {"play time seconds 60", [](Bytes& b) { b[0x2CF0] = 60; }, true, true, "trainer.play_time", save::FindingKind::PlayTimeBeyond59},
+        {"bag count 21", [](Bytes& b) { b[0x25C9] = 21; }, true, true, "bag", save::FindingKind::ListOverCapacity},
+        {"bag without end mark", [](Bytes& b) { b[0x25CC] = 0x14; }, true, true, "bag", save::FindingKind::NoEndAfterItems},
+        {"bag item no item", [](Bytes& b) { b[0x25CA] = 0x60; }, true, true, "bag.1", save::FindingKind::NoSuchItem},
+        {"bag quantity 0", [](Bytes& b) { b[0x25CB] = 0; }, true, true, "bag.1", save::FindingKind::QuantityOutOfRange},
+        {"bag quantity 100", [](Bytes& b) { b[0x25CB] = 100; }, true, true, "bag.1", save::FindingKind::QuantityOutOfRange},
+        {"pc items count 51", [](Bytes& b) { b[0x27E6] = 51; }, true, true, "pc_items", save::FindingKind::ListOverCapacity},
+        {"party count 7", [](Bytes& b) { b[0x2F2C] = 7; }, true, true, "party", save::FindingKind::ListOverCapacity},
+        {"party list without end mark", [](Bytes& b) { b[0x2F2E] = 0x99; }, true, true, "party", save::FindingKind::NoEndAfterSpecies},
+        {"party list disagrees with the record", [](Bytes& b) { b[0x2F2D] = 0x09; }, true, true, "party.1", save::FindingKind::SpeciesListDiffers},
+        {"level the experience does not give", [](Bytes& b) { b[0x2F34 + 33] = 6; }, true, true, "party.1", save::FindingKind::LevelNotOfExperience},
+        {"defense below 4", [](Bytes& b) { b[0x2F34 + 38] = 0, b[0x2F34 + 39] = 3; }, true, true, "party.1", save::FindingKind::StatBelowLeast},
+        {"stats not the formula's", [](Bytes& b) { b[0x2F34 + 37] = 10; }, true, true, "party.1", save::FindingKind::StatsNotOfFormula},
+        {"PP above the move's", [](Bytes& b) { b[0x2F34 + 29] = 36; }, true, true, "party.1", save::FindingKind::PpAboveMost},
+        {"PP Ups allow more", [](Bytes& b) { b[0x2F34 + 29] = 0xC0 | 56; }, true, true, "", save::FindingKind::PpAboveMost},
+        {"a gap between moves", [](Bytes& b) { b[0x2F34 + 8] = 0, b[0x2F34 + 29] = 0; }, true, true, "party.1", save::FindingKind::MoveAfterEmptySlot},
         {"nickname without end mark", [](Bytes& b) { std::fill(&b[0x307E], &b[0x3089], 0x81); }, true, true,
-         "party.1.nickname", false},
-        {"box number 12", [](Bytes& b) { b[0x284C] = 0x80 | 12; }, true, true, "boxes.current", false},
+         "party.1.nickname", save::FindingKind::NoEndInName},
+        {"box number 12", [](Bytes& b) { b[0x284C] = 0x80 | 12; }, true, true, "boxes.current", save::FindingKind::CurrentBoxBroken},
         {"box 3 written, boxes never formatted",
          [](Bytes& b) {
              b[0x284C] = 0x00;
              fixture::PutBox(b, 0x48C4, 2);
          },
-         true, true, "boxes.3", false},
+         true, true, "boxes.3", save::FindingKind::UnformattedBoxHolds},
         {"box 5 with a bad member", [](Bytes& b) { fixture::PutBox(b, 0x5188, 1), b[0x5188 + 0x16 + 14] = 0x30; }, true,
-         true, "boxes.5.1", false},
+         true, "boxes.5.1", save::FindingKind::ExperienceBeyondLevel100},
         {"current box's bank slot not empty", [](Bytes& b) { fixture::PutBox(b, 0x4000, 1); }, true, true, "boxes.1",
-         false},
+         save::FindingKind::CurrentBoxSlotFilled},
         {"Day Care member without a species", [](Bytes& b) { b[0x2CF4] = 1, b[0x2D0B] = 0; }, true, true, "daycare",
-         false},
+         save::FindingKind::NoSuchSpecies},
+        {"a boxed member with HP above the formula's maximum at its level",
+         [](Bytes& b) { fixture::PutBox(b, 0x5188, 1), b[0x5188 + 0x16 + 1] = 0, b[0x5188 + 0x16 + 2] = 31; }, true, true,
+         "boxes.5.1", save::FindingKind::HpAboveMost},
+        {"a party member with HP above its max HP", [](Bytes& b) { b[0x2F34 + 2] = 20; }, true, true, "party.1",
+         save::FindingKind::HpAboveMost},
+        {"a traded member above the level one badge makes it obey",
+         [](Bytes& b) { fixture::PutBox(b, 0x5188, 1), b[0x5188 + 0x16 + 3] = 11, b[0x5188 + 0x16 + 13] = 0x35; },
+         true, true, "boxes.5.1", save::FindingKind::ObeysNot},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,7 +86,7 @@ TEST(SaveFindings, EachFaultIsFoundWhereItLies) {
         c.fault(image);
         if (c.sealBanks) fixture::SealBanks(image);
         if (c.sealMain) fixture::SealMainData(image);
-        const auto findings = save::FindingsOf(image);
+        const auto findings = save::FindingsOf(image, save::Edition::RedBlue);
         if (c.where.empty()) {
             EXPECT_TRUE(findings.empty()) << WhereOf(findings)[0];
             continue;
@@ -87,19 +95,18 @@ TEST(SaveFindings, EachFaultIsFoundWhereItLies) {
         // leaves the stats behind it too.
         ASSERT_FALSE(findings.empty());
         for (const std::string& where : WhereOf(findings)) EXPECT_EQ(where, c.where);
-        EXPECT_EQ(findings[0].information, c.information);
-        EXPECT_EQ(save::GameAcceptsAsIs(findings), c.information);
+        EXPECT_EQ(findings[0].kind, c.kind);
+        EXPECT_EQ(save::GameAcceptsAsIs(findings), save::IsInformation(c.kind));
     }
 }
 
-TEST(SaveFindings, ALevelFindingSaysWhatTheGameWillDo) {
+TEST(SaveFindings, ALevelFindingCarriesTheLevelTheGameWillSet) {
     Bytes image = fixture::SoundSave();
     image[0x2F34 + 33] = 50;
     fixture::SealMainData(image);
-    const auto findings = save::FindingsOf(image);
+    const auto findings = save::FindingsOf(image, save::Edition::RedBlue);
     ASSERT_FALSE(findings.empty());
-    EXPECT_EQ(findings[0].what, "level 50 but experience 135 gives level 5");
-    EXPECT_EQ(findings[0].gameDoes, "the game sets level 5 at its next experience gain");
+    EXPECT_EQ(findings[0], (save::Finding{"party.1", save::FindingKind::LevelNotOfExperience, {50, 135, 5}}));
 }
 
 TEST(SaveFindings, BoxChecksumsOfBanksTheGameNeverWroteAreNoFault) {
@@ -107,7 +114,7 @@ TEST(SaveFindings, BoxChecksumsOfBanksTheGameNeverWroteAreNoFault) {
     image[0x284C] = 0x00;  // never changed boxes: banks 2 and 3 are what a cleared cartridge holds
     std::fill(image.begin() + 0x4000, image.end(), 0xFF);
     fixture::SealMainData(image);
-    EXPECT_TRUE(save::FindingsOf(image).empty());
+    EXPECT_TRUE(save::FindingsOf(image, save::Edition::RedBlue).empty());
 }
 
 }  // namespace

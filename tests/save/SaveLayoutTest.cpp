@@ -40,7 +40,7 @@ TEST(SaveRegions, FollowOneAnotherInsideTheSummedRange) {
         {"owned flags", kDexOwnedOffset, 19},
         {"seen flags", kDexSeenOffset, 19},
         {"party count and species", kPartyCountOffset, 1 + kMaxPartyCount},
-        {"party records", kPartyRecordsOffset, kRecordSize * kMaxPartyCount},
+        {"party records", kPartyRecordsOffset, record::kPartyRecordSize * kMaxPartyCount},
         {"OT names", kOtNamesOffset, kNameSlotSize * kMaxPartyCount},
         {"nicknames", kNicknamesOffset, kNameSlotSize * kMaxPartyCount},
     };
@@ -93,7 +93,7 @@ TEST(PartyRecordFields, TileTheRecordWithoutOverlap) {
         EXPECT_EQ(field.at, end) << field.name;
         end = field.at + field.width;
     }
-    EXPECT_EQ(end, kRecordSize);
+    EXPECT_EQ(end, record::kPartyRecordSize);
 }
 
 }  // namespace

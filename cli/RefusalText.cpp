@@ -1,0 +1,63 @@
+#include "cli/RefusalText.h"
+
+#include "save/SaveLayout.h"
+
+namespace cli {
+
+namespace {
+
+std::string Range(const save::Refusal& r) { return std::to_string(r.least) + " to " + std::to_string(r.most); }
+
+// One line, whatever a value given holds.
+std::string OneLine(std::string line) {
+    for (char& c : line)
+        if (c == '\n' || c == '\r') c = ' ';
+    return line;
+}
+
+}  // namespace
+
+std::string AllowedText(const save::Refusal& r) {
+    using save::Reason;
+    switch (r.reason) {
+        case Reason::OutOfRange: return Range(r);
+        case Reason::NoSuchSpecies: return "a species of the games (quorvane-save list species)";
+        case Reason::NoSuchItem: return "an item of the games (quorvane-save list items)";
+        case Reason::NoSuchMove: return "a move of the games, or none (quorvane-save list moves)";
+        case Reason::NameLength: return Range(r) + " characters";
+        case Reason::NameCharacter:
+            return Range(r) +
+                   " characters of the games' characters: letters, digits, space and ( ) : ; [ ] ' - ? ! . / , é ♂ ♀ × ¥, or a code "
+                   "as <0xNN>";
+        case Reason::NotDecimalDigits: return Range(r) + " as decimal digits";
+        case Reason::DexNumber: return "dex numbers " + Range(r);
+        case Reason::StatusCondition: return "healthy, asleep 1 to 7 turns, PSN, BRN, FRZ or PAR";
+        case Reason::PpOfEmptySlot: return "0 for an empty slot";
+        case Reason::MovesPacked: return "moves packed from the first slot (no move after an empty one)";
+        case Reason::PartyKeepsOneMember: return "a party that keeps one member";
+        case Reason::PartyFull: return "a party with room (it holds " + std::to_string(r.most) + ")";
+        case Reason::BoxFull: return "a box with room (it holds " + std::to_string(r.most) + ")";
+        case Reason::DaycareFull: return "an empty Day Care (it keeps one Pokemon)";
+        case Reason::SlotEmpty: return "a slot that holds a member";
+        case Reason::SlotBeyondList: return "slots " + Range(r);
+        case Reason::BoxNumber: return "boxes " + Range(r);
+        case Reason::CurrentBoxBroken: return "boxes " + Range(r) + " (the game's own box number is none of them)";
+        case Reason::FileTooShort: return "a file long enough to hold it (this one has " + r.value + " bytes)";
+        case Reason::YellowOnly: return "a save of Pokemon Yellow";
+        case Reason::ListTooLong: return "at most " + std::to_string(r.most) + " entries";
+    }
+    return {};
+}
+
+std::string RefusalLine(const BadInput& refused) {
+    return OneLine("quorvane-save: " + refused.key + "=" + refused.value + " refused: allowed " + refused.allowed);
+}
+
+std::string RefusalLine(const save::Refusal& r) {
+    // A file too short, a full list or an empty slot refuses the place, not a value.
+    const bool valueShown = !r.value.empty() && r.reason != save::Reason::FileTooShort;
+    return OneLine("quorvane-save: " + r.field + (valueShown ? "=" + r.value : "") + " refused: allowed " +
+                   AllowedText(r));
+}
+
+}  // namespace cli
