@@ -17,12 +17,14 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral("quorvane-pc"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("quorvane-pc")));
 
-    // The user's language: ours built into the program, Qt's own for its dialogs.
+    // The user's language: ours built into the program, Qt's own for its
+    // dialogs; English, whose plural forms are a translation too, elsewhere.
     QTranslator qtTranslator, ourTranslator;
     if (qtTranslator.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTranslator);
-    if (ourTranslator.load(QLocale(), QStringLiteral("quorvane-pc"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    if (ourTranslator.load(QLocale(), QStringLiteral("quorvane-pc"), QStringLiteral("_"), QStringLiteral(":/i18n")) ||
+        ourTranslator.load(QStringLiteral(":/i18n/quorvane-pc_en.qm")))
         QApplication::installTranslator(&ourTranslator);
 
     QCommandLineParser parser;

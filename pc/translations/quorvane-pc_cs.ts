@@ -5,1595 +5,1592 @@
     <name>main</name>
     <message>
         <source>The whole save of Pokemon Red, Blue or Yellow in a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celá uložená hra Pokemon Red, Blue nebo Yellow v okně.</translation>
     </message>
     <message>
         <source>The save to open (a .sav file).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložená hra, kterou otevřít (soubor .sav).</translation>
     </message>
 </context>
 <context>
     <name>pc::BackupsDialog</name>
     <message>
         <source>Backups</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohy</translation>
     </message>
     <message>
         <source>The backups of this save cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohy této uložené hry nelze přečíst.</translation>
     </message>
     <message>
         <source>No backups of this save yet: one is kept before every write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato uložená hra zatím nemá žádné zálohy: jedna vzniká před každým zápisem.</translation>
     </message>
     <message>
         <source>The save as it was before each write, newest first. Restoring one writes it into the save, after a backup of what the save holds now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložená hra, jak byla před každým zápisem, nejnovější nahoře. Obnovení ji zapíše do souboru, až po záloze toho, co soubor obsahuje teď.</translation>
     </message>
     <message>
         <source>Made</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvořena</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenér</translation>
     </message>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Herní čas</translation>
     </message>
     <message>
         <source>Game takes it</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra ji přijme</translation>
     </message>
     <message>
         <source>&amp;Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Obnovit</translation>
     </message>
     <message>
         <source>cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>nelze přečíst</translation>
     </message>
     <message>
         <source>no save of these games</source>
-        <translation type="unfinished"></translation>
+        <translation>není uložená hra těchto her</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ano</translation>
     </message>
     <message>
         <source>no: it would reject or undo something</source>
-        <translation type="unfinished"></translation>
+        <translation>ne: něco by odmítla nebo vrátila</translation>
     </message>
 </context>
 <context>
     <name>pc::BoxesPage</name>
     <message>
         <source>Party</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým</translation>
     </message>
     <message>
         <source>Day Care</source>
-        <translation type="unfinished"></translation>
+        <translation>Školka</translation>
     </message>
     <message>
         <source>PC box</source>
-        <translation type="unfinished"></translation>
+        <translation>Box v PC</translation>
     </message>
     <message>
         <source>&amp;Box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Box</translation>
     </message>
     <message>
         <source>You have not changed boxes in the game yet. At the first change the game empties every box but the current one, so they are shown empty, as it will make them. A member put into another box here is kept: the boxes are formatted first, as the game would.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve hře jste ještě nepřepnuli box. Při prvním přepnutí hra vyprázdní všechny boxy kromě aktuálního, proto jsou zobrazeny prázdné, jak je hra udělá. Pokémon, kterého sem dáte do jiného boxu, zůstane: boxy se nejdřív naformátují, jak by to udělala hra.</translation>
     </message>
     <message>
         <source>Box %1 (%2 of %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Box %1 (%2 z %3)</translation>
     </message>
     <message>
         <source>Box %1 (not in this file)</source>
-        <translation type="unfinished"></translation>
+        <translation>Box %1 (v tomto souboru není)</translation>
     </message>
     <message>
         <source>%1, current</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, aktuální</translation>
     </message>
     <message>
         <source>move %1 from %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>přesun %1 z %2 do %3</translation>
     </message>
     <message>
         <source>%1 is empty: there is nothing to cut.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je prázdné: není co vyjmout.</translation>
     </message>
     <message>
         <source>%1 cut: choose a slot and paste to move it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 vyjmuto: vyberte místo a vložením ho tam přesuňte.</translation>
     </message>
     <message>
         <source>Nothing is cut: cut a member first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic není vyjmuto: nejdřív vyjměte člena.</translation>
     </message>
     <message>
         <source>%1 is empty: there is nothing to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je prázdné: není co přesunout.</translation>
     </message>
     <message>
         <source>Party (%1 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým (%1 z %2)</translation>
     </message>
     <message>
         <source>Day Care (taken)</source>
-        <translation type="unfinished"></translation>
+        <translation>Školka (obsazená)</translation>
     </message>
     <message>
         <source>Day Care (free)</source>
-        <translation type="unfinished"></translation>
+        <translation>Školka (volná)</translation>
     </message>
     <message>
         <source>Move to</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout do</translation>
     </message>
     <message>
         <source>Move %1 &amp;to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout %1 &amp;do:</translation>
     </message>
     <message>
         <source>%1 is empty: there is nobody to release.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je prázdné: není koho vypustit.</translation>
     </message>
     <message>
         <source>release %1 from %2</source>
-        <translation type="unfinished"></translation>
+        <translation>vypuštění %1 z %2</translation>
     </message>
     <message>
         <source>import %1 into %2</source>
-        <translation type="unfinished"></translation>
+        <translation>import %1 do %2</translation>
     </message>
     <message>
         <source>%1 written to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zapsán do %2.</translation>
     </message>
     <message>
         <source>%1 is empty: there is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je prázdné: není co exportovat.</translation>
     </message>
     <message>
         <source>%1 cannot be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zapsat.</translation>
     </message>
     <message>
         <source>Import a member</source>
-        <translation type="unfinished"></translation>
+        <translation>Import člena</translation>
     </message>
     <message>
         <source>Member files (*.pkm);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory členů (*.pkm);;Všechny soubory (*)</translation>
     </message>
     <message>
         <source>Export a member</source>
-        <translation type="unfinished"></translation>
+        <translation>Export člena</translation>
     </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nálezy</translation>
     </message>
     <message>
         <source>No save open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není otevřena žádná uložená hra.</translation>
     </message>
     <message>
         <source>The game takes this save as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra tuto uloženou hru přijme tak, jak je.</translation>
     </message>
     <message>
         <source>The game would reject or undo:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra by odmítla nebo vrátila:</translation>
+    </message>
+    <message>
+        <source>Put in the game's value</source>
+        <translation>Dosadit hodnotu hry</translation>
+    </message>
+    <message>
+        <source>the game's value for %1</source>
+        <translation>hodnota hry pro %1</translation>
     </message>
 </context>
 <context>
     <name>pc::HallOfFamePage</name>
     <message>
         <source>Team</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úroveň</translation>
     </message>
     <message>
         <source>Hall of Fame teams</source>
-        <translation type="unfinished"></translation>
+        <translation>Týmy v Síni slávy</translation>
     </message>
     <message>
         <source>C&amp;lear the Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vymazat Síň slávy</translation>
     </message>
     <message>
         <source>Hall of Fame cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Síň slávy vymazána</translation>
     </message>
     <message numerus="yes">
         <source>Entered %n time(s); the game keeps the last %1 teams.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Vstup %n krát; hra uchovává posledních %1 týmů.</numerusform><numerusform>Vstup %nkrát; hra uchovává posledních %1 týmů.</numerusform><numerusform>Vstup %nkrát; hra uchovává posledních %1 týmů.</numerusform></translation>
     </message>
     <message>
         <source>Team %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým %1</translation>
     </message>
 </context>
 <context>
     <name>pc::ItemsPage</name>
     <message>
         <source>Bag</source>
-        <translation type="unfinished"></translation>
+        <translation>Batoh</translation>
     </message>
     <message>
         <source>PC items</source>
-        <translation type="unfinished"></translation>
+        <translation>Předměty v PC</translation>
     </message>
     <message>
         <source>Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Předmět</translation>
     </message>
     <message>
         <source>Quantity</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout nahoru</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Posunout dolů</translation>
     </message>
     <message>
         <source>New item (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový předmět (%1)</translation>
     </message>
     <message>
         <source>New quantity (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nový počet (%1)</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>%1 of %2 entries</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 položek</translation>
     </message>
     <message>
         <source>That is no item of the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>To není předmět těchto her.</translation>
     </message>
     <message>
         <source>%1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2</translation>
     </message>
     <message>
         <source>%1 ×%2 → ×%3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ×%2 → ×%3</translation>
     </message>
     <message>
         <source>%1 is no item of the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není předmět těchto her.</translation>
     </message>
     <message>
         <source>add %1 ×%2</source>
-        <translation type="unfinished"></translation>
+        <translation>přidání %1 ×%2</translation>
     </message>
     <message>
         <source>Choose an entry to remove first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejdřív vyberte položku k odebrání.</translation>
     </message>
     <message>
         <source>remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>odebrání %1</translation>
     </message>
     <message>
         <source>%1 up</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nahoru</translation>
     </message>
     <message>
         <source>%1 down</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dolů</translation>
     </message>
 </context>
 <context>
     <name>pc::MainWindow</name>
     <message>
         <source>%1 (process %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (proces %2)</translation>
     </message>
     <message>
         <source>Trainer</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenér</translation>
     </message>
     <message>
         <source>Party and boxes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým a boxy</translation>
     </message>
     <message>
         <source>Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Člen</translation>
     </message>
     <message>
         <source>Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Předměty</translation>
     </message>
     <message>
         <source>Pokedex</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokédex</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>Síň slávy</translation>
     </message>
     <message>
         <source>Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nálezy</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Soubor</translation>
     </message>
     <message>
         <source>&amp;Open…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otevřít…</translation>
     </message>
     <message>
         <source>Open &amp;recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít &amp;nedávné</translation>
     </message>
     <message>
         <source>&amp;Write</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapsat</translation>
     </message>
     <message>
         <source>&amp;Backups…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zá&amp;lohy…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ukončit</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Úp&amp;ravy</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;novu</translation>
     </message>
     <message>
         <source>&amp;Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Č&amp;len</translation>
     </message>
     <message>
         <source>&amp;Show</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zobrazit</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vyjmout</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>V&amp;ložit</translation>
     </message>
     <message>
         <source>&amp;Move to…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Přesunout do…</translation>
     </message>
     <message>
         <source>&amp;Release</source>
-        <translation type="unfinished"></translation>
+        <translation>Vy&amp;pustit</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importovat…</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportovat…</translation>
     </message>
     <message>
         <source>Pre&amp;vious box</source>
-        <translation type="unfinished"></translation>
+        <translation>Př&amp;edchozí box</translation>
     </message>
     <message>
         <source>&amp;Next box</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Další box</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hra</translation>
     </message>
     <message>
         <source>Pokemon &amp;Red or Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokemon &amp;Red nebo Blue</translation>
     </message>
     <message>
         <source>Pokemon &amp;Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokemon &amp;Yellow</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>Zo&amp;brazení</translation>
     </message>
     <message>
         <source>&amp;Findings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nálezy</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nápověda</translation>
     </message>
     <message>
         <source>&amp;About Quorvane PC</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programu Quorvane PC</translation>
     </message>
     <message>
         <source>About Quorvane PC</source>
-        <translation type="unfinished"></translation>
+        <translation>O programu Quorvane PC</translation>
     </message>
     <message>
         <source>Quorvane PC %1
 The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane PC %1
+Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     </message>
     <message>
         <source>&amp;Undo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zpět: %1</translation>
     </message>
     <message>
         <source>&amp;Redo: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;novu: %1</translation>
     </message>
     <message>
         <source>Quorvane PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane PC</translation>
     </message>
     <message>
         <source>Pokemon Red/Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokemon Red/Blue</translation>
     </message>
     <message>
         <source>Pokemon Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokemon Yellow</translation>
     </message>
     <message>
         <source>Pokemon Red/Blue or Yellow (choose in the Game menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokemon Red/Blue nebo Yellow (vyberte v nabídce Hra)</translation>
     </message>
     <message>
         <source>%1[*] — %2 — Quorvane PC</source>
-        <translation type="unfinished"></translation>
+        <translation>%1[*] — %2 — Quorvane PC</translation>
     </message>
     <message>
         <source>Open a save</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít uloženou hru</translation>
     </message>
     <message>
         <source>Pokemon Red/Blue/Yellow saves (*.sav);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložené hry Pokemon Red/Blue/Yellow (*.sav);;Všechny soubory (*)</translation>
     </message>
     <message>
         <source>%1 was not opened. %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nebyl otevřen. %2 %3</translation>
     </message>
     <message>
         <source>The save changed on disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložená hra se na disku změnila</translation>
     </message>
     <message>
-        <source>Another program, such as your emulator, wrote %1 after it was opened here. Writing now puts the window&apos;s save over what that program wrote (it goes into a backup first).</source>
-        <translation type="unfinished"></translation>
+        <source>Another program, such as your emulator, wrote %1 after it was opened here. Writing now puts the window's save over what that program wrote (it goes into a backup first).</source>
+        <translation>Jiný program, třeba váš emulátor, zapsal %1 poté, co byl otevřen zde. Zápis teď přepíše to, co ten program zapsal, obsahem tohoto okna (to se nejdřív uloží do zálohy).</translation>
     </message>
     <message>
         <source>Not written: %1 keeps what the other program wrote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezapsáno: %1 si ponechává, co zapsal jiný program.</translation>
     </message>
     <message>
         <source>Another program has the save open</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženou hru má otevřenou jiný program</translation>
     </message>
     <message>
         <source>%1 has %2 open. An emulator writes its own copy over the save when the game saves or the emulator closes, which would undo this write. Close it first, or write anyway.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 má otevřený soubor %2. Emulátor zapíše přes uloženou hru vlastní kopii, až hra uloží nebo se emulátor zavře, a tento zápis by tím zmizel. Nejdřív ho zavřete, nebo přesto zapište.</translation>
     </message>
     <message>
         <source>Not written: %1 is open in another program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezapsáno: %1 je otevřen v jiném programu.</translation>
     </message>
     <message>
-        <source>The game refused this save&apos;s checksum</source>
-        <translation type="unfinished"></translation>
+        <source>The game refused this save's checksum</source>
+        <translation>Hra odmítla kontrolní součet této uložené hry</translation>
     </message>
     <message>
-        <source>When %1 was opened, the game would have refused it as damaged (&quot;The file data is destroyed!&quot;). Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?</source>
-        <translation type="unfinished"></translation>
+        <source>When %1 was opened, the game would have refused it as damaged ("The file data is destroyed!"). Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?</source>
+        <translation>Když byl %1 otevřen, hra by ho odmítla jako poškozený („The file data is destroyed!“). Zápis mu dá kontrolní součet, který hra přijme, takže hra načte cokoli, co uložená hra obsahuje. Zapsat?</translation>
     </message>
     <message>
         <source>Written: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsáno: %1.</translation>
     </message>
     <message>
         <source>Written: %1. The save as it was is kept as a backup (File, Backups…).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapsáno: %1. Původní stav je uložen v záloze (Soubor, Zálohy…).</translation>
     </message>
     <message>
         <source>The backup cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohu nelze přečíst.</translation>
     </message>
     <message>
         <source>restore the backup of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>obnovení zálohy z %1</translation>
     </message>
     <message>
-        <source>The backup holds no save of this file&apos;s length.</source>
-        <translation type="unfinished"></translation>
+        <source>The backup holds no save of this file's length.</source>
+        <translation>Záloha neobsahuje uloženou hru délky tohoto souboru.</translation>
     </message>
     <message>
         <source>Unwritten changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezapsané změny</translation>
     </message>
     <message>
         <source>%1 has changes that are not written yet. Write them before leaving it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 má změny, které ještě nejsou zapsané. Zapsat je, než ho opustíte?</translation>
+    </message>
+    <message>
+        <source>Put in the game's &amp;value</source>
+        <translation>Dosadit &amp;hodnotu hry</translation>
     </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
     <message>
         <source>Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Člen</translation>
     </message>
     <message>
         <source>&amp;Species</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Druh</translation>
     </message>
     <message>
         <source>&amp;Nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>Přezdív&amp;ka</translation>
     </message>
     <message>
         <source>O&amp;T name</source>
-        <translation type="unfinished"></translation>
+        <translation>Jméno &amp;OT</translation>
     </message>
     <message>
         <source>OT &amp;ID</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;ID OT</translation>
     </message>
     <message>
         <source>&amp;Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Úro&amp;veň</translation>
     </message>
     <message>
         <source>E&amp;xperience</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkušenos&amp;ti</translation>
     </message>
     <message>
         <source>H&amp;P</source>
-        <translation type="unfinished"></translation>
+        <translation>H&amp;P</translation>
     </message>
     <message>
         <source>Stat&amp;us</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;av</translation>
     </message>
     <message>
         <source>Types</source>
-        <translation type="unfinished"></translation>
+        <translation>Typy</translation>
     </message>
     <message>
         <source>&amp;Catch rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Šance na &amp;chycení</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Útoky</translation>
     </message>
     <message>
         <source>PP</source>
-        <translation type="unfinished"></translation>
+        <translation>PP</translation>
     </message>
     <message>
         <source>PP Ups</source>
-        <translation type="unfinished"></translation>
+        <translation>PP Up</translation>
     </message>
     <message>
         <source>Move &amp;%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Útok &amp;%1</translation>
     </message>
     <message>
         <source>PP of move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PP útoku %1</translation>
     </message>
     <message>
         <source>PP Ups of move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PP Up útoku %1</translation>
     </message>
     <message>
         <source>DVs, stat experience and stats</source>
-        <translation type="unfinished"></translation>
+        <translation>DV, statová zkušenost a statistiky</translation>
     </message>
     <message>
         <source>HP</source>
-        <translation type="unfinished"></translation>
+        <translation>HP</translation>
     </message>
     <message>
         <source>Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Útok</translation>
     </message>
     <message>
         <source>Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrana</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciál</translation>
     </message>
     <message>
         <source>DV</source>
-        <translation type="unfinished"></translation>
+        <translation>DV</translation>
     </message>
     <message>
         <source>Stat exp.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stat. zkuš.</translation>
     </message>
     <message>
         <source>By formula</source>
-        <translation type="unfinished"></translation>
+        <translation>Podle vzorce</translation>
     </message>
     <message>
         <source>Stored</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo</translation>
     </message>
     <message>
         <source>HP DV</source>
-        <translation type="unfinished"></translation>
+        <translation>DV HP</translation>
     </message>
     <message>
         <source>%1 DV</source>
-        <translation type="unfinished"></translation>
+        <translation>DV %1</translation>
     </message>
     <message>
         <source>%1 stat experience</source>
-        <translation type="unfinished"></translation>
+        <translation>Statová zkušenost %1</translation>
     </message>
     <message>
         <source>%1 by formula</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 podle vzorce</translation>
     </message>
     <message>
         <source>Stored %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo %1</translation>
     </message>
     <message>
         <source>%1 is no species of the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není druh těchto her.</translation>
     </message>
     <message>
         <source>species</source>
-        <translation type="unfinished"></translation>
+        <translation>druh</translation>
     </message>
     <message>
         <source>nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>přezdívka</translation>
     </message>
     <message>
         <source>OT name</source>
-        <translation type="unfinished"></translation>
+        <translation>jméno OT</translation>
     </message>
     <message>
         <source>OT ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID OT</translation>
     </message>
     <message>
         <source>level</source>
-        <translation type="unfinished"></translation>
+        <translation>úroveň</translation>
     </message>
     <message>
         <source>experience</source>
-        <translation type="unfinished"></translation>
+        <translation>zkušenosti</translation>
     </message>
     <message>
         <source>catch rate</source>
-        <translation type="unfinished"></translation>
+        <translation>šance na chycení</translation>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
+        <translation>stav</translation>
     </message>
     <message>
         <source>%1 is no move of the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není útok těchto her.</translation>
     </message>
     <message>
         <source>move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>útok %1</translation>
     </message>
     <message>
         <source>%1 of %2 %3 → %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2: %3 → %4</translation>
     </message>
     <message>
         <source>%1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>—</source>
-        <translation type="unfinished"></translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>differs from the formula</source>
-        <translation type="unfinished"></translation>
+        <translation>liší se od vzorce</translation>
     </message>
     <message>
         <source>The game keeps this until the next level up, vitamin or evolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hra to ponechá do příštího zvýšení úrovně, vitamínu nebo vývoje.</translation>
     </message>
     <message>
         <source>Healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdravý</translation>
     </message>
     <message>
         <source>Poisoned</source>
-        <translation type="unfinished"></translation>
+        <translation>Otrávený</translation>
     </message>
     <message>
         <source>Burned</source>
-        <translation type="unfinished"></translation>
+        <translation>Popálený</translation>
     </message>
     <message>
         <source>Frozen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmrazený</translation>
     </message>
     <message>
         <source>Paralysed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrnutý</translation>
     </message>
     <message numerus="yes">
         <source>Asleep, %n turn(s) left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Spí, zbývá %n kolo</numerusform><numerusform>Spí, zbývají %n kola</numerusform><numerusform>Spí, zbývá %n kol</numerusform></translation>
     </message>
     <message>
         <source>byte 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>bajt 0x%1</translation>
     </message>
 </context>
 <context>
     <name>pc::NoticeBar</name>
     <message>
         <source>Close the message</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít zprávu</translation>
     </message>
 </context>
 <context>
     <name>pc::PokedexPage</name>
     <message>
         <source>Filte&amp;r</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filtr</translation>
     </message>
     <message>
         <source>All &amp;owned</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše &amp;chyceno</translation>
     </message>
     <message>
         <source>All &amp;seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše &amp;viděno</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vy&amp;mazat</translation>
     </message>
     <message>
         <source>No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Č.</translation>
     </message>
     <message>
         <source>Species</source>
-        <translation type="unfinished"></translation>
+        <translation>Druh</translation>
     </message>
     <message>
         <source>Owned</source>
-        <translation type="unfinished"></translation>
+        <translation>Chycen</translation>
     </message>
     <message>
         <source>Seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Viděn</translation>
     </message>
     <message>
         <source>Pokedex</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokédex</translation>
     </message>
     <message>
         <source>Pokedex: all owned</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokédex: vše chyceno</translation>
     </message>
     <message>
         <source>Pokedex: all seen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokédex: vše viděno</translation>
     </message>
     <message>
         <source>Pokedex: cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokédex: vymazán</translation>
     </message>
     <message>
         <source>%1 owned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 chycen</translation>
     </message>
     <message>
         <source>%1 not owned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nechycen</translation>
     </message>
     <message>
         <source>%1 seen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 viděn</translation>
     </message>
     <message>
         <source>%1 not seen</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 neviděn</translation>
     </message>
 </context>
 <context>
     <name>pc::SlotButton</name>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdné</translation>
     </message>
     <message>
         <source>Lv %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Úr. %1</translation>
     </message>
 </context>
 <context>
     <name>pc::SlotNames</name>
     <message>
         <source>Party, slot %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým, místo %1</translation>
     </message>
     <message>
         <source>Box %1, slot %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Box %1, místo %2</translation>
     </message>
     <message>
         <source>Day Care</source>
-        <translation type="unfinished"></translation>
+        <translation>Školka</translation>
     </message>
     <message>
         <source>species 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>druh 0x%1</translation>
     </message>
     <message>
         <source>%1 %2, level %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2, úroveň %3</translation>
     </message>
     <message>
         <source>%1: empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: prázdné</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>pc::TrainerPage</name>
     <message>
         <source>%1 frames a letter</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 snímků na písmeno</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Hráč</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jméno</translation>
     </message>
     <message>
         <source>&amp;ID</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;D</translation>
     </message>
     <message>
         <source>not decimal digits</source>
-        <translation type="unfinished"></translation>
+        <translation>nejsou desítkové číslice</translation>
     </message>
     <message>
         <source>M&amp;oney</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Peníze</translation>
     </message>
     <message>
         <source>&amp;Coins</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mince</translation>
     </message>
     <message>
         <source>Take own members a&amp;long</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzí&amp;t s sebou vlastní členy</translation>
     </message>
     <message>
-        <source>A new name or ID goes to every member whose OT name and ID are the player&apos;s, so that the game still tells them as the player&apos;s own.</source>
-        <translation type="unfinished"></translation>
+        <source>A new name or ID goes to every member whose OT name and ID are the player's, so that the game still tells them as the player's own.</source>
+        <translation>Nové jméno nebo ID dostane každý člen, jehož jméno a ID OT jsou hráčovy, aby je hra dál poznala jako hráčovy vlastní.</translation>
     </message>
     <message>
         <source>&amp;Rival</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;oupeř</translation>
     </message>
     <message>
         <source>Play time</source>
-        <translation type="unfinished"></translation>
+        <translation>Herní čas</translation>
     </message>
     <message>
         <source>Ho&amp;urs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hod&amp;iny</translation>
     </message>
     <message>
         <source>Minu&amp;tes</source>
-        <translation type="unfinished"></translation>
+        <translation>Min&amp;uty</translation>
     </message>
     <message>
         <source>&amp;Seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Se&amp;kundy</translation>
     </message>
     <message>
         <source>Cloc&amp;k stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodiny zast&amp;aveny</translation>
     </message>
     <message>
         <source>Badges</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznaky</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychle</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Středně</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomalu</translation>
     </message>
     <message>
         <source>Te&amp;xt speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost te&amp;xtu</translation>
     </message>
     <message>
         <source>On</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnuto</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypnuto</translation>
     </message>
     <message>
         <source>Battle &amp;animation</source>
-        <translation type="unfinished"></translation>
+        <translation>Animace v &amp;boji</translation>
     </message>
     <message>
         <source>Shift</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift (střídání)</translation>
     </message>
     <message>
         <source>Set</source>
-        <translation type="unfinished"></translation>
+        <translation>Set (bez střídání)</translation>
     </message>
     <message>
         <source>Battle st&amp;yle</source>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;yl boje</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Earphone 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluchátka 1</translation>
     </message>
     <message>
         <source>Earphone 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluchátka 2</translation>
     </message>
     <message>
         <source>Earphone 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluchátka 3</translation>
     </message>
     <message>
         <source>Soun&amp;d</source>
-        <translation type="unfinished"></translation>
+        <translation>Z&amp;vuk</translation>
     </message>
     <message>
         <source>Pikachu</source>
-        <translation type="unfinished"></translation>
+        <translation>Pikachu</translation>
     </message>
     <message>
         <source>Ha&amp;ppiness</source>
-        <translation type="unfinished"></translation>
+        <translation>Spokoj&amp;enost</translation>
     </message>
     <message>
         <source>Mood</source>
-        <translation type="unfinished"></translation>
+        <translation>Nálada</translation>
     </message>
     <message>
         <source>ID %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ID %1 → %2</translation>
     </message>
     <message>
         <source>money %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>peníze %1 → %2</translation>
     </message>
     <message>
         <source>coins %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <translation>mince %1 → %2</translation>
     </message>
     <message>
         <source>%1 ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaškrtnut</translation>
     </message>
     <message>
         <source>%1 cleared</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 odškrtnut</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>text speed</source>
-        <translation type="unfinished"></translation>
+        <translation>rychlost textu</translation>
     </message>
     <message>
         <source>battle animation</source>
-        <translation type="unfinished"></translation>
+        <translation>animace v boji</translation>
     </message>
     <message>
         <source>battle style</source>
-        <translation type="unfinished"></translation>
+        <translation>styl boje</translation>
     </message>
     <message>
         <source>sound</source>
-        <translation type="unfinished"></translation>
+        <translation>zvuk</translation>
     </message>
     <message>
         <source>%1 %2 → %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 → %3</translation>
     </message>
     <message>
         <source>hours played</source>
-        <translation type="unfinished"></translation>
+        <translation>odehrané hodiny</translation>
     </message>
     <message>
         <source>minutes played</source>
-        <translation type="unfinished"></translation>
+        <translation>odehrané minuty</translation>
     </message>
     <message>
         <source>seconds played</source>
-        <translation type="unfinished"></translation>
+        <translation>odehrané sekundy</translation>
     </message>
     <message>
         <source>clock stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>hodiny zastaveny</translation>
     </message>
     <message>
         <source>clock running</source>
-        <translation type="unfinished"></translation>
+        <translation>hodiny běží</translation>
     </message>
     <message>
-        <source>Pikachu&apos;s happiness</source>
-        <translation type="unfinished"></translation>
+        <source>Pikachu's happiness</source>
+        <translation>spokojenost Pikachu</translation>
     </message>
     <message>
-        <source>Pikachu&apos;s mood</source>
-        <translation type="unfinished"></translation>
+        <source>Pikachu's mood</source>
+        <translation>nálada Pikachu</translation>
     </message>
     <message numerus="yes">
         <source>%1, with %n own member(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%1, s %n vlastním členem</numerusform><numerusform>%1, s %n vlastními členy</numerusform><numerusform>%1, s %n vlastními členy</numerusform></translation>
     </message>
     <message>
-        <source>rival&apos;s name %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <source>rival's name %1 → %2</source>
+        <translation>jméno soupeře %1 → %2</translation>
     </message>
     <message>
-        <source>player&apos;s name %1 → %2</source>
-        <translation type="unfinished"></translation>
+        <source>player's name %1 → %2</source>
+        <translation>jméno hráče %1 → %2</translation>
     </message>
     <message>
         <source>…</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
-        <source>No member carries the player&apos;s OT name and ID.</source>
-        <translation type="unfinished"></translation>
+        <source>No member carries the player's OT name and ID.</source>
+        <translation>Žádný člen nenese hráčovo jméno a ID OT.</translation>
     </message>
     <message numerus="yes">
-        <source>%n member(s) carry the player&apos;s OT name and ID: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <source>%n member(s) carry the player's OT name and ID: %1</source>
+        <translation><numerusform>%n člen nese hráčovo jméno a ID OT: %1</numerusform><numerusform>%n členové nesou hráčovo jméno a ID OT: %1</numerusform><numerusform>%n členů nese hráčovo jméno a ID OT: %1</numerusform></translation>
     </message>
 </context>
 <context>
     <name>pc::Wording</name>
     <message>
         <source>the name</source>
-        <translation type="unfinished"></translation>
+        <translation>jméno</translation>
     </message>
     <message>
-        <source>the rival&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <source>the rival's name</source>
+        <translation>jméno soupeře</translation>
     </message>
     <message>
         <source>the money</source>
-        <translation type="unfinished"></translation>
+        <translation>peníze</translation>
     </message>
     <message>
         <source>the coins</source>
-        <translation type="unfinished"></translation>
+        <translation>mince</translation>
     </message>
     <message>
         <source>the minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minuty</translation>
     </message>
     <message>
         <source>the seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>sekundy</translation>
     </message>
     <message>
         <source>the frames</source>
-        <translation type="unfinished"></translation>
+        <translation>snímky</translation>
     </message>
     <message>
         <source>the species</source>
-        <translation type="unfinished"></translation>
+        <translation>druh</translation>
     </message>
     <message>
         <source>the nickname</source>
-        <translation type="unfinished"></translation>
+        <translation>přezdívka</translation>
     </message>
     <message>
         <source>the OT name</source>
-        <translation type="unfinished"></translation>
+        <translation>jméno OT</translation>
     </message>
     <message>
         <source>the level</source>
-        <translation type="unfinished"></translation>
+        <translation>úroveň</translation>
     </message>
     <message>
         <source>the experience</source>
-        <translation type="unfinished"></translation>
+        <translation>zkušenosti</translation>
     </message>
     <message>
         <source>the HP</source>
-        <translation type="unfinished"></translation>
+        <translation>HP</translation>
     </message>
     <message>
         <source>the status</source>
-        <translation type="unfinished"></translation>
+        <translation>stav</translation>
     </message>
     <message>
         <source>the PP</source>
-        <translation type="unfinished"></translation>
+        <translation>PP</translation>
     </message>
     <message>
         <source>the Attack</source>
-        <translation type="unfinished"></translation>
+        <translation>Útok</translation>
     </message>
     <message>
         <source>the Defense</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrana</translation>
     </message>
     <message>
         <source>the Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost</translation>
     </message>
     <message>
         <source>the Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciál</translation>
     </message>
     <message>
         <source> (%1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1: %2)</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nelze přečíst.</translation>
     </message>
     <message>
         <source>Check that it is there and that you may read it, then open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřte, že existuje a že ho smíte číst, a otevřete ho znovu.</translation>
     </message>
     <message>
         <source>This file is not a battery save of Pokemon Red, Blue or Yellow: a save has 13604 to 50000 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor není uložená hra Pokemon Red, Blue ani Yellow: uložená hra má 13604 až 50000 bajtů.</translation>
     </message>
     <message>
         <source>Open the .sav file your emulator keeps beside the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřete soubor .sav, který váš emulátor ukládá vedle hry.</translation>
     </message>
     <message>
         <source>This is a save of the Japanese games, which lay out their saves otherwise.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto je uložená hra japonských verzí, které mají uložené hry uspořádané jinak.</translation>
     </message>
     <message>
         <source>Only saves of the English, French, German, Italian and Spanish games can be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít lze jen uložené hry anglických, francouzských, německých, italských a španělských verzí.</translation>
     </message>
     <message>
         <source>The party is empty: no game has been saved in this file yet, or the party was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým je prázdný: do tohoto souboru ještě nebyla uložena hra, nebo se tým ztratil.</translation>
     </message>
     <message>
         <source>Save once in the game after receiving your first Pokemon, or add a member in the Party and boxes page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložte hru jednou poté, co dostanete prvního Pokémona, nebo přidejte člena na stránce Tým a boxy.</translation>
     </message>
     <message>
         <source>The party counts more than six members, which the game cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tým má víc než šest členů, což hra neunese.</translation>
     </message>
     <message>
         <source>Look at the findings: the game would write past the party. A backup of an earlier write may hold it sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podívejte se na nálezy: hra by zapisovala za konec týmu. Záloha dřívějšího zápisu ho může mít v pořádku.</translation>
     </message>
     <message>
-        <source>A party member&apos;s species is no species of the games.</source>
-        <translation type="unfinished"></translation>
+        <source>A party member's species is no species of the games.</source>
+        <translation>Druh jednoho člena týmu není druh těchto her.</translation>
     </message>
     <message>
         <source>Look at the findings and the Party and boxes page; the member can be given a species.</source>
-        <translation type="unfinished"></translation>
+        <translation>Podívejte se na nálezy a na stránku Tým a boxy; členovi lze dát druh.</translation>
     </message>
     <message>
         <source>No game has been saved in this file yet: every byte is alike, as an emulator makes a new file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Do tohoto souboru ještě nebyla uložena hra: všechny bajty jsou stejné, jak emulátor vytváří nový soubor.</translation>
     </message>
     <message>
         <source>Play until you can save, save once in the game, then open the file again. Quorvane PC does not write into a file the game sees no save in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hrajte, dokud nebude možné uložit, jednou ve hře uložte a soubor otevřete znovu. Quorvane PC nezapisuje do souboru, ve kterém hra nevidí uloženou hru.</translation>
     </message>
     <message>
-        <source>The game sees no save in this file: the player&apos;s name has no end mark, so it offers no CONTINUE.</source>
-        <translation type="unfinished"></translation>
+        <source>The game sees no save in this file: the player's name has no end mark, so it offers no CONTINUE.</source>
+        <translation>Hra v tomto souboru nevidí uloženou hru: jméno hráče nemá koncovou značku, takže nenabídne CONTINUE.</translation>
     </message>
     <message>
         <source>A backup of an earlier write may hold the save sound (File, Backups…). Quorvane PC does not write into a file the game sees no save in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Záloha dřívějšího zápisu může uloženou hru obsahovat v pořádku (Soubor, Zálohy…). Quorvane PC nezapisuje do souboru, ve kterém hra nevidí uloženou hru.</translation>
     </message>
     <message>
-        <source>The game refuses this save&apos;s checksum: it would say &quot;The file data is destroyed!&quot; and load nothing.</source>
-        <translation type="unfinished"></translation>
+        <source>The game refuses this save's checksum: it would say "The file data is destroyed!" and load nothing.</source>
+        <translation>Hra odmítá kontrolní součet této uložené hry: řekla by „The file data is destroyed!“ a nic nenačetla.</translation>
     </message>
     <message>
         <source>The save may be damaged. Look at the pages before you write: the write asks before it gives the save a new checksum the game takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uložená hra může být poškozená. Před zápisem si prohlédněte stránky: zápis se zeptá, než jí dá nový kontrolní součet, který hra přijme.</translation>
     </message>
     <message>
         <source>The last write of this save did not finish: it may hold part of the new bytes and part of the old.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední zápis této uložené hry nebyl dokončen: může obsahovat část nových a část starých bajtů.</translation>
     </message>
     <message>
         <source>Look at the party and the boxes before you write it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Než ji znovu zapíšete, podívejte se na tým a boxy.</translation>
     </message>
     <message>
         <source>If it is not what you wrote, restore the newest backup (File, Backups…), which holds the save from before that write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokud to není to, co jste zapsali, obnovte nejnovější zálohu (Soubor, Zálohy…), která obsahuje uloženou hru z doby před tím zápisem.</translation>
     </message>
     <message>
         <source>%1 takes %2 to %3, not %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 může být %2 až %3, ne %4.</translation>
     </message>
     <message>
         <source>%1 is no species of the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není druh těchto her.</translation>
     </message>
     <message>
         <source>%1 is no item of the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není předmět těchto her.</translation>
     </message>
     <message>
         <source>%1 is no move of the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není útok těchto her.</translation>
     </message>
     <message>
-        <source>%1 takes %2 to %3 characters: &quot;%4&quot; does not fit.</source>
-        <translation type="unfinished"></translation>
+        <source>%1 takes %2 to %3 characters: "%4" does not fit.</source>
+        <translation>%1 má %2 až %3 znaků: „%4“ se nevejde.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a character the games&apos; names do not have.</source>
-        <translation type="unfinished"></translation>
+        <source>"%1" holds a character the games' names do not have.</source>
+        <translation>„%1“ obsahuje znak, který jména ve hrách nemají.</translation>
     </message>
     <message>
         <source>%1 takes %2 to %3 in decimal digits, not %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 může být %2 až %3 v desítkových číslicích, ne %4.</translation>
     </message>
     <message>
         <source>the Pokedex has numbers %1 to %2, not %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokédex má čísla %1 až %2, ne %3.</translation>
     </message>
     <message>
         <source>the game keeps one condition at a time, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>hra drží jen jeden stav najednou, ne %1.</translation>
     </message>
     <message>
         <source>a move slot without a move has no PP.</source>
-        <translation type="unfinished"></translation>
+        <translation>místo bez útoku nemá PP.</translation>
     </message>
     <message>
         <source>the game cannot choose a move after an empty slot.</source>
-        <translation type="unfinished"></translation>
+        <translation>hra nemůže zvolit útok za prázdným místem.</translation>
     </message>
     <message>
         <source>the party keeps at least one member.</source>
-        <translation type="unfinished"></translation>
+        <translation>tým si musí ponechat aspoň jednoho člena.</translation>
     </message>
     <message>
         <source>the party is full: it holds %1 members.</source>
-        <translation type="unfinished"></translation>
+        <translation>tým je plný: má %1 členů.</translation>
     </message>
     <message>
         <source>the box is full: it holds %1 members.</source>
-        <translation type="unfinished"></translation>
+        <translation>box je plný: má %1 členů.</translation>
     </message>
     <message>
         <source>the Day Care keeps one Pokemon, and has one.</source>
-        <translation type="unfinished"></translation>
+        <translation>školka drží jednoho Pokémona a jednoho už má.</translation>
     </message>
     <message>
         <source>%1 is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je prázdné.</translation>
     </message>
     <message>
         <source>members go into slots %1 to %2 there.</source>
-        <translation type="unfinished"></translation>
+        <translation>členové tam patří na místa %1 až %2.</translation>
     </message>
     <message>
         <source>there are boxes %1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>boxy jsou %1 až %2.</translation>
     </message>
     <message>
-        <source>the save&apos;s current box number is none of the twelve boxes.</source>
-        <translation type="unfinished"></translation>
+        <source>the save's current box number is none of the twelve boxes.</source>
+        <translation>číslo aktuálního boxu uložené hry není žádný z dvanácti boxů.</translation>
     </message>
     <message>
         <source>this file is too short to hold %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>tento soubor je příliš krátký, aby obsahoval %1.</translation>
     </message>
     <message>
         <source>only Pokemon Yellow keeps this (choose the game in the Game menu).</source>
-        <translation type="unfinished"></translation>
+        <translation>tohle uchovává jen Pokemon Yellow (hru vyberte v nabídce Hra).</translation>
     </message>
     <message>
         <source>the list holds at most %1 entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam má nejvýš %1 položek.</translation>
     </message>
     <message>
         <source>Not changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezměněno: %1</translation>
     </message>
     <message>
         <source>The member file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor člena nelze přečíst.</translation>
     </message>
     <message>
         <source>This is no member file: a member file has 75 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto není soubor člena: soubor člena má 75 bajtů.</translation>
     </message>
     <message>
         <source>This is no member file: a member file starts with PKMN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toto není soubor člena: soubor člena začíná PKMN.</translation>
     </message>
     <message>
         <source>The member file is damaged: its check bytes do not match its contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor člena je poškozený: jeho kontrolní bajty neodpovídají obsahu.</translation>
     </message>
     <message>
         <source>The member file holds no species of the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor člena neobsahuje druh těchto her.</translation>
     </message>
     <message>
         <source>The member file holds a move that is no move of the games.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor člena obsahuje útok, který není útokem těchto her.</translation>
     </message>
     <message>
         <source>Nothing written: another program wrote the save since it was opened here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nezapsáno: jiný program uloženou hru zapsal poté, co byla otevřena zde.</translation>
     </message>
     <message>
         <source>Nothing written: another program has the save open and may write over it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nezapsáno: jiný program má uloženou hru otevřenou a může ji přepsat.</translation>
     </message>
     <message>
         <source>Nothing written: another Quorvane is writing this save. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nezapsáno: tuto uloženou hru právě zapisuje jiný Quorvane. Zkuste to za chvíli.</translation>
     </message>
     <message>
         <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nezapsáno: zálohu původní uložené hry nelze vytvořit%1. Uvolněte místo nebo zkontrolujte oprávnění složky se zálohami.</translation>
     </message>
     <message>
         <source>Nothing written: the save cannot be written%1. It keeps its old bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nezapsáno: uloženou hru nelze zapsat%1. Ponechává si své staré bajty.</translation>
     </message>
     <message>
         <source>The write did not finish%1: the save may be torn. Restore the newest backup (File, Backups…), which holds the save from before this write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zápis nebyl dokončen%1: uložená hra může být porušená. Obnovte nejnovější zálohu (Soubor, Zálohy…), která obsahuje uloženou hru z doby před tímto zápisem.</translation>
     </message>
     <message>
-        <source>Nothing written: a party member&apos;s species is no species of the games.</source>
-        <translation type="unfinished"></translation>
+        <source>Nothing written: a party member's species is no species of the games.</source>
+        <translation>Nic nezapsáno: druh jednoho člena týmu není druh těchto her.</translation>
     </message>
     <message>
-        <source>Nothing written: the game refused this save&apos;s checksum when it was opened.</source>
-        <translation type="unfinished"></translation>
+        <source>Nothing written: the game refused this save's checksum when it was opened.</source>
+        <translation>Nic nezapsáno: hra při otevření odmítla kontrolní součet této uložené hry.</translation>
     </message>
     <message>
         <source>Nothing written: the game sees no save in this file, and Quorvane PC does not write into it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nezapsáno: hra v tomto souboru nevidí uloženou hru a Quorvane PC do něj nezapisuje.</translation>
     </message>
     <message>
-        <source>the checksum is %1 but the data sums to %2: the game says &quot;The file data is destroyed!&quot; and offers no CONTINUE</source>
-        <translation type="unfinished"></translation>
+        <source>the checksum is %1 but the data sums to %2: the game says "The file data is destroyed!" and offers no CONTINUE</source>
+        <translation>kontrolní součet je %1, ale data dávají %2: hra řekne „The file data is destroyed!“ a nenabídne CONTINUE</translation>
     </message>
     <message>
-        <source>the boxes&apos; checksum is %1 but they sum to %2: the game ignores it, other programs may not</source>
-        <translation type="unfinished"></translation>
+        <source>the boxes' checksum is %1 but they sum to %2: the game ignores it, other programs may not</source>
+        <translation>kontrolní součet boxů je %1, ale dávají %2: hra si toho nevšímá, jiné programy možná ano</translation>
     </message>
     <message>
-        <source>the box&apos;s checksum is %1 but it sums to %2: the game ignores it, other programs may not</source>
-        <translation type="unfinished"></translation>
+        <source>the box's checksum is %1 but it sums to %2: the game ignores it, other programs may not</source>
+        <translation>kontrolní součet boxu je %1, ale dává %2: hra si toho nevšímá, jiné programy možná ano</translation>
     </message>
     <message>
-        <source>the player&apos;s name has no end mark: the game sees no save at all</source>
-        <translation type="unfinished"></translation>
+        <source>the player's name has no end mark: the game sees no save at all</source>
+        <translation>jméno hráče nemá koncovou značku: hra nevidí vůbec žádnou uloženou hru</translation>
     </message>
     <message>
         <source>the name has no end mark: the game prints on into the bytes after it</source>
-        <translation type="unfinished"></translation>
+        <translation>jméno nemá koncovou značku: hra vypisuje dál i bajty za ním</translation>
     </message>
     <message>
         <source>the money is not decimal digits (%1): the game miscounts it</source>
-        <translation type="unfinished"></translation>
+        <translation>peníze nejsou desítkové číslice (%1): hra je špatně počítá</translation>
     </message>
     <message>
         <source>the coins are not decimal digits (%1): the game miscounts them</source>
-        <translation type="unfinished"></translation>
+        <translation>mince nejsou desítkové číslice (%1): hra je špatně počítá</translation>
     </message>
     <message>
         <source>minutes, seconds or frames above 59: the clock counts on to 255 and wraps to 0</source>
-        <translation type="unfinished"></translation>
+        <translation>minuty, sekundy nebo snímky nad 59: hodiny počítají dál do 255 a přetečou na 0</translation>
     </message>
     <message>
         <source>%1 entries, more than the %2 it holds: the game writes past the list</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 položek, víc než %2, které pojme: hra zapisuje za konec seznamu</translation>
     </message>
     <message>
         <source>no end mark after the last entry: the game lists what follows as items</source>
-        <translation type="unfinished"></translation>
+        <translation>za poslední položkou chybí koncová značka: hra vypíše jako předměty i to, co následuje</translation>
     </message>
     <message>
-        <source>no end mark after the species list: the game&apos;s menus run on</source>
-        <translation type="unfinished"></translation>
+        <source>no end mark after the species list: the game's menus run on</source>
+        <translation>za seznamem druhů chybí koncová značka: nabídky hry pokračují dál</translation>
     </message>
     <message>
         <source>item %1 is no item of the games: the game shows garbage</source>
-        <translation type="unfinished"></translation>
+        <translation>předmět %1 není předmět těchto her: hra ukáže nesmysly</translation>
     </message>
     <message>
         <source>quantity %1 outside %2 to %3: the game never keeps such an entry</source>
-        <translation type="unfinished"></translation>
+        <translation>počet %1 mimo %2 až %3: hra takovou položku nikdy nemá</translation>
     </message>
     <message>
         <source>species byte %1 is no species: the game reads garbage for it</source>
-        <translation type="unfinished"></translation>
+        <translation>bajt druhu %1 není žádný druh: hra za něj čte nesmysly</translation>
     </message>
     <message>
-        <source>experience %1 above level 100&apos;s %2: the game computes a level above 100</source>
-        <translation type="unfinished"></translation>
+        <source>experience %1 above level 100's %2: the game computes a level above 100</source>
+        <translation>zkušenosti %1 nad %2 pro úroveň 100: hra spočítá úroveň nad 100</translation>
     </message>
     <message>
         <source>level %1 but experience %2 gives level %3: the game sets level %3 at its next experience gain</source>
-        <translation type="unfinished"></translation>
+        <translation>úroveň %1, ale zkušenosti %2 dávají úroveň %3: hra při příštím zisku zkušeností nastaví úroveň %3</translation>
     </message>
     <message>
         <source>Defense or Special below %1: the game can freeze in battle</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrana nebo Speciál pod %1: hra může v boji zamrznout</translation>
     </message>
     <message>
         <source>the stats are not what the formula gives for level %1; the game keeps them until the next level up</source>
-        <translation type="unfinished"></translation>
+        <translation>statistiky nejsou ty, které dává vzorec pro úroveň %1; hra je ponechá do příštího zvýšení úrovně</translation>
     </message>
     <message>
         <source>HP %1 above its maximum %2</source>
-        <translation type="unfinished"></translation>
+        <translation>HP %1 nad maximem %2</translation>
     </message>
     <message>
         <source>a move after an empty slot: the game cannot choose it in battle</source>
-        <translation type="unfinished"></translation>
+        <translation>útok za prázdným místem: hra ho v boji nemůže zvolit</translation>
     </message>
     <message>
         <source>move %1 is no move of the games: the game reads garbage for it</source>
-        <translation type="unfinished"></translation>
+        <translation>útok %1 není útok těchto her: hra za něj čte nesmysly</translation>
     </message>
     <message>
         <source>move %1 has %2 PP, more than its %3</source>
-        <translation type="unfinished"></translation>
+        <translation>útok %1 má %2 PP, víc než svých %3</translation>
     </message>
     <message>
         <source>the species list says %1 but the record %2: menus follow the list, battles the record</source>
-        <translation type="unfinished"></translation>
+        <translation>seznam druhů říká %1, ale záznam %2: nabídky se řídí seznamem, boje záznamem</translation>
     </message>
     <message>
         <source>box number %1 is none of the twelve: the game corrupts memory at the next box change</source>
-        <translation type="unfinished"></translation>
+        <translation>číslo boxu %1 není žádný z dvanácti: hra při příštím přepnutí boxu poškodí paměť</translation>
     </message>
     <message>
         <source>holds members, but the game has never formatted the boxes: it wipes them at the first box change</source>
-        <translation type="unfinished"></translation>
+        <translation>obsahuje členy, ale hra boxy nikdy nenaformátovala: při prvním přepnutí boxu je smaže</translation>
     </message>
     <message>
         <source>its bank slot is not empty while it is the current box: the game overwrites it at the next box change</source>
-        <translation type="unfinished"></translation>
+        <translation>jeho místo v bance není prázdné, ačkoli je to aktuální box: hra ho při příštím přepnutí boxu přepíše</translation>
     </message>
     <message>
-        <source>no PIKACHU carries the trainer&apos;s OT name and ID: the game has no starter PIKACHU, whose happiness changes</source>
-        <translation type="unfinished"></translation>
+        <source>no PIKACHU carries the trainer's OT name and ID: the game has no starter PIKACHU, whose happiness changes</source>
+        <translation>žádný PIKACHU nenese trenérovo jméno a ID OT: hra nemá startovního PIKACHU, jehož spokojenost se mění</translation>
     </message>
     <message>
-        <source>level %1 with another trainer&apos;s OT ID, above the level %2 the badges make it obey to: it may disobey</source>
-        <translation type="unfinished"></translation>
+        <source>level %1 with another trainer's OT ID, above the level %2 the badges make it obey to: it may disobey</source>
+        <translation>úroveň %1 s ID OT jiného trenéra, nad úrovní %2, do které ho odznaky nutí poslouchat: může neposlechnout</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 </TS>

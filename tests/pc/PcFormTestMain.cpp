@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTranslator>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("QuorvaneTest"));
     QApplication::setApplicationName(QStringLiteral("quorvane-pc-form-tests"));
+    // English as the program speaks it where the locale asks for no other
+    // language: its plural forms come from a translation.
+    QTranslator english;
+    if (!english.load(QStringLiteral(":/i18n/quorvane-pc_en.qm"))) return 1;
+    QApplication::installTranslator(&english);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
