@@ -153,9 +153,12 @@ void BoxesPage::Refresh() {
     daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
     FillBoxChooser();
     formatNote_->setVisible(!d.BoxesFormatted());
-    const auto members = d.GetBox(uint8_t(shownBox_));
+    ShowBoxMembers(shownBox_, d.GetBox(uint8_t(shownBox_)));
+}
+
+void BoxesPage::ShowBoxMembers(int box, const std::optional<std::vector<save::Member>>& members) {
     for (uint8_t i = 0; i < box_.size(); ++i) {
-        box_[i]->SetSlot(save::MemberSlot::Box(uint8_t(shownBox_), i));
+        box_[i]->SetSlot(save::MemberSlot::Box(uint8_t(box), i));
         box_[i]->setEnabled(members.has_value());
         box_[i]->Show(members && i < members->size() ? std::optional((*members)[i]) : std::nullopt);
         box_[i]->SetChosen(box_[i]->Slot() == choice_.Chosen());
@@ -166,7 +169,12 @@ void BoxesPage::Refresh() {
 void BoxesPage::ShowBox(int box) {
     if (box < 0 || box >= save::kBoxCount) return;
     shownBox_ = box;
-    if (session_.IsOpen()) Refresh();
+    if (!session_.IsOpen()) return;
+    {
+        const QSignalBlocker quiet(boxChooser_);
+        boxChooser_->setCurrentIndex(box);
+    }
+    ShowBoxMembers(box, session_.Document().GetBox(uint8_t(box)));
 }
 
 SlotButton* BoxesPage::ButtonOf(const save::MemberSlot& slot) const {

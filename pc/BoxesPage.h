@@ -26,6 +26,8 @@ public:
     // The box shown, 0..11.
     int ShownBox() const { return shownBox_; }
     void ShowBox(int box);
+    // Fills the box's twenty slots with members; none for a box the file lacks.
+    void ShowBoxMembers(int box, const std::optional<std::vector<save::Member>>& members);
     // The button of a slot, when it is on the page (its box shown).
     SlotButton* ButtonOf(const save::MemberSlot& slot) const;
     void FocusSlot(const save::MemberSlot& slot);

@@ -275,7 +275,10 @@ void MemberPage::EditName(QLineEdit* field, const QString& what, bool nickname) 
 
 void MemberPage::Refresh() {
     const save::MemberSlot slot = choice_.Chosen();
-    const auto member = session_.Document().GetMember(slot);
+    Show(slot, session_.Document().GetMember(slot));
+}
+
+void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Member>& member) {
     title_->setText(SlotText(slot, member));
     title_->setAccessibleName(title_->text());
     fields_->setEnabled(member.has_value());

@@ -20,6 +20,8 @@ class MemberPage : public Page {
 public:
     MemberPage(Session& session, SlotChoice& choice, QWidget* parent = nullptr);
     void Refresh() override;
+    // Fills the controls with member of slot, none for an empty slot.
+    void Show(const save::MemberSlot& slot, const std::optional<save::Member>& member);
     // The control of a field of a member's export ("level", "nickname", "moves.2").
     QWidget* FieldOf(const QString& key) const;
 
