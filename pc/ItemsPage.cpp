@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -98,6 +99,8 @@ QWidget* ItemsPage::BuildStore(Store& s) {
     auto* adding = new QHBoxLayout;
     s.newItem = ItemChooser(this);
     s.newItem->setAccessibleName(tr("New item (%1)").arg(s.name));
+    s.newItem->setCurrentIndex(-1);
+    s.newItem->lineEdit()->setPlaceholderText(tr("Item to add"));
     s.newQuantity = NumberField(1, save::kMaxItemQuantity, this);
     s.newQuantity->setAccessibleName(tr("New quantity (%1)").arg(s.name));
     auto* add = new QPushButton(tr("Add"));
