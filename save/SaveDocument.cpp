@@ -441,8 +441,12 @@ ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::
         file::ReadBoundedFile(path, member::kMemberFileSize, member::kMemberFileSize));
     if (decoded.check != member::MemberFileCheck::Ok) return {decoded.check, std::nullopt};
     // The file carries a party member: what it does not hold (box level,
-    // types) starts from the slot's, as a party member of the slot.
-    const Member before = GetMember(slot).value_or(Member{});
+    // types, the names' last byte) starts from the slot's, as a party member
+    // of the slot; an empty slot's names hold end marks, as the game's do.
+    Member empty;
+    empty.nickname.fill(kNameTerminator);
+    empty.otName.fill(kNameTerminator);
+    const Member before = GetMember(slot).value_or(empty);
     Member party = Carried(before, slot.place, Place::Party);
     member::ImportMember(decoded.member, party);
     return {member::MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};
