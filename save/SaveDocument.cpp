@@ -381,8 +381,10 @@ void SaveDocument::MarkOwned(uint8_t species) {
 }
 
 EditVerdict SaveDocument::EditMember(const MemberSlot& slot, const Member& after) {
-    if (EditVerdict absent = PlaceIsThere(slot)) return absent;
     const std::optional<Member> before = GetMember(slot);
+    // A member given as it is is no edit, wherever it lies.
+    if (before == after) return std::nullopt;
+    if (EditVerdict absent = PlaceIsThere(slot)) return absent;
     std::vector<Member> members = ListAt(slot);
     const uint8_t capacity = CapacityOf(slot.place);
     if (!before && (slot.index != members.size() || slot.index >= capacity))
