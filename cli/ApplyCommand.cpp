@@ -29,7 +29,7 @@ Json ReadEdits(const std::string& path) {
 
 int RunApply(const std::string& savePath, const std::string& editsPath, bool dryRun, const SaveOptions& options) {
     const Json edits = ReadEdits(editsPath);
-    SaveFile save = OpenSave(savePath, options);
+    SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
     return RunEdits(save, edits, dryRun);
 }
 

@@ -39,7 +39,7 @@ int RunMemberExport(const std::string& savePath, const std::string& slotName, co
 
 int RunMemberImport(const std::string& savePath, const std::string& filePath, const std::string& slotName, const SaveOptions& options) {
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", true);
-    SaveFile save = OpenSave(savePath, options);
+    SaveFile save = OpenSave(savePath, options, Access::Write);
     const save::ImportVerdict verdict = save.document.ImportMemberFile(slot, filePath);
     if (verdict.file != member::MemberFileCheck::Ok) throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file)};
     if (verdict.member) throw *verdict.member;

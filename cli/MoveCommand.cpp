@@ -11,7 +11,7 @@ namespace cli {
 int RunMove(const std::string& savePath, const std::string& from, const std::string& to, const SaveOptions& options) {
     const save::MemberSlot source = SlotNamed(from, "FROM", false);
     save::MemberSlot target = PlaceNamed(to, "TO");
-    SaveFile save = OpenSave(savePath, options);
+    SaveFile save = OpenSave(savePath, options, Access::Write);
     // The game's PC puts it after the last member there.
     const size_t there = target.place == save::MemberSlot::Place::Party ? save.document.GetParty().size()
                                                                          : save.document.GetBox(target.box).value_or(std::vector<save::Member>{}).size();

@@ -40,7 +40,8 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
     const std::string key = save::NameOf(slot);
     ValueReader reader;
     if (patch.is_null()) {
-        if (before) Put(d.ReleaseMember(slot), reader);
+        // null over an empty slot leaves it so.
+        if (d.GetMember(slot)) Put(d.ReleaseMember(slot), reader);
         return;
     }
     const save::MemberPlace place = save::PlaceOf(slot);

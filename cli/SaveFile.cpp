@@ -22,9 +22,16 @@ std::string HoldersOf(const std::vector<file::FileHolder>& holders) {
     return names;
 }
 
+// Writing would stamp a checksum that makes the game take bytes it refused.
+BadInput ChecksumRefused(const std::string& path) {
+    return {"SAVE", path,
+            "a save the game takes (its checksum does not match its data; writing would give it one the game accepts, "
+            "with whatever damage the data holds: give --fix-checksum to write anyway; nothing written)"};
+}
+
 }  // namespace
 
-SaveFile OpenSave(const std::string& path, const SaveOptions& options) {
+SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access) {
     SaveFile save{save::SaveDocument{}, options};
     const save::LoadCheck check = save.document.Load(path);
     switch (check.verdict) {
@@ -46,6 +53,7 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options) {
                            "has no end)"};
         case save::GameSees::ASave: break;
     }
+    if (!check.checksumAccepted && access == Access::Write && !options.fixChecksum) throw ChecksumRefused(path);
     if (!check.checksumAccepted)
         std::cerr << "quorvane-save: warning: the game refuses " << path
                   << " (its checksum does not match its data: \"The file data is destroyed!\")\n";
@@ -92,11 +100,7 @@ void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& resul
 std::string WriteSave(SaveFile& save) {
     const save::WriteResult written = save.document.Write(
         {.keepBackup = save.options.keepBackup, .force = save.options.force, .stampRefusedChecksum = save.options.fixChecksum});
-    if (written.refusal == save::WriteRefusal::ChecksumRefused)
-        throw BadInput{"SAVE", save.document.Path(),
-                       "a save the game takes (its checksum does not match its data; writing would give it one the "
-                       "game accepts, with whatever damage the data holds: give --fix-checksum to write anyway; nothing "
-                       "written)"};
+    if (written.refusal == save::WriteRefusal::ChecksumRefused) throw ChecksumRefused(save.document.Path());
     RefuseUnwritten(save.document.Path(), written.disk);
     return written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")";
 }

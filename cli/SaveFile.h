@@ -20,7 +20,11 @@ struct SaveFile {
 // Refused, naming SAVE and the path, unless the load takes the file. A save
 // whose last write never finished is loaded with a warning that says where
 // the bytes from before it are and how to put them back.
-SaveFile OpenSave(const std::string& path, const SaveOptions& options);
+// A command that writes (access Write) refuses at once a save whose
+// checksum the game refuses, unless --fix-checksum was given; every other
+// command warns of it first.
+enum class Access { Read, Write };
+SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access = Access::Read);
 
 // The document's changes into its file. Refused, with the file as it was,
 // when the file changed on disk since it was read, another program has it

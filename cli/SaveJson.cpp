@@ -45,28 +45,39 @@ Json ItemsJson(const std::vector<save::ItemStack>& stacks) {
     return list;
 }
 
-Json SaveJson(const SaveFile& save) {
+Json SaveJson(const SaveFile& save, const save::Regions& only) {
+    using save::Region;
     const save::SaveDocument& d = save.document;
     Json j;
     j["format"] = kFormat;
     j["game"] = GameJson(save);
-    j["trainer"] = TrainerJson(d.GetTrainer());
-    const save::Pokedex dex = d.GetPokedex();
-    j["pokedex"] = {{"owned", DexJson(dex.owned)}, {"seen", DexJson(dex.seen)}};
-    j["party"] = MembersJson(d.GetParty(), save::MemberPlace::Party);
+    if (only.Has(Region::Trainer)) j["trainer"] = TrainerJson(d.GetTrainer());
+    if (only.Has(Region::Pokedex)) {
+        const save::Pokedex dex = d.GetPokedex();
+        j["pokedex"] = {{"owned", DexJson(dex.owned)}, {"seen", DexJson(dex.seen)}};
+    }
+    if (only.Has(Region::Party)) j["party"] = MembersJson(d.GetParty(), save::MemberPlace::Party);
     Json boxes = Json::array();
+    bool anyBox = false;
     for (uint8_t box = 0; box < save::kBoxCount; ++box) {
+        if (!only.Has(save::BoxRegion(box))) {
+            boxes.push_back(Json(nullptr));
+            continue;
+        }
+        anyBox = true;
         const auto members = d.GetBox(box);
         boxes.push_back(members ? MembersJson(*members, save::MemberPlace::Box) : Json(nullptr));
     }
-    j["boxes"] = {{"current", d.CurrentBox() + 1}, {"formatted", d.BoxesFormatted()}, {"list", boxes}};
-    j["bag"] = ItemsJson(d.GetItems(save::ItemStore::Bag));
-    j["pc_items"] = ItemsJson(d.GetItems(save::ItemStore::PcItems));
-    const auto daycare = d.GetDaycare();
-    j["daycare"] = daycare ? MemberJson(*daycare, save::MemberPlace::Daycare) : Json(nullptr);
-    j["hall_of_fame"] = HallOfFameJson(d.GetHallOfFame());
-    if (const auto pikachu = d.GetPikachu())
-        j["pikachu"] = {{"happiness", pikachu->happiness}, {"mood", pikachu->mood}};
+    if (anyBox) j["boxes"] = {{"current", d.CurrentBox() + 1}, {"formatted", d.BoxesFormatted()}, {"list", boxes}};
+    if (only.Has(Region::Bag)) j["bag"] = ItemsJson(d.GetItems(save::ItemStore::Bag));
+    if (only.Has(Region::PcItems)) j["pc_items"] = ItemsJson(d.GetItems(save::ItemStore::PcItems));
+    if (only.Has(Region::Daycare)) {
+        const auto daycare = d.GetDaycare();
+        j["daycare"] = daycare ? MemberJson(*daycare, save::MemberPlace::Daycare) : Json(nullptr);
+    }
+    if (only.Has(Region::HallOfFame)) j["hall_of_fame"] = HallOfFameJson(d.GetHallOfFame());
+    if (only.Has(Region::Pikachu))
+        if (const auto pikachu = d.GetPikachu()) j["pikachu"] = {{"happiness", pikachu->happiness}, {"mood", pikachu->mood}};
     return j;
 }
 

@@ -9,7 +9,9 @@ namespace cli {
 
 constexpr const char* kFormat = "quorvane-save/1";
 
-Json SaveJson(const SaveFile& save);
+// The whole save, or only the regions only names (the others left out, a
+// box not named null in its list).
+Json SaveJson(const SaveFile& save, const save::Regions& only = save::Regions::All());
 
 // A PC item list or the bag, as the document lists it.
 Json ItemsJson(const std::vector<save::ItemStack>& stacks);

@@ -7,7 +7,7 @@ namespace cli {
 
 int RunSet(const std::string& savePath, const std::vector<std::string>& assignments, bool dryRun, const SaveOptions& options) {
     const Json edits = EditsOfAssignments(assignments);
-    SaveFile save = OpenSave(savePath, options);
+    SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
     return RunEdits(save, edits, dryRun);
 }
 

@@ -3,24 +3,22 @@
 #include <algorithm>
 
 #include "cli/BadInput.h"
+#include "game/Badges.h"
 #include "save/Bcd.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
+#include "save/Options.h"
 #include "save/SaveLayout.h"
 
 namespace cli {
 
 namespace {
 
-// The options byte: letter delay in bits 0-3, Yellow's sound in 4-5, battle
-// style in 6, battle animation in 7.
-constexpr uint8_t kTextSpeedBits = 0x0F, kSoundBits = 0x30, kStyleBit = 0x40, kAnimationBit = 0x80;
-constexpr unsigned kSoundShift = 4;
 struct TextSpeed {
     uint8_t frames;
     const char* name;
 };
-constexpr TextSpeed kTextSpeeds[] = {{1, "fast"}, {3, "medium"}, {5, "slow"}};
+constexpr TextSpeed kTextSpeeds[] = {{save::kTextFast, "fast"}, {save::kTextMedium, "medium"}, {save::kTextSlow, "slow"}};
 const std::vector<std::string> kSounds = {"mono", "earphone1", "earphone2", "earphone3"};
 
 template <size_t N>
@@ -46,15 +44,15 @@ std::array<uint8_t, N> BcdOf(const Json& value, const std::string& key, const st
     return bytes;
 }
 
-Json OptionsJson(uint8_t options) {
+Json OptionsJson(uint8_t byte) {
+    const save::Options options = save::OptionsOf(byte);
     Json j;
-    const uint8_t frames = options & kTextSpeedBits;
     const auto speed = std::find_if(std::begin(kTextSpeeds), std::end(kTextSpeeds),
-                                    [&](const TextSpeed& s) { return s.frames == frames; });
-    j["text_speed"] = speed != std::end(kTextSpeeds) ? Json(speed->name) : Json(frames);
-    j["battle_animation"] = options & kAnimationBit ? "off" : "on";
-    j["battle_style"] = options & kStyleBit ? "set" : "shift";
-    j["sound"] = kSounds[(options & kSoundBits) >> kSoundShift];
+                                    [&](const TextSpeed& s) { return s.frames == options.textFrames; });
+    j["text_speed"] = speed != std::end(kTextSpeeds) ? Json(speed->name) : Json(options.textFrames);
+    j["battle_animation"] = options.animationOff ? "off" : "on";
+    j["battle_style"] = options.battleStyleSet ? "set" : "shift";
+    j["sound"] = kSounds[size_t(options.sound)];
     return j;
 }
 
@@ -67,7 +65,8 @@ size_t OneOf(const Json& value, const std::string& key, const std::vector<std::s
     return size_t(found - names.begin());
 }
 
-uint8_t OptionsOf(const Json& patch, uint8_t options, ValueReader& reader) {
+uint8_t OptionsOf(const Json& patch, uint8_t byte, ValueReader& reader) {
+    save::Options options = save::OptionsOf(byte);
     OnlyKnownKeys(patch, "trainer.options", {"text_speed", "battle_animation", "battle_style", "sound"});
     if (patch.contains("text_speed")) {
         const Json& v = patch["text_speed"];
@@ -78,24 +77,18 @@ uint8_t OptionsOf(const Json& patch, uint8_t options, ValueReader& reader) {
             frames = kTextSpeeds[k].frames;
         } else {
             ValueReader strict;
-            frames = uint8_t(strict.Number(v, key, kTextSpeedBits));
+            frames = uint8_t(strict.Number(v, key, save::kMostTextFrames));
             if (!strict.Saturations().empty()) throw BadInput{key, Shown(v), "fast, medium, slow or 0 to 15 frames a letter"};
         }
-        options = uint8_t((options & ~kTextSpeedBits) | frames);
+        options.textFrames = frames;
     }
-    if (patch.contains("battle_animation")) {
-        const bool off = OneOf(patch["battle_animation"], "trainer.options.battle_animation", {"on", "off"}, reader) == 1;
-        options = uint8_t(off ? options | kAnimationBit : options & ~kAnimationBit);
-    }
-    if (patch.contains("battle_style")) {
-        const bool set = OneOf(patch["battle_style"], "trainer.options.battle_style", {"shift", "set"}, reader) == 1;
-        options = uint8_t(set ? options | kStyleBit : options & ~kStyleBit);
-    }
-    if (patch.contains("sound")) {
-        const size_t sound = OneOf(patch["sound"], "trainer.options.sound", kSounds, reader);
-        options = uint8_t((options & ~kSoundBits) | sound << kSoundShift);
-    }
-    return options;
+    if (patch.contains("battle_animation"))
+        options.animationOff = OneOf(patch["battle_animation"], "trainer.options.battle_animation", {"on", "off"}, reader) == 1;
+    if (patch.contains("battle_style"))
+        options.battleStyleSet = OneOf(patch["battle_style"], "trainer.options.battle_style", {"shift", "set"}, reader) == 1;
+    if (patch.contains("sound"))
+        options.sound = save::Sound(OneOf(patch["sound"], "trainer.options.sound", kSounds, reader));
+    return save::ByteOf(options);
 }
 
 uint8_t BadgesOf(const Json& list, ValueReader& reader) {
@@ -131,16 +124,11 @@ save::PlayTime PlayTimeOf(const Json& patch, save::PlayTime t, ValueReader& read
 }  // namespace
 
 const std::vector<std::string>& BadgeNames() {
-    static const std::vector<std::string> names = {
-        "BOULDER",  // bit 0
-        "CASCADE",  // bit 1
-        "THUNDER",  // bit 2
-        "RAINBOW",  // bit 3
-        "SOUL",     // bit 4
-        "MARSH",    // bit 5
-        "VOLCANO",  // bit 6
-        "EARTH",    // bit 7
-    };
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> list;
+        for (const game::Badge& b : game::kBadges) list.push_back(b.name);
+        return list;
+    }();
     return names;
 }
 

@@ -13,6 +13,7 @@
 #include "save/JapaneseSave.h"
 #include "save/LoadCheck.h"
 #include "save/MemberCommit.h"
+#include "save/SaveDocument.h"
 #include "save/MemberView.h"
 #include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"
@@ -67,12 +68,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(count >= 1 && count <= save::kMaxPartyCount, "a party count outside 1..6 was accepted");
     FUZZ_CHECK(check.listedDex.size() == count, "the party list does not name every member");
 
-    std::vector<uint8_t> image(file.begin(), file.end());
+    // The editor window's commit of each member as shown, through the document it works on.
+    static save::SaveDocument document;
+    document.LoadBytes(file);
     for (uint8_t member = 0; member < count; ++member) {
-        const save::MemberEntries shown = save::ViewOfMember(save::ReadPartyMember(image, member));
-        if (save::CommitEntries(shown, shown, image, member) != save::CommitVerdict::Accepted) return 0;
-        CheckShownAgain(shown, save::ViewOfMember(save::ReadPartyMember(image, member)));
+        const save::MemberEntries shown = save::ViewOfMember(save::ReadPartyMember(document.Bytes(), member));
+        if (document.CommitEntries(member, shown, shown) != save::CommitVerdict::Accepted) return 0;
+        CheckShownAgain(shown, save::ViewOfMember(save::ReadPartyMember(document.Bytes(), member)));
     }
+    std::vector<uint8_t> image(document.Bytes().begin(), document.Bytes().end());
     if (!save::StampParty(image)) return 0;
     image[save::kChecksumByte] = save::SaveChecksum(image.data());
 

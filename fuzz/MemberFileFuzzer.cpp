@@ -13,7 +13,8 @@
 #include "SaveRegions.h"
 #include "game/SpeciesIndex.h"
 #include "member/MemberFile.h"
-#include "member/MemberExport.h"
+#include "save/Member.h"
+#include "save/SaveDocument.h"
 #include "member/MemberImport.h"
 #include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"
@@ -61,7 +62,7 @@ void CheckImported(const std::vector<uint8_t>& image, const uint8_t* data) {
     FUZZ_CHECK(slot.record.species == slot.listedSpecies,
                "the record and the party list name different species after the import");
 
-    const member::MemberFile again = member::ExportOfSlot(image, kSlot);
+    const member::MemberFile again = member::EncodeMemberFile(save::ReadPartyMember(image, kSlot));
     for (size_t offset = 0; offset < member::kMemberFileSize; ++offset)
         if (!ImportIgnores(offset))
             FUZZ_CHECK(Plain(again.data(), offset) == Plain(data, offset),
@@ -86,8 +87,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                "a member file was refused for no reason of its content");
     if (decoded.check != MemberFileCheck::Ok) return 0;
 
-    std::vector<uint8_t> image = PartySave();
-    member::ImportIntoSlot(decoded.member, image, kSlot);
+    // The editor window's import, through the document it works on.
+    static save::SaveDocument document;
+    document.LoadBytes(PartySave());
+    document.ImportAsIs(kSlot, decoded.member);
+    std::vector<uint8_t> image(document.Bytes().begin(), document.Bytes().end());
     CheckImported(image, data);
 
     const bool hasSpecies = game::kDexOfInternal[decoded.member.record.species] != 0;

@@ -81,13 +81,14 @@ void CheckEachRegionSetAsReadKeepsTheBytes(save::SaveDocument& d, std::span<cons
         FUZZ_CHECK(!d.SetItems(store, d.GetItems(store)), "a list of items as read was refused");
     const std::vector<save::Member> party = d.GetParty();
     for (uint8_t i = 0; i < party.size(); ++i)
-        FUZZ_CHECK(!d.SetMember(save::MemberSlot::Party(i), party[i]), "a party member as read was refused");
+        FUZZ_CHECK(!d.EditMember(save::MemberSlot::Party(i), party[i]), "a party member as read was refused");
     // The first member of each box: they all go through the same setter, and
     // every box read whole for each would make the target too slow to fuzz.
     for (uint8_t box = 0; box < 12; ++box)
         if (const auto first = d.GetMember(save::MemberSlot::Box(box, 0)))
-            FUZZ_CHECK(!d.SetMember(save::MemberSlot::Box(box, 0), first), "a box member as read was refused");
-    FUZZ_CHECK(!d.SetMember(save::MemberSlot::Daycare(), d.GetDaycare()), "the Day Care as read was refused");
+            FUZZ_CHECK(!d.EditMember(save::MemberSlot::Box(box, 0), *first), "a box member as read was refused");
+    if (const auto daycare = d.GetDaycare())
+        FUZZ_CHECK(!d.EditMember(save::MemberSlot::Daycare(), *daycare), "the Day Care as read was refused");
     if (auto pikachu = d.GetPikachu()) FUZZ_CHECK(!d.SetPikachu(*pikachu), "Pikachu as read was refused");
     FUZZ_CHECK(std::equal(loaded.begin(), loaded.end(), d.Bytes().begin(), d.Bytes().end()),
                "a region set as it was read changed the save");
@@ -148,20 +149,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             case 2: case 3: {
                 const uint8_t index = uint8_t(e[1] % 7);
-                verdict = d.SetMember(save::MemberSlot::Party(index), SoundMember(e + 1, true));
+                verdict = d.EditMember(save::MemberSlot::Party(index), SoundMember(e + 1, true));
                 list = "party";
                 place = "party." + std::to_string(index + 1);
                 break;
             }
             case 4: case 5: {
                 const uint8_t box = uint8_t(e[2] % 12), index = uint8_t(e[3] % 21);
-                verdict = d.SetMember(save::MemberSlot::Box(box, index), SoundMember(e, false));
+                verdict = d.EditMember(save::MemberSlot::Box(box, index), SoundMember(e, false));
                 list = "boxes." + std::to_string(box + 1);
                 place = list + "." + std::to_string(index + 1);
                 break;
             }
             case 6:
-                verdict = d.SetMember(save::MemberSlot::Daycare(), SoundMember(e, false));
+                verdict = d.EditMember(save::MemberSlot::Daycare(), SoundMember(e, false));
                 place = "daycare";
                 break;
             case 7:
@@ -186,9 +187,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int k = 1; k <= 6; ++k) edited.lists.insert("checksum.box" + std::to_string(bank * 6 + k));
     }
     FUZZ_CHECK(d.Stamp(), "the stamp without the party's failed");
-    for (const save::Finding& f : save::FindingsOf(d.Bytes())) {
-        if (!edited.Touched(f.where)) continue;
-        std::fprintf(stderr, "finding where an edit wrote: %s: %s\n", f.where.c_str(), f.what.c_str());
+    // Only the regions the edits touched: the others were never written.
+    for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.GameEdition(), d.TouchedRegions())) {
+        if (save::IsInformation(f.kind) || !edited.Touched(f.where)) continue;
+        std::fprintf(stderr, "finding where an edit wrote: %s: kind %d\n", f.where.c_str(), int(f.kind));
         FUZZ_CHECK(false, "an edit left a finding where it wrote");
     }
     return 0;

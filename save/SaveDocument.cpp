@@ -381,8 +381,10 @@ void SaveDocument::MarkOwned(uint8_t species) {
 }
 
 EditVerdict SaveDocument::EditMember(const MemberSlot& slot, const Member& after) {
-    if (EditVerdict absent = PlaceIsThere(slot)) return absent;
     const std::optional<Member> before = GetMember(slot);
+    // A member given as it is is no edit, wherever it lies.
+    if (before == after) return std::nullopt;
+    if (EditVerdict absent = PlaceIsThere(slot)) return absent;
     std::vector<Member> members = ListAt(slot);
     const uint8_t capacity = CapacityOf(slot.place);
     if (!before && (slot.index != members.size() || slot.index >= capacity))
@@ -441,8 +443,12 @@ ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::
         file::ReadBoundedFile(path, member::kMemberFileSize, member::kMemberFileSize));
     if (decoded.check != member::MemberFileCheck::Ok) return {decoded.check, std::nullopt};
     // The file carries a party member: what it does not hold (box level,
-    // types) starts from the slot's, as a party member of the slot.
-    const Member before = GetMember(slot).value_or(Member{});
+    // types, the names' last byte) starts from the slot's, as a party member
+    // of the slot; an empty slot's names hold end marks, as the game's do.
+    Member empty;
+    empty.nickname.fill(kNameTerminator);
+    empty.otName.fill(kNameTerminator);
+    const Member before = GetMember(slot).value_or(empty);
     Member party = Carried(before, slot.place, Place::Party);
     member::ImportMember(decoded.member, party);
     return {member::MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};

@@ -11,10 +11,13 @@ the same bytes, the bytes of another file, or given bytes at given offsets
 usage: cli_cases.py QUORVANE_SAVE MAKE_SOUND_SAVE
 """
 import os
+import random
 import re
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 PROGRAM, MAKE_SAVE = sys.argv[1], sys.argv[2]
 
@@ -163,7 +166,45 @@ CASES = [
     Case("a command line that does not parse", ["set", "{save}", "money"], 2, r"is no KEY=VALUE", SAME),
     Case("a command that is none", ["shwo", "{save}"], 2, r"^quorvane-save: ", SAME),
     Case("an unknown --game", ["show", "{save}", "--game", "green"], 2, r"^quorvane-save: ", SAME),
+    # Files the game sees no save in are refused in one line and left as they were.
+    *[Case(f"{command} on {kind}", [command, "{folder}/x.sav"] + extra, 1,
+           rf"^quorvane-save: SAVE=.*x\.sav refused: allowed {allowed}", SAME,
+           first=[["make", "{folder}/x.sav", kind]], target="{folder}/x.sav")
+      for kind, allowed in [("noise", r"a save of Pokemon Red, Blue or Yellow \(the game sees no save in this file"),
+                            ("blank", r"a save of a game \(this file is blank: no game was saved into it yet\)"),
+                            ("png", r"a save of Pokemon Red, Blue or Yellow \(the game sees no save in this file")]
+      for command, extra in [("show", []), ("set", ["trainer.money=5"])]],
+    # A save whose checksum the game refuses: said first; written only when asked, and then the game takes it.
+    Case("show of a save the game refuses for its checksum", ["show", "{save}"], 0,
+         r"\Aquorvane-save: warning: the game refuses .*save\.sav \(its checksum does not match its data",
+         SAME, first=[["flip", "{save}", "2700"]]),
+    Case("set into a save the game refuses for its checksum", ["set", "{save}", "trainer.money=5"], 1,
+         r"refused: allowed a save the game takes .*give --fix-checksum to write anyway", SAME,
+         first=[["flip", "{save}", "2700"]]),
+    Case("set --fix-checksum into a save the game refuses for its checksum",
+         ["--fix-checksum", "set", "{save}", "trainer.money=5"], 0, r"^trainer\.money: 3000 -> 5$",
+         {MONEY: b"\x00\x00\x05"}, first=[["flip", "{save}", "2700"]]),
 ]
+
+
+def not_a_save(kind):
+    """Bytes the game sees no save in: noise, an emulator's blank file, a PNG.
+    The noise is drawn until no end mark falls into the player's name."""
+    if kind == "blank":
+        return b"\xff" * 32768
+    for seed in range(100):
+        rng = random.Random(seed)
+        if kind == "noise":
+            data = bytes(rng.randrange(256) for _ in range(32768))
+        else:
+            pixels = bytes(rng.randrange(256) for _ in range(20000))
+            def chunk(tag, body):
+                return struct.pack(">I", len(body)) + tag + body + struct.pack(">I", zlib.crc32(tag + body))
+            data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 100, 50, 8, 2, 0, 0, 0)) +
+                    chunk(b"IDAT", zlib.compress(pixels, 0)[:20000]) + chunk(b"IEND", b""))
+        if 0x50 not in data[0x2598:0x25A3]:
+            return data
+    raise AssertionError("no seed gives a file without an end mark in the player's name")
 
 
 def run(args):
@@ -181,6 +222,15 @@ def prepare(case, folder, save, holders):
         elif step[0] == "copy":
             with open(step[1], "rb") as src, open(step[2], "wb") as dst:
                 dst.write(src.read())
+        elif step[0] == "make":
+            with open(step[1], "wb") as out:
+                out.write(not_a_save(step[2]))
+        elif step[0] == "flip":
+            with open(step[1], "r+b") as out:
+                out.seek(int(step[2], 16))
+                byte = out.read(1)[0]
+                out.seek(int(step[2], 16))
+                out.write(bytes([byte ^ 1]))
         elif step[0] == "write":
             with open(step[1], "w") as out:
                 out.write(step[2])

@@ -1,0 +1,83 @@
+// The document's verbs that reach files: the write refuses what the game
+// refused, and a member file goes in and out of any slot.
+#include <gtest/gtest.h>
+
+#include "member/MemberFile.h"
+#include "save/SaveDocument.h"
+#include "support/ScopedDataHome.h"
+#include "support/SoundSave.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using save::MemberSlot;
+
+class SaveDocumentFiles : public testing::Test {
+protected:
+    save::SaveDocument Opened(const Bytes& bytes) {
+        folder.Put("red.sav", bytes);
+        save::SaveDocument d;
+        EXPECT_TRUE(save::TakesImage(d.Load(path).verdict));
+        return d;
+    }
+    TempFolder folder;
+    TempFolder home;
+    ScopedDataHome useDataHome{home.PathOf("data")};
+    const std::string path = folder.PathOf("red.sav");
+};
+
+// Stamping a checksum over bytes the game refused would make it take them.
+TEST_F(SaveDocumentFiles, ASaveWhoseChecksumTheGameRefusedIsWrittenOnlyWhenAskedFor) {
+    Bytes damaged = fixture::SoundSave();
+    damaged[0x2700] ^= 0x01;
+    save::SaveDocument d = Opened(damaged);
+    ASSERT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x14, 9}}));
+    EXPECT_EQ(d.Write().refusal, save::WriteRefusal::ChecksumRefused);
+    EXPECT_EQ(folder.Contents("red.sav"), damaged);
+
+    const save::WriteResult written = d.Write({.stampRefusedChecksum = true});
+    ASSERT_EQ(written.refusal, save::WriteRefusal::None);
+    ASSERT_EQ(written.disk.outcome, file::WriteOutcome::Written);
+    save::SaveDocument again;
+    EXPECT_TRUE(again.Load(path).checksumAccepted);
+}
+
+TEST_F(SaveDocumentFiles, NothingIsWrittenIntoAFileTheGameSeesNoSaveIn) {
+    Bytes noName = fixture::SoundSave();
+    std::fill(&noName[0x2598], &noName[0x25A3], 0x80);
+    fixture::SealMainData(noName);
+    save::SaveDocument d = Opened(noName);
+    ASSERT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x14, 9}}));
+    EXPECT_EQ(d.Write().refusal, save::WriteRefusal::GameSeesNoSave);
+    EXPECT_EQ(folder.Contents("red.sav"), noName);
+}
+
+TEST_F(SaveDocumentFiles, AMemberFileCarriesAMemberFromAPartySlotIntoABoxAndBack) {
+    save::SaveDocument d = Opened(fixture::SoundSave());
+    const save::Member party = d.GetParty()[0];
+    const std::string pkm = folder.PathOf("bulba.pkm");
+    ASSERT_EQ(d.ExportMemberFile(MemberSlot::Party(0), pkm), save::ExportOutcome::Written);
+    EXPECT_EQ(folder.Contents("bulba.pkm").size(), member::kMemberFileSize);
+    EXPECT_EQ(d.ExportMemberFile(MemberSlot::Party(3), pkm), save::ExportOutcome::SlotEmpty);
+
+    const save::ImportVerdict in = d.ImportMemberFile(MemberSlot::Box(4, 0), pkm);
+    ASSERT_EQ(in.file, member::MemberFileCheck::Ok);
+    ASSERT_FALSE(in.member);
+    const save::Member boxed = d.GetBox(4)->at(0);
+    EXPECT_EQ(boxed.record.boxLevel, 5);
+    EXPECT_EQ(boxed.record.level, 0);  // a box keeps no party stats
+    EXPECT_EQ(boxed.nickname, party.nickname);
+
+    // Out of the box again as the PC withdraws it: the same member.
+    const std::string back = folder.PathOf("back.pkm");
+    ASSERT_EQ(d.ExportMemberFile(MemberSlot::Box(4, 0), back), save::ExportOutcome::Written);
+    EXPECT_EQ(folder.Contents("back.pkm"), folder.Contents("bulba.pkm"));
+
+    folder.Put("short.pkm", Bytes(74, 0));
+    EXPECT_EQ(d.ImportMemberFile(MemberSlot::Party(1), folder.PathOf("short.pkm")).file,
+              member::MemberFileCheck::WrongLength);
+    EXPECT_EQ(d.GetParty().size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+// The document's verbs and what the game draws from them, at the model's
+// level: members edited anywhere, moved between any places, the trainer's
+// members carried along a rename, and what a load makes of files the game
+// sees no save in.
+#include "save/SaveDocument.h"
+
+#include <gtest/gtest.h>
+
+#include "save/GameText.h"
+#include "save/SaveFindings.h"
+#include "support/SoundSave.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+using save::MemberSlot;
+
+constexpr size_t kBox2 = 0x4462;  // box 2's bank slot
+
+save::SaveDocument Loaded(const Bytes& bytes) {
+    save::SaveDocument document;
+    EXPECT_TRUE(save::TakesImage(document.LoadBytes(bytes).verdict));
+    return document;
+}
+
+save::NameSlot Name(const char* text) {
+    save::NameSlot slot{};
+    slot.fill(save::kNameTerminator);
+    save::EncodeName(text, slot.data());
+    return slot;
+}
+
+// A sound save with two BULBASAUR (level 5, 19 HP) in box 2.
+Bytes WithBox2() {
+    Bytes bytes = fixture::SoundSave();
+    fixture::PutBox(bytes, kBox2, 2);
+    fixture::SealBanks(bytes);
+    return bytes;
+}
+
+std::vector<save::FindingKind> KindsAt(const save::SaveDocument& d, const std::string& where) {
+    std::vector<save::FindingKind> kinds;
+    for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.GameEdition()))
+        if (f.where == where) kinds.push_back(f.kind);
+    return kinds;
+}
+
+// A boxed member's HP follows its level and is held to the maximum the
+// formula gives there, as the game's withdrawal would show it.
+TEST(EditMember, ABoxedMembersHpMovesWithItsLevelAndIsHeldToItsMaximum) {
+    save::SaveDocument d = Loaded(WithBox2());
+    save::Member m = d.GetBox(1)->at(0);
+    m.record.boxLevel = 2;
+    ASSERT_FALSE(d.EditMember(MemberSlot::Box(1, 0), m));
+    const save::PartyRecord lowered = d.GetBox(1)->at(0).record;
+    EXPECT_EQ(lowered.boxLevel, 2);
+    EXPECT_EQ(lowered.experience, 9u);  // the least of level 2, medium slow
+    EXPECT_EQ(lowered.currentHp, 13);   // full stays full: 19 of 19 at 5, 13 of 13 at 2
+
+    m = d.GetBox(1)->at(0);
+    m.record.currentHp = 999;
+    EXPECT_EQ(d.EditMember(MemberSlot::Box(1, 0), m),
+              (save::Refusal{"boxes.2.1.hp", "999", 0, 13, save::Reason::OutOfRange}));
+    EXPECT_TRUE(KindsAt(d, "boxes.2.1").empty());
+}
+
+// An export edited in one place behaves as an edit of that one field.
+TEST(EditMember, AMemberGivenWholeWithOnlyItsLevelChangedBringsExperienceStatsAndHpAlong) {
+    save::SaveDocument d = Loaded(fixture::SoundSave());
+    save::Member whole = d.GetParty()[0];
+    whole.record.level = 55;
+    ASSERT_FALSE(d.EditMember(MemberSlot::Party(0), whole));
+    const save::PartyRecord r = d.GetParty()[0].record;
+    EXPECT_EQ(r.level, 55);
+    EXPECT_EQ(r.experience, 159635u);  // the least of level 55, medium slow: 6/5 n³ - 15 n² + 100 n - 140
+    EXPECT_EQ(r.maxHp, 114);           // 45 * 2 * 55 / 100 + 55 + 10
+    EXPECT_EQ(r.currentHp, 114);
+    ASSERT_TRUE(d.Stamp());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
+}
+
+TEST(MoveMember, MovesBetweenThePartyTheBoxesAndTheDayCareAsTheGameKeepsEach) {
+    save::SaveDocument d = Loaded(WithBox2());
+    // A box member into the Day Care keeps its box record.
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Box(1, 1), MemberSlot::Daycare()));
+    ASSERT_TRUE(d.GetDaycare());
+    EXPECT_EQ(d.GetDaycare()->record.boxLevel, 5);
+    EXPECT_EQ(d.GetBox(1)->size(), 1u);
+    EXPECT_EQ(d.Bytes()[0x2CF4], 1);
+    // The Day Care keeps one.
+    EXPECT_EQ(d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Daycare()),
+              (save::Refusal{"daycare", "", 0, 1, save::Reason::DaycareFull}));
+    // Out into the party at the front: its level from its experience, its stats computed.
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Daycare(), MemberSlot::Party(0)));
+    EXPECT_FALSE(d.GetDaycare());
+    ASSERT_EQ(d.GetParty().size(), 2u);
+    const save::PartyRecord out = d.GetParty()[0].record;
+    EXPECT_EQ(out.level, 5);
+    EXPECT_EQ((save::StatValues{out.maxHp, out.attack, out.defense, out.speed, out.special}),
+              (save::StatValues{19, 9, 9, 9, 11}));
+    // Reordered within the party.
+    const save::Member second = d.GetParty()[1];
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Party(1), MemberSlot::Party(0)));
+    EXPECT_EQ(d.GetParty()[0], second);
+    // A slot past the end of where it goes is refused, and nothing is written.
+    const Bytes before(d.Bytes().begin(), d.Bytes().end());
+    EXPECT_EQ(d.MoveMember(MemberSlot::Party(0), MemberSlot::Box(1, 5)),
+              (save::Refusal{"boxes.2.6", "6", 1, 2, save::Reason::SlotBeyondList}));
+    EXPECT_EQ(Bytes(d.Bytes().begin(), d.Bytes().end()), before);
+}
+
+TEST(MoveMember, APartyMemberPutInABoxKeepsWhatABoxKeeps) {
+    save::SaveDocument d = Loaded(WithBox2());
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Party(1)));
+    save::Member m = d.GetParty()[1];
+    m.record.level = 9, m.record.experience = 500;
+    ASSERT_FALSE(d.EditMember(MemberSlot::Party(1), m));
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Party(1), MemberSlot::Box(1, 1)));
+    const save::PartyRecord boxed = d.GetBox(1)->at(1).record;
+    EXPECT_EQ(boxed.boxLevel, 9);
+    EXPECT_EQ(boxed.level, 0);
+    EXPECT_EQ(boxed.maxHp, 0);
+}
+
+// A Yellow save whose party PIKACHU is the starter: species, OT ID and OT
+// name the trainer's.
+Bytes YellowWithStarter() {
+    Bytes bytes = fixture::SoundSave();
+    bytes[0x29C3] = 0x54;         // the starter received was PIKACHU
+    bytes[0x271C] = 90;           // Yellow's block: happiness
+    bytes[0x2F2D] = 0x54;         // the party's first member a PIKACHU
+    bytes[0x2F34] = 0x54;
+    bytes[0x2F34 + 5] = bytes[0x2F34 + 6] = 0x17;
+    fixture::SealMainData(bytes);
+    return bytes;
+}
+
+TEST(SetTrainer, ARenameCarriesTheTrainersOwnMembersAlongUnlessAskedNotTo) {
+    save::SaveDocument d = Loaded(YellowWithStarter());
+    ASSERT_EQ(d.GameEdition(), save::Edition::Yellow);
+    EXPECT_EQ(d.TrainersOwnMembers(), std::vector<MemberSlot>{MemberSlot::Party(0)});
+    EXPECT_TRUE(KindsAt(d, "party").empty());
+
+    save::Trainer t = d.GetTrainer();
+    t.name = Name("RED");
+    ASSERT_FALSE(d.SetTrainer(t));
+    EXPECT_EQ(d.GetParty()[0].otName, t.name);
+    EXPECT_TRUE(d.TouchedRegions().Has(save::Region::Party));
+    EXPECT_TRUE(KindsAt(d, "party").empty());
+
+    t.name = Name("ASH");
+    ASSERT_FALSE(d.SetTrainer(t, save::Carry::Nothing));
+    EXPECT_EQ(d.GetParty()[0].otName, Name("RED"));
+    EXPECT_EQ(KindsAt(d, "party"), std::vector<save::FindingKind>{save::FindingKind::NoStarterPikachu});
+}
+
+TEST(SetTrainer, ANewIdCarriesTheTrainersOwnMembersElseTheyBecomeTradedOnes) {
+    Bytes bytes = WithBox2();
+    bytes[kBox2 + 0x16 + 3] = 12;  // the first boxed member at level 12
+    fixture::SealBanks(bytes);
+    for (const save::Carry carry : {save::Carry::Members, save::Carry::Nothing}) {
+        save::SaveDocument d = Loaded(bytes);
+        save::Trainer t = d.GetTrainer();
+        t.id = 1;
+        ASSERT_FALSE(d.SetTrainer(t, carry));
+        const bool carried = carry == save::Carry::Members;
+        EXPECT_EQ(d.GetBox(1)->at(0).record.otId, carried ? 1 : 4660);
+        EXPECT_EQ(KindsAt(d, "boxes.2.1"),
+                  carried ? std::vector<save::FindingKind>{} : std::vector<save::FindingKind>{save::FindingKind::ObeysNot});
+    }
+}
+
+TEST(SaveDocument, TellsWhatTheGameSeesInAFile) {
+    Bytes blank(32768, 0xFF);
+    Bytes noName = fixture::SoundSave();
+    std::fill(&noName[0x2598], &noName[0x25A3], 0x80);
+    Bytes damaged = fixture::SoundSave();
+    damaged[0x2700] ^= 0x01;
+    struct Case {
+        const char* name;
+        const Bytes& bytes;
+        save::GameSees game;
+        bool checksumAccepted;
+    } cases[] = {
+        {"a sound save", fixture::SoundSave(), save::GameSees::ASave, true},
+        {"an emulator's blank file", blank, save::GameSees::NoGameSaved, false},
+        {"no end mark in the player's name", noName, save::GameSees::NoSave, false},
+        {"a byte changed under the main checksum", damaged, save::GameSees::ASave, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save::SaveDocument d;
+        const save::LoadCheck check = d.LoadBytes(c.bytes);
+        EXPECT_EQ(check.game, c.game);
+        EXPECT_EQ(check.checksumAccepted, c.checksumAccepted);
+        EXPECT_EQ(d.Loaded(), check);
+    }
+}
+
+TEST(SaveDocument, NamesTheRegionsItsEditsTouched) {
+    save::SaveDocument d = Loaded(WithBox2());
+    EXPECT_FALSE(d.TouchedRegions().Any());
+    ASSERT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x14, 6}}));
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Party(1)));
+    for (save::Region r : {save::Region::Bag, save::Region::Party, save::BoxRegion(1)})
+        EXPECT_TRUE(d.TouchedRegions().Has(r)) << int(r);
+    for (save::Region r : {save::Region::Trainer, save::Region::PcItems, save::BoxRegion(0), save::Region::Daycare})
+        EXPECT_FALSE(d.TouchedRegions().Has(r)) << int(r);
+    d.ForgetTouched();
+    EXPECT_FALSE(d.TouchedRegions().Any());
+}
+
+}  // namespace
