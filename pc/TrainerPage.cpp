@@ -14,7 +14,7 @@
 #include <QSpinBox>
 
 #include "game/Badges.h"
-#include "game/TrainerOptions.h"
+#include "save/Options.h"
 #include "save/Bcd.h"
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
@@ -114,13 +114,12 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
 
     auto* options = new QGroupBox(tr("Options"));
     auto* optionForm = new QFormLayout(options);
-    textSpeed_ = Choices({{tr("Fast"), game::kTextSpeedFast}, {tr("Medium"), game::kTextSpeedMedium},
-                          {tr("Slow"), game::kTextSpeedSlow}},
+    textSpeed_ = Choices({{tr("Fast"), save::kTextFast}, {tr("Medium"), save::kTextMedium}, {tr("Slow"), save::kTextSlow}},
                          this);
     AddLabelled(optionForm, tr("Te&xt speed"), textSpeed_);
-    animation_ = Choices({{tr("On"), 0}, {tr("Off"), game::kBattleAnimationOff}}, this);
+    animation_ = Choices({{tr("On"), 0}, {tr("Off"), 1}}, this);
     AddLabelled(optionForm, tr("Battle &animation"), animation_);
-    style_ = Choices({{tr("Shift"), 0}, {tr("Set"), game::kBattleStyleSet}}, this);
+    style_ = Choices({{tr("Shift"), 0}, {tr("Set"), 1}}, this);
     AddLabelled(optionForm, tr("Battle st&yle"), style_);
     sound_ = Choices({{tr("Mono"), 0}, {tr("Earphone 1"), 1}, {tr("Earphone 2"), 2}, {tr("Earphone 3"), 3}}, this);
     soundLabel_ = AddLabelled(optionForm, tr("Soun&d"), sound_);
@@ -169,17 +168,21 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
             ChangeTrainer((on ? tr("%1 ticked") : tr("%1 cleared")).arg(badges_[b]->text()),
                           [b, on](save::Trainer& t) { t.badges = uint8_t(on ? t.badges | 1u << b : t.badges & ~(1u << b)); });
         });
-    auto option = [this](QComboBox* box, uint8_t mask, uint8_t shift, const QString& what) {
-        connect(box, &QComboBox::activated, this, [this, box, mask, shift, what](int) {
-            const uint8_t value = uint8_t(box->currentData().toInt() << shift);
-            ChangeTrainer(tr("%1: %2").arg(what, box->currentText()),
-                          [mask, value](save::Trainer& t) { t.options = uint8_t((t.options & ~mask) | value); });
+    using Put = void (*)(save::Options&, int);
+    auto option = [this](QComboBox* box, Put put, const QString& what) {
+        connect(box, &QComboBox::activated, this, [this, box, put, what](int) {
+            const int value = box->currentData().toInt();
+            ChangeTrainer(tr("%1: %2").arg(what, box->currentText()), [put, value](save::Trainer& t) {
+                save::Options o = save::OptionsOf(t.options);
+                put(o, value);
+                t.options = save::ByteOf(o);
+            });
         });
     };
-    option(textSpeed_, game::kTextSpeedMask, 0, tr("text speed"));
-    option(animation_, game::kBattleAnimationOff, 0, tr("battle animation"));
-    option(style_, game::kBattleStyleSet, 0, tr("battle style"));
-    option(sound_, game::kSoundMask, game::kSoundShift, tr("sound"));
+    option(textSpeed_, [](save::Options& o, int v) { o.textFrames = uint8_t(v); }, tr("text speed"));
+    option(animation_, [](save::Options& o, int v) { o.animationOff = v != 0; }, tr("battle animation"));
+    option(style_, [](save::Options& o, int v) { o.battleStyleSet = v != 0; }, tr("battle style"));
+    option(sound_, [](save::Options& o, int v) { o.sound = save::Sound(v); }, tr("sound"));
     auto clock = [this](QSpinBox* box, const QString& what, uint8_t save::PlayTime::*field) {
         connect(box, &QSpinBox::valueChanged, this, [this, what, field](int v) {
             ChangeTrainer(tr("%1 %2 → %3").arg(what).arg(session_.Document().GetTrainer().playTime.*field).arg(v),
@@ -258,10 +261,11 @@ void TrainerPage::Refresh() {
         const QSignalBlocker quiet(badges_[b]);
         badges_[b]->setChecked(t.badges & (1u << b));
     }
-    ShowChoice(textSpeed_, t.options & game::kTextSpeedMask);
-    ShowChoice(animation_, t.options & game::kBattleAnimationOff);
-    ShowChoice(style_, t.options & game::kBattleStyleSet);
-    ShowChoice(sound_, (t.options & game::kSoundMask) >> game::kSoundShift);
+    const save::Options options = save::OptionsOf(t.options);
+    ShowChoice(textSpeed_, options.textFrames);
+    ShowChoice(animation_, options.animationOff ? 1 : 0);
+    ShowChoice(style_, options.battleStyleSet ? 1 : 0);
+    ShowChoice(sound_, int(options.sound));
     const bool yellow = d.GameEdition() == save::Edition::Yellow;
     sound_->setVisible(yellow);
     soundLabel_->setVisible(yellow);

@@ -326,6 +326,10 @@
         <source>%1 down</source>
         <translation>%1 dolů</translation>
     </message>
+    <message>
+        <source>Item to add</source>
+        <translation>Předmět k přidání</translation>
+    </message>
 </context>
 <context>
     <name>pc::MainWindow</name>

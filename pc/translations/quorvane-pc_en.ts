@@ -326,6 +326,10 @@
         <source>%1 down</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Item to add</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>pc::MainWindow</name>

@@ -71,6 +71,23 @@ TEST(BoxesPage, ADropOfAPartySlotOnABoxSlotIsTheModelsMove) {
     EXPECT_EQ(boxes->ButtonOf(MemberSlot::Party(1))->accessibleName(), "Party, slot 2: BULBASAUR IVY, level 5");
 }
 
+// The Day Care takes a member dropped on it as the game's Day Care does.
+TEST(BoxesPage, ADropOnTheDayCareIsTheModelsMoveThere) {
+    PcWithSave pc(PcSave());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    auto* mime = new QMimeData;
+    mime->setData(pc::SlotButton::kSlotMime, pc::SlotButton::MimeOfSlot(MemberSlot::Party(2)));
+    Drop(boxes->ButtonOf(MemberSlot::Daycare()), mime);
+    delete mime;
+    const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
+        return d.MoveMember(MemberSlot::Party(2), MemberSlot::Daycare());
+    });
+    EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
+    EXPECT_EQ(boxes->ButtonOf(MemberSlot::Daycare())->accessibleName(), "Day Care: BULBASAUR VENUS, level 5");
+    pc.Undo();
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+}
+
 // Cut and paste by keys: the chosen slot cut, another chosen, pasted.
 TEST(BoxesPage, CutAndPasteMoveTheCutMemberToTheSlotChosen) {
     PcWithSave pc(PcSave());
