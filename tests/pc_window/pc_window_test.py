@@ -191,6 +191,16 @@ def keys(log, *args):
     subprocess.run(["xdotool", *args], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
 
 
+def press_until(window, log, key, condition, what):
+    """Presses key until condition holds: a key sent while the window is
+    still switching pages can land before the control it reaches shows."""
+    for _ in range(3):
+        keys(log, "key", key)
+        if window.wait_for(condition, REACT_SECONDS / 3):
+            return
+    raise Failed(what)
+
+
 def drag(log, source, target):
     """Presses on source, moves in steps as a hand does, releases on target."""
     (sx, sy), (tx, ty) = source, target
@@ -231,8 +241,8 @@ def run_inside(scratch, program, cli, make_sound_save, tree_path):
         # The money, by its label's key, typed and entered.
         keys(log, "key", "ctrl+1")
         money = window.must(lambda: window.named("spin button", "Money"), "no spin button named \"Money\"")
-        keys(log, "key", "alt+o")
-        window.must(lambda: money.getState().contains(pyatspi.STATE_FOCUSED), "Alt+O did not reach the money")
+        press_until(window, log, "alt+o", lambda: money.getState().contains(pyatspi.STATE_FOCUSED),
+                    "Alt+O did not reach the money")
         keys(log, "key", "ctrl+a")
         keys(log, "type", "5000")
         keys(log, "key", "Return")
@@ -253,8 +263,8 @@ def run_inside(scratch, program, cli, make_sound_save, tree_path):
         # Box 3 by the chooser's key, then a drag from the party onto its eighth slot.
         keys(log, "key", "ctrl+2")
         chooser = window.must(lambda: window.named("combo box", "Box"), "no combo box named \"Box\"")
-        keys(log, "key", "alt+b")
-        window.must(lambda: chooser.getState().contains(pyatspi.STATE_FOCUSED), "Alt+B did not reach the box chooser")
+        press_until(window, log, "alt+b", lambda: chooser.getState().contains(pyatspi.STATE_FOCUSED),
+                    "Alt+B did not reach the box chooser")
         keys(log, "key", "Down", "Down")
         target = window.must(lambda: window.named("push button", TARGET_EMPTY), f"no slot {TARGET_EMPTY!r}")
         source = window.must(lambda: window.named("push button", DRAGGED), f"no slot {DRAGGED!r}")
