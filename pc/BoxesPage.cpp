@@ -28,11 +28,11 @@ namespace {
 
 using Place = save::MemberSlot::Place;
 
-// Enter on a slot asks for its member; arrows move between slots as Tab does.
+// Enter on a slot asks for its member.
 class SlotKeys : public QObject {
 public:
-    SlotKeys(BoxesPage* page) : QObject(page), page_(page) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
+    explicit SlotKeys(BoxesPage* page) : QObject(page), page_(page) {}
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers() & ~Qt::KeypadModifier) return false;
@@ -41,7 +41,6 @@ public:
             return true;
         }
         return false;
-        (void)watched;
     }
 
 private:

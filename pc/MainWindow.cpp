@@ -145,12 +145,10 @@ void MainWindow::BuildMenus() {
     member->addSeparator();
     add(tr("&Import…"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { boxes_->ImportIntoChosen(); });
     add(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { boxes_->ExportChosen(); });
-    QAction* previousBox = add(tr("Pre&vious box"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-                               [this] { boxes_->ShowBox((boxes_->ShownBox() + save::kBoxCount - 1) % save::kBoxCount); });
-    QAction* nextBox = add(tr("&Next box"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-                           [this] { boxes_->ShowBox((boxes_->ShownBox() + 1) % save::kBoxCount); });
-    (void)previousBox;
-    (void)nextBox;
+    add(tr("Pre&vious box"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+        [this] { boxes_->ShowBox((boxes_->ShownBox() + save::kBoxCount - 1) % save::kBoxCount); });
+    add(tr("&Next box"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+        [this] { boxes_->ShowBox((boxes_->ShownBox() + 1) % save::kBoxCount); });
 
     QMenu* game = menuBar()->addMenu(tr("&Game"));
     edition_ = new QActionGroup(this);

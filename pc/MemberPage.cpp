@@ -114,7 +114,6 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     statGrid->addWidget(new QLabel(tr("DV")), 0, 1);
     statGrid->addWidget(new QLabel(tr("Stat exp.")), 0, 2);
     statGrid->addWidget(new QLabel(tr("By formula")), 0, 3);
-    storedStats_ = new QGroupBox;  // only a holder of the party's stored stats' visibility
     statGrid->addWidget(new QLabel(tr("Stored")), 0, 4);
     hpDv_ = new QLabel;
     for (int s = 0; s < 5; ++s) {
@@ -175,8 +174,6 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     });
     connect(nickname_, &QLineEdit::editingFinished, this, [this] { EditName(nickname_, tr("nickname"), true); });
     connect(otName_, &QLineEdit::editingFinished, this, [this] { EditName(otName_, tr("OT name"), false); });
-    const bool party = true;
-    (void)party;
     EditNumber(otId_, tr("OT ID"), [](const save::Member& m) { return m.record.otId; },
                [](save::Member& m, uint32_t v) { m.record.otId = uint16_t(v); });
     EditNumber(level_, tr("level"),

@@ -54,7 +54,6 @@ private:
     std::array<QLabel*, 5> formula_{};
     std::array<QSpinBox*, 5> stats_{};
     std::array<QLabel*, 5> statNote_{};
-    QGroupBox* storedStats_;
     QSpinBox* hp_;
     QComboBox* status_;
     std::array<MoveRow, 4> moves_{};

@@ -39,7 +39,7 @@ QLabel* AddLabelled(QFormLayout* form, const QString& label, QWidget* field);
 QString Spoken(const QString& label);
 // A spin box for 0..most that commits when the user leaves it or presses Enter.
 QSpinBox* NumberField(int least, int most, QWidget* parent);
-// Sets a value without firing the control's signals, unless it has the focus.
+// Sets a value without firing the control's signals.
 void ShowNumber(QSpinBox* box, int value);
 
 }  // namespace pc
