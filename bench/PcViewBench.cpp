@@ -1,7 +1,8 @@
 // Quorvane PC's two everyday views against filling the same widgets from
 // members already in memory: switching the box shown, and choosing a slot
 // whose member the Member page shows. What lies between the two is the
-// read through the document.
+// read through the document. The repaints the widgets ask for wait for the
+// event loop, in both alike, and are not timed.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -40,9 +41,6 @@ void BM_PcSwitchBox(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         pc.window.Boxes()->ShowBox(kBoxes[i++ % kBoxes.size()]);
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
     }
     if (!pc.opened) state.SkipWithError("the save did not open");
 }
@@ -57,9 +55,6 @@ void BM_PcBoxFromMemory(benchmark::State& state) {
     for (auto _ : state) {
         const size_t b = i++ % kBoxes.size();
         pc.window.Boxes()->ShowBoxMembers(kBoxes[b], members[b]);
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
     }
     if (!pc.opened) state.SkipWithError("the save did not open");
 }
@@ -71,9 +66,6 @@ void BM_PcChooseSlot(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         pc.window.Choice().Choose(kSlots[i++ % kSlots.size()]);
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
     }
     if (!pc.opened) state.SkipWithError("the save did not open");
 }
@@ -88,9 +80,6 @@ void BM_PcMemberFromMemory(benchmark::State& state) {
     for (auto _ : state) {
         const size_t s = i++ % kSlots.size();
         pc.window.Member()->Show(kSlots[s], members[s]);
-        state.PauseTiming();
-        QCoreApplication::processEvents();
-        state.ResumeTiming();
     }
     if (!pc.opened) state.SkipWithError("the save did not open");
 }
