@@ -21,13 +21,17 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
     return text;
 }
 
-// A name as the finders compare it: upper case, é as E, the signs as letters.
+// A name as the finders compare it: upper case, é as E, the signs as
+// letters, and without the spaces, hyphens, periods and apostrophes that
+// people type or leave out as they please (POKEBALL, MR MIME, SOFT-BOILED).
+// No two names of one kind fold alike.
 std::string Folded(std::string_view name) {
     std::string text(name);
     text = Replaced(text, "é", "E");
     text = Replaced(text, "É", "E");
-    text = Replaced(text, kFemaleSign, " F");
-    text = Replaced(text, kMaleSign, " M");
+    text = Replaced(text, kFemaleSign, "F");
+    text = Replaced(text, kMaleSign, "M");
+    std::erase_if(text, [](char c) { return c == ' ' || c == '-' || c == '.' || c == '\''; });
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
     return text;
@@ -130,5 +134,7 @@ std::string NearestName(std::string_view given, const std::vector<std::string>& 
     }
     return nearest;
 }
+
+size_t NameDistance(std::string_view a, std::string_view b) { return EditDistance(Folded(a), Folded(b)); }
 
 }  // namespace save
