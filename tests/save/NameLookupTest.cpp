@@ -62,6 +62,13 @@ TEST(NameLookup, AMisspeltNameComesWithTheNearestKnownOne) {
     }
 }
 
+// Two neighbours swapped are one slip: nearer than a name two changes away.
+TEST(NameLookup, TwoLettersSwappedAreOneSlip) {
+    EXPECT_EQ(save::NearestName("lsit", {"set", "list"}), "list");
+    EXPECT_EQ(save::NameDistance("nmae", "name"), 1u);
+    EXPECT_EQ(save::NameDistance("Mr. Mime", "MRMIME"), 0u);
+}
+
 // Every name the lookups give is found again as the same byte.
 TEST(NameLookup, EveryNameLeadsBackToItsByte) {
     for (const game::Species& s : game::kSpecies)
