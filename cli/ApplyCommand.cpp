@@ -4,6 +4,8 @@
 
 #include "cli/Commands.h"
 #include "cli/EditRun.h"
+#include "cli/FileDescription.h"
+#include "cli/NearestKey.h"
 #include "cli/Refused.h"
 
 namespace cli {
@@ -11,17 +13,22 @@ namespace cli {
 namespace {
 
 Json ReadEdits(const std::string& path) {
+    if (const auto unopenable = UnopenableFile(path)) throw Refused{"FILE", path, *unopenable};
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
-    if (!in) throw Refused{"FILE", path, "a file this program can read"};
+    if (!in) throw Refused{"FILE", path, "a file this program can read whole"};
     try {
         return Json::parse(text.str());
     } catch (const Json::parse_error& e) {
-        // nlohmann's own message says where it stopped reading.
+        // nlohmann's own message says where it stopped reading; a file of
+        // another kind (a save given in its place) is named as what it is.
         const std::string why = e.what();
         const size_t at = why.find("syntax error");
-        throw Refused{"FILE", path, "a JSON document (" + (at == std::string::npos ? why : why.substr(at)) + ")"};
+        const FileKind kind = KindOfFile(path);
+        const bool otherKind = kind != FileKind::Unknown && kind != FileKind::JsonDocument;
+        throw Refused{"FILE", path,
+                      "a JSON document (" + (otherKind ? WhatTheFileIs(path) : at == std::string::npos ? why : why.substr(at)) + ")"};
     }
 }
 
@@ -30,7 +37,11 @@ Json ReadEdits(const std::string& path) {
 int RunApply(const std::string& savePath, const std::string& editsPath, bool dryRun, const SaveOptions& options) {
     const Json edits = ReadEdits(editsPath);
     SaveFile save = OpenSave(savePath, options);
-    return RunEdits(save, edits, dryRun);
+    try {
+        return RunEdits(save, edits, dryRun);
+    } catch (const UnknownKey& unknown) {
+        throw Refused{unknown.key, unknown.value, "a known key (nearest: " + NearestKey(unknown.key, KnownParts(unknown), KeysOf(save)) + ")"};
+    }
 }
 
 }  // namespace cli

@@ -2,8 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+
 #include "cli/Commands.h"
 #include "cli/UsageError.h"
+#include "save/NameLookup.h"
 
 namespace cli {
 
@@ -21,6 +24,30 @@ CLI::App* SaveCommand(CLI::App& parent, const char* name, const char* descriptio
     CLI::App* command = Command(parent, name, description, example);
     command->add_option("SAVE", savePath, "The save file")->required();
     return command;
+}
+
+// A command word missing or misspelt, named with the commands there are or
+// the nearest one, for the parser's own words would only say that a
+// command is required: the first word that is no option or an option's
+// value, and for a command of commands (member) the word after it.
+std::optional<std::string> CommandWordProblem(CLI::App& app, int argc, char** argv) {
+    CLI::App* parent = &app;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--game") ++i;
+        if (word.rfind("-", 0) == 0) continue;
+        const std::vector<CLI::App*> commands = parent->get_subcommands([](CLI::App*) { return true; });
+        std::vector<std::string> names;
+        for (const CLI::App* c : commands) names.push_back(c->get_name());
+        if (std::find(names.begin(), names.end(), word) == names.end())
+            return "no command " + word + " (nearest: " + save::NearestName(word, names) + ")";
+        parent = parent->get_subcommand(word);
+        if (parent->get_subcommands([](CLI::App*) { return true; }).empty()) return std::nullopt;
+    }
+    std::string names;
+    for (const CLI::App* c : parent->get_subcommands([](CLI::App*) { return true; }))
+        names += (names.empty() ? "" : ", ") + c->get_name();
+    return "a command is needed: " + names;
 }
 
 }  // namespace
@@ -91,9 +118,9 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App* memberImport = SaveCommand(*member, "import",
                                          "Puts the member of FILE into SLOT (one past the last adds it); a box takes it as "
                                          "the game's PC would",
-                                         "quorvane-save member import red.sav bulbasaur.pkm party.3", savePath);
-    memberImport->add_option("FILE", filePath, "The .pkm file to read")->required();
+                                         "quorvane-save member import red.sav party.3 bulbasaur.pkm", savePath);
     memberImport->add_option("SLOT", slot, "party.N, boxes.B.S or daycare")->required();
+    memberImport->add_option("FILE", filePath, "The .pkm file to read")->required();
 
     CLI::App* backups = SaveCommand(app, "backups",
                                     "Lists the backups kept of SAVE, newest first: their number, name, size and whether "
@@ -115,7 +142,7 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        throw UsageError{e.what()};
+        throw UsageError{CommandWordProblem(app, argc, argv).value_or(e.what())};
     }
 
     options.keepBackup = !noBackup;
@@ -128,7 +155,7 @@ int RunCommandLine(int argc, char** argv) {
     if (*memberExport) return RunMemberExport(savePath, slot, filePath, options);
     if (*backups) return RunBackups(savePath);
     if (*restore) return RunRestore(savePath, which, options);
-    return RunMemberImport(savePath, filePath, slot, options);
+    return RunMemberImport(savePath, slot, filePath, options);
 }
 
 }  // namespace cli

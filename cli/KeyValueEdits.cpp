@@ -80,4 +80,13 @@ Json EditsOfAssignments(const std::vector<std::string>& assignments) {
     return edits;
 }
 
+Refused AsTyped(const Refused& refused, const std::vector<std::string>& assignments) {
+    for (const std::string& assignment : assignments) {
+        const size_t equals = assignment.find('=');
+        const std::string key = assignment.substr(0, equals);
+        if (key == refused.key || key.rfind(refused.key + ".", 0) == 0) return {key, assignment.substr(equals + 1), refused.allowed};
+    }
+    return refused;
+}
+
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/JsonValues.h"
+#include "cli/Refused.h"
 
 // `set`'s KEY=VALUE arguments as the edit document `apply` takes: the key a
 // path through the export ("party.2.level", "boxes.3.7.nickname",
@@ -12,5 +13,10 @@ namespace cli {
 
 // Throws UsageError for an argument without "=".
 Json EditsOfAssignments(const std::vector<std::string>& assignments);
+
+// A refusal of those edits named as the player typed them: the first
+// KEY=VALUE whose key is the refusal's, or lies within the part it refuses
+// (Party.1.level=50 for a refused Party), as typed; any other as it is.
+Refused AsTyped(const Refused& refused, const std::vector<std::string>& assignments);
 
 }  // namespace cli

@@ -2,13 +2,23 @@
 #include "cli/Commands.h"
 #include "cli/EditRun.h"
 #include "cli/KeyValueEdits.h"
+#include "cli/NearestKey.h"
 
 namespace cli {
 
 int RunSet(const std::string& savePath, const std::vector<std::string>& assignments, bool dryRun, const SaveOptions& options) {
     const Json edits = EditsOfAssignments(assignments);
     SaveFile save = OpenSave(savePath, options);
-    return RunEdits(save, edits, dryRun);
+    // A refusal names the key and the value as they were typed.
+    try {
+        return RunEdits(save, edits, dryRun);
+    } catch (const UnknownKey& unknown) {
+        Refused typed = AsTyped(unknown, assignments);
+        typed.allowed = "a known key (nearest: " + NearestKey(typed.key, KnownParts(unknown), KeysOf(save)) + ")";
+        throw typed;
+    } catch (const Refused& refused) {
+        throw AsTyped(refused, assignments);
+    }
 }
 
 }  // namespace cli

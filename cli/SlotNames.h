@@ -9,6 +9,9 @@
 // "party", "boxes.4".
 namespace cli {
 
+// The slot text names, if it names one.
+std::optional<save::MemberSlot> SlotIn(const std::string& text, bool daycareToo);
+
 // Refused, naming key, unless text names a slot.
 save::MemberSlot SlotNamed(const std::string& text, const std::string& key, bool daycareToo);
 
