@@ -122,6 +122,21 @@ int RunCommandLine(int argc, char** argv) {
     memberImport->add_option("SLOT", slot, "party.N, boxes.B.S or daycare")->required();
     memberImport->add_option("FILE", filePath, "The .pkm file to read")->required();
 
+    std::string what;
+    CLI::App* list = Command(app, "list",
+                             "The species, moves or items by the names set and apply take, in the games' spelling, "
+                             "with their numbers; --game yellow gives Yellow's catch rates",
+                             "quorvane-save list items    (or: quorvane-save list species --game yellow)");
+    list->add_option("WHAT", what, "species, moves or items")->required()->check(CLI::IsMember({"species", "moves", "items"}));
+
+    std::optional<std::string> other;
+    CLI::App* diff = SaveCommand(app, "diff",
+                                 "What changed from SAVE to OTHER, by the keys of the export; OTHER a save, or a backup "
+                                 "of SAVE by the name or number backups lists (the newest without OTHER), the changes "
+                                 "then running from the backup to SAVE; exit status 0 when they are the same, 1 otherwise",
+                                 "quorvane-save diff before.sav red.sav    (or: quorvane-save diff red.sav 1)", savePath);
+    diff->add_option("OTHER", other, "Another save, or a backup of SAVE");
+
     CLI::App* backups = SaveCommand(app, "backups",
                                     "Lists the backups kept of SAVE, newest first: their number, name, size and whether "
                                     "the game would take them",
@@ -155,6 +170,8 @@ int RunCommandLine(int argc, char** argv) {
     if (*memberExport) return RunMemberExport(savePath, slot, filePath, options);
     if (*backups) return RunBackups(savePath);
     if (*restore) return RunRestore(savePath, which, options);
+    if (*list) return RunList(what, options);
+    if (*diff) return RunDiff(savePath, other, options);
     return RunMemberImport(savePath, slot, filePath, options);
 }
 

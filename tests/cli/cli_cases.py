@@ -171,6 +171,18 @@ CASES = [
          r"^quorvane-save: SAVE=.*m\.pkm refused: allowed a battery save, 32 KiB as the games write it \(13\.3 KiB to "
          r"48\.8 KiB taken\); this file is 75 bytes, a member file \(\.pkm\)$", None,
          first=[["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
+    # Lists of the names set takes, in the games' spelling with their numbers.
+    Case("list species", ["list", "species"], 0, r"^ 29  NIDORAN♀\s+0x0F\s+235$", None, stream="stdout"),
+    Case("list species of Yellow", ["list", "species", "--game", "yellow"], 0, r"^149  DRAGONITE\s+0x42\s+9$", None,
+         stream="stdout"),
+    Case("list moves", ["list", "moves"], 0, r"^135  SOFTBOILED\s+10$", None, stream="stdout"),
+    Case("list items", ["list", "items"], 0, r"^0x3F  S\.S\.TICKET\s+key item$", None, stream="stdout"),
+    # What changed between two saves, and since a backup.
+    Case("diff of two saves", ["diff", "{folder}/before.sav", "{save}"], 1, r"^trainer\.money: 3000 -> 5$", SAME,
+         first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"]], stream="stdout"),
+    Case("diff against the newest backup", ["diff", "{save}"], 1, r"^bag\.POTION: 5 -> 3$", SAME,
+         first=[["set", "{save}", "bag.POTION=3"]], stream="stdout"),
+    Case("diff of a save with itself", ["diff", "{save}", "{save}"], 0, r"^quorvane-save: no differences between ", SAME),
     # Backups: kept before every write, listed, and put back through the same write.
     Case("a write keeps a backup of what it replaced", ["backups", "{save}"], 0,
          r"^1  \S+Z\.sav  32768 bytes  the game takes it as it is$", SAME, first=[["set", "{save}", "trainer.money=5"]],
@@ -198,7 +210,7 @@ CASES = [
     Case("a command line that does not parse", ["set", "{save}", "money"], 2, r"is no KEY=VALUE", SAME),
     Case("a command that is none", ["sett", "{save}", "trainer.money=5"], 2,
          r"^quorvane-save: no command sett \(nearest: set\)", SAME),
-    Case("no command", [], 2, r"^quorvane-save: a command is needed: show, export, apply, set, check, move, member, backups, restore", None),
+    Case("no command", [], 2, r"^quorvane-save: a command is needed: show, export, apply, set, check, move, member, list, diff", None),
     Case("an unknown --game", ["show", "{save}", "--game", "green"], 2, r"^quorvane-save: ", SAME),
 ]
 
