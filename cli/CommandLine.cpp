@@ -89,7 +89,9 @@ int RunCommandLine(int argc, char** argv) {
     apply->add_option("FILE", filePath, "The JSON document")->required();
     apply->add_flag("--dry-run", dryRun, "List each change as key: old -> new, and write nothing");
 
-    CLI::App* set = SaveCommand(app, "set", "Changes the save by keys of the export: KEY=VALUE",
+    CLI::App* set = SaveCommand(app, "set",
+                                "Changes the save by keys of the export: KEY=VALUE; species, moves and items by name "
+                                "in any case, with or without spaces, hyphens and periods (quorvane-save list shows them)",
                                 "quorvane-save set red.sav trainer.money=999999 trainer.badges=BOULDER,CASCADE bag.POTION=10 "
                                 "party.2.level=50 boxes.3.7.nickname=SPARKY party.1.dvs.attack=15 party.1.moves.2=SURF", savePath);
     set->add_option("KEY=VALUE", assignments, "What to change")->required();
@@ -131,9 +133,9 @@ int RunCommandLine(int argc, char** argv) {
 
     std::optional<std::string> other;
     CLI::App* diff = SaveCommand(app, "diff",
-                                 "What changed from SAVE to OTHER, by the keys of the export; OTHER a save, or a backup "
-                                 "of SAVE by the name or number backups lists (the newest without OTHER), the changes "
-                                 "then running from the backup to SAVE; exit status 0 when they are the same, 1 otherwise",
+                                 "What changed from SAVE to OTHER, key by key: OTHER another save, or a backup of SAVE "
+                                 "by its name or number (the newest without OTHER), then from the backup to SAVE; exit "
+                                 "status 1 when they differ",
                                  "quorvane-save diff before.sav red.sav    (or: quorvane-save diff red.sav 1)", savePath);
     diff->add_option("OTHER", other, "Another save, or a backup of SAVE");
 
