@@ -3,8 +3,10 @@
 // misspelt move or a row out of place does not build.
 #include "game/Learnsets.h"
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 #include "game/MoveTable.h"
 #include "game/SpeciesTable.h"
@@ -215,11 +217,25 @@ constexpr void Require(bool sound, const char* why) {
     if (!sound) throw why;
 }
 
+struct NamedMove {
+    std::string_view name;
+    uint8_t number;
+};
+
+// The moves in the order of their names, so that each name of the rows is
+// found in a few steps.
+constexpr auto kMovesByName = [] {
+    std::array<NamedMove, std::size(kMoves)> byName{};
+    for (size_t i = 0; i < byName.size(); ++i) byName[i] = {kMoves[i].name, kMoves[i].number};
+    std::sort(byName.begin(), byName.end(), [](const NamedMove& a, const NamedMove& b) { return a.name < b.name; });
+    return byName;
+}();
+
 constexpr uint8_t MoveNumber(std::string_view name) {
-    for (const Move& m : kMoves)
-        if (name == m.name) return m.number;
-    Require(false, "a move the move table does not have");
-    return 0;
+    const auto found = std::lower_bound(kMovesByName.begin(), kMovesByName.end(), name,
+                                        [](const NamedMove& m, std::string_view n) { return m.name < n; });
+    Require(found != kMovesByName.end() && found->name == name, "a move the move table does not have");
+    return found->number;
 }
 
 // The parts of text between ", ".
@@ -258,15 +274,18 @@ constexpr Learnset Parsed(const LearnsetRow& row) {
     return set;
 }
 
-template <size_t N>
-constexpr std::array<Learnset, N> ParsedRows(const LearnsetRow (&rows)[N]) {
-    std::array<Learnset, N> sets;
-    for (size_t i = 0; i < N; ++i) sets[i] = Parsed(rows[i]);
-    return sets;
+// Each row a constant of its own, as compilers allow each constant only so
+// many steps.
+template <const auto& Rows, size_t I>
+constexpr Learnset kParsedRow = Parsed(Rows[I]);
+
+template <const auto& Rows, size_t... I>
+constexpr std::array<Learnset, sizeof...(I)> ParsedRows(std::index_sequence<I...>) {
+    return {kParsedRow<Rows, I>...};
 }
 
-constexpr auto kRedBlue = ParsedRows(kRedBlueRows);
-constexpr auto kYellowDiffers = ParsedRows(kYellowRows);
+constexpr auto kRedBlue = ParsedRows<kRedBlueRows>(std::make_index_sequence<std::size(kRedBlueRows)>());
+constexpr auto kYellowDiffers = ParsedRows<kYellowRows>(std::make_index_sequence<std::size(kYellowRows)>());
 
 constexpr bool Same(const Learnset& a, const Learnset& b) {
     if (a.levelOne != b.levelOne) return false;
