@@ -2,8 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+
 #include "cli/Commands.h"
 #include "cli/UsageError.h"
+#include "save/NameLookup.h"
 
 namespace cli {
 
@@ -21,6 +24,30 @@ CLI::App* SaveCommand(CLI::App& parent, const char* name, const char* descriptio
     CLI::App* command = Command(parent, name, description, example);
     command->add_option("SAVE", savePath, "The save file")->required();
     return command;
+}
+
+// A command word missing or misspelt, named with the commands there are or
+// the nearest one, for the parser's own words would only say that a
+// command is required: the first word that is no option or an option's
+// value, and for a command of commands (member) the word after it.
+std::optional<std::string> CommandWordProblem(CLI::App& app, int argc, char** argv) {
+    CLI::App* parent = &app;
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--game") ++i;
+        if (word.rfind("-", 0) == 0) continue;
+        const std::vector<CLI::App*> commands = parent->get_subcommands([](CLI::App*) { return true; });
+        std::vector<std::string> names;
+        for (const CLI::App* c : commands) names.push_back(c->get_name());
+        if (std::find(names.begin(), names.end(), word) == names.end())
+            return "no command " + word + " (nearest: " + save::NearestName(word, names) + ")";
+        parent = parent->get_subcommand(word);
+        if (parent->get_subcommands([](CLI::App*) { return true; }).empty()) return std::nullopt;
+    }
+    std::string names;
+    for (const CLI::App* c : parent->get_subcommands([](CLI::App*) { return true; }))
+        names += (names.empty() ? "" : ", ") + c->get_name();
+    return "a command is needed: " + names;
 }
 
 }  // namespace
@@ -64,7 +91,9 @@ int RunCommandLine(int argc, char** argv) {
     apply->add_option("FILE", filePath, "The JSON document")->required();
     apply->add_flag("--dry-run", dryRun, "List each change as key: old -> new, and write nothing");
 
-    CLI::App* set = SaveCommand(app, "set", "Changes the save by keys of the export: KEY=VALUE",
+    CLI::App* set = SaveCommand(app, "set",
+                                "Changes the save by keys of the export: KEY=VALUE; species, moves and items by name "
+                                "in any case, with or without spaces, hyphens and periods (quorvane-save list shows them)",
                                 "quorvane-save set red.sav trainer.money=999999 trainer.badges=BOULDER,CASCADE bag.POTION=10 "
                                 "party.2.level=50 boxes.3.7.nickname=SPARKY party.1.dvs.attack=15 party.1.moves.2=SURF", savePath);
     set->add_option("KEY=VALUE", assignments, "What to change")->required();
@@ -93,9 +122,24 @@ int RunCommandLine(int argc, char** argv) {
     CLI::App* memberImport = SaveCommand(*member, "import",
                                          "Puts the member of FILE into SLOT (one past the last adds it); a box takes it as "
                                          "the game's PC would",
-                                         "quorvane-save member import red.sav bulbasaur.pkm party.3", savePath);
-    memberImport->add_option("FILE", filePath, "The .pkm file to read")->required();
+                                         "quorvane-save member import red.sav party.3 bulbasaur.pkm", savePath);
     memberImport->add_option("SLOT", slot, "party.N, boxes.B.S or daycare")->required();
+    memberImport->add_option("FILE", filePath, "The .pkm file to read")->required();
+
+    std::string what;
+    CLI::App* list = Command(app, "list",
+                             "The species, moves or items by the names set and apply take, in the games' spelling, "
+                             "with their numbers; --game yellow gives Yellow's catch rates",
+                             "quorvane-save list items    (or: quorvane-save list species --game yellow)");
+    list->add_option("WHAT", what, "species, moves or items")->required()->check(CLI::IsMember({"species", "moves", "items"}));
+
+    std::optional<std::string> other;
+    CLI::App* diff = SaveCommand(app, "diff",
+                                 "What changed from SAVE to OTHER, key by key: OTHER another save, or a backup of SAVE "
+                                 "by its name or number (the newest without OTHER), then from the backup to SAVE; exit "
+                                 "status 1 when they differ",
+                                 "quorvane-save diff before.sav red.sav    (or: quorvane-save diff red.sav 1)", savePath);
+    diff->add_option("OTHER", other, "Another save, or a backup of SAVE");
 
     CLI::App* backups = SaveCommand(app, "backups",
                                     "Lists the backups kept of SAVE, newest first: their number, name, size and whether "
@@ -117,7 +161,7 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        throw UsageError{e.what()};
+        throw UsageError{CommandWordProblem(app, argc, argv).value_or(e.what())};
     }
 
     options.keepBackup = !noBackup;
@@ -130,7 +174,9 @@ int RunCommandLine(int argc, char** argv) {
     if (*memberExport) return RunMemberExport(savePath, slot, filePath, options);
     if (*backups) return RunBackups(savePath);
     if (*restore) return RunRestore(savePath, which, options);
-    return RunMemberImport(savePath, filePath, slot, options);
+    if (*list) return RunList(what, options);
+    if (*diff) return RunDiff(savePath, other, options);
+    return RunMemberImport(savePath, slot, filePath, options);
 }
 
 }  // namespace cli

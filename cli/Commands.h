@@ -23,7 +23,9 @@ int RunSet(const std::string& savePath, const std::vector<std::string>& assignme
 int RunCheck(const std::string& savePath, bool json, const SaveOptions& options);
 int RunMove(const std::string& savePath, const std::string& from, const std::string& to, const SaveOptions& options);
 int RunMemberExport(const std::string& savePath, const std::string& slot, const std::string& filePath, const SaveOptions& options);
-int RunMemberImport(const std::string& savePath, const std::string& filePath, const std::string& slot, const SaveOptions& options);
+int RunMemberImport(const std::string& savePath, const std::string& slot, const std::string& filePath, const SaveOptions& options);
+int RunList(const std::string& what, const SaveOptions& options);
+int RunDiff(const std::string& savePath, const std::optional<std::string>& other, const SaveOptions& options);
 int RunBackups(const std::string& savePath);
 int RunRestore(const std::string& savePath, const std::optional<std::string>& which, const SaveOptions& options);
 

@@ -39,9 +39,16 @@ void OnlyKnownKeys(const Json& object, const std::string& key, const std::vector
         for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
         return list;
     }()};
-    for (const auto& [name, value] : object.items())
-        if (std::find(known.begin(), known.end(), name) == known.end())
-            throw BadInput{Child(key, name), Shown(value), "a known key (nearest: " + Child(key, save::NearestName(name, known)) + ")"};
+    auto isNumber = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool slots = std::all_of(known.begin(), known.end(), isNumber);
+    for (const auto& [name, value] : object.items()) {
+        if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+        if (slots && isNumber(name))
+            throw BadInput{Child(key, name), Shown(value), Child(key, known.front()) + " to " + Child(key, known.back())};
+        throw UnknownKey{{Child(key, name), Shown(value), "a known key (nearest: " + Child(key, save::NearestName(name, known)) + ")"}};
+    }
 }
 
 std::string ByteText(uint8_t byte) {

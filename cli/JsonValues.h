@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/BadInput.h"
+
 // Reading the values of an edit document, each refused by its key when it
 // is not of the kind its key takes.
 namespace cli {
@@ -36,8 +38,13 @@ private:
     std::vector<Saturated> saturated_;
 };
 
-// Refuses the first key of object that is not one of known, with the
-// nearest known key; and object itself unless it is an object.
+// A key the document has nowhere: the command, knowing every key of the
+// save, names the nearest (cli/NearestKey.h).
+struct UnknownKey : BadInput {};
+
+// Refuses the first key of object that is not one of known (UnknownKey, with
+// the nearest of known; a slot number past the slots with the slots there
+// are); and object itself unless it is an object.
 void OnlyKnownKeys(const Json& object, const std::string& key, const std::vector<std::string>& known);
 
 // "0x2C" for a byte that has no name, and back.

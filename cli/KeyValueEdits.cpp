@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "cli/RefusalText.h"
 #include "cli/UsageError.h"
 
 namespace cli {
@@ -78,6 +79,21 @@ Json EditsOfAssignments(const std::vector<std::string>& assignments) {
         *at = ValueFor(path, text);
     }
     return edits;
+}
+
+BadInput AsTyped(const BadInput& refused, const std::vector<std::string>& assignments) {
+    for (const std::string& assignment : assignments) {
+        const size_t equals = assignment.find('=');
+        const std::string key = assignment.substr(0, equals);
+        if (key == refused.key || key.rfind(refused.key + ".", 0) == 0) return {key, assignment.substr(equals + 1), refused.allowed};
+    }
+    return refused;
+}
+
+std::optional<BadInput> AsTyped(const save::Refusal& refused, const std::vector<std::string>& assignments) {
+    const BadInput typed = AsTyped(BadInput{refused.field, refused.value, AllowedText(refused)}, assignments);
+    if (typed.key == refused.field && typed.value == refused.value) return std::nullopt;
+    return typed;
 }
 
 }  // namespace cli

@@ -1,8 +1,9 @@
-// `quorvane-save member export SAVE SLOT FILE` and `member import SAVE FILE SLOT`
+// `quorvane-save member export SAVE SLOT FILE` and `member import SAVE SLOT FILE`
 #include <iostream>
 
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
+#include "cli/FileDescription.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
 
@@ -10,11 +11,12 @@ namespace cli {
 
 namespace {
 
-std::string WhyNotAMemberFile(member::MemberFileCheck check) {
+std::string WhyNotAMemberFile(member::MemberFileCheck check, const std::string& path) {
     switch (check) {
-        case member::MemberFileCheck::Unreadable: return "a member file this program can read";
-        case member::MemberFileCheck::WrongLength: return "a member file of 75 bytes";
-        case member::MemberFileCheck::WrongMagic: return "a member file (one starts with PKMN)";
+        case member::MemberFileCheck::Unreadable:
+            return UnopenableFile(path).value_or("a member file this program can read");
+        case member::MemberFileCheck::WrongLength: return "a member file of 75 bytes; " + WhatTheFileIs(path);
+        case member::MemberFileCheck::WrongMagic: return "a member file (one starts with PKMN); " + WhatTheFileIs(path);
         case member::MemberFileCheck::BadCheckBytes: return "a member file whose check bytes match its contents";
         case member::MemberFileCheck::NoSuchSpecies: return "a member file of a species of the games";
         case member::MemberFileCheck::NoSuchMove: return "a member file with moves of the games";
@@ -37,11 +39,15 @@ int RunMemberExport(const std::string& savePath, const std::string& slotName, co
     return 0;
 }
 
-int RunMemberImport(const std::string& savePath, const std::string& filePath, const std::string& slotName, const SaveOptions& options) {
+int RunMemberImport(const std::string& savePath, const std::string& slotGiven, const std::string& fileGiven, const SaveOptions& options) {
+    // The file before the slot was this command's first order, and is still taken.
+    const bool fileFirst = !SlotIn(slotGiven, true) && SlotIn(fileGiven, true);
+    const std::string& slotName = fileFirst ? fileGiven : slotGiven;
+    const std::string& filePath = fileFirst ? slotGiven : fileGiven;
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", true);
     SaveFile save = OpenSave(savePath, options, Access::Write);
     const save::ImportVerdict verdict = save.document.ImportMemberFile(slot, filePath);
-    if (verdict.file != member::MemberFileCheck::Ok) throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file)};
+    if (verdict.file != member::MemberFileCheck::Ok) throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file, filePath)};
     if (verdict.member) throw *verdict.member;
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << slotName << " already holds that member\n";

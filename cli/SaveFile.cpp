@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "cli/BadInput.h"
+#include "cli/FileDescription.h"
 
 namespace cli {
 
@@ -35,11 +36,13 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
     SaveFile save{save::SaveDocument{}, options};
     const save::LoadCheck check = save.document.Load(path);
     switch (check.verdict) {
-        case save::LoadVerdict::Unreadable: throw BadInput{"SAVE", path, "a file this program can read"};
+        case save::LoadVerdict::Unreadable:
+            throw BadInput{"SAVE", path, UnopenableFile(path).value_or("a file this program can read whole")};
         case save::LoadVerdict::WrongLength:
+            // The games write 32 KiB; emulators keep the same bytes in shorter or longer files.
             throw BadInput{"SAVE", path,
-                          "a battery save of " + std::to_string(save::kMinSaveSize) + " to " +
-                              std::to_string(save::kMaxSaveSize) + " bytes"};
+                          "a battery save, 32 KiB as the games write it (" + SizeText(save::kMinSaveSize) + " to " +
+                              SizeText(save::kMaxSaveSize) + " taken); " + WhatTheFileIs(path)};
         case save::LoadVerdict::JapaneseSave:
             throw BadInput{"SAVE", path, "a save of the English games (this one is laid out as the Japanese games')"};
         default: break;

@@ -17,7 +17,7 @@ struct SaveFile {
     SaveOptions options;
 };
 
-// Refused, naming SAVE and the path, unless the load takes the file. A save
+// BadInput, naming SAVE and the path, unless the load takes the file. A save
 // whose last write never finished is loaded with a warning that says where
 // the bytes from before it are and how to put them back.
 // A command that writes (access Write) refuses at once a save whose
@@ -26,7 +26,7 @@ struct SaveFile {
 enum class Access { Read, Write };
 SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access = Access::Read);
 
-// The document's changes into its file. Refused, with the file as it was,
+// The document's changes into its file. BadInput, with the file as it was,
 // when the file changed on disk since it was read, another program has it
 // open (unless --force), the backup cannot be made (unless --no-backup) or
 // the file cannot be written. A write that could not put the old bytes

@@ -19,8 +19,7 @@ std::optional<uint8_t> NumberIn(std::string_view text, unsigned most) {
 
 }  // namespace
 
-save::MemberSlot SlotNamed(const std::string& text, const std::string& key, bool daycareToo) {
-    const std::string allowed = std::string("party.1 to party.6, boxes.1.1 to boxes.12.20") + (daycareToo ? " or daycare" : "");
+std::optional<save::MemberSlot> SlotIn(const std::string& text, bool daycareToo) {
     if (daycareToo && text == "daycare") return save::MemberSlot::Daycare();
     const std::string_view t = text;
     if (t.rfind("party.", 0) == 0)
@@ -34,7 +33,12 @@ save::MemberSlot SlotNamed(const std::string& text, const std::string& key, bool
             if (box && index) return save::MemberSlot::Box(*box, *index);
         }
     }
-    throw BadInput{key, text, allowed};
+    return std::nullopt;
+}
+
+save::MemberSlot SlotNamed(const std::string& text, const std::string& key, bool daycareToo) {
+    if (const auto slot = SlotIn(text, daycareToo)) return *slot;
+    throw BadInput{key, text, std::string("party.1 to party.6, boxes.1.1 to boxes.12.20") + (daycareToo ? " or daycare" : "")};
 }
 
 save::MemberSlot PlaceNamed(const std::string& text, const std::string& key) {

@@ -9,7 +9,10 @@
 // "party", "boxes.4".
 namespace cli {
 
-// Refused, naming key, unless text names a slot.
+// The slot text names, if it names one.
+std::optional<save::MemberSlot> SlotIn(const std::string& text, bool daycareToo);
+
+// BadInput, naming key, unless text names a slot.
 save::MemberSlot SlotNamed(const std::string& text, const std::string& key, bool daycareToo);
 
 // "party" or "boxes.N", as the first slot there (the move puts it after the last).

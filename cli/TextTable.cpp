@@ -36,6 +36,8 @@ void TextTable::Print(std::ostream& out, const std::string& indent) const {
             line += right[c] ? pad + row[c] : row[c] + (c + 1 < columns ? pad : "");
             if (c + 1 < columns) line += "  ";
         }
+        // An empty last cell leaves no spaces at the end of its line.
+        line.erase(line.find_last_not_of(' ') + 1);
         out << line << '\n';
     }
 }

@@ -19,6 +19,11 @@ inline constexpr DexCatchRate kYellowCatchRates[] = {
     {149,   9},  // DRAGONITE
 };
 
+// Every KADABRA Yellow creates or catches gets this byte in place of its
+// catch rate (a byte the later games read as a held item).
+inline constexpr uint8_t kYellowKadabraDex = 64;
+inline constexpr uint8_t kYellowKadabraCatchByte = 0x60;
+
 // Yellow's catch rate of the species with dex number 1..151; 0 for any
 // other number.
 constexpr uint8_t YellowCatchRate(uint8_t dex) {

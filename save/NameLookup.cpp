@@ -1,7 +1,6 @@
 #include "save/NameLookup.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
@@ -21,31 +20,34 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
     return text;
 }
 
-// A name as the finders compare it: upper case, é as E, the signs as letters.
+// A name as the finders compare it: upper case, é as E, the signs as
+// letters, and without the spaces, hyphens, periods and apostrophes that
+// people type or leave out as they please (POKEBALL, MR MIME, SOFT-BOILED).
+// No two names of one kind fold alike.
 std::string Folded(std::string_view name) {
     std::string text(name);
     text = Replaced(text, "é", "E");
     text = Replaced(text, "É", "E");
-    text = Replaced(text, kFemaleSign, " F");
-    text = Replaced(text, kMaleSign, " M");
+    text = Replaced(text, kFemaleSign, "F");
+    text = Replaced(text, kMaleSign, "M");
+    std::erase_if(text, [](char c) { return c == ' ' || c == '-' || c == '.' || c == '\''; });
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
     return text;
 }
 
+// Insertions, deletions, changes and swaps of two neighbours, the slips of
+// a typist, one edit each.
 size_t EditDistance(std::string_view a, std::string_view b) {
-    std::vector<size_t> row(b.size() + 1);
-    std::iota(row.begin(), row.end(), size_t(0));
-    for (size_t i = 1; i <= a.size(); ++i) {
-        size_t diagonal = row[0];
-        row[0] = i;
+    std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+    for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (size_t i = 1; i <= a.size(); ++i)
         for (size_t j = 1; j <= b.size(); ++j) {
-            const size_t above = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = above;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
         }
-    }
-    return row[b.size()];
+    return d[a.size()][b.size()];
 }
 
 struct Named {
@@ -130,5 +132,7 @@ std::string NearestName(std::string_view given, const std::vector<std::string>& 
     }
     return nearest;
 }
+
+size_t NameDistance(std::string_view a, std::string_view b) { return EditDistance(Folded(a), Folded(b)); }
 
 }  // namespace save

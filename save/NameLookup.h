@@ -6,9 +6,11 @@
 #include <vector>
 
 // Species, moves and items by the names the games print, for front ends that
-// read names a person typed: case does not matter, nor é against e, and
-// NIDORAN♀ may be typed NIDORAN F. A name that is none comes back with the
-// nearest known one, for the refusal to suggest.
+// read names a person typed: case does not matter, nor é against e, nor
+// spaces, hyphens, periods or apostrophes (POKEBALL is POKé BALL, MR MIME is
+// MR.MIME, SOFT-BOILED is SOFTBOILED), and NIDORAN♀ may be typed NIDORAN F.
+// A name that is none comes back with the nearest known one, for the
+// refusal to suggest. Names given back are always the games' spelling.
 namespace save {
 
 struct NameMatch {
@@ -30,5 +32,9 @@ NameMatch FindItem(std::string_view name);
 // The one of known that is fewest single-character edits away from given,
 // compared as the finders compare names; the first such on a tie.
 std::string NearestName(std::string_view given, const std::vector<std::string>& known);
+
+// How many single-character edits apart a and b are, compared as the
+// finders compare names.
+size_t NameDistance(std::string_view a, std::string_view b);
 
 }  // namespace save

@@ -14,6 +14,7 @@
 #include "save/MemberList.h"
 #include "save/MemberRules.h"
 #include "save/NameText.h"
+#include "save/NewMember.h"
 #include "save/PcBoxes.h"
 #include "save/PcTransfer.h"
 #include "save/SaveChecksum.h"
@@ -380,6 +381,12 @@ void SaveDocument::MarkOwned(uint8_t species) {
     if (GetPokedex() != before) touched_.Add(Region::Pokedex);
 }
 
+std::optional<Member> SaveDocument::NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const {
+    const std::optional<Member> created = save::NewMember(species, level, edition_, GetTrainer());
+    if (!created) return std::nullopt;
+    return Carried(*created, Place::Party, slot.place);
+}
+
 EditVerdict SaveDocument::EditMember(const MemberSlot& slot, const Member& after) {
     const std::optional<Member> before = GetMember(slot);
     // A member given as it is is no edit, wherever it lies.
@@ -391,7 +398,10 @@ EditVerdict SaveDocument::EditMember(const MemberSlot& slot, const Member& after
         return Refusal{NameOf(slot), Number(slot.index + 1u), 1,
                        uint32_t(std::min<size_t>(members.size() + 1, capacity)), Reason::SlotBeyondList};
     const MemberPlace place = PlaceOf(slot);
-    const Member base = before.value_or(Member{});
+    const Member base = before ? *before
+                               : NewMember(slot, after.record.species,
+                                           place == MemberPlace::Party ? after.record.level : after.record.boxLevel)
+                                     .value_or(Member{});
     const Member member = FollowTheGame(base, after, place);
     if (before == member) return std::nullopt;
     if (EditVerdict refused = CheckMember(member, before ? &*before : nullptr, place)) {

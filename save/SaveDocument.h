@@ -163,11 +163,17 @@ public:
     // The member at slot, if there is one.
     std::optional<Member> GetMember(const MemberSlot& slot) const;
 
+    // A member of species (the species byte) at level as the game creates one
+    // for the player and keeps it at slot (save/NewMember.h): this save's
+    // game and trainer; none for a species or level the game has not.
+    std::optional<Member> NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const;
+
     // The member at slot becomes after: the fields that differ from what the
     // save holds are the ones given, and the game's consequences follow from
     // them (save/EditFollowUp.h); then the member is checked against what the
     // game produces (save/MemberRules.h). A slot one past the last member
-    // adds after, its fields all given. Its species is marked owned and seen.
+    // adds after, its fields given where they differ from a new member of
+    // its species and level (NewMember). Its species is marked owned and seen.
     // A box written before the player ever changed boxes gets every box
     // formatted first, as the game would at that change.
     EditVerdict EditMember(const MemberSlot& slot, const Member& after);

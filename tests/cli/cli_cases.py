@@ -101,14 +101,19 @@ CASES = [
     Case("move into a party of six", ["move", "{save}", "boxes.2.1", "party"], 1,
          r"^quorvane-save: party refused: allowed a party with room \(it holds 6\)$", SAME, "boxes", SIX_IN_PARTY),
     # Member files.
-    Case("member export and import into a party slot", ["member", "import", "{save}", "{folder}/m.pkm", "party.2"], 0,
+    Case("member export and import into a party slot", ["member", "import", "{save}", "party.2", "{folder}/m.pkm"], 0,
          r"put into party\.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05"}, "sound",
          [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
-    Case("member import into a box slot", ["member", "import", "{save}", "{folder}/m.pkm", "boxes.4.1"], 0,
+    Case("member import into a box slot", ["member", "import", "{save}", "boxes.4.1", "{folder}/m.pkm"], 0,
          r"put into boxes\.4\.1", {0x4D26: b"\x01\x99\xff", 0x4D26 + 0x16 + 3: b"\x05"}, "sound",
          [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
-    Case("member import of a file that is none", ["member", "import", "{save}", "{save}", "party.2"], 1,
-         r"^quorvane-save: FILE=.* refused: allowed a member file of 75 bytes$", SAME),
+    Case("member import still takes the file before the slot", ["member", "import", "{save}", "{folder}/m.pkm", "party.2"], 0,
+         r"put into party\.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05"}, "sound",
+         [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
+    Case("member import of a save for a member file", ["member", "import", "{save}", "party.2", "{save}"], 1,
+         r"^quorvane-save: FILE=.* refused: allowed a member file of 75 bytes; this file is 32 KiB, a battery save$", SAME),
+    Case("member import of a file that is not there", ["member", "import", "{save}", "party.2", "{folder}/none.pkm"], 1,
+         r"^quorvane-save: FILE=.*none\.pkm refused: allowed an existing file \(there is no such file\)$", SAME),
     # --game, --help, --version.
     Case("a save that cannot tell its game", ["export", "{save}"], 0, r'^  "game": null,$', SAME, "unknown-game", stream="stdout"),
     Case("--game names it", ["export", "{save}", "--game", "red"], 0, r'^  "game": "red",$', SAME, "unknown-game", stream="stdout"),
@@ -124,6 +129,27 @@ CASES = [
     Case("a misspelt item", ["set", "{save}", "bag.POTOIN=3"], 1,
          r"^quorvane-save: bag\.POTOIN=3 refused: allowed an item of the games \(nearest: POTION\)$", SAME),
     Case("a misspelt key", ["set", "{save}", "trainer.nmae=RED"], 1, r"\(nearest: trainer\.name\)$", SAME),
+    # The nearest key compares the last part first, and a key is echoed as typed.
+    Case("a key without its place", ["set", "{save}", "money=999999"], 1,
+         r"^quorvane-save: money=999999 refused: allowed a known key \(nearest: trainer\.money\)$", SAME),
+    Case("a key in capitals", ["set", "{save}", "Party.1.level=50"], 1,
+         r"^quorvane-save: Party\.1\.level=50 refused: allowed a known key \(nearest: party\.1\.level\)$", SAME),
+    Case("a member key that is a part of one", ["set", "{save}", "party.1.attack=15"], 1,
+         r"^quorvane-save: party\.1\.attack=15 refused: allowed a known key \(nearest: party\.1\.dvs\.attack\)$", SAME),
+    Case("an option named by the end of its key", ["set", "{save}", "trainer.options.speed=fast"], 1,
+         r"\(nearest: trainer\.options\.text_speed\)$", SAME),
+    Case("an item byte that is no item", ["set", "{save}", "bag.0x00=1"], 1,
+         r"^quorvane-save: bag\.0x00=1 refused: allowed an item of the games \(quorvane-save list items\)$", SAME),
+    Case("a slot past the party", ["set", "{save}", "party.7.level=5"], 1,
+         r"^quorvane-save: party\.7\.level=5 refused: allowed party\.1 to party\.6$", SAME),
+    # Names without regard to case, spaces, hyphens and periods; written in the games' spelling.
+    Case("an item typed without its space and accent", ["set", "{save}", "bag.POKEBALL=3"], 0,
+         r"^bag\.POKé BALL: \(none\) -> 3$", {BAG: b"\x02\x14\x05\x04\x03\xff"}),
+    Case("a move typed with a hyphen", ["set", "{save}", "party.1.moves.3=SOFT-BOILED"], 0,
+         r"^party\.1\.moves\.3: \(none\) -> SOFTBOILED$",
+         {party(1, MOVES): bytes([33, 45, 135, 0]), party(1, PP): bytes([35, 40, 10, 0])}),
+    Case("a species typed without its period", ["set", "{save}", "party.1.species=mr mime"], 0,
+         r"^party\.1\.species: BULBASAUR -> MR\.MIME$", {PARTY_COUNT: b"\x01\x2a\xff", party(1, 0): b"\x2a"}),
     Case("a value out of range", ["set", "{save}", "party.1.level=101"], 1,
          r"^quorvane-save: party\.1\.level=101 refused: allowed 1 to 100$", SAME),
     Case("a value past its field", ["set", "{save}", "party.1.dvs.attack=300"], 1, r"=300 refused: allowed 0 to 15$", SAME),
@@ -132,13 +158,34 @@ CASES = [
     Case("a player name too long", ["set", "{save}", "trainer.name=ABCDEFGH"], 1, r"allowed 1 to 7 characters$", SAME),
     Case("text for a number", ["set", "{save}", "trainer.money=lots"], 1, r"trainer\.money=lots refused: allowed 0 to 999999$", SAME),
     Case("an empty slot given part of a member", ["set", "{save}", "party.3.level=5"], 1,
-         r"^quorvane-save: party\.3=.* refused: allowed a member in full for an empty slot", SAME),
+         r"^quorvane-save: party\.3\.level=5 refused: allowed a member in full for an empty slot", SAME),
     Case("the current box", ["set", "{save}", "boxes.current=2"], 1, r"boxes\.current=2 refused", SAME),
     Case("an edit document that is no JSON", ["apply", "{save}", "{folder}/bad.json"], 1,
          r"^quorvane-save: FILE=.*bad\.json refused: allowed a JSON document \(syntax error", SAME, "sound",
          [["write", "{folder}/bad.json", "{{ \"trainer\": "]]),
     Case("a slot that is none", ["move", "{save}", "party.9", "boxes.1"], 1, r"^quorvane-save: FROM=party\.9 refused", SAME),
-    Case("a save that is none", ["show", "{folder}/missing.sav"], 1, r"^quorvane-save: SAVE=.* refused: allowed a file this program can read$", None),
+    Case("a save that is not there", ["show", "{folder}/missing.sav"], 1,
+         r"^quorvane-save: SAVE=.*missing\.sav refused: allowed an existing file \(there is no such file\)$", None),
+    Case("an edit document that is not there", ["apply", "{save}", "{folder}/missing.json"], 1,
+         r"^quorvane-save: FILE=.*missing\.json refused: allowed an existing file \(there is no such file\)$", SAME),
+    Case("a save given for the edit document", ["apply", "{save}", "{save}"], 1,
+         r"^quorvane-save: FILE=.* refused: allowed a JSON document \(this file is 32 KiB, a battery save\)$", SAME),
+    Case("a member file given for the save", ["show", "{folder}/m.pkm"], 1,
+         r"^quorvane-save: SAVE=.*m\.pkm refused: allowed a battery save, 32 KiB as the games write it \(13\.3 KiB to "
+         r"48\.8 KiB taken\); this file is 75 bytes, a member file \(\.pkm\)$", None,
+         first=[["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
+    # Lists of the names set takes, in the games' spelling with their numbers.
+    Case("list species", ["list", "species"], 0, r"^ 29  NIDORAN♀\s+0x0F\s+235$", None, stream="stdout"),
+    Case("list species of Yellow", ["list", "species", "--game", "yellow"], 0, r"^149  DRAGONITE\s+0x42\s+9$", None,
+         stream="stdout"),
+    Case("list moves", ["list", "moves"], 0, r"^135  SOFTBOILED\s+10$", None, stream="stdout"),
+    Case("list items", ["list", "items"], 0, r"^0x3F  S\.S\.TICKET\s+key item$", None, stream="stdout"),
+    # What changed between two saves, and since a backup.
+    Case("diff of two saves", ["diff", "{folder}/before.sav", "{save}"], 1, r"^trainer\.money: 3000 -> 5$", SAME,
+         first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"]], stream="stdout"),
+    Case("diff against the newest backup", ["diff", "{save}"], 1, r"^bag\.POTION: 5 -> 3$", SAME,
+         first=[["set", "{save}", "bag.POTION=3"]], stream="stdout"),
+    Case("diff of a save with itself", ["diff", "{save}", "{save}"], 0, r"^quorvane-save: no differences between ", SAME),
     # Backups: kept before every write, listed, and put back through the same write.
     Case("a write keeps a backup of what it replaced", ["backups", "{save}"], 0,
          r"^1  \S+Z\.sav  32768 bytes  the game takes it as it is$", SAME, first=[["set", "{save}", "trainer.money=5"]],
@@ -164,7 +211,9 @@ CASES = [
     Case("--force writes it all the same", ["--force", "set", "{save}", "trainer.money=5"], 0, r"^quorvane-save: written: ",
          {MONEY: b"\x00\x00\x05"}, first=[["hold", "{save}"]]),
     Case("a command line that does not parse", ["set", "{save}", "money"], 2, r"is no KEY=VALUE", SAME),
-    Case("a command that is none", ["shwo", "{save}"], 2, r"^quorvane-save: ", SAME),
+    Case("a command that is none", ["sett", "{save}", "trainer.money=5"], 2,
+         r"^quorvane-save: no command sett \(nearest: set\)", SAME),
+    Case("no command", [], 2, r"^quorvane-save: a command is needed: show, export, apply, set, check, move, member, list, diff", None),
     Case("an unknown --game", ["show", "{save}", "--game", "green"], 2, r"^quorvane-save: ", SAME),
     # Files the game sees no save in are refused in one line and left as they were.
     *[Case(f"{command} on {kind}", [command, "{folder}/x.sav"] + extra, 1,
@@ -253,7 +302,8 @@ def judge(case, folder, holders):
     printed = done.stdout if case.stream == "stdout" else done.stderr
     if not re.search(case.line, printed, re.MULTILINE):
         problems.append(f"no line like {case.line!r} on {case.stream}:\n{printed}")
-    refused = case.status != 0 and args[0] != "check"
+    # check and diff answer 1 on standard output; every other command refuses on one line.
+    refused = case.status != 0 and args[:1] not in (["check"], ["diff"])
     if refused and len(done.stderr.strip().splitlines()) != 1:
         problems.append(f"not one line on stderr:\n{done.stderr}")
     if refused and done.stdout:

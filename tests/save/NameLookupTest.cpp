@@ -25,6 +25,18 @@ TEST(NameLookup, FindsNamesAsAPersonTypesThem) {
         {save::FindItem, "POKé BALL", 0x04},
         {save::FindItem, "pp up", 0x4F},
         {save::FindItem, "hm03", 0xC6},
+        // Spaces, hyphens, periods and apostrophes are the typist's to choose.
+        {save::FindItem, "POKEBALL", 0x04},
+        {save::FindItem, "MASTERBALL", 0x01},
+        {save::FindItem, "THUNDER STONE", 0x21},
+        {save::FindItem, "ss ticket", 0x3F},
+        {save::FindSpecies, "MR MIME", 42},
+        {save::FindSpecies, "mrmime", 42},
+        {save::FindSpecies, "Farfetchd", 64},
+        {save::FindSpecies, "nidoranf", 15},
+        {save::FindMove, "SOFT-BOILED", 135},
+        {save::FindMove, "sand attack", 28},
+        {save::FindMove, "double edge", 38},
     };
     for (const auto& c : cases) EXPECT_EQ(c.find(c.typed).code, c.code) << c.typed;
 }
@@ -40,13 +52,21 @@ TEST(NameLookup, AMisspeltNameComesWithTheNearestKnownOne) {
         {save::FindMove, "SRUF", "SURF"},
         {save::FindMove, "thunderbolt!", "THUNDERBOLT"},
         {save::FindItem, "POTOIN", "POTION"},
-        {save::FindItem, "pokeball", "POKé BALL"},
+        {save::FindItem, "pokebal", "POKé BALL"},
+        {save::FindSpecies, "MR MIM", "MR.MIME"},
     };
     for (const auto& c : cases) {
         const save::NameMatch match = c.find(c.typed);
         EXPECT_FALSE(match.code) << c.typed;
         EXPECT_EQ(match.nearest, c.nearest) << c.typed;
     }
+}
+
+// Two neighbours swapped are one slip: nearer than a name two changes away.
+TEST(NameLookup, TwoLettersSwappedAreOneSlip) {
+    EXPECT_EQ(save::NearestName("lsit", {"set", "list"}), "list");
+    EXPECT_EQ(save::NameDistance("nmae", "name"), 1u);
+    EXPECT_EQ(save::NameDistance("Mr. Mime", "MRMIME"), 0u);
 }
 
 // Every name the lookups give is found again as the same byte.

@@ -227,9 +227,11 @@ TEST(SaveDocument, TheGamesPcMovesMembersBetweenThePartyAndABox) {
     Bytes bytes = fixture::SoundSave();
     save::SaveDocument d = Loaded(bytes);
     save::Member second = d.GetParty()[0];
+    second.nickname = Name("SECOND");
+    ASSERT_FALSE(d.EditMember(MemberSlot::Party(1), second));
+    // Level and experience both given, so both kept as given.
     second.record.level = 7;
     second.record.experience = 200;  // level 6 by experience
-    second.nickname = Name("SECOND");
     ASSERT_FALSE(d.EditMember(MemberSlot::Party(1), second));
 
     ASSERT_FALSE(d.MoveMember(MemberSlot::Party(1), MemberSlot::Box(4, 0)));
@@ -246,7 +248,7 @@ TEST(SaveDocument, TheGamesPcMovesMembersBetweenThePartyAndABox) {
     EXPECT_EQ(back.level, 6);
     EXPECT_EQ((save::StatValues{back.maxHp, back.attack, back.defense, back.speed, back.special}),
               (save::StatValues{21, 10, 10, 10, 12}));
-    EXPECT_EQ(back.currentHp, 19);  // the withdrawal leaves HP as it was
+    EXPECT_EQ(back.currentHp, 23);  // the withdrawal leaves HP as it was in the box
     EXPECT_EQ(save::DecodeName(d.GetParty()[1].nickname.data()), "SECOND");
 }
 

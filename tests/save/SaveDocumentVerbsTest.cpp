@@ -79,6 +79,26 @@ TEST(EditMember, AMemberGivenWholeWithOnlyItsLevelChangedBringsExperienceStatsAn
     EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
 }
 
+// An empty slot takes a member from its species and level alone, and what
+// else is given brings along what the game draws from it.
+TEST(EditMember, AnEmptySlotTakesANewMemberOfItsSpeciesAndLevelWithWhatElseIsGiven) {
+    save::SaveDocument d = Loaded(fixture::SoundSave());
+    const MemberSlot slot = MemberSlot::Party(1);
+    std::optional<save::Member> pikachu = d.NewMember(slot, 0x54, 12);
+    ASSERT_TRUE(pikachu);
+    EXPECT_EQ(pikachu->otName, d.GetTrainer().name);
+    pikachu->record.dvs = {15, 15, 15, 15};
+    ASSERT_FALSE(d.EditMember(slot, *pikachu));
+    const save::PartyRecord r = d.GetParty()[1].record;
+    EXPECT_EQ(r.level, 12);
+    EXPECT_EQ(r.experience, 1728u);  // the least of level 12, medium fast: n³
+    EXPECT_EQ(r.maxHp, 34);          // (35 + 15) * 2 * 12 / 100 + 12 + 10
+    EXPECT_EQ(r.currentHp, 34);
+    ASSERT_TRUE(d.Stamp());
+    EXPECT_TRUE(KindsAt(d, "party.2").empty());
+    EXPECT_FALSE(d.NewMember(MemberSlot::Box(0, 0), 0x54, 101));
+}
+
 TEST(MoveMember, MovesBetweenThePartyTheBoxesAndTheDayCareAsTheGameKeepsEach) {
     save::SaveDocument d = Loaded(WithBox2());
     // A box member into the Day Care keeps its box record.

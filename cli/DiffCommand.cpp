@@ -1,0 +1,72 @@
+// `quorvane-save diff SAVE [OTHER]`: what changed between two saves, or
+// since one of the save's backups, by the keys of the export.
+#include <filesystem>
+#include <iostream>
+
+#include "cli/ChangeList.h"
+#include "cli/Commands.h"
+#include "cli/BadInput.h"
+#include "cli/SaveFile.h"
+#include "cli/SaveJson.h"
+#include "file/Backups.h"
+#include "save/SaveLayout.h"
+
+namespace cli {
+
+namespace {
+
+// OTHER as a backup of the save: its name or its number as `backups` lists
+// them (1 the newest), or the newest without OTHER.
+const file::Backup& BackupNamed(const file::BackupList& list, const std::string& savePath,
+                                const std::optional<std::string>& other) {
+    const std::string allowed = "a save file, or a backup of " + savePath + " by the name or number quorvane-save backups lists";
+    if (!other) {
+        if (list.backups.empty()) throw BadInput{"SAVE", savePath, "a save with a backup to compare it with (none is kept for it)"};
+        return list.backups.front();
+    }
+    for (const file::Backup& b : list.backups)
+        if (b.name == *other) return b;
+    const bool number = !other->empty() && other->size() <= 3 && other->find_first_not_of("0123456789") == std::string::npos;
+    if (number && std::stoul(*other) >= 1 && std::stoul(*other) <= list.backups.size()) return list.backups[std::stoul(*other) - 1];
+    throw BadInput{"OTHER", *other, allowed + " (there is no such file or backup)"};
+}
+
+SaveFile OpenBackup(const file::Backup& backup, const SaveOptions& options) {
+    SaveFile save{save::SaveDocument{}, options};
+    const auto bytes = file::ReadBackup(backup, save::kMaxSaveSize);
+    if (!bytes || !save::TakesImage(save.document.LoadBytes(*bytes, backup.path).verdict))
+        throw BadInput{"OTHER", backup.name, "a backup that holds a save of these games"};
+    if (options.game) save.document.SetEdition(*options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
+    return save;
+}
+
+}  // namespace
+
+int RunDiff(const std::string& savePath, const std::optional<std::string>& other, const SaveOptions& options) {
+    const SaveFile save = OpenSave(savePath, options);
+    std::string from, to;
+    Json before, after;
+    if (other && std::filesystem::exists(*other)) {
+        before = SaveJson(save);
+        after = SaveJson(OpenSave(*other, options));
+        from = savePath, to = *other;
+    } else {
+        const file::BackupList list = file::ListBackups(savePath);
+        if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
+        // A backup is what the save held before: the changes run from it to the save.
+        const file::Backup& backup = BackupNamed(list, savePath, other);
+        before = SaveJson(OpenBackup(backup, options));
+        after = SaveJson(save);
+        from = backup.name + " (a backup of " + savePath + ")", to = savePath;
+    }
+    const std::vector<std::string> changes = ChangesBetween(before, after);
+    if (changes.empty()) {
+        std::cerr << "quorvane-save: no differences between " << from << " and " << to << '\n';
+        return 0;
+    }
+    std::cerr << "quorvane-save: changes from " << from << " to " << to << ":\n";
+    for (const std::string& line : changes) std::cout << line << '\n';
+    return 1;
+}
+
+}  // namespace cli

@@ -1,0 +1,97 @@
+#include "cli/FileDescription.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "member/MemberFile.h"
+#include "save/SaveLayout.h"
+
+namespace cli {
+
+namespace {
+
+constexpr uint64_t kKiB = 1024, kMiB = 1024 * 1024;
+// A Game Boy cartridge's header: its title in upper-case ASCII at 0x134.
+constexpr size_t kRomTitleAt = 0x134, kRomTitleLength = 16, kRomHeaderEnd = 0x150;
+constexpr uint64_t kSmallestRom = 32 * kKiB;
+
+std::vector<uint8_t> Head(const std::string& path, size_t count) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> bytes(count);
+    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count));
+    bytes.resize(size_t(in.gcount()));
+    return bytes;
+}
+
+// The title a Game Boy ROM's header holds, if head looks like one.
+std::string RomTitle(const std::vector<uint8_t>& head) {
+    if (head.size() < kRomHeaderEnd) return {};
+    std::string title;
+    for (size_t i = kRomTitleAt; i < kRomTitleAt + kRomTitleLength && head[i] != 0; ++i) {
+        const char c = char(head[i]);
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' || c == '-')) return {};
+        title += c;
+    }
+    return title;
+}
+
+FileKind Kind(const std::vector<uint8_t>& head, uint64_t size) {
+    const std::string magic(reinterpret_cast<const char*>(head.data()), std::min<size_t>(head.size(), 4));
+    if (size == member::kMemberFileSize && magic == "PKMN") return FileKind::MemberFile;
+    for (uint8_t b : head) {
+        if (b == ' ' || b == '\n' || b == '\r' || b == '\t') continue;
+        if (b == '{' || b == '[') return FileKind::JsonDocument;
+        break;
+    }
+    if (size >= kSmallestRom && (size & (size - 1)) == 0 && !RomTitle(head).empty()) return FileKind::GameBoyRom;
+    if (size >= save::kMinSaveSize && size <= save::kMaxSaveSize) return FileKind::BatterySave;
+    return FileKind::Unknown;
+}
+
+}  // namespace
+
+std::string SizeText(uint64_t bytes) {
+    if (bytes < kKiB) return std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes");
+    const uint64_t unit = bytes < kMiB ? kKiB : kMiB;
+    const std::string name = bytes < kMiB ? " KiB" : " MiB";
+    // Tenths where the size is not a whole number of its unit.
+    const uint64_t tenths = (bytes * 10 + unit / 2) / unit;
+    if (bytes % unit == 0 || tenths % 10 == 0) return std::to_string(tenths / 10) + name;
+    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + name;
+}
+
+std::optional<std::string> UnopenableFile(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found) return "an existing file (there is no such file)";
+    if (status.type() == std::filesystem::file_type::directory) return "a file, not a folder";
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "a file this program may read (" + std::string(std::strerror(errno)) + ")";
+    return std::nullopt;
+}
+
+FileKind KindOfFile(const std::string& path) {
+    std::error_code error;
+    const uint64_t size = std::filesystem::file_size(path, error);
+    return error ? FileKind::Unknown : Kind(Head(path, kRomHeaderEnd), size);
+}
+
+std::string WhatTheFileIs(const std::string& path) {
+    std::error_code error;
+    const uint64_t size = std::filesystem::file_size(path, error);
+    if (error) return {};
+    std::string text = "this file is " + SizeText(size);
+    switch (KindOfFile(path)) {
+        case FileKind::MemberFile: return text + ", a member file (.pkm)";
+        case FileKind::JsonDocument: return text + ", a JSON document";
+        case FileKind::GameBoyRom: return text + ", a Game Boy ROM (" + RomTitle(Head(path, kRomHeaderEnd)) + ")";
+        case FileKind::BatterySave: return text + ", a battery save";
+        case FileKind::Unknown: break;
+    }
+    return text;
+}
+
+}  // namespace cli
