@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
+#include "bench/PcBenchSave.h"
 #include "bench/MedianCollector.h"
 #include "bench/StartComparison.h"
 #include "bench/StartWatch.h"
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     MedianCollector times;
     benchmark::RunSpecifiedBenchmarks(&times);
 
-    std::optional<StartComparison> starts;
+    std::optional<StartComparison> starts, pcStarts;
     std::string startsSkipped;
     StartWatch watch(BenchFolder::Get().PathOf("start-messages.txt"));
     if (startRuns < 1)
@@ -68,9 +69,16 @@ int main(int argc, char** argv) {
     else if (!watch.Problem().empty())
         startsSkipped = watch.Problem();
     else
+    {
         starts = CompareStarts(watch, QUORVANE_EDITOR_PROGRAM, QUORVANE_BARE_WINDOW_PROGRAM, startRuns);
+        // Quorvane PC starts with a save named on its command line, its bare
+        // window with the same file.
+        BenchFolder::Get().Put("start-pc.sav", PcBenchSaveImage());
+        pcStarts = CompareStarts(watch, QUORVANE_PC_PROGRAM, QUORVANE_BARE_PC_WINDOW_PROGRAM, startRuns,
+                                 {BenchFolder::Get().PathOf("start-pc.sav")});
+    }
 
-    PrintSummary(times, starts, startsSkipped, BenchFolder::Get().OnMemoryFileSystem());
+    PrintSummary(times, starts, pcStarts, startsSkipped, BenchFolder::Get().OnMemoryFileSystem());
     benchmark::Shutdown();
     return 0;
 }

@@ -24,15 +24,16 @@ T Median(std::vector<T> values) {
 
 }  // namespace
 
-StartComparison CompareStarts(StartWatch& watch, const std::string& editor, const std::string& bare, int runs) {
+StartComparison CompareStarts(StartWatch& watch, const std::string& editor, const std::string& bare, int runs,
+                              const std::vector<std::string>& arguments) {
     StartComparison comparison;
     std::vector<double> editorSeconds, bareSeconds;
     std::vector<long> editorPeaks, barePeaks;
     for (int i = 0; i < kWarmUpStarts + runs; ++i) {
         // Each goes first in every other round.
         const bool editorFirst = i % 2 == 0;
-        StartResult first = watch.Start(editorFirst ? editor : bare, kTimeoutSeconds, kSettleSeconds);
-        StartResult second = watch.Start(editorFirst ? bare : editor, kTimeoutSeconds, kSettleSeconds);
+        StartResult first = watch.Start(editorFirst ? editor : bare, arguments, kTimeoutSeconds, kSettleSeconds);
+        StartResult second = watch.Start(editorFirst ? bare : editor, arguments, kTimeoutSeconds, kSettleSeconds);
         for (const StartResult* result : {&first, &second})
             if (!result->failure.empty()) {
                 comparison.failure = result->failure;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 class StartWatch;
 
@@ -13,4 +14,5 @@ struct StartComparison {
     long editorPeakKiB = 0, barePeakKiB = 0;
 };
 
-StartComparison CompareStarts(StartWatch& watch, const std::string& editor, const std::string& bare, int runs);
+StartComparison CompareStarts(StartWatch& watch, const std::string& editor, const std::string& bare, int runs,
+                              const std::vector<std::string>& arguments = {});

@@ -106,6 +106,11 @@ StartWatch::~StartWatch() {
 }
 
 StartResult StartWatch::Start(const std::string& program, double timeoutSeconds, double settleSeconds) {
+    return Start(program, {}, timeoutSeconds, settleSeconds);
+}
+
+StartResult StartWatch::Start(const std::string& program, const std::vector<std::string>& arguments,
+                              double timeoutSeconds, double settleSeconds) {
     StartResult result;
     if (!problem_.empty()) {
         result.failure = problem_;
@@ -119,7 +124,10 @@ StartResult StartWatch::Start(const std::string& program, double timeoutSeconds,
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string path = program;
-    char* argv[] = {path.data(), nullptr};
+    std::vector<std::string> words = arguments;
+    std::vector<char*> argv{path.data()};
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -128,7 +136,7 @@ StartResult StartWatch::Start(const std::string& program, double timeoutSeconds,
 
     const Clock::time_point start = Clock::now();
     pid_t pid;
-    int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, envp.data());
+    int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         result.failure = "cannot start " + program + ": " + std::strerror(spawned);

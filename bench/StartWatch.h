@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 typedef struct _XDisplay Display;
 
@@ -33,6 +34,9 @@ public:
     // run settleSeconds more so its peak covers the shown window at rest,
     // then ends it.
     StartResult Start(const std::string& program, double timeoutSeconds, double settleSeconds);
+    // The same with arguments.
+    StartResult Start(const std::string& program, const std::vector<std::string>& arguments, double timeoutSeconds,
+                      double settleSeconds);
 
 private:
     // The failure with what the program said before it.

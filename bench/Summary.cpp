@@ -45,7 +45,7 @@ void PrintTimedRow(const MedianCollector& times, const char* measure, const char
 }  // namespace
 
 void PrintSummary(const MedianCollector& times, const std::optional<StartComparison>& starts,
-                  const std::string& startsSkipped, bool folderInMemory) {
+                  const std::optional<StartComparison>& pcStarts, const std::string& startsSkipped, bool folderInMemory) {
     constexpr const char* kStart = "start until the window is shown / a bare Qt window of the same widgets";
     constexpr const char* kMemory = "peak memory / the same bare Qt window";
     constexpr double kStartTarget = 1.15, kMemoryTarget = 1.15;
@@ -72,8 +72,22 @@ void PrintSummary(const MedianCollector& times, const std::optional<StartCompari
         PrintRatioRow(kMemory, double(starts->editorPeakKiB), double(starts->barePeakKiB),
                       Memory(starts->editorPeakKiB), Memory(starts->barePeakKiB), kMemoryTarget);
     }
+    constexpr const char* kPcStart =
+        "Quorvane PC: start until shown with a save open / a bare Qt main window of the same widgets filled from a "
+        "plain read";
+    const std::string pcMissing = !pcStarts ? startsSkipped : pcStarts->failure;
+    if (!pcMissing.empty())
+        std::printf("| %s | not measured | 1.25x |\n", kPcStart);
+    else
+        PrintRatioRow(kPcStart, pcStarts->editorSeconds, pcStarts->bareSeconds, Duration(pcStarts->editorSeconds),
+                      Duration(pcStarts->bareSeconds), 1.25);
+    PrintTimedRow(times, "Quorvane PC: switching boxes / the same slots filled from memory", "BM_PcSwitchBox",
+                  "BM_PcBoxFromMemory", 1.2);
+    PrintTimedRow(times, "Quorvane PC: choosing a slot / the same Member page filled from memory", "BM_PcChooseSlot",
+                  "BM_PcMemberFromMemory", 1.2);
     std::printf("\n");
     if (!startsMissing.empty()) std::printf("Starts not measured: %s\n", startsMissing.c_str());
+    if (startsMissing.empty() && !pcMissing.empty()) std::printf("Quorvane PC's starts not measured: %s\n", pcMissing.c_str());
     if (folderInMemory)
         std::printf("The bench folder is in memory, where a flush costs nothing: the write figures mean little.\n");
 }

@@ -11,4 +11,4 @@ class MedianCollector;
 // the README shows, so a run's table can replace the README's as it stands.
 // starts is empty when they were not timed; startsSkipped then says why.
 void PrintSummary(const MedianCollector& times, const std::optional<StartComparison>& starts,
-                  const std::string& startsSkipped, bool folderInMemory);
+                  const std::optional<StartComparison>& pcStarts, const std::string& startsSkipped, bool folderInMemory);

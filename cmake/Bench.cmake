@@ -14,6 +14,8 @@ if(QUORVANE_BENCH)
 
   add_executable(quorvane_bare_window bench/BareWindow.cpp)
   target_link_libraries(quorvane_bare_window PRIVATE Qt6::Widgets)
+  add_executable(quorvane_bare_pc_window bench/BarePcWindow.cpp)
+  target_link_libraries(quorvane_bare_pc_window PRIVATE Qt6::Widgets)
 
   add_executable(quorvane_bench
     bench/BenchMain.cpp
@@ -24,18 +26,23 @@ if(QUORVANE_BENCH)
     bench/PlainMemberControls.cpp
     bench/SafeWriteBench.cpp
     bench/MedianCollector.cpp
+    bench/PcBenchSave.cpp
+    bench/PcViewBench.cpp
     bench/StartComparison.cpp
     bench/StartWatch.cpp
     bench/Summary.cpp)
   target_link_libraries(quorvane_bench PRIVATE
-    quorvane_window quorvane_fixtures benchmark::benchmark X11::X11 X11::Xdamage)
-  # The two programs whose start it times, the terminal program it runs
+    quorvane_window quorvane_pc quorvane_fixtures benchmark::benchmark X11::X11 X11::Xdamage)
+  # The programs whose start it times (the editor and Quorvane PC, each
+  # beside its bare window), the terminal program it runs
   # whole, and a folder on the build's own
   # disk, so a write's flush reaches a real device.
   target_compile_definitions(quorvane_bench PRIVATE
     QUORVANE_EDITOR_PROGRAM="$<TARGET_FILE:quorvane>"
     QUORVANE_SAVE_PROGRAM="$<TARGET_FILE:quorvane-save>"
     QUORVANE_BARE_WINDOW_PROGRAM="$<TARGET_FILE:quorvane_bare_window>"
+    QUORVANE_PC_PROGRAM="$<TARGET_FILE:quorvane-pc>"
+    QUORVANE_BARE_PC_WINDOW_PROGRAM="$<TARGET_FILE:quorvane_bare_pc_window>"
     QUORVANE_BENCH_WORK_PARENT="${CMAKE_BINARY_DIR}")
-  add_dependencies(quorvane_bench quorvane quorvane-save quorvane_bare_window)
+  add_dependencies(quorvane_bench quorvane quorvane-save quorvane_bare_window quorvane-pc quorvane_bare_pc_window)
 endif()

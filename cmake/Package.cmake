@@ -1,5 +1,5 @@
 # `make package`: a Debian package of what `cmake --install` puts in place
-# (the window and the terminal program), for /usr. Its dependencies are what dpkg-shlibdeps finds for the libraries
+# (the editor window, Quorvane PC and the terminal program), for /usr. Its dependencies are what dpkg-shlibdeps finds for the libraries
 # the editor links; Debian's libqt6gui6 brings the X11 platform plugin along.
 set(QUORVANE_PACKAGE_CONTACT "Quorvane developers <developers@quorvane.invalid>"
     CACHE STRING "Maintainer named in the Debian package")
@@ -21,7 +21,12 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "items, the Day Care, the Hall of Fame and Yellow's Pikachu. It shows a save"
   "as text, exports it as JSON, applies JSON or KEY=VALUE edits, moves members"
   "between party and boxes and lists what the game would reject or undo. A"
-  "manual page and bash completion come with it.")
+  "manual page and bash completion come with it."
+  "Quorvane PC (quorvane-pc) shows the whole save in a window, in English or"
+  "Czech: the trainer, the party beside the PC boxes and the Day Care with"
+  "members moved by drag and drop, every field of a member, the items, the"
+  "Pokedex and the Hall of Fame, with undo, backups and what the game would"
+  "reject or undo listed as you edit.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -31,6 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the window draws its captions and numbers in where the Windows
 # ones are missing; a bare system has no other, and would draw boxes.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# Qt's own texts of its dialogs in the user's language, for Quorvane PC.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

@@ -5,6 +5,7 @@
 //   boxes         boxes 2, 3 and 4 hold 3, 7 and 20 BULBASAUR
 //   yellow        Pikachu as the starter, happiness 90 and mood 128
 //   unknown-game  Yellow's block written beside a Red/Blue starter
+//   pc            the boxes variant with a party of two more BULBASAUR, IVY and VENUS
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -15,14 +16,18 @@
 int main(int argc, char** argv) {
     const char* variant = argc == 3 ? argv[2] : "sound";
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT.sav [sound|short|boxes|yellow|unknown-game]\n";
+        std::cerr << "usage: " << argv[0] << " OUTPUT.sav [sound|short|boxes|yellow|unknown-game|pc]\n";
         return 2;
     }
     std::vector<uint8_t> image = fixture::SoundSave(std::strcmp(variant, "short") == 0 ? 13604 : 32768);
-    if (std::strcmp(variant, "boxes") == 0) {
+    if (std::strcmp(variant, "boxes") == 0 || std::strcmp(variant, "pc") == 0) {
         fixture::PutBox(image, 0x4462, 3);
         fixture::PutBox(image, 0x48C4, 7);
         fixture::PutBox(image, 0x4D26, 20);
+        if (std::strcmp(variant, "pc") == 0) {
+            fixture::AddPartyMember(image, "IVY");
+            fixture::AddPartyMember(image, "VENUS");
+        }
     } else if (std::strcmp(variant, "yellow") == 0) {
         image[0x29C3] = 0x54;
         image[0x271C] = 90, image[0x271D] = 128;

@@ -27,14 +27,14 @@ user_make() {
 files_below() { (cd "$1" && find . ! -type d | LC_ALL=C sort); }
 
 user_make install PREFIX="$PREFIX" DESTDIR="$scratch/stage" >/dev/null
-[ "$(files_below "$scratch/stage" | wc -l)" -eq 7 ] ||
-    { echo "FAIL: make install did not put six files beside the neighbour:"; files_below "$scratch/stage"; exit 1; }
+[ "$(files_below "$scratch/stage" | wc -l)" -eq 11 ] ||
+    { echo "FAIL: make install did not put ten files beside the neighbour:"; files_below "$scratch/stage"; exit 1; }
 DESTDIR="$scratch/other" cmake --install "$build_dir" --prefix "$PREFIX" >/dev/null
 user_make uninstall >/dev/null
 
 left=$(files_below "$scratch/stage")
 [ "$left" = ".$PREFIX/bin/neighbour" ] || { echo "FAIL: the stage still holds:"; echo "$left"; exit 1; }
-[ "$(files_below "$scratch/other" | wc -l)" -eq 6 ] ||
+[ "$(files_below "$scratch/other" | wc -l)" -eq 10 ] ||
     { echo "FAIL: the uninstall reached the other install:"; files_below "$scratch/other"; exit 1; }
 [ ! -e "$scratch/installed-files.txt" ] || { echo "FAIL: the list of installed files outlived the uninstall"; exit 1; }
-echo "make uninstall removed the six staged files and nothing else"
+echo "make uninstall removed the ten staged files and nothing else"

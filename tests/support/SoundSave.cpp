@@ -48,6 +48,16 @@ void PutBox(std::vector<uint8_t>& image, size_t at, uint8_t count) {
     }
 }
 
+void AddPartyMember(std::vector<uint8_t>& image, const char* nickname) {
+    const uint8_t count = image[0x2F2C];
+    std::copy(&image[0x2F34], &image[0x2F34 + 44], &image[0x2F34 + 44 * count]);
+    image[0x2F2D + count] = image[0x2F2D];
+    image[0x2F2D + count + 1] = 0xFF;
+    image[0x2F2C] = uint8_t(count + 1);
+    PutName(image, 0x303C + 11 * count, "ASH");
+    PutName(image, 0x307E + 11 * count, nickname);
+}
+
 void SealMainData(std::vector<uint8_t>& image) { image[0x3523] = Complement(image, 0x2598, 0x3522); }
 
 void SealBanks(std::vector<uint8_t>& image) {

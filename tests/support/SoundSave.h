@@ -23,6 +23,10 @@ std::vector<uint8_t> SoundBoxRecord(uint8_t species = 0x99);
 // OT "ASH") at offset.
 void PutBox(std::vector<uint8_t>& image, size_t offset, uint8_t count);
 
+// Adds a copy of the party's first member, nicknamed nickname, after the
+// party's last member.
+void AddPartyMember(std::vector<uint8_t>& image, const char* nickname);
+
 // The checksums as the game computes them, by summing the ranges here.
 void SealMainData(std::vector<uint8_t>& image);
 void SealBanks(std::vector<uint8_t>& image);

@@ -1,0 +1,328 @@
+#include "pc/BoxesPage.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QSettings>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "member/PkmFileName.h"
+#include "pc/LastFolder.h"
+#include "pc/SlotButton.h"
+#include "pc/SlotNames.h"
+#include "pc/Wording.h"
+#include "ui/ChooserWidget.h"
+
+namespace pc {
+
+namespace {
+
+using Place = save::MemberSlot::Place;
+
+// Enter on a slot asks for its member.
+class SlotKeys : public QObject {
+public:
+    explicit SlotKeys(BoxesPage* page) : QObject(page), page_(page) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            emit page_->ShowMemberAsked();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    BoxesPage* page_;
+};
+
+}  // namespace
+
+BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Page(session, parent), choice_(choice) {
+    auto* keys = new SlotKeys(this);
+    auto* partyBox = new QGroupBox(tr("Party"));
+    auto* partyColumn = new QVBoxLayout(partyBox);
+    for (uint8_t i = 0; i < party_.size(); ++i) {
+        party_[i] = NewSlot(save::MemberSlot::Party(i));
+        party_[i]->installEventFilter(keys);
+        partyColumn->addWidget(party_[i]);
+    }
+    partyColumn->addStretch();
+    auto* daycareBox = new QGroupBox(tr("Day Care"));
+    auto* daycareColumn = new QVBoxLayout(daycareBox);
+    daycare_ = NewSlot(save::MemberSlot::Daycare());
+    daycare_->installEventFilter(keys);
+    daycareColumn->addWidget(daycare_);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(partyBox, 1);
+    left->addWidget(daycareBox);
+
+    auto* boxGroup = new QGroupBox(tr("PC box"));
+    auto* boxColumn = new QVBoxLayout(boxGroup);
+    auto* chooserRow = new QHBoxLayout;
+    boxChooser_ = new ChooserWidget(this);
+    auto* chooserLabel = new QLabel(tr("&Box"));
+    chooserLabel->setBuddy(boxChooser_);
+    boxChooser_->setAccessibleName(Spoken(chooserLabel->text()));
+    chooserRow->addWidget(chooserLabel);
+    chooserRow->addWidget(boxChooser_, 1);
+    boxColumn->addLayout(chooserRow);
+    formatNote_ = new QLabel(tr("You have not changed boxes in the game yet. At the first change the game empties "
+                                "every box but the current one, so they are shown empty, as it will make them. A "
+                                "member put into another box here is kept: the boxes are formatted first, as the "
+                                "game would."));
+    formatNote_->setWordWrap(true);
+    boxColumn->addWidget(formatNote_);
+    auto* grid = new QGridLayout;
+    for (uint8_t i = 0; i < box_.size(); ++i) {
+        box_[i] = NewSlot(save::MemberSlot::Box(0, i));
+        box_[i]->installEventFilter(keys);
+        grid->addWidget(box_[i], i / 4, i % 4);
+    }
+    boxColumn->addLayout(grid);
+    boxColumn->addStretch();
+
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(left, 1);
+    columns->addWidget(boxGroup, 3);
+
+    connect(boxChooser_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) ShowBox(index);
+    });
+    connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
+        for (SlotButton* b : party_) b->SetChosen(b->Slot() == choice_.Chosen());
+        for (SlotButton* b : box_) b->SetChosen(b->Slot() == choice_.Chosen());
+        daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
+    });
+    connect(&choice_, &SlotChoice::CutChanged, this, [this] {
+        const auto cut = choice_.Cut();
+        for (SlotButton* b : party_) b->SetCut(cut && b->Slot() == *cut);
+        for (SlotButton* b : box_) b->SetCut(cut && b->Slot() == *cut);
+        daycare_->SetCut(cut && daycare_->Slot() == *cut);
+    });
+}
+
+SlotButton* BoxesPage::NewSlot(const save::MemberSlot& slot) {
+    auto* button = new SlotButton(slot);
+    button->SetDragData([this](const save::MemberSlot& s) { return DragData(s); });
+    connect(button, &SlotButton::Chosen, &choice_, &SlotChoice::Choose);
+    connect(button, &QAbstractButton::clicked, this, [this, button] { choice_.Choose(button->Slot()); });
+    connect(button, &SlotButton::MemberDropped, this,
+            [this](const save::MemberSlot& from, const save::MemberSlot& to) { Move(from, to); });
+    connect(button, &SlotButton::FileDropped, this,
+            [this](const QString& path, const save::MemberSlot& to) { Import(path, to); });
+    return button;
+}
+
+void BoxesPage::FillBoxChooser() {
+    const save::SaveDocument& d = session_.Document();
+    const QSignalBlocker quiet(boxChooser_);
+    if (boxChooser_->count() != save::kBoxCount)
+        for (int b = boxChooser_->count(); b < save::kBoxCount; ++b) boxChooser_->addItem(QString());
+    for (uint8_t b = 0; b < save::kBoxCount; ++b) {
+        const auto members = d.GetBox(b);
+        QString text = members ? tr("Box %1 (%2 of %3)").arg(b + 1).arg(members->size()).arg(save::kBoxCapacity)
+                               : tr("Box %1 (not in this file)").arg(b + 1);
+        if (b == d.CurrentBox()) text = tr("%1, current").arg(text);
+        boxChooser_->setItemText(b, text);
+    }
+    boxChooser_->setCurrentIndex(shownBox_);
+}
+
+void BoxesPage::Refresh() {
+    const save::SaveDocument& d = session_.Document();
+    const std::vector<save::Member> party = d.GetParty();
+    for (uint8_t i = 0; i < party_.size(); ++i) {
+        party_[i]->Show(i < party.size() ? std::optional(party[i]) : std::nullopt);
+        party_[i]->SetChosen(party_[i]->Slot() == choice_.Chosen());
+    }
+    daycare_->Show(d.GetDaycare());
+    daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
+    FillBoxChooser();
+    formatNote_->setVisible(!d.BoxesFormatted());
+    ShowBoxMembers(shownBox_, d.GetBox(uint8_t(shownBox_)));
+}
+
+void BoxesPage::ShowBoxMembers(int box, const std::optional<std::vector<save::Member>>& members) {
+    for (uint8_t i = 0; i < box_.size(); ++i) {
+        box_[i]->SetSlot(save::MemberSlot::Box(uint8_t(box), i));
+        box_[i]->setEnabled(members.has_value());
+        box_[i]->Show(members && i < members->size() ? std::optional((*members)[i]) : std::nullopt);
+        box_[i]->SetChosen(box_[i]->Slot() == choice_.Chosen());
+        box_[i]->SetCut(choice_.Cut() && box_[i]->Slot() == *choice_.Cut());
+    }
+}
+
+void BoxesPage::ShowBox(int box) {
+    if (box < 0 || box >= save::kBoxCount) return;
+    shownBox_ = box;
+    if (!session_.IsOpen()) return;
+    {
+        const QSignalBlocker quiet(boxChooser_);
+        boxChooser_->setCurrentIndex(box);
+    }
+    ShowBoxMembers(box, session_.Document().GetBox(uint8_t(box)));
+}
+
+SlotButton* BoxesPage::ButtonOf(const save::MemberSlot& slot) const {
+    switch (slot.place) {
+        case Place::Party: return slot.index < party_.size() ? party_[slot.index] : nullptr;
+        case Place::Daycare: return daycare_;
+        case Place::Box: return slot.box == shownBox_ && slot.index < box_.size() ? box_[slot.index] : nullptr;
+    }
+    return nullptr;
+}
+
+void BoxesPage::FocusSlot(const save::MemberSlot& slot) {
+    if (slot.place == Place::Box) ShowBox(slot.box);
+    choice_.Choose(slot);
+    if (SlotButton* button = ButtonOf(slot)) button->setFocus(Qt::OtherFocusReason);
+}
+
+QString BoxesPage::MemberName(const save::MemberSlot& slot) const {
+    const auto member = session_.Document().GetMember(slot);
+    return member ? NicknameText(*member) : PlaceText(slot);
+}
+
+save::MemberSlot BoxesPage::Landing(const save::MemberSlot& slot) const {
+    const save::SaveDocument& d = session_.Document();
+    if (slot.place == Place::Daycare) return slot;
+    const size_t count = slot.place == Place::Party ? d.GetParty().size() : d.GetBox(slot.box).value_or(std::vector<save::Member>{}).size();
+    save::MemberSlot landing = slot;
+    if (landing.index > count) landing.index = uint8_t(count);
+    return landing;
+}
+
+bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
+    const save::MemberSlot target = Landing(to);
+    const QString step = tr("move %1 from %2 to %3").arg(MemberName(from), PlaceText(from), PlaceText(target));
+    const bool moved = Change(step, [from, target](save::SaveDocument& d) { return d.MoveMember(from, target); });
+    if (moved) choice_.SetCut(std::nullopt);
+    return moved;
+}
+
+void BoxesPage::CutChosen() {
+    if (!session_.Document().GetMember(choice_.Chosen())) {
+        emit Said(tr("%1 is empty: there is nothing to cut.").arg(PlaceText(choice_.Chosen())));
+        return;
+    }
+    choice_.SetCut(choice_.Chosen());
+    emit Said(tr("%1 cut: choose a slot and paste to move it there.").arg(SlotText(choice_.Chosen(), session_.Document().GetMember(choice_.Chosen()))));
+}
+
+void BoxesPage::PasteOnChosen() {
+    if (!choice_.Cut()) {
+        emit Said(tr("Nothing is cut: cut a member first."));
+        return;
+    }
+    Move(*choice_.Cut(), choice_.Chosen());
+}
+
+void BoxesPage::MoveChosenTo() {
+    const save::MemberSlot from = choice_.Chosen();
+    if (!session_.Document().GetMember(from)) {
+        emit Said(tr("%1 is empty: there is nothing to move.").arg(PlaceText(from)));
+        return;
+    }
+    const save::SaveDocument& d = session_.Document();
+    QStringList places{tr("Party (%1 of %2)").arg(d.GetParty().size()).arg(save::kMaxPartyCount)};
+    std::vector<save::MemberSlot> targets{save::MemberSlot::Party(uint8_t(d.GetParty().size()))};
+    for (uint8_t b = 0; b < save::kBoxCount; ++b) {
+        const auto members = d.GetBox(b);
+        if (!members) continue;
+        places << tr("Box %1 (%2 of %3)").arg(b + 1).arg(members->size()).arg(save::kBoxCapacity);
+        targets.push_back(save::MemberSlot::Box(b, uint8_t(members->size())));
+    }
+    places << (d.GetDaycare() ? tr("Day Care (taken)") : tr("Day Care (free)"));
+    targets.push_back(save::MemberSlot::Daycare());
+    bool chosen = false;
+    const QString place = QInputDialog::getItem(this, tr("Move to"), tr("Move %1 &to:").arg(SlotText(from, d.GetMember(from))),
+                                                places, 0, false, &chosen);
+    if (!chosen) return;
+    Move(from, targets[size_t(places.indexOf(place))]);
+}
+
+void BoxesPage::ReleaseChosen() {
+    const save::MemberSlot slot = choice_.Chosen();
+    if (!session_.Document().GetMember(slot)) {
+        emit Said(tr("%1 is empty: there is nobody to release.").arg(PlaceText(slot)));
+        return;
+    }
+    Change(tr("release %1 from %2").arg(MemberName(slot), PlaceText(slot)),
+           [slot](save::SaveDocument& d) { return d.ReleaseMember(slot); });
+}
+
+bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {
+    const save::MemberSlot target = Landing(to);
+    member::MemberFileCheck fileCheck = member::MemberFileCheck::Ok;
+    const bool done = Change(tr("import %1 into %2").arg(QFileInfo(path).fileName(), PlaceText(target)),
+                             [&](save::SaveDocument& d) {
+                                 const save::ImportVerdict verdict = d.ImportMemberFile(target, path.toStdString());
+                                 fileCheck = verdict.file;
+                                 return verdict.member;
+                             });
+    if (fileCheck != member::MemberFileCheck::Ok) {
+        emit Said(MemberFileText(fileCheck));
+        return false;
+    }
+    return done;
+}
+
+bool BoxesPage::Export(const save::MemberSlot& from, const QString& path) {
+    switch (session_.Document().ExportMemberFile(from, path.toStdString())) {
+        case save::ExportOutcome::Written: emit Said(tr("%1 written to %2.").arg(MemberName(from), path)); return true;
+        case save::ExportOutcome::SlotEmpty: emit Said(tr("%1 is empty: there is nothing to export.").arg(PlaceText(from))); break;
+        case save::ExportOutcome::Unwritable: emit Said(tr("%1 cannot be written.").arg(path)); break;
+    }
+    return false;
+}
+
+void BoxesPage::ImportIntoChosen() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import a member"), LastFolder(),
+                                                      tr("Member files (*.pkm);;All files (*)"));
+    if (path.isEmpty()) return;
+    RememberFolder(path);
+    Import(path, choice_.Chosen());
+}
+
+void BoxesPage::ExportChosen() {
+    const save::MemberSlot from = choice_.Chosen();
+    if (!session_.Document().GetMember(from)) {
+        emit Said(tr("%1 is empty: there is nothing to export.").arg(PlaceText(from)));
+        return;
+    }
+    const QString suggested = QDir(LastFolder()).filePath(MemberName(from) + QStringLiteral(".pkm"));
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Export a member"), suggested,
+                                                        tr("Member files (*.pkm);;All files (*)"));
+    if (chosen.isEmpty()) return;
+    RememberFolder(chosen);
+    Export(from, QString::fromStdString(member::WithPkmSuffix(chosen.toStdString())));
+}
+
+QMimeData* BoxesPage::DragData(const save::MemberSlot& slot) {
+    auto* mime = new QMimeData;
+    mime->setData(SlotButton::kSlotMime, SlotButton::MimeOfSlot(slot));
+    // For other programs, the member as a file they can take.
+    if (dragFolder_.isValid()) {
+        QString name = MemberName(slot);
+        name.replace(QLatin1Char('/'), QLatin1Char('_'));
+        const QString path = QDir(dragFolder_.path()).filePath(name + QStringLiteral(".pkm"));
+        if (session_.Document().ExportMemberFile(slot, path.toStdString()) == save::ExportOutcome::Written)
+            mime->setUrls({QUrl::fromLocalFile(path)});
+    }
+    return mime;
+}
+
+}  // namespace pc

@@ -1,0 +1,69 @@
+#pragma once
+#include <QTemporaryDir>
+#include <array>
+#include <optional>
+
+#include "pc/Page.h"
+#include "pc/SlotChoice.h"
+
+class QComboBox;
+class QLabel;
+class QMimeData;
+
+namespace pc {
+
+class SlotButton;
+
+// The party beside one box, with the Day Care: every slot shows its member,
+// and members move between any two slots by drag and drop, by cut and
+// paste, and by "Move to…".
+class BoxesPage : public Page {
+    Q_OBJECT
+public:
+    BoxesPage(Session& session, SlotChoice& choice, QWidget* parent = nullptr);
+    void Refresh() override;
+
+    // The box shown, 0..11.
+    int ShownBox() const { return shownBox_; }
+    void ShowBox(int box);
+    // Fills the box's twenty slots with members; none for a box the file lacks.
+    void ShowBoxMembers(int box, const std::optional<std::vector<save::Member>>& members);
+    // The button of a slot, when it is on the page (its box shown).
+    SlotButton* ButtonOf(const save::MemberSlot& slot) const;
+    void FocusSlot(const save::MemberSlot& slot);
+
+    // The member commands, on the chosen slot.
+    void CutChosen();
+    void PasteOnChosen();
+    void MoveChosenTo();
+    void ReleaseChosen();
+    void ImportIntoChosen();
+    void ExportChosen();
+    // A member from one slot to another; a member file into a slot.
+    bool Move(const save::MemberSlot& from, const save::MemberSlot& to);
+    bool Import(const QString& path, const save::MemberSlot& to);
+    bool Export(const save::MemberSlot& from, const QString& path);
+
+signals:
+    // Enter on a slot: show its member.
+    void ShowMemberAsked();
+
+private:
+    SlotButton* NewSlot(const save::MemberSlot& slot);
+    QMimeData* DragData(const save::MemberSlot& slot);
+    // slot, or the first empty one after the list's members for an empty slot further on.
+    save::MemberSlot Landing(const save::MemberSlot& slot) const;
+    QString MemberName(const save::MemberSlot& slot) const;
+    void FillBoxChooser();
+
+    SlotChoice& choice_;
+    std::array<SlotButton*, save::kMaxPartyCount> party_{};
+    SlotButton* daycare_;
+    std::array<SlotButton*, save::kBoxCapacity> box_{};
+    QComboBox* boxChooser_;
+    QLabel* formatNote_;
+    int shownBox_ = 0;
+    QTemporaryDir dragFolder_;
+};
+
+}  // namespace pc

@@ -1,0 +1,56 @@
+#include "pc/HallOfFamePage.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "pc/SlotNames.h"
+#include "save/NameText.h"
+#include "save/SaveLayout.h"
+
+namespace pc {
+
+HallOfFamePage::HallOfFamePage(Session& session, QWidget* parent) : Page(session, parent) {
+    count_ = new QLabel;
+    teams_ = new QTreeWidget;
+    teams_->setHeaderLabels({tr("Team"), tr("Level")});
+    teams_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    teams_->setAccessibleName(tr("Hall of Fame teams"));
+    clear_ = new QPushButton(tr("C&lear the Hall of Fame"));
+    clear_->setAccessibleName(Spoken(clear_->text()));
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(count_);
+    column->addWidget(teams_, 1);
+    column->addWidget(clear_, 0, Qt::AlignLeft);
+    connect(clear_, &QPushButton::clicked, this, [this] { ClearAll(); });
+}
+
+void HallOfFamePage::ClearAll() {
+    Change(tr("Hall of Fame cleared"), [](save::SaveDocument& d) -> save::EditVerdict {
+        d.ClearHallOfFame();
+        return std::nullopt;
+    });
+}
+
+void HallOfFamePage::Refresh() {
+    const save::HallOfFame hall = session_.Document().GetHallOfFame();
+    const auto shown = hall.Shown();
+    count_->setText(tr("Entered %n time(s); the game keeps the last %1 teams.", nullptr, hall.count)
+                        .arg(save::kHallOfFameTeams));
+    teams_->clear();
+    // The game numbers the first team shown count − 49 once it has dropped older ones.
+    const int first = hall.count > save::kHallOfFameTeams ? hall.count - save::kHallOfFameTeams + 1 : 1;
+    for (size_t t = 0; t < shown.size(); ++t) {
+        auto* team = new QTreeWidgetItem(teams_, {tr("Team %1").arg(first + int(t))});
+        for (const save::HallOfFameEntry& e : shown[t])
+            new QTreeWidgetItem(team, {QStringLiteral("%1 %2").arg(SpeciesText(e.species),
+                                                                   QString::fromStdString(save::NameText(e.nickname))),
+                                       QString::number(e.level)});
+        team->setExpanded(true);
+    }
+    clear_->setEnabled(hall != save::HallOfFame{});
+}
+
+}  // namespace pc

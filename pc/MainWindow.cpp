@@ -1,0 +1,440 @@
+#include "pc/MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "file/Backups.h"
+#include "pc/BackupsDialog.h"
+#include "pc/BoxesPage.h"
+#include "pc/FindingsPanel.h"
+#include "pc/HallOfFamePage.h"
+#include "pc/ItemsPage.h"
+#include "pc/LastFolder.h"
+#include "pc/MemberPage.h"
+#include "pc/NoticeBar.h"
+#include "pc/PokedexPage.h"
+#include "pc/SlotNames.h"
+#include "pc/TrainerPage.h"
+#include "pc/Wording.h"
+#include "save/Edition.h"
+
+namespace pc {
+
+namespace {
+
+constexpr const char* kRecentKey = "files/recent";
+constexpr int kRecentKept = 8;
+
+QString Holders(const std::vector<file::FileHolder>& holders) {
+    QStringList names;
+    for (const file::FileHolder& h : holders)
+        names << MainWindow::tr("%1 (process %2)")
+                     .arg(QString::fromStdString(h.program))
+                     .arg(h.pid);
+    return names.join(QStringLiteral(", "));
+}
+
+// A menu's text shows & as a mnemonic mark; a nickname's own & stays one.
+QString MenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+}  // namespace
+
+MainWindow::MainWindow() {
+    setAcceptDrops(true);
+    notice_ = new NoticeBar;
+    pages_ = new QTabWidget;
+    pages_->setDocumentMode(true);
+    trainer_ = new TrainerPage(session_);
+    boxes_ = new BoxesPage(session_, choice_);
+    member_ = new MemberPage(session_, choice_);
+    items_ = new ItemsPage(session_);
+    pokedex_ = new PokedexPage(session_);
+    hallOfFame_ = new HallOfFamePage(session_);
+    // The pages' tabs carry no mnemonic: Ctrl+1 to Ctrl+6 show them, and the
+    // letters stay free for the fields of the page shown.
+    pages_->addTab(trainer_, tr("Trainer"));
+    pages_->addTab(boxes_, tr("Party and boxes"));
+    pages_->addTab(member_, tr("Member"));
+    pages_->addTab(items_, tr("Items"));
+    pages_->addTab(pokedex_, tr("Pokedex"));
+    pages_->addTab(hallOfFame_, tr("Hall of Fame"));
+    for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_})
+        connect(page, &Page::Said, notice_, [this](const QString& text) { notice_->Say(text); });
+
+    auto* central = new QWidget;
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->addWidget(notice_);
+    column->addWidget(pages_, 1);
+    setCentralWidget(central);
+    pages_->setEnabled(false);
+
+    findings_ = new FindingsPanel(session_);
+    auto* dock = new QDockWidget(tr("Findings"));
+    dock->setObjectName(QStringLiteral("findings"));
+    dock->setFeatures(QDockWidget::DockWidgetMovable);
+    dock->setWidget(findings_);
+    addDockWidget(Qt::RightDockWidgetArea, dock);
+    connect(findings_, &FindingsPanel::JumpAsked, this, &MainWindow::JumpTo);
+    connect(findings_, &FindingsPanel::Said, notice_, [this](const QString& text) { notice_->Say(text); });
+
+    connect(boxes_, &BoxesPage::ShowMemberAsked, this, [this] { pages_->setCurrentWidget(member_); });
+    connect(&session_, &Session::Changed, this, [this] {
+        UpdateTitle();
+        UpdateActions();
+    });
+    connect(session_.Undo(), &QUndoStack::indexChanged, this, [this] { UpdateActions(); });
+    connect(pages_, &QTabWidget::currentChanged, this, [this] { UpdateActions(); });
+
+    BuildMenus();
+    UpdateTitle();
+    UpdateActions();
+    const QSettings settings;
+    if (!restoreGeometry(settings.value("window/geometry").toByteArray())) resize(1100, 700);
+    restoreState(settings.value("window/state").toByteArray());
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::BuildMenus() {
+    QMenu* file = menuBar()->addMenu(tr("&File"));
+    QAction* open = file->addAction(tr("&Open…"), this, &MainWindow::AskOpen);
+    open->setShortcut(QKeySequence::Open);
+    recent_ = file->addMenu(tr("Open &recent"));
+    save_ = file->addAction(tr("&Write"), this, [this] { WriteSave(); });
+    save_->setShortcut(QKeySequence::Save);
+    backups_ = file->addAction(tr("&Backups…"), this, &MainWindow::ShowBackups);
+    backups_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    file->addSeparator();
+    QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    UpdateRecent();
+
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
+    undo_ = edit->addAction(tr("&Undo"), session_.Undo(), &QUndoStack::undo);
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_ = edit->addAction(tr("&Redo"), session_.Undo(), &QUndoStack::redo);
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+
+    QMenu* member = menuBar()->addMenu(tr("&Member"));
+    auto add = [&](const QString& text, const QKeySequence& key, auto slot) {
+        QAction* a = member->addAction(text, this, slot);
+        a->setShortcut(key);
+        memberActions_ << a;
+        return a;
+    };
+    add(tr("&Show"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { pages_->setCurrentWidget(member_); });
+    add(tr("Cu&t"), QKeySequence::Cut, [this] { boxes_->CutChosen(); });
+    add(tr("&Paste"), QKeySequence::Paste, [this] { boxes_->PasteOnChosen(); });
+    add(tr("&Move to…"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { boxes_->MoveChosenTo(); });
+    add(tr("&Release"), QKeySequence(Qt::Key_Delete), [this] { boxes_->ReleaseChosen(); });
+    member->addSeparator();
+    add(tr("&Import…"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { boxes_->ImportIntoChosen(); });
+    add(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { boxes_->ExportChosen(); });
+    add(tr("Pre&vious box"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+        [this] { boxes_->ShowBox((boxes_->ShownBox() + save::kBoxCount - 1) % save::kBoxCount); });
+    add(tr("&Next box"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+        [this] { boxes_->ShowBox((boxes_->ShownBox() + 1) % save::kBoxCount); });
+
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
+    edition_ = new QActionGroup(this);
+    redBlue_ = game->addAction(tr("Pokemon &Red or Blue"));
+    yellow_ = game->addAction(tr("Pokemon &Yellow"));
+    for (QAction* a : {redBlue_, yellow_}) {
+        a->setCheckable(true);
+        edition_->addAction(a);
+    }
+    connect(redBlue_, &QAction::triggered, this, [this] { session_.SetEdition(save::Edition::RedBlue); });
+    connect(yellow_, &QAction::triggered, this, [this] { session_.SetEdition(save::Edition::Yellow); });
+
+    QMenu* view = menuBar()->addMenu(tr("&View"));
+    for (int i = 0; i < pages_->count(); ++i) {
+        QAction* a = view->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(pages_->tabText(i)), this,
+                                     [this, i] { pages_->setCurrentIndex(i); });
+        a->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)));
+    }
+    view->addSeparator();
+    QAction* findings = view->addAction(tr("&Findings"), this, [this] { findings_->List()->setFocus(); });
+    findings->setShortcut(QKeySequence(Qt::Key_F6));
+    QAction* fix = edit->addAction(tr("Put in the game's &value"), this, [this] { findings_->FixChosen(); });
+    fix->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&About Quorvane PC"), this, [this] {
+        QMessageBox::about(this, tr("About Quorvane PC"),
+                           tr("Quorvane PC %1\nThe whole battery save of Pokemon Red, Blue and Yellow in a window.")
+                               .arg(QCoreApplication::applicationVersion()));
+    });
+}
+
+void MainWindow::UpdateActions() {
+    const bool open = session_.IsOpen();
+    save_->setEnabled(open);
+    backups_->setEnabled(open);
+    QUndoStack* stack = session_.Undo();
+    undo_->setEnabled(stack->canUndo());
+    redo_->setEnabled(stack->canRedo());
+    undo_->setText(stack->canUndo() ? tr("&Undo: %1").arg(MenuText(stack->undoText())) : tr("&Undo"));
+    redo_->setText(stack->canRedo() ? tr("&Redo: %1").arg(MenuText(stack->redoText())) : tr("&Redo"));
+    const bool members = open && (pages_->currentWidget() == boxes_ || pages_->currentWidget() == member_);
+    for (QAction* a : memberActions_) a->setEnabled(members);
+    const bool bytesTell = open && save::EditionOf(session_.Document().Bytes()) != save::Edition::Unknown;
+    redBlue_->setEnabled(open && !bytesTell);
+    yellow_->setEnabled(open && !bytesTell);
+    const save::Edition e = open ? session_.Document().GameEdition() : save::Edition::Unknown;
+    redBlue_->setChecked(e == save::Edition::RedBlue);
+    yellow_->setChecked(e == save::Edition::Yellow);
+    if (e == save::Edition::Unknown) {
+        edition_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        redBlue_->setChecked(false);
+        yellow_->setChecked(false);
+        edition_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    }
+}
+
+void MainWindow::UpdateTitle() {
+    if (!session_.IsOpen()) {
+        setWindowTitle(tr("Quorvane PC"));
+        return;
+    }
+    QString game;
+    switch (session_.Document().GameEdition()) {
+        case save::Edition::RedBlue: game = tr("Pokemon Red/Blue"); break;
+        case save::Edition::Yellow: game = tr("Pokemon Yellow"); break;
+        case save::Edition::Unknown: game = tr("Pokemon Red/Blue or Yellow (choose in the Game menu)"); break;
+    }
+    setWindowTitle(tr("%1[*] — %2 — Quorvane PC").arg(QFileInfo(session_.Path()).fileName(), game));
+    setWindowModified(session_.HasUnwrittenChanges());
+}
+
+void MainWindow::UpdateRecent() {
+    recent_->clear();
+    const QStringList files = QSettings().value(kRecentKey).toStringList();
+    for (int i = 0; i < files.size(); ++i) {
+        QAction* a = recent_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(MenuText(files[i])));
+        connect(a, &QAction::triggered, this, [this, path = files[i]] { OpenSave(path); });
+    }
+    recent_->setEnabled(!files.isEmpty());
+}
+
+void MainWindow::AskOpen() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open a save"), LastFolder(),
+                                                      tr("Pokemon Red/Blue/Yellow saves (*.sav);;All files (*)"));
+    if (path.isEmpty()) return;
+    RememberFolder(path);
+    OpenSave(path);
+}
+
+bool MainWindow::OpenSave(const QString& path) {
+    if (!MayLeaveDocument()) return false;
+    const save::LoadCheck check = session_.Open(path);
+    const pc::Notice notice = LoadNotice(check.verdict);
+    if (!save::TakesImage(check.verdict)) {
+        notice_->Say(tr("%1 was not opened. %2 %3").arg(QFileInfo(path).fileName(), notice.what, notice.todo));
+        return false;
+    }
+    const pc::Notice game = GameSeesNotice(check);
+    QSettings settings;
+    QStringList files = settings.value(kRecentKey).toStringList();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    files.removeAll(full);
+    files.prepend(full);
+    while (files.size() > kRecentKept) files.removeLast();
+    settings.setValue(kRecentKey, files);
+    UpdateRecent();
+
+    told_ = Told::Nothing;
+    pages_->setEnabled(true);
+    choice_.Choose(save::MemberSlot::Party(0));
+    boxes_->ShowBox(session_.Document().CurrentBox() < save::kBoxCount ? session_.Document().CurrentBox() : 0);
+    for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_}) page->Refresh();
+    if (const auto& unfinished = session_.Document().LastWriteUnfinished()) {
+        const pc::Notice n = UnfinishedWriteNotice(QString::fromStdString(unfinished->backup));
+        notice_->Say(n.what + QLatin1Char(' ') + n.todo);
+    } else if (!game.IsEmpty()) {
+        notice_->Say(game.what + QLatin1Char(' ') + game.todo);
+    } else if (!notice.IsEmpty()) {
+        notice_->Say(notice.what + QLatin1Char(' ') + notice.todo);
+    } else {
+        notice_->Say({});
+    }
+    UpdateTitle();
+    UpdateActions();
+    return true;
+}
+
+bool MainWindow::MayWriteOverChanged() {
+    const auto answer = QMessageBox::warning(
+        this, tr("The save changed on disk"),
+        tr("Another program, such as your emulator, wrote %1 after it was opened here. Writing now puts the "
+           "window's save over what that program wrote (it goes into a backup first).")
+            .arg(QFileInfo(session_.Path()).fileName()),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Save) return true;
+    notice_->Say(tr("Not written: %1 keeps what the other program wrote.").arg(QFileInfo(session_.Path()).fileName()));
+    return false;
+}
+
+bool MainWindow::MayWriteHeldOpen() {
+    const QString name = QFileInfo(session_.Path()).fileName();
+    const auto answer = QMessageBox::warning(
+        this, tr("Another program has the save open"),
+        tr("%1 has %2 open. An emulator writes its own copy over the save when the game saves or the emulator "
+           "closes, which would undo this write. Close it first, or write anyway.")
+            .arg(heldBy_, name),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    if (answer == QMessageBox::Save) return true;
+    notice_->Say(tr("Not written: %1 is open in another program.").arg(name));
+    return false;
+}
+
+bool MainWindow::WriteSave() {
+    if (!session_.IsOpen()) return false;
+    // Leaving the control being edited commits its value first.
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+        focused->setFocus();
+    }
+    if (told_ == Told::ChangedOnDisk && !MayWriteOverChanged()) return false;
+    if (told_ == Told::HeldOpen && !MayWriteHeldOpen()) return false;
+    save::WriteOptions options{.force = told_ == Told::HeldOpen};
+    save::WriteResult result = session_.Write(options);
+    if (result.refusal == save::WriteRefusal::ChecksumRefused) {
+        const auto answer = QMessageBox::warning(
+            this, tr("The game refused this save's checksum"),
+            tr("When %1 was opened, the game would have refused it as damaged (\"The file data is destroyed!\"). "
+               "Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?")
+                .arg(QFileInfo(session_.Path()).fileName()),
+            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Save) return false;
+        options.stampRefusedChecksum = true;
+        result = session_.Write(options);
+    }
+    if (result.disk.outcome == file::WriteOutcome::ChangedOnDisk) {
+        told_ = Told::ChangedOnDisk;
+        if (!MayWriteOverChanged()) return false;
+        result = session_.Write(options);
+    }
+    if (result.disk.outcome == file::WriteOutcome::HeldOpen) {
+        told_ = Told::HeldOpen;
+        heldBy_ = Holders(result.disk.holders);
+        if (!MayWriteHeldOpen()) return false;
+        options.force = true;
+        result = session_.Write(options);
+    }
+    if (result.refusal != save::WriteRefusal::None) {
+        notice_->Say(WriteRefusalText(result.refusal));
+        return false;
+    }
+    if (result.disk.outcome != file::WriteOutcome::Written) {
+        notice_->Say(WriteOutcomeText(result.disk));
+        return false;
+    }
+    told_ = Told::Nothing;
+    const QString name = QFileInfo(session_.Path()).fileName();
+    notice_->Say(result.disk.backup.empty()
+                     ? tr("Written: %1.").arg(name)
+                     : tr("Written: %1. The save as it was is kept as a backup (File, Backups…).").arg(name),
+                 false);
+    UpdateTitle();
+    return true;
+}
+
+void MainWindow::ShowBackups() {
+    if (!session_.IsOpen()) return;
+    BackupsDialog dialog(session_.Path(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const auto chosen = dialog.Chosen();
+    if (!chosen) return;
+    const auto bytes = file::ReadBackup(*chosen, save::kMaxSaveSize);
+    if (!bytes) {
+        notice_->Say(tr("The backup cannot be read."));
+        return;
+    }
+    const QString step = tr("restore the backup of %1").arg(dialog.Table()->item(dialog.Table()->currentRow(), 0)->text());
+    if (!session_.Restore(step, *bytes)) {
+        notice_->Say(tr("The backup holds no save of this file's length."));
+        return;
+    }
+    WriteSave();
+}
+
+bool MainWindow::MayLeaveDocument() {
+    if (!session_.HasUnwrittenChanges()) return true;
+    const auto answer = QMessageBox::question(
+        this, tr("Unwritten changes"),
+        tr("%1 has changes that are not written yet. Write them before leaving it?")
+            .arg(QFileInfo(session_.Path()).fileName()),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save) return WriteSave();
+    return answer == QMessageBox::Discard;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!MayLeaveDocument()) {
+        event->ignore();
+        return;
+    }
+    QSettings settings;
+    settings.setValue("window/geometry", saveGeometry());
+    settings.setValue("window/state", saveState());
+    event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* mime = event->mimeData();
+    if (mime->hasUrls() && mime->urls().size() == 1 && mime->urls().front().isLocalFile() &&
+        mime->urls().front().toLocalFile().endsWith(QStringLiteral(".sav"), Qt::CaseInsensitive))
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = event->mimeData()->urls().front().toLocalFile();
+    event->acceptProposedAction();
+    // Opened once the drop has ended: a question about unwritten changes
+    // must not run inside the drag's own loop.
+    QMetaObject::invokeMethod(this, [this, path] { OpenSave(path); }, Qt::QueuedConnection);
+}
+
+void MainWindow::JumpTo(const QString& where) {
+    const QStringList parts = where.split(QLatin1Char('.'));
+    const QString head = parts.value(0);
+    QWidget* field = nullptr;
+    if (head == "trainer" || head == "pikachu" || head == "checksum") {
+        pages_->setCurrentWidget(trainer_);
+        field = trainer_->FieldOf(where);
+    } else if (head == "bag" || head == "pc_items") {
+        pages_->setCurrentWidget(items_);
+        QTableWidget* table = items_->TableOf(head == "bag" ? save::ItemStore::Bag : save::ItemStore::PcItems);
+        if (parts.size() > 1) table->setCurrentCell(parts[1].toInt() - 1, 0);
+        field = table;
+    } else if (const auto slot = SlotOfKey(where)) {
+        choice_.Choose(*slot);
+        pages_->setCurrentWidget(member_);
+        const int fieldAt = slot->place == save::MemberSlot::Place::Party ? 2
+                            : slot->place == save::MemberSlot::Place::Box ? 3
+                                                                          : 1;
+        field = member_->FieldOf(parts.mid(fieldAt).join(QLatin1Char('.')));
+    } else if (head == "party" || head == "boxes") {
+        pages_->setCurrentWidget(boxes_);
+        if (head == "boxes" && parts.size() > 1) boxes_->ShowBox(parts[1].toInt() - 1);
+        field = boxes_;
+    }
+    if (field) field->setFocus(Qt::OtherFocusReason);
+}
+
+}  // namespace pc

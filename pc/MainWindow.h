@@ -1,0 +1,99 @@
+#pragma once
+#include <QMainWindow>
+
+#include "pc/Session.h"
+#include "pc/SlotChoice.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QTabWidget;
+
+namespace pc {
+
+class BoxesPage;
+class FindingsPanel;
+class HallOfFamePage;
+class ItemsPage;
+class MemberPage;
+class NoticeBar;
+class PokedexPage;
+class TrainerPage;
+
+// Quorvane PC's window: the pages of the open save, the findings beside
+// them, the menus with every command and its key.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow();
+    ~MainWindow() override;
+
+    // Opens the save at path, after asking what to do with unwritten
+    // changes; false when it was not opened.
+    bool OpenSave(const QString& path);
+    // Writes the document, asking where the write needs the user's choice;
+    // true when the file holds the document afterwards.
+    bool WriteSave();
+
+    Session& CurrentSession() { return session_; }
+    SlotChoice& Choice() { return choice_; }
+    TrainerPage* Trainer() const { return trainer_; }
+    BoxesPage* Boxes() const { return boxes_; }
+    MemberPage* Member() const { return member_; }
+    ItemsPage* Items() const { return items_; }
+    PokedexPage* Pokedex() const { return pokedex_; }
+    HallOfFamePage* HallOfFame() const { return hallOfFame_; }
+    FindingsPanel* Findings() const { return findings_; }
+    NoticeBar* Notice() const { return notice_; }
+    QTabWidget* Pages() const { return pages_; }
+    QAction* UndoAction() const { return undo_; }
+    QAction* RedoAction() const { return redo_; }
+    // Goes to the field a finding names ("party.2", "trainer.money", "bag.3").
+    void JumpTo(const QString& where);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void BuildMenus();
+    void AskOpen();
+    void ShowBackups();
+    void UpdateTitle();
+    void UpdateRecent();
+    void UpdateActions();
+    // Save, Discard or Cancel for unwritten changes; true to go on.
+    bool MayLeaveDocument();
+    // Whether the user chooses to write over a save another program wrote,
+    // or holds open.
+    bool MayWriteOverChanged();
+    bool MayWriteHeldOpen();
+
+    Session session_;
+    SlotChoice choice_;
+    // What a write found and the user was asked about without saying yes:
+    // the document would write at its next try, so the question comes again.
+    enum class Told { Nothing, ChangedOnDisk, HeldOpen } told_ = Told::Nothing;
+    QString heldBy_;
+    NoticeBar* notice_;
+    QTabWidget* pages_;
+    TrainerPage* trainer_;
+    BoxesPage* boxes_;
+    MemberPage* member_;
+    ItemsPage* items_;
+    PokedexPage* pokedex_;
+    HallOfFamePage* hallOfFame_;
+    FindingsPanel* findings_;
+    QMenu* recent_;
+    QAction* save_;
+    QAction* backups_;
+    QAction* undo_;
+    QAction* redo_;
+    QList<QAction*> memberActions_;
+    QActionGroup* edition_;
+    QAction* redBlue_;
+    QAction* yellow_;
+};
+
+}  // namespace pc

@@ -1,0 +1,340 @@
+#include "pc/MemberPage.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "game/SpeciesIndex.h"
+#include "game/StatusBits.h"
+#include "pc/NameChoosers.h"
+#include "pc/SlotNames.h"
+#include "pc/TypeColours.h"
+#include "pc/Wording.h"
+#include "save/NameText.h"
+#include "save/SaveLayout.h"
+#include "save/StatFormula.h"
+#include "ui/ChooserWidget.h"
+
+namespace pc {
+
+namespace {
+
+using Place = save::MemberSlot::Place;
+
+constexpr int kMostExperience = 0xFFFFFF;
+
+QString StatusText(uint8_t status) {
+    if (status == 0) return MemberPage::tr("Healthy");
+    if (status == game::kPoisoned) return MemberPage::tr("Poisoned");
+    if (status == game::kBurned) return MemberPage::tr("Burned");
+    if (status == game::kFrozen) return MemberPage::tr("Frozen");
+    if (status == game::kParalysed) return MemberPage::tr("Paralysed");
+    if (status <= game::kMostSleepTurns) return MemberPage::tr("Asleep, %n turn(s) left", nullptr, status);
+    return MemberPage::tr("byte 0x%1").arg(QString::number(status, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+}
+
+void ShowText(QLineEdit* field, const QString& text) {
+    if (field->hasFocus() && field->isModified()) return;
+    if (field->text() != text) field->setText(text);
+    field->setModified(false);
+}
+
+}  // namespace
+
+MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : Page(session, parent), choice_(choice) {
+    title_ = new QLabel;
+    QFont big = title_->font();
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    big.setBold(true);
+    title_->setFont(big);
+    title_->setTextFormat(Qt::PlainText);
+
+    fields_ = new QWidget;
+    auto* columns = new QHBoxLayout(fields_);
+
+    auto* who = new QGroupBox(tr("Member"));
+    auto* whoForm = new QFormLayout(who);
+    species_ = SpeciesChooser(this);
+    AddLabelled(whoForm, tr("&Species"), species_);
+    nickname_ = new QLineEdit;
+    AddLabelled(whoForm, tr("&Nickname"), nickname_);
+    otName_ = new QLineEdit;
+    AddLabelled(whoForm, tr("O&T name"), otName_);
+    otId_ = NumberField(0, 0xFFFF, this);
+    AddLabelled(whoForm, tr("OT &ID"), otId_);
+    level_ = NumberField(0, 255, this);
+    AddLabelled(whoForm, tr("&Level"), level_);
+    experience_ = NumberField(0, kMostExperience, this);
+    AddLabelled(whoForm, tr("E&xperience"), experience_);
+    hp_ = NumberField(0, 0xFFFF, this);
+    AddLabelled(whoForm, tr("H&P"), hp_);
+    status_ = new ChooserWidget(this);
+    for (uint8_t s : {uint8_t(0), game::kPoisoned, game::kBurned, game::kFrozen, game::kParalysed})
+        status_->addItem(StatusText(s), s);
+    for (uint8_t turns = 1; turns <= game::kMostSleepTurns; ++turns) status_->addItem(StatusText(turns), turns);
+    AddLabelled(whoForm, tr("Stat&us"), status_);
+    types_ = new QLabel;
+    types_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    AddLabelled(whoForm, tr("Types"), types_);
+    catchRate_ = NumberField(0, 255, this);
+    AddLabelled(whoForm, tr("&Catch rate"), catchRate_);
+
+    auto* movesBox = new QGroupBox(tr("Moves"));
+    auto* moveGrid = new QGridLayout(movesBox);
+    moveGrid->addWidget(new QLabel(tr("PP")), 0, 2);
+    moveGrid->addWidget(new QLabel(tr("PP Ups")), 0, 3);
+    for (int k = 0; k < 4; ++k) {
+        MoveRow& row = moves_[size_t(k)];
+        row.move = MoveChooser(this);
+        row.pp = NumberField(0, 63, this);
+        row.ups = NumberField(0, 3, this);
+        auto* label = new QLabel(tr("Move &%1").arg(k + 1));
+        label->setBuddy(row.move);
+        row.move->setAccessibleName(Spoken(label->text()));
+        row.pp->setAccessibleName(tr("PP of move %1").arg(k + 1));
+        row.ups->setAccessibleName(tr("PP Ups of move %1").arg(k + 1));
+        moveGrid->addWidget(label, k + 1, 0);
+        moveGrid->addWidget(row.move, k + 1, 1);
+        moveGrid->addWidget(row.pp, k + 1, 2);
+        moveGrid->addWidget(row.ups, k + 1, 3);
+    }
+    moveGrid->setColumnStretch(1, 1);
+
+    auto* statsBox = new QGroupBox(tr("DVs, stat experience and stats"));
+    auto* statGrid = new QGridLayout(statsBox);
+    const QString statNames[5] = {tr("HP"), tr("Attack"), tr("Defense"), tr("Speed"), tr("Special")};
+    statGrid->addWidget(new QLabel(tr("DV")), 0, 1);
+    statGrid->addWidget(new QLabel(tr("Stat exp.")), 0, 2);
+    statGrid->addWidget(new QLabel(tr("By formula")), 0, 3);
+    statGrid->addWidget(new QLabel(tr("Stored")), 0, 4);
+    hpDv_ = new QLabel;
+    for (int s = 0; s < 5; ++s) {
+        statGrid->addWidget(new QLabel(statNames[s]), s + 1, 0);
+        if (s == 0) {
+            statGrid->addWidget(hpDv_, 1, 1);
+            hpDv_->setAccessibleName(tr("HP DV"));
+        } else {
+            dvs_[size_t(s - 1)] = NumberField(0, 15, this);
+            dvs_[size_t(s - 1)]->setAccessibleName(tr("%1 DV").arg(statNames[s]));
+            statGrid->addWidget(dvs_[size_t(s - 1)], s + 1, 1);
+        }
+        statExp_[size_t(s)] = NumberField(0, 0xFFFF, this);
+        statExp_[size_t(s)]->setAccessibleName(tr("%1 stat experience").arg(statNames[s]));
+        statGrid->addWidget(statExp_[size_t(s)], s + 1, 2);
+        formula_[size_t(s)] = new QLabel;
+        formula_[size_t(s)]->setAccessibleName(tr("%1 by formula").arg(statNames[s]));
+        statGrid->addWidget(formula_[size_t(s)], s + 1, 3);
+        stats_[size_t(s)] = NumberField(0, 0xFFFF, this);
+        stats_[size_t(s)]->setAccessibleName(tr("Stored %1").arg(statNames[s]));
+        statGrid->addWidget(stats_[size_t(s)], s + 1, 4);
+        statNote_[size_t(s)] = new QLabel;
+        statGrid->addWidget(statNote_[size_t(s)], s + 1, 5);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(who);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(movesBox);
+    right->addWidget(statsBox);
+    right->addStretch();
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
+
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(fields_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(title_);
+    page->addWidget(scroll, 1);
+
+    connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
+        if (session_.IsOpen()) Refresh();
+    });
+
+    connect(species_, &QComboBox::activated, this, [this](int) {
+        const int code = CodeOfChoice(species_);
+        const auto m = session_.Document().GetMember(choice_.Chosen());
+        if (!m) return;
+        if (code < 0) {
+            emit Said(tr("%1 is no species of the games.").arg(species_->currentText()));
+            return Refresh();
+        }
+        EditShown(tr("species"), SpeciesText(m->record.species), SpeciesText(uint8_t(code)),
+                  [code](save::Member& x) { x.record.species = uint8_t(code); });
+    });
+    connect(nickname_, &QLineEdit::editingFinished, this, [this] { EditName(nickname_, tr("nickname"), true); });
+    connect(otName_, &QLineEdit::editingFinished, this, [this] { EditName(otName_, tr("OT name"), false); });
+    EditNumber(otId_, tr("OT ID"), [](const save::Member& m) { return m.record.otId; },
+               [](save::Member& m, uint32_t v) { m.record.otId = uint16_t(v); });
+    EditNumber(level_, tr("level"),
+               [this](const save::Member& m) { return uint32_t(LevelShown(choice_.Chosen(), m)); },
+               [this](save::Member& m, uint32_t v) {
+                   (choice_.Chosen().place == Place::Party ? m.record.level : m.record.boxLevel) = uint8_t(v);
+               });
+    EditNumber(experience_, tr("experience"), [](const save::Member& m) { return m.record.experience; },
+               [](save::Member& m, uint32_t v) { m.record.experience = v; });
+    EditNumber(hp_, tr("HP"), [](const save::Member& m) { return m.record.currentHp; },
+               [](save::Member& m, uint32_t v) { m.record.currentHp = uint16_t(v); });
+    EditNumber(catchRate_, tr("catch rate"), [](const save::Member& m) { return m.record.catchRate; },
+               [](save::Member& m, uint32_t v) { m.record.catchRate = uint8_t(v); });
+    uint8_t save::Dvs::*dvFields[4] = {&save::Dvs::attack, &save::Dvs::defense, &save::Dvs::speed, &save::Dvs::special};
+    for (size_t k = 0; k < 4; ++k) {
+        auto field = dvFields[k];
+        EditNumber(dvs_[k], dvs_[k]->accessibleName(), [field](const save::Member& m) { return m.record.dvs.*field; },
+                   [field](save::Member& m, uint32_t v) { m.record.dvs.*field = uint8_t(v); });
+    }
+    for (size_t s = 0; s < 5; ++s) {
+        EditNumber(statExp_[s], statExp_[s]->accessibleName(), [s](const save::Member& m) { return m.record.statExp[s]; },
+                   [s](save::Member& m, uint32_t v) { m.record.statExp[s] = uint16_t(v); });
+        EditNumber(stats_[s], stats_[s]->accessibleName(), [s](const save::Member& m) { return save::StatsOf(m.record)[s]; },
+                   [s](save::Member& m, uint32_t v) {
+                       save::StatValues stats = save::StatsOf(m.record);
+                       stats[s] = uint16_t(v);
+                       save::SetStats(m.record, stats);
+                   });
+    }
+    connect(status_, &QComboBox::activated, this, [this](int) {
+        const auto m = session_.Document().GetMember(choice_.Chosen());
+        if (!m) return;
+        const uint8_t status = uint8_t(status_->currentData().toInt());
+        EditShown(tr("status"), StatusText(m->record.status), StatusText(status),
+                  [status](save::Member& x) { x.record.status = status; });
+    });
+    for (size_t k = 0; k < 4; ++k) {
+        MoveRow& row = moves_[k];
+        connect(row.move, &QComboBox::activated, this, [this, k](int) {
+            const auto m = session_.Document().GetMember(choice_.Chosen());
+            if (!m) return;
+            const int code = CodeOfChoice(moves_[k].move);
+            if (code < 0) {
+                emit Said(tr("%1 is no move of the games.").arg(moves_[k].move->currentText()));
+                return Refresh();
+            }
+            EditShown(tr("move %1").arg(k + 1), moves_[k].move->itemText(moves_[k].move->findData(m->record.moves[k])),
+                      moves_[k].move->currentText(), [k, code](save::Member& x) { x.record.moves[k] = uint8_t(code); });
+        });
+        EditNumber(row.pp, tr("PP of move %1").arg(k + 1), [k](const save::Member& m) { return save::PpLeft(m.record.pp[k]); },
+                   [k](save::Member& m, uint32_t v) { m.record.pp[k] = save::PpByte(uint8_t(v), save::PpUps(m.record.pp[k])); });
+        EditNumber(row.ups, tr("PP Ups of move %1").arg(k + 1), [k](const save::Member& m) { return save::PpUps(m.record.pp[k]); },
+                   [k](save::Member& m, uint32_t v) { m.record.pp[k] = save::PpByte(save::PpLeft(m.record.pp[k]), uint8_t(v)); });
+    }
+}
+
+void MemberPage::EditShown(const QString& field, const QString& was, const QString& now,
+                           const std::function<void(save::Member&)>& edit) {
+    const save::MemberSlot slot = choice_.Chosen();
+    const auto member = session_.Document().GetMember(slot);
+    if (!member) return;
+    save::Member changed = *member;
+    edit(changed);
+    if (changed == *member) return;
+    const QString step = tr("%1 of %2 %3 → %4").arg(field, NicknameText(*member), was, now);
+    Change(step, [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
+}
+
+void MemberPage::EditNumber(QSpinBox* box, const QString& field, const std::function<uint32_t(const save::Member&)>& read,
+                            const std::function<void(save::Member&, uint32_t)>& write) {
+    connect(box, &QSpinBox::valueChanged, this, [this, field, read, write](int value) {
+        const auto m = session_.Document().GetMember(choice_.Chosen());
+        if (!m) return;
+        EditShown(field, QString::number(read(*m)), QString::number(value),
+                  [write, value](save::Member& x) { write(x, uint32_t(value)); });
+    });
+}
+
+void MemberPage::EditName(QLineEdit* field, const QString& what, bool nickname) {
+    if (!field->isModified()) return;
+    field->setModified(false);
+    const auto member = session_.Document().GetMember(choice_.Chosen());
+    if (!member) return;
+    save::Member changed = *member;
+    save::NameSlot& slot = nickname ? changed.nickname : changed.otName;
+    const QString before = QString::fromStdString(save::NameText(slot));
+    if (field->text() == before) return;
+    const std::string key = save::NameOf(choice_.Chosen()) + (nickname ? ".nickname" : ".ot_name");
+    if (const save::EditVerdict refused = save::PutNameText(field->text().toStdString(), save::kNameLength, key, slot)) {
+        emit Said(RefusalText(*refused));
+        return Refresh();
+    }
+    const save::NameSlot put = slot;
+    EditShown(what, before, field->text(), [nickname, put](save::Member& x) { (nickname ? x.nickname : x.otName) = put; });
+}
+
+void MemberPage::Refresh() {
+    const save::MemberSlot slot = choice_.Chosen();
+    Show(slot, session_.Document().GetMember(slot));
+}
+
+void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Member>& member) {
+    title_->setText(SlotText(slot, member));
+    title_->setAccessibleName(title_->text());
+    fields_->setEnabled(member.has_value());
+    if (!member) return;
+    const save::PartyRecord& r = member->record;
+    ShowCode(species_, r.species);
+    ShowText(nickname_, QString::fromStdString(save::NameText(member->nickname)));
+    ShowText(otName_, QString::fromStdString(save::NameText(member->otName)));
+    ShowNumber(otId_, r.otId);
+    ShowNumber(level_, LevelShown(slot, *member));
+    ShowNumber(experience_, int(r.experience));
+    ShowNumber(hp_, r.currentHp);
+    ShowNumber(catchRate_, r.catchRate);
+    {
+        const QSignalBlocker quiet(status_);
+        int index = status_->findData(r.status);
+        if (index < 0) {
+            status_->addItem(StatusText(r.status), r.status);
+            index = status_->count() - 1;
+        }
+        status_->setCurrentIndex(index);
+    }
+    types_->setText(r.type1 == r.type2 ? TypeText(r.type1) : tr("%1 / %2").arg(TypeText(r.type1), TypeText(r.type2)));
+    const uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
+    for (size_t k = 0; k < 4; ++k) ShowNumber(dvs_[k], *dvs[k]);
+    hpDv_->setText(QString::number(save::HpDv(r.dvs)));
+    for (size_t k = 0; k < 4; ++k) {
+        ShowCode(moves_[k].move, r.moves[k]);
+        ShowNumber(moves_[k].pp, save::PpLeft(r.pp[k]));
+        ShowNumber(moves_[k].ups, save::PpUps(r.pp[k]));
+    }
+    const uint8_t dex = game::kDexOfInternal[r.species];
+    const uint8_t level = LevelShown(slot, *member);
+    const bool formulaKnown = dex != 0 && level >= 1 && level <= 100;
+    const save::StatValues formula = formulaKnown ? save::StatsByFormula(dex, r.dvs, r.statExp, level) : save::StatValues{};
+    const save::StatValues stored = save::StatsOf(r);
+    const bool party = slot.place == Place::Party;
+    for (size_t s = 0; s < 5; ++s) {
+        ShowNumber(statExp_[s], r.statExp[s]);
+        formula_[s]->setText(formulaKnown ? QString::number(formula[s]) : tr("—"));
+        stats_[s]->setVisible(party);
+        ShowNumber(stats_[s], stored[s]);
+        const bool differs = party && formulaKnown && stored[s] != formula[s];
+        statNote_[s]->setText(differs ? tr("differs from the formula") : QString());
+        stats_[s]->setToolTip(differs ? tr("The game keeps this until the next level up, vitamin or evolution.") : QString());
+    }
+}
+
+QWidget* MemberPage::FieldOf(const QString& key) const {
+    if (key == "nickname") return nickname_;
+    if (key == "ot_name") return otName_;
+    if (key == "level" || key.isEmpty()) return level_;
+    if (key == "exp") return experience_;
+    if (key.startsWith("moves.")) {
+        const int k = key.mid(6, 1).toInt();
+        if (k >= 1 && k <= 4) return moves_[size_t(k - 1)].move;
+    }
+    if (key.startsWith("stats")) return stats_[0];
+    return species_;
+}
+
+}  // namespace pc

@@ -1,0 +1,58 @@
+#include "pc/Page.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+#include "pc/Wording.h"
+
+namespace pc {
+
+Page::Page(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
+    connect(&session_, &Session::Changed, this, [this] {
+        if (session_.IsOpen()) Refresh();
+    });
+}
+
+bool Page::Change(const QString& name, const std::function<save::EditVerdict(save::SaveDocument&)>& verb) {
+    if (const save::EditVerdict refused = session_.Change(name, verb)) {
+        emit Said(RefusalText(*refused));
+        Refresh();
+        return false;
+    }
+    return true;
+}
+
+QString Spoken(const QString& label) {
+    QString text = label;
+    for (int at = 0; (at = text.indexOf('&', at)) >= 0;) {
+        text.remove(at, 1);
+        if (at < text.size() && text[at] == '&') ++at;
+    }
+    return text;
+}
+
+QLabel* AddLabelled(QFormLayout* form, const QString& label, QWidget* field) {
+    auto* caption = new QLabel(label);
+    caption->setBuddy(field);
+    field->setAccessibleName(Spoken(label));
+    form->addRow(caption, field);
+    return caption;
+}
+
+QSpinBox* NumberField(int least, int most, QWidget* parent) {
+    auto* box = new QSpinBox(parent);
+    box->setRange(least, most);
+    box->setKeyboardTracking(false);
+    box->setAccelerated(true);
+    return box;
+}
+
+void ShowNumber(QSpinBox* box, int value) {
+    if (box->value() == value) return;
+    const QSignalBlocker quiet(box);
+    box->setValue(value);
+}
+
+}  // namespace pc

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "pc/Session.h"
+
+class QFormLayout;
+class QLabel;
+class QSpinBox;
+
+namespace pc {
+
+// A page of the window over the open save: it shows the document whenever
+// its bytes change, and turns each edit of a control into one verb.
+class Page : public QWidget {
+    Q_OBJECT
+public:
+    Page(Session& session, QWidget* parent = nullptr);
+    // Shows the document as it is now; a control the user is editing keeps
+    // what they typed.
+    virtual void Refresh() = 0;
+
+signals:
+    // Something the user must hear: an edit refused, a file not taken.
+    void Said(const QString& text);
+
+protected:
+    // One verb as one undo step named name; a refusal is said and the
+    // controls show the document again.
+    bool Change(const QString& name, const std::function<save::EditVerdict(save::SaveDocument&)>& verb);
+    Session& session_;
+};
+
+// A label for field in form, with the keyboard mnemonic it marks with &; the
+// field is named for a screen reader exactly as the label reads.
+QLabel* AddLabelled(QFormLayout* form, const QString& label, QWidget* field);
+// The visible label's text without its mnemonic mark, as a screen reader says it.
+QString Spoken(const QString& label);
+// A spin box for 0..most that commits when the user leaves it or presses Enter.
+QSpinBox* NumberField(int least, int most, QWidget* parent);
+// Sets a value without firing the control's signals.
+void ShowNumber(QSpinBox* box, int value);
+
+}  // namespace pc

@@ -1,0 +1,28 @@
+#pragma once
+#include "pc/Page.h"
+
+class QLineEdit;
+class QTableWidget;
+
+namespace pc {
+
+// The 151 species with their owned and seen flags, a filter by name or
+// number, and the flags set or cleared for all at once.
+class PokedexPage : public Page {
+    Q_OBJECT
+public:
+    explicit PokedexPage(Session& session, QWidget* parent = nullptr);
+    void Refresh() override;
+    QTableWidget* Table() const { return table_; }
+    QLineEdit* Filter() const { return filter_; }
+    void SetAll(bool owned, bool seen, bool on, const QString& step);
+
+private:
+    void Flip(int row, int column);
+    void ApplyFilter();
+
+    QLineEdit* filter_;
+    QTableWidget* table_;
+};
+
+}  // namespace pc

@@ -1,0 +1,75 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "save/SaveDocument.h"
+
+namespace pc {
+
+// The save open in the window: the model's document and the undo stack of
+// the changes made to it. Every change is one verb of the document, run
+// through Change(), and becomes one undo step holding the bytes from before
+// and after it, so that undo and redo give back exactly those bytes. The
+// document keeps its bytes in storage the session owns, which is where an
+// undo puts them back.
+class Session : public QObject {
+    Q_OBJECT
+public:
+    explicit Session(QObject* parent = nullptr);
+    ~Session() override;
+
+    // Reads the save at path; the window's document and undo stack are
+    // replaced only when the model takes the file.
+    save::LoadCheck Open(const QString& path);
+    bool IsOpen() const { return document_ && document_->IsLoaded(); }
+    const save::SaveDocument& Document() const { return *document_; }
+    QString Path() const;
+    QUndoStack* Undo() { return &undo_; }
+    // Whether the document holds bytes the file does not.
+    bool HasUnwrittenChanges() const { return IsOpen() && document_->HasChanges(); }
+
+    // Runs verb on the document. When it changed bytes, they become one undo
+    // step named name; a refusal changes nothing and is handed back.
+    save::EditVerdict Change(const QString& name, const std::function<save::EditVerdict(save::SaveDocument&)>& verb);
+
+    // A backup's bytes put back as one undo step named name, to be written by
+    // the document's own write; false when they are no save of the document's
+    // length.
+    bool Restore(const QString& name, std::span<const uint8_t> bytes);
+
+    // The document's safe write with the options the user chose.
+    save::WriteResult Write(const save::WriteOptions& options);
+
+    // The bytes a write would put into the file now: the document's with the
+    // checksums the write stamps. What the game makes of the save is judged
+    // on these, since the window's own checksums are stale until the write.
+    std::vector<uint8_t> AsWritten() const;
+
+    // The game, where the user knows it better than the bytes tell.
+    void SetEdition(save::Edition edition);
+
+signals:
+    // The document's bytes changed: an edit, an undo or redo, an open, a write.
+    void Changed();
+    // Another save was opened.
+    void Opened();
+
+private:
+    class ByteStep;
+    using Storage = std::array<uint8_t, save::kMaxSaveSize>;
+    void PutBytes(std::span<const uint8_t> bytes);
+    void PushStep(const QString& name, std::vector<uint8_t> before);
+
+    std::unique_ptr<Storage> storage_;
+    std::unique_ptr<save::SaveDocument> document_;
+    // What the file held when last read or written: what the write stamps against.
+    std::vector<uint8_t> onDisk_;
+    QUndoStack undo_;
+};
+
+}  // namespace pc

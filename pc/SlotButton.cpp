@@ -1,0 +1,208 @@
+#include "pc/SlotButton.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOptionFocusRect>
+#include <QUrl>
+
+#include "game/SpeciesIndex.h"
+#include "game/SpeciesTable.h"
+#include "pc/SlotNames.h"
+#include "pc/TypeColours.h"
+
+namespace pc {
+
+const char* const SlotButton::kSlotMime = "application/x-quorvane-slot";
+
+SlotButton::SlotButton(const save::MemberSlot& slot, QWidget* parent) : QAbstractButton(parent), slot_(slot) {
+    setAcceptDrops(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    Show(std::nullopt);
+}
+
+void SlotButton::Show(const std::optional<save::Member>& member) {
+    member_ = member;
+    const QString text = SlotText(slot_, member);
+    setText(text);
+    setAccessibleName(text);
+    setToolTip(text);
+    update();
+}
+
+void SlotButton::SetChosen(bool chosen) {
+    if (chosen_ == chosen) return;
+    chosen_ = chosen;
+    update();
+}
+
+void SlotButton::SetCut(bool cut) {
+    cut_ = cut;
+    update();
+}
+
+QSize SlotButton::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMMMMMMMM")), metrics.height() * 2 + 12};
+}
+
+QSize SlotButton::minimumSizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {metrics.horizontalAdvance(QStringLiteral("MMMMMMMMM")), metrics.height() * 2 + 12};
+}
+
+void SlotButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette& p = palette();
+    const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QPainterPath outline;
+    outline.addRoundedRect(frame, 6, 6);
+    painter.fillPath(outline, chosen_ ? p.color(QPalette::Highlight).lighter(dropTarget_ ? 100 : 170)
+                                           : p.color(QPalette::Base));
+    if (chosen_) painter.fillPath(outline, QColor(p.color(QPalette::Base).red(), p.color(QPalette::Base).green(),
+                                                      p.color(QPalette::Base).blue(), 150));
+    const int band = 8;
+    if (member_) {
+        // The two types as a band down the left edge: one colour, or two halves.
+        const uint8_t dex = game::kDexOfInternal[member_->record.species];
+        const uint8_t t1 = dex ? uint8_t(game::kSpecies[dex - 1].type1) : member_->record.type1;
+        const uint8_t t2 = dex ? uint8_t(game::kSpecies[dex - 1].type2) : member_->record.type2;
+        const QRectF left(frame.left(), frame.top(), band, frame.height());
+        painter.save();
+        painter.setClipPath(outline);
+        painter.fillRect(QRectF(left.left(), left.top(), band, left.height() / 2), ColourOfType(t1));
+        painter.fillRect(QRectF(left.left(), left.center().y(), band, left.height() / 2), ColourOfType(t2));
+        painter.restore();
+    }
+    QPen pen(dropTarget_ ? p.color(QPalette::Highlight) : p.color(QPalette::Mid), dropTarget_ ? 2.5 : 1);
+    if (cut_) pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawPath(outline);
+
+    const QRect text = rect().adjusted(band + 8, 4, -6, -4);
+    const QFontMetrics metrics = fontMetrics();
+    const int line = metrics.height();
+    if (!member_) {
+        painter.setPen(p.color(QPalette::PlaceholderText));
+        painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, tr("empty"));
+    } else {
+        QFont bold = font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        painter.setPen(p.color(QPalette::Text));
+        const QString level = tr("Lv %1").arg(LevelShown(slot_, *member_));
+        const int levelWidth = QFontMetrics(bold).horizontalAdvance(level);
+        painter.drawText(QRect(text.left(), text.top(), text.width() - levelWidth - 6, line), Qt::AlignLeft,
+                         QFontMetrics(bold).elidedText(NicknameText(*member_), Qt::ElideRight, text.width() - levelWidth - 6));
+        painter.drawText(QRect(text.left(), text.top(), text.width(), line), Qt::AlignRight, level);
+        painter.setFont(font());
+        painter.drawText(QRect(text.left(), text.top() + line, text.width(), line), Qt::AlignLeft,
+                         metrics.elidedText(SpeciesText(member_->record.species), Qt::ElideRight, text.width()));
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void SlotButton::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) pressedAt_ = event->position().toPoint();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void SlotButton::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || !member_ || !dragData_ ||
+        (event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) {
+        QAbstractButton::mouseMoveEvent(event);
+        return;
+    }
+    setDown(false);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(dragData_(slot_));
+    QPixmap picture(size() * devicePixelRatioF());
+    picture.setDevicePixelRatio(devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    render(&picture, {}, {}, QWidget::DrawChildren);
+    drag->setPixmap(picture);
+    drag->setHotSpot(event->position().toPoint());
+    drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+}
+
+void SlotButton::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    emit Chosen(slot_);
+}
+
+QByteArray SlotButton::MimeOfSlot(const save::MemberSlot& slot) {
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    // The slot means something only to the window it came from; another
+    // Quorvane PC takes the member file the drag carries too.
+    out << qint64(QCoreApplication::applicationPid()) << quint8(slot.place) << quint8(slot.box) << quint8(slot.index);
+    return data;
+}
+
+std::optional<save::MemberSlot> SlotButton::SlotOfMime(const QMimeData* mime) {
+    if (!mime || !mime->hasFormat(kSlotMime)) return std::nullopt;
+    QDataStream in(mime->data(kSlotMime));
+    qint64 pid = 0;
+    quint8 place = 0, box = 0, index = 0;
+    in >> pid >> place >> box >> index;
+    if (in.status() != QDataStream::Ok || pid != QCoreApplication::applicationPid() ||
+        place > quint8(save::MemberSlot::Place::Daycare))
+        return std::nullopt;
+    return save::MemberSlot{save::MemberSlot::Place(place), box, index};
+}
+
+bool SlotButton::Accepts(const QMimeData* mime) const {
+    if (const auto from = SlotOfMime(mime)) return !(*from == slot_);
+    if (!mime->hasUrls() || mime->urls().size() != 1) return false;
+    const QUrl url = mime->urls().front();
+    return url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".pkm"), Qt::CaseInsensitive);
+}
+
+void SlotButton::dragEnterEvent(QDragEnterEvent* event) {
+    if (!Accepts(event->mimeData())) return event->ignore();
+    event->setDropAction(SlotOfMime(event->mimeData()) ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+    dropTarget_ = true;
+    update();
+}
+
+void SlotButton::dragMoveEvent(QDragMoveEvent* event) {
+    if (!Accepts(event->mimeData())) return event->ignore();
+    event->setDropAction(SlotOfMime(event->mimeData()) ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+}
+
+void SlotButton::dragLeaveEvent(QDragLeaveEvent*) {
+    dropTarget_ = false;
+    update();
+}
+
+void SlotButton::dropEvent(QDropEvent* event) {
+    dropTarget_ = false;
+    update();
+    if (!Accepts(event->mimeData())) return event->ignore();
+    if (const auto from = SlotOfMime(event->mimeData())) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+        emit MemberDropped(*from, slot_);
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    emit FileDropped(event->mimeData()->urls().front().toLocalFile(), slot_);
+}
+
+}  // namespace pc

@@ -1,0 +1,77 @@
+#pragma once
+#include <QAbstractButton>
+#include <QPoint>
+#include <functional>
+#include <optional>
+
+#include "save/SaveDocument.h"
+
+class QMimeData;
+
+namespace pc {
+
+// One place a member can be, drawn from text and its type colours: species,
+// nickname and level. A member is dragged from one slot onto another, and
+// out of the window as a member file; a member file is dropped onto it. Its
+// accessible name is the text it shows, "Box 3, slot 7: PIKACHU SPARKY,
+// level 12", so a screen reader says what the eye sees.
+class SlotButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    // The mime type of a slot dragged within the window.
+    static const char* const kSlotMime;
+
+    SlotButton(const save::MemberSlot& slot, QWidget* parent = nullptr);
+
+    const save::MemberSlot& Slot() const { return slot_; }
+    void SetSlot(const save::MemberSlot& slot) { slot_ = slot; }
+    void Show(const std::optional<save::Member>& member);
+    bool HoldsMember() const { return member_.has_value(); }
+    // Marks the slot as cut, waiting for its paste.
+    void SetCut(bool cut);
+    // Marks the slot as the one chosen, which the member commands act on.
+    void SetChosen(bool chosen);
+    bool IsChosen() const { return chosen_; }
+
+    // What a drag from this slot carries: the slot, and a member file for
+    // other programs. Set by the page that owns the slot.
+    void SetDragData(std::function<QMimeData*(const save::MemberSlot&)> make) { dragData_ = std::move(make); }
+
+    // Where a slot encoded by the window's drag names.
+    static std::optional<save::MemberSlot> SlotOfMime(const QMimeData* mime);
+    static QByteArray MimeOfSlot(const save::MemberSlot& slot);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+signals:
+    // A member dragged from another slot of the window onto this one.
+    void MemberDropped(const save::MemberSlot& from, const save::MemberSlot& to);
+    // A member file dropped onto this slot.
+    void FileDropped(const QString& path, const save::MemberSlot& to);
+    // The slot took the keyboard focus or a click: it is the one chosen.
+    void Chosen(const save::MemberSlot& slot);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    bool Accepts(const QMimeData* mime) const;
+
+    save::MemberSlot slot_;
+    std::optional<save::Member> member_;
+    bool cut_ = false;
+    bool chosen_ = false;
+    bool dropTarget_ = false;
+    QPoint pressedAt_;
+    std::function<QMimeData*(const save::MemberSlot&)> dragData_;
+};
+
+}  // namespace pc

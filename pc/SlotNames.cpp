@@ -1,0 +1,66 @@
+#include "pc/SlotNames.h"
+
+#include <QCoreApplication>
+
+#include "save/NameLookup.h"
+#include "save/NameText.h"
+
+namespace pc {
+
+namespace {
+
+// The texts' context for the translations.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(pc::SlotNames)
+};
+
+}  // namespace
+
+QString PlaceText(const save::MemberSlot& slot) {
+    switch (slot.place) {
+        case save::MemberSlot::Place::Party: return Words::tr("Party, slot %1").arg(slot.index + 1);
+        case save::MemberSlot::Place::Box: return Words::tr("Box %1, slot %2").arg(slot.box + 1).arg(slot.index + 1);
+        case save::MemberSlot::Place::Daycare: break;
+    }
+    return Words::tr("Day Care");
+}
+
+uint8_t LevelShown(const save::MemberSlot& slot, const save::Member& member) {
+    return slot.place == save::MemberSlot::Place::Party ? member.record.level : member.record.boxLevel;
+}
+
+QString SpeciesText(uint8_t speciesByte) {
+    if (const auto name = save::SpeciesName(speciesByte)) return QString::fromStdString(*name);
+    return Words::tr("species 0x%1").arg(QString::number(speciesByte, 16).toUpper().rightJustified(2, QChar('0')));
+}
+
+std::optional<save::MemberSlot> SlotOfKey(const QString& key) {
+    const QStringList parts = key.split(QLatin1Char('.'));
+    bool ok1 = false, ok2 = false;
+    if (parts.value(0) == "party" && parts.size() >= 2) {
+        const int i = parts[1].toInt(&ok1);
+        if (ok1 && i >= 1 && i <= save::kMaxPartyCount) return save::MemberSlot::Party(uint8_t(i - 1));
+    }
+    if (parts.value(0) == "boxes" && parts.size() >= 3) {
+        const int b = parts[1].toInt(&ok1), s = parts[2].toInt(&ok2);
+        if (ok1 && ok2 && b >= 1 && b <= save::kBoxCount && s >= 1 && s <= save::kBoxCapacity)
+            return save::MemberSlot::Box(uint8_t(b - 1), uint8_t(s - 1));
+    }
+    if (parts.value(0) == "daycare") return save::MemberSlot::Daycare();
+    return std::nullopt;
+}
+
+QString NicknameText(const save::Member& member) { return QString::fromStdString(save::NameText(member.nickname)); }
+
+QString MemberText(const save::MemberSlot& slot, const save::Member& member) {
+    return Words::tr("%1 %2, level %3")
+        .arg(SpeciesText(member.record.species), NicknameText(member))
+        .arg(LevelShown(slot, member));
+}
+
+QString SlotText(const save::MemberSlot& slot, const std::optional<save::Member>& member) {
+    if (!member) return Words::tr("%1: empty").arg(PlaceText(slot));
+    return Words::tr("%1: %2").arg(PlaceText(slot), MemberText(slot, *member));
+}
+
+}  // namespace pc

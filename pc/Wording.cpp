@@ -1,0 +1,262 @@
+#include "pc/Wording.h"
+
+#include <QCoreApplication>
+#include <cstring>
+
+namespace pc {
+
+namespace {
+
+// The texts' context for the translations.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(pc::Wording)
+};
+
+QString Why(const std::optional<file::FileError>& error) {
+    if (!error) return {};
+    return Words::tr(" (%1: %2)").arg(QString::fromStdString(error->path), QString::fromLocal8Bit(std::strerror(error->error)));
+}
+
+}  // namespace
+
+Notice LoadNotice(save::LoadVerdict verdict) {
+    switch (verdict) {
+        case save::LoadVerdict::Loaded: return {};
+        case save::LoadVerdict::Unreadable:
+            return {Words::tr("The file cannot be read."),
+                    Words::tr("Check that it is there and that you may read it, then open it again.")};
+        case save::LoadVerdict::WrongLength:
+            return {Words::tr("This file is not a battery save of Pokemon Red, Blue or Yellow: a save has 13604 to 50000 bytes."),
+                    Words::tr("Open the .sav file your emulator keeps beside the game.")};
+        case save::LoadVerdict::JapaneseSave:
+            return {Words::tr("This is a save of the Japanese games, which lay out their saves otherwise."),
+                    Words::tr("Only saves of the English, French, German, Italian and Spanish games can be opened.")};
+        case save::LoadVerdict::NoMembers:
+            return {Words::tr("The party is empty: no game has been saved in this file yet, or the party was lost."),
+                    Words::tr("Save once in the game after receiving your first Pokemon, or add a member in the Party and boxes page.")};
+        case save::LoadVerdict::TooManyMembers:
+            return {Words::tr("The party counts more than six members, which the game cannot hold."),
+                    Words::tr("Look at the findings: the game would write past the party. A backup of an earlier write may hold it sound.")};
+        case save::LoadVerdict::BadSpecies:
+            return {Words::tr("A party member's species is no species of the games."),
+                    Words::tr("Look at the findings and the Party and boxes page; the member can be given a species.")};
+    }
+    return {};
+}
+
+Notice GameSeesNotice(const save::LoadCheck& check) {
+    switch (check.game) {
+        case save::GameSees::NoGameSaved:
+            return {Words::tr("No game has been saved in this file yet: every byte is alike, as an emulator makes a new file."),
+                    Words::tr("Play until you can save, save once in the game, then open the file again. Quorvane PC does not "
+                       "write into a file the game sees no save in.")};
+        case save::GameSees::NoSave:
+            return {Words::tr("The game sees no save in this file: the player's name has no end mark, so it offers no CONTINUE."),
+                    Words::tr("A backup of an earlier write may hold the save sound (File, Backups…). Quorvane PC does not "
+                       "write into a file the game sees no save in.")};
+        case save::GameSees::ASave: break;
+    }
+    if (!check.checksumAccepted)
+        return {Words::tr("The game refuses this save's checksum: it would say \"The file data is destroyed!\" and load nothing."),
+                Words::tr("The save may be damaged. Look at the pages before you write: the write asks before it gives the "
+                   "save a new checksum the game takes.")};
+    return {};
+}
+
+Notice UnfinishedWriteNotice(const QString& backup) {
+    if (backup.isEmpty())
+        return {Words::tr("The last write of this save did not finish: it may hold part of the new bytes and part of the old."),
+                Words::tr("Look at the party and the boxes before you write it again.")};
+    return {Words::tr("The last write of this save did not finish: it may hold part of the new bytes and part of the old."),
+            Words::tr("If it is not what you wrote, restore the newest backup (File, Backups…), which holds the save from before that write.")};
+}
+
+namespace {
+
+// The field a key names, in words: its last part, or the slot itself.
+QString FieldText(const std::string& key) {
+    const QString k = QString::fromStdString(key);
+    const QString last = k.section(QLatin1Char('.'), -1);
+    static const std::pair<const char*, const char*> kFields[] = {
+        {"name", QT_TRANSLATE_NOOP("pc::Wording", "the name")},
+        {"rival", QT_TRANSLATE_NOOP("pc::Wording", "the rival's name")},
+        {"money", QT_TRANSLATE_NOOP("pc::Wording", "the money")},
+        {"coins", QT_TRANSLATE_NOOP("pc::Wording", "the coins")},
+        {"minutes", QT_TRANSLATE_NOOP("pc::Wording", "the minutes")},
+        {"seconds", QT_TRANSLATE_NOOP("pc::Wording", "the seconds")},
+        {"frames", QT_TRANSLATE_NOOP("pc::Wording", "the frames")},
+        {"species", QT_TRANSLATE_NOOP("pc::Wording", "the species")},
+        {"nickname", QT_TRANSLATE_NOOP("pc::Wording", "the nickname")},
+        {"ot_name", QT_TRANSLATE_NOOP("pc::Wording", "the OT name")},
+        {"level", QT_TRANSLATE_NOOP("pc::Wording", "the level")},
+        {"exp", QT_TRANSLATE_NOOP("pc::Wording", "the experience")},
+        {"hp", QT_TRANSLATE_NOOP("pc::Wording", "the HP")},
+        {"status", QT_TRANSLATE_NOOP("pc::Wording", "the status")},
+        {"pp", QT_TRANSLATE_NOOP("pc::Wording", "the PP")},
+        {"attack", QT_TRANSLATE_NOOP("pc::Wording", "the Attack")},
+        {"defense", QT_TRANSLATE_NOOP("pc::Wording", "the Defense")},
+        {"speed", QT_TRANSLATE_NOOP("pc::Wording", "the Speed")},
+        {"special", QT_TRANSLATE_NOOP("pc::Wording", "the Special")},
+    };
+    for (const auto& [name, text] : kFields)
+        if (last == QLatin1String(name)) return Words::tr(text) + QStringLiteral(" (") + k + QLatin1Char(')');
+    return k;
+}
+
+}  // namespace
+
+QString RefusalText(const save::Refusal& r) {
+    using R = save::Reason;
+    const QString field = FieldText(r.field), value = QString::fromStdString(r.value);
+    const QString least = QString::number(r.least), most = QString::number(r.most);
+    QString why;
+    switch (r.reason) {
+        case R::OutOfRange: why = Words::tr("%1 takes %2 to %3, not %4.").arg(field, least, most, value); break;
+        case R::NoSuchSpecies: why = Words::tr("%1 is no species of the games.").arg(value); break;
+        case R::NoSuchItem: why = Words::tr("%1 is no item of the games.").arg(value); break;
+        case R::NoSuchMove: why = Words::tr("%1 is no move of the games.").arg(value); break;
+        case R::NameLength: why = Words::tr("%1 takes %2 to %3 characters: \"%4\" does not fit.").arg(field, least, most, value); break;
+        case R::NameCharacter: why = Words::tr("\"%1\" holds a character the games' names do not have.").arg(value); break;
+        case R::NotDecimalDigits: why = Words::tr("%1 takes %2 to %3 in decimal digits, not %4.").arg(field, least, most, value); break;
+        case R::DexNumber: why = Words::tr("the Pokedex has numbers %1 to %2, not %3.").arg(least, most, value); break;
+        case R::StatusCondition: why = Words::tr("the game keeps one condition at a time, not %1.").arg(value); break;
+        case R::PpOfEmptySlot: why = Words::tr("a move slot without a move has no PP."); break;
+        case R::MovesPacked: why = Words::tr("the game cannot choose a move after an empty slot."); break;
+        case R::PartyKeepsOneMember: why = Words::tr("the party keeps at least one member."); break;
+        case R::PartyFull: why = Words::tr("the party is full: it holds %1 members.").arg(most); break;
+        case R::BoxFull: why = Words::tr("the box is full: it holds %1 members.").arg(most); break;
+        case R::DaycareFull: why = Words::tr("the Day Care keeps one Pokemon, and has one."); break;
+        case R::SlotEmpty: why = Words::tr("%1 is empty.").arg(field); break;
+        case R::SlotBeyondList: why = Words::tr("members go into slots %1 to %2 there.").arg(least, most); break;
+        case R::BoxNumber: why = Words::tr("there are boxes %1 to %2.").arg(least, most); break;
+        case R::CurrentBoxBroken: why = Words::tr("the save's current box number is none of the twelve boxes."); break;
+        case R::FileTooShort: why = Words::tr("this file is too short to hold %1.").arg(field); break;
+        case R::YellowOnly: why = Words::tr("only Pokemon Yellow keeps this (choose the game in the Game menu)."); break;
+        case R::ListTooLong: why = Words::tr("the list holds at most %1 entries.").arg(most); break;
+    }
+    return Words::tr("Not changed: %1").arg(why);
+}
+
+QString MemberFileText(member::MemberFileCheck check) {
+    switch (check) {
+        case member::MemberFileCheck::Ok: return {};
+        case member::MemberFileCheck::Unreadable: return Words::tr("The member file cannot be read.");
+        case member::MemberFileCheck::WrongLength: return Words::tr("This is no member file: a member file has 75 bytes.");
+        case member::MemberFileCheck::WrongMagic: return Words::tr("This is no member file: a member file starts with PKMN.");
+        case member::MemberFileCheck::BadCheckBytes:
+            return Words::tr("The member file is damaged: its check bytes do not match its contents.");
+        case member::MemberFileCheck::NoSuchSpecies: return Words::tr("The member file holds no species of the games.");
+        case member::MemberFileCheck::NoSuchMove: return Words::tr("The member file holds a move that is no move of the games.");
+    }
+    return {};
+}
+
+QString WriteOutcomeText(const file::SaveWriteResult& result) {
+    switch (result.outcome) {
+        case file::WriteOutcome::Written: return {};
+        case file::WriteOutcome::ChangedOnDisk:
+            return Words::tr("Nothing written: another program wrote the save since it was opened here.");
+        case file::WriteOutcome::HeldOpen:
+            return Words::tr("Nothing written: another program has the save open and may write over it.");
+        case file::WriteOutcome::Locked:
+            return Words::tr("Nothing written: another Quorvane is writing this save. Try again in a moment.");
+        case file::WriteOutcome::BackupImpossible:
+            return Words::tr("Nothing written: the backup of the save as it was cannot be made%1. Free some space or "
+                      "check the permissions of your backup folder.")
+                .arg(Why(result.error));
+        case file::WriteOutcome::Failed:
+            return Words::tr("Nothing written: the save cannot be written%1. It keeps its old bytes.").arg(Why(result.error));
+        case file::WriteOutcome::LeftUnfinished:
+            return Words::tr("The write did not finish%1: the save may be torn. Restore the newest backup (File, Backups…), "
+                      "which holds the save from before this write.")
+                .arg(Why(result.error));
+    }
+    return {};
+}
+
+QString WriteRefusalText(save::WriteRefusal refusal) {
+    switch (refusal) {
+        case save::WriteRefusal::None: return {};
+        case save::WriteRefusal::BadPartySpecies:
+            return Words::tr("Nothing written: a party member's species is no species of the games.");
+        case save::WriteRefusal::ChecksumRefused:
+            return Words::tr("Nothing written: the game refused this save's checksum when it was opened.");
+        case save::WriteRefusal::GameSeesNoSave:
+            return Words::tr("Nothing written: the game sees no save in this file, and Quorvane PC does not write into it.");
+    }
+    return {};
+}
+
+QString FindingText(const save::Finding& f) {
+    using K = save::FindingKind;
+    const auto n = [&](size_t i) { return QString::number(f.values[i]); };
+    const auto hex = [&](size_t i, int digits = 2) {
+        return QStringLiteral("0x") + QString::number(f.values[i], 16).toUpper().rightJustified(digits, QLatin1Char('0'));
+    };
+    QString what;
+    switch (f.kind) {
+        case K::MainChecksum:
+            what = Words::tr("the checksum is %1 but the data sums to %2: the game says \"The file data is destroyed!\" and "
+                      "offers no CONTINUE").arg(hex(0), hex(1));
+            break;
+        case K::BankChecksum:
+            what = Words::tr("the boxes' checksum is %1 but they sum to %2: the game ignores it, other programs may not").arg(hex(0), hex(1));
+            break;
+        case K::BoxChecksum:
+            what = Words::tr("the box's checksum is %1 but it sums to %2: the game ignores it, other programs may not").arg(hex(0), hex(1));
+            break;
+        case K::NoEndInPlayerName: what = Words::tr("the player's name has no end mark: the game sees no save at all"); break;
+        case K::NoEndInName: what = Words::tr("the name has no end mark: the game prints on into the bytes after it"); break;
+        case K::MoneyNotDecimal: what = Words::tr("the money is not decimal digits (%1): the game miscounts it").arg(hex(0, 6)); break;
+        case K::CoinsNotDecimal: what = Words::tr("the coins are not decimal digits (%1): the game miscounts them").arg(hex(0, 4)); break;
+        case K::PlayTimeBeyond59:
+            what = Words::tr("minutes, seconds or frames above 59: the clock counts on to 255 and wraps to 0");
+            break;
+        case K::ListOverCapacity:
+            what = Words::tr("%1 entries, more than the %2 it holds: the game writes past the list").arg(n(0), n(1));
+            break;
+        case K::NoEndAfterItems: what = Words::tr("no end mark after the last entry: the game lists what follows as items"); break;
+        case K::NoEndAfterSpecies: what = Words::tr("no end mark after the species list: the game's menus run on"); break;
+        case K::NoSuchItem: what = Words::tr("item %1 is no item of the games: the game shows garbage").arg(hex(0)); break;
+        case K::QuantityOutOfRange:
+            what = Words::tr("quantity %1 outside %2 to %3: the game never keeps such an entry").arg(n(0), n(1), n(2));
+            break;
+        case K::NoSuchSpecies: what = Words::tr("species byte %1 is no species: the game reads garbage for it").arg(hex(0)); break;
+        case K::ExperienceBeyondLevel100:
+            what = Words::tr("experience %1 above level 100's %2: the game computes a level above 100").arg(n(0), n(1));
+            break;
+        case K::LevelNotOfExperience:
+            what = Words::tr("level %1 but experience %2 gives level %3: the game sets level %3 at its next experience gain")
+                       .arg(n(0), n(1), n(2));
+            break;
+        case K::StatBelowLeast: what = Words::tr("Defense or Special below %1: the game can freeze in battle").arg(n(1)); break;
+        case K::StatsNotOfFormula:
+            what = Words::tr("the stats are not what the formula gives for level %1; the game keeps them until the next level up")
+                       .arg(n(0));
+            break;
+        case K::HpAboveMost: what = Words::tr("HP %1 above its maximum %2").arg(n(0), n(1)); break;
+        case K::MoveAfterEmptySlot: what = Words::tr("a move after an empty slot: the game cannot choose it in battle"); break;
+        case K::NoSuchMove: what = Words::tr("move %1 is no move of the games: the game reads garbage for it").arg(n(0)); break;
+        case K::PpAboveMost: what = Words::tr("move %1 has %2 PP, more than its %3").arg(n(0), n(1), n(2)); break;
+        case K::SpeciesListDiffers:
+            what = Words::tr("the species list says %1 but the record %2: menus follow the list, battles the record").arg(hex(0), hex(1));
+            break;
+        case K::CurrentBoxBroken: what = Words::tr("box number %1 is none of the twelve: the game corrupts memory at the next box change").arg(n(0)); break;
+        case K::UnformattedBoxHolds:
+            what = Words::tr("holds members, but the game has never formatted the boxes: it wipes them at the first box change");
+            break;
+        case K::CurrentBoxSlotFilled:
+            what = Words::tr("its bank slot is not empty while it is the current box: the game overwrites it at the next box change");
+            break;
+        case K::NoStarterPikachu:
+            what = Words::tr("no PIKACHU carries the trainer's OT name and ID: the game has no starter PIKACHU, whose happiness changes");
+            break;
+        case K::ObeysNot:
+            what = Words::tr("level %1 with another trainer's OT ID, above the level %2 the badges make it obey to: it may disobey")
+                       .arg(n(0), n(1));
+            break;
+    }
+    return Words::tr("%1: %2").arg(QString::fromStdString(f.where), what);
+}
+
+}  // namespace pc

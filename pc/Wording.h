@@ -1,0 +1,41 @@
+#pragma once
+#include <QString>
+
+#include "file/SaveWrite.h"
+#include "member/MemberFile.h"
+#include "save/LoadCheck.h"
+#include "save/Refusal.h"
+#include "save/SaveDocument.h"
+#include "save/SaveFindings.h"
+
+// What the model answers, said in the window's words: each kind of answer
+// worded in one place.
+namespace pc {
+
+// A load's verdict: what happened and what the user can do.
+struct Notice {
+    QString what;
+    QString todo;
+    bool IsEmpty() const { return what.isEmpty(); }
+};
+Notice LoadNotice(save::LoadVerdict verdict);
+// What the game makes of a file the load took: no save, no game saved yet,
+// its checksum refused; empty for a save the game takes.
+Notice GameSeesNotice(const save::LoadCheck& check);
+// A save whose last write did not finish, with the backup of the bytes from before it.
+Notice UnfinishedWriteNotice(const QString& backup);
+
+// An edit the model refused: the field, the value and what it allows.
+QString RefusalText(const save::Refusal& refusal);
+
+// A member file the import refused.
+QString MemberFileText(member::MemberFileCheck check);
+
+// What a write that wrote nothing, or not all, says; empty for Written.
+QString WriteOutcomeText(const file::SaveWriteResult& result);
+QString WriteRefusalText(save::WriteRefusal refusal);
+
+// One finding: where, what is wrong and what the game does with it.
+QString FindingText(const save::Finding& finding);
+
+}  // namespace pc

@@ -1,0 +1,1600 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ" sourcelanguage="en">
+<context>
+    <name>main</name>
+    <message>
+        <source>The whole save of Pokemon Red, Blue or Yellow in a window.</source>
+        <translation>Celá uložená hra Pokemon Red, Blue nebo Yellow v okně.</translation>
+    </message>
+    <message>
+        <source>The save to open (a .sav file).</source>
+        <translation>Uložená hra, kterou otevřít (soubor .sav).</translation>
+    </message>
+</context>
+<context>
+    <name>pc::BackupsDialog</name>
+    <message>
+        <source>Backups</source>
+        <translation>Zálohy</translation>
+    </message>
+    <message>
+        <source>The backups of this save cannot be read.</source>
+        <translation>Zálohy této uložené hry nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>No backups of this save yet: one is kept before every write.</source>
+        <translation>Tato uložená hra zatím nemá žádné zálohy: jedna vzniká před každým zápisem.</translation>
+    </message>
+    <message>
+        <source>The save as it was before each write, newest first. Restoring one writes it into the save, after a backup of what the save holds now.</source>
+        <translation>Uložená hra, jak byla před každým zápisem, nejnovější nahoře. Obnovení ji zapíše do souboru, až po záloze toho, co soubor obsahuje teď.</translation>
+    </message>
+    <message>
+        <source>Made</source>
+        <translation>Vytvořena</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Trenér</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Tým</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Herní čas</translation>
+    </message>
+    <message>
+        <source>Game takes it</source>
+        <translation>Hra ji přijme</translation>
+    </message>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Obnovit</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nelze přečíst</translation>
+    </message>
+    <message>
+        <source>no save of these games</source>
+        <translation>není uložená hra těchto her</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>no: it would reject or undo something</source>
+        <translation>ne: něco by odmítla nebo vrátila</translation>
+    </message>
+</context>
+<context>
+    <name>pc::BoxesPage</name>
+    <message>
+        <source>Party</source>
+        <translation>Tým</translation>
+    </message>
+    <message>
+        <source>Day Care</source>
+        <translation>Školka</translation>
+    </message>
+    <message>
+        <source>PC box</source>
+        <translation>Box v PC</translation>
+    </message>
+    <message>
+        <source>&amp;Box</source>
+        <translation>&amp;Box</translation>
+    </message>
+    <message>
+        <source>You have not changed boxes in the game yet. At the first change the game empties every box but the current one, so they are shown empty, as it will make them. A member put into another box here is kept: the boxes are formatted first, as the game would.</source>
+        <translation>Ve hře jste ještě nepřepnuli box. Při prvním přepnutí hra vyprázdní všechny boxy kromě aktuálního, proto jsou zobrazeny prázdné, jak je hra udělá. Pokémon, kterého sem dáte do jiného boxu, zůstane: boxy se nejdřív naformátují, jak by to udělala hra.</translation>
+    </message>
+    <message>
+        <source>Box %1 (%2 of %3)</source>
+        <translation>Box %1 (%2 z %3)</translation>
+    </message>
+    <message>
+        <source>Box %1 (not in this file)</source>
+        <translation>Box %1 (v tomto souboru není)</translation>
+    </message>
+    <message>
+        <source>%1, current</source>
+        <translation>%1, aktuální</translation>
+    </message>
+    <message>
+        <source>move %1 from %2 to %3</source>
+        <translation>přesun %1 z %2 do %3</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is nothing to cut.</source>
+        <translation>%1 je prázdné: není co vyjmout.</translation>
+    </message>
+    <message>
+        <source>%1 cut: choose a slot and paste to move it there.</source>
+        <translation>%1 vyjmuto: vyberte místo a vložením ho tam přesuňte.</translation>
+    </message>
+    <message>
+        <source>Nothing is cut: cut a member first.</source>
+        <translation>Nic není vyjmuto: nejdřív vyjměte člena.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is nothing to move.</source>
+        <translation>%1 je prázdné: není co přesunout.</translation>
+    </message>
+    <message>
+        <source>Party (%1 of %2)</source>
+        <translation>Tým (%1 z %2)</translation>
+    </message>
+    <message>
+        <source>Day Care (taken)</source>
+        <translation>Školka (obsazená)</translation>
+    </message>
+    <message>
+        <source>Day Care (free)</source>
+        <translation>Školka (volná)</translation>
+    </message>
+    <message>
+        <source>Move to</source>
+        <translation>Přesunout do</translation>
+    </message>
+    <message>
+        <source>Move %1 &amp;to:</source>
+        <translation>Přesunout %1 &amp;do:</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is nobody to release.</source>
+        <translation>%1 je prázdné: není koho vypustit.</translation>
+    </message>
+    <message>
+        <source>release %1 from %2</source>
+        <translation>vypuštění %1 z %2</translation>
+    </message>
+    <message>
+        <source>import %1 into %2</source>
+        <translation>import %1 do %2</translation>
+    </message>
+    <message>
+        <source>%1 written to %2.</source>
+        <translation>%1 zapsán do %2.</translation>
+    </message>
+    <message>
+        <source>%1 is empty: there is nothing to export.</source>
+        <translation>%1 je prázdné: není co exportovat.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation>%1 nelze zapsat.</translation>
+    </message>
+    <message>
+        <source>Import a member</source>
+        <translation>Import člena</translation>
+    </message>
+    <message>
+        <source>Member files (*.pkm);;All files (*)</source>
+        <translation>Soubory členů (*.pkm);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Export a member</source>
+        <translation>Export člena</translation>
+    </message>
+</context>
+<context>
+    <name>pc::FindingsPanel</name>
+    <message>
+        <source>Findings</source>
+        <translation>Nálezy</translation>
+    </message>
+    <message>
+        <source>No save open.</source>
+        <translation>Není otevřena žádná uložená hra.</translation>
+    </message>
+    <message>
+        <source>The game takes this save as it is.</source>
+        <translation>Hra tuto uloženou hru přijme tak, jak je.</translation>
+    </message>
+    <message>
+        <source>The game would reject or undo:</source>
+        <translation>Hra by odmítla nebo vrátila:</translation>
+    </message>
+    <message>
+        <source>Put in the game's value</source>
+        <translation>Dosadit hodnotu hry</translation>
+    </message>
+    <message>
+        <source>the game's value for %1</source>
+        <translation>hodnota hry pro %1</translation>
+    </message>
+</context>
+<context>
+    <name>pc::HallOfFamePage</name>
+    <message>
+        <source>Team</source>
+        <translation>Tým</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Úroveň</translation>
+    </message>
+    <message>
+        <source>Hall of Fame teams</source>
+        <translation>Týmy v Síni slávy</translation>
+    </message>
+    <message>
+        <source>C&amp;lear the Hall of Fame</source>
+        <translation>&amp;Vymazat Síň slávy</translation>
+    </message>
+    <message>
+        <source>Hall of Fame cleared</source>
+        <translation>Síň slávy vymazána</translation>
+    </message>
+    <message numerus="yes">
+        <source>Entered %n time(s); the game keeps the last %1 teams.</source>
+        <translation><numerusform>Vstup %n krát; hra uchovává posledních %1 týmů.</numerusform><numerusform>Vstup %nkrát; hra uchovává posledních %1 týmů.</numerusform><numerusform>Vstup %nkrát; hra uchovává posledních %1 týmů.</numerusform></translation>
+    </message>
+    <message>
+        <source>Team %1</source>
+        <translation>Tým %1</translation>
+    </message>
+</context>
+<context>
+    <name>pc::ItemsPage</name>
+    <message>
+        <source>Bag</source>
+        <translation>Batoh</translation>
+    </message>
+    <message>
+        <source>PC items</source>
+        <translation>Předměty v PC</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>Předmět</translation>
+    </message>
+    <message>
+        <source>Quantity</source>
+        <translation>Počet</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Odebrat</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Posunout nahoru</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Posunout dolů</translation>
+    </message>
+    <message>
+        <source>New item (%1)</source>
+        <translation>Nový předmět (%1)</translation>
+    </message>
+    <message>
+        <source>New quantity (%1)</source>
+        <translation>Nový počet (%1)</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Přidat</translation>
+    </message>
+    <message>
+        <source>%1 of %2 entries</source>
+        <translation>%1 z %2 položek</translation>
+    </message>
+    <message>
+        <source>That is no item of the games.</source>
+        <translation>To není předmět těchto her.</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 ×%2 → ×%3</source>
+        <translation>%1 ×%2 → ×%3</translation>
+    </message>
+    <message>
+        <source>%1 is no item of the games.</source>
+        <translation>%1 není předmět těchto her.</translation>
+    </message>
+    <message>
+        <source>add %1 ×%2</source>
+        <translation>přidání %1 ×%2</translation>
+    </message>
+    <message>
+        <source>Choose an entry to remove first.</source>
+        <translation>Nejdřív vyberte položku k odebrání.</translation>
+    </message>
+    <message>
+        <source>remove %1</source>
+        <translation>odebrání %1</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 nahoru</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 dolů</translation>
+    </message>
+    <message>
+        <source>Item to add</source>
+        <translation>Předmět k přidání</translation>
+    </message>
+</context>
+<context>
+    <name>pc::MainWindow</name>
+    <message>
+        <source>%1 (process %2)</source>
+        <translation>%1 (proces %2)</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Trenér</translation>
+    </message>
+    <message>
+        <source>Party and boxes</source>
+        <translation>Tým a boxy</translation>
+    </message>
+    <message>
+        <source>Member</source>
+        <translation>Člen</translation>
+    </message>
+    <message>
+        <source>Items</source>
+        <translation>Předměty</translation>
+    </message>
+    <message>
+        <source>Pokedex</source>
+        <translation>Pokédex</translation>
+    </message>
+    <message>
+        <source>Hall of Fame</source>
+        <translation>Síň slávy</translation>
+    </message>
+    <message>
+        <source>Findings</source>
+        <translation>Nálezy</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Soubor</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Otevřít…</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Otevřít &amp;nedávné</translation>
+    </message>
+    <message>
+        <source>&amp;Write</source>
+        <translation>&amp;Zapsat</translation>
+    </message>
+    <message>
+        <source>&amp;Backups…</source>
+        <translation>Zá&amp;lohy…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Ukončit</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Úp&amp;ravy</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Zpět</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Z&amp;novu</translation>
+    </message>
+    <message>
+        <source>&amp;Member</source>
+        <translation>Č&amp;len</translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Zobrazit</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Vyjmout</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>V&amp;ložit</translation>
+    </message>
+    <message>
+        <source>&amp;Move to…</source>
+        <translation>&amp;Přesunout do…</translation>
+    </message>
+    <message>
+        <source>&amp;Release</source>
+        <translation>Vy&amp;pustit</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importovat…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportovat…</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious box</source>
+        <translation>Př&amp;edchozí box</translation>
+    </message>
+    <message>
+        <source>&amp;Next box</source>
+        <translation>&amp;Další box</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Hra</translation>
+    </message>
+    <message>
+        <source>Pokemon &amp;Red or Blue</source>
+        <translation>Pokemon &amp;Red nebo Blue</translation>
+    </message>
+    <message>
+        <source>Pokemon &amp;Yellow</source>
+        <translation>Pokemon &amp;Yellow</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Zo&amp;brazení</translation>
+    </message>
+    <message>
+        <source>&amp;Findings</source>
+        <translation>&amp;Nálezy</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>&amp;About Quorvane PC</source>
+        <translation>&amp;O programu Quorvane PC</translation>
+    </message>
+    <message>
+        <source>About Quorvane PC</source>
+        <translation>O programu Quorvane PC</translation>
+    </message>
+    <message>
+        <source>Quorvane PC %1
+The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
+        <translation>Quorvane PC %1
+Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo: %1</source>
+        <translation>&amp;Zpět: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo: %1</source>
+        <translation>Z&amp;novu: %1</translation>
+    </message>
+    <message>
+        <source>Quorvane PC</source>
+        <translation>Quorvane PC</translation>
+    </message>
+    <message>
+        <source>Pokemon Red/Blue</source>
+        <translation>Pokemon Red/Blue</translation>
+    </message>
+    <message>
+        <source>Pokemon Yellow</source>
+        <translation>Pokemon Yellow</translation>
+    </message>
+    <message>
+        <source>Pokemon Red/Blue or Yellow (choose in the Game menu)</source>
+        <translation>Pokemon Red/Blue nebo Yellow (vyberte v nabídce Hra)</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2 — Quorvane PC</source>
+        <translation>%1[*] — %2 — Quorvane PC</translation>
+    </message>
+    <message>
+        <source>Open a save</source>
+        <translation>Otevřít uloženou hru</translation>
+    </message>
+    <message>
+        <source>Pokemon Red/Blue/Yellow saves (*.sav);;All files (*)</source>
+        <translation>Uložené hry Pokemon Red/Blue/Yellow (*.sav);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened. %2 %3</source>
+        <translation>%1 nebyl otevřen. %2 %3</translation>
+    </message>
+    <message>
+        <source>The save changed on disk</source>
+        <translation>Uložená hra se na disku změnila</translation>
+    </message>
+    <message>
+        <source>Another program, such as your emulator, wrote %1 after it was opened here. Writing now puts the window's save over what that program wrote (it goes into a backup first).</source>
+        <translation>Jiný program, třeba váš emulátor, zapsal %1 poté, co byl otevřen zde. Zápis teď přepíše to, co ten program zapsal, obsahem tohoto okna (to se nejdřív uloží do zálohy).</translation>
+    </message>
+    <message>
+        <source>Not written: %1 keeps what the other program wrote.</source>
+        <translation>Nezapsáno: %1 si ponechává, co zapsal jiný program.</translation>
+    </message>
+    <message>
+        <source>Another program has the save open</source>
+        <translation>Uloženou hru má otevřenou jiný program</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open. An emulator writes its own copy over the save when the game saves or the emulator closes, which would undo this write. Close it first, or write anyway.</source>
+        <translation>%1 má otevřený soubor %2. Emulátor zapíše přes uloženou hru vlastní kopii, až hra uloží nebo se emulátor zavře, a tento zápis by tím zmizel. Nejdřív ho zavřete, nebo přesto zapište.</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is open in another program.</source>
+        <translation>Nezapsáno: %1 je otevřen v jiném programu.</translation>
+    </message>
+    <message>
+        <source>The game refused this save's checksum</source>
+        <translation>Hra odmítla kontrolní součet této uložené hry</translation>
+    </message>
+    <message>
+        <source>When %1 was opened, the game would have refused it as damaged ("The file data is destroyed!"). Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?</source>
+        <translation>Když byl %1 otevřen, hra by ho odmítla jako poškozený („The file data is destroyed!“). Zápis mu dá kontrolní součet, který hra přijme, takže hra načte cokoli, co uložená hra obsahuje. Zapsat?</translation>
+    </message>
+    <message>
+        <source>Written: %1.</source>
+        <translation>Zapsáno: %1.</translation>
+    </message>
+    <message>
+        <source>Written: %1. The save as it was is kept as a backup (File, Backups…).</source>
+        <translation>Zapsáno: %1. Původní stav je uložen v záloze (Soubor, Zálohy…).</translation>
+    </message>
+    <message>
+        <source>The backup cannot be read.</source>
+        <translation>Zálohu nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>restore the backup of %1</source>
+        <translation>obnovení zálohy z %1</translation>
+    </message>
+    <message>
+        <source>The backup holds no save of this file's length.</source>
+        <translation>Záloha neobsahuje uloženou hru délky tohoto souboru.</translation>
+    </message>
+    <message>
+        <source>Unwritten changes</source>
+        <translation>Nezapsané změny</translation>
+    </message>
+    <message>
+        <source>%1 has changes that are not written yet. Write them before leaving it?</source>
+        <translation>%1 má změny, které ještě nejsou zapsané. Zapsat je, než ho opustíte?</translation>
+    </message>
+    <message>
+        <source>Put in the game's &amp;value</source>
+        <translation>Dosadit &amp;hodnotu hry</translation>
+    </message>
+</context>
+<context>
+    <name>pc::MemberPage</name>
+    <message>
+        <source>Member</source>
+        <translation>Člen</translation>
+    </message>
+    <message>
+        <source>&amp;Species</source>
+        <translation>&amp;Druh</translation>
+    </message>
+    <message>
+        <source>&amp;Nickname</source>
+        <translation>Přezdív&amp;ka</translation>
+    </message>
+    <message>
+        <source>O&amp;T name</source>
+        <translation>Jméno &amp;OT</translation>
+    </message>
+    <message>
+        <source>OT &amp;ID</source>
+        <translation>&amp;ID OT</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>Úro&amp;veň</translation>
+    </message>
+    <message>
+        <source>E&amp;xperience</source>
+        <translation>Zkušenos&amp;ti</translation>
+    </message>
+    <message>
+        <source>H&amp;P</source>
+        <translation>H&amp;P</translation>
+    </message>
+    <message>
+        <source>Stat&amp;us</source>
+        <translation>St&amp;av</translation>
+    </message>
+    <message>
+        <source>Types</source>
+        <translation>Typy</translation>
+    </message>
+    <message>
+        <source>&amp;Catch rate</source>
+        <translation>Šance na &amp;chycení</translation>
+    </message>
+    <message>
+        <source>Moves</source>
+        <translation>Útoky</translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation>PP</translation>
+    </message>
+    <message>
+        <source>PP Ups</source>
+        <translation>PP Up</translation>
+    </message>
+    <message>
+        <source>Move &amp;%1</source>
+        <translation>Útok &amp;%1</translation>
+    </message>
+    <message>
+        <source>PP of move %1</source>
+        <translation>PP útoku %1</translation>
+    </message>
+    <message>
+        <source>PP Ups of move %1</source>
+        <translation>PP Up útoku %1</translation>
+    </message>
+    <message>
+        <source>DVs, stat experience and stats</source>
+        <translation>DV, statová zkušenost a statistiky</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Útok</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Obrana</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Speciál</translation>
+    </message>
+    <message>
+        <source>DV</source>
+        <translation>DV</translation>
+    </message>
+    <message>
+        <source>Stat exp.</source>
+        <translation>Stat. zkuš.</translation>
+    </message>
+    <message>
+        <source>By formula</source>
+        <translation>Podle vzorce</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Uloženo</translation>
+    </message>
+    <message>
+        <source>HP DV</source>
+        <translation>DV HP</translation>
+    </message>
+    <message>
+        <source>%1 DV</source>
+        <translation>DV %1</translation>
+    </message>
+    <message>
+        <source>%1 stat experience</source>
+        <translation>Statová zkušenost %1</translation>
+    </message>
+    <message>
+        <source>%1 by formula</source>
+        <translation>%1 podle vzorce</translation>
+    </message>
+    <message>
+        <source>Stored %1</source>
+        <translation>Uloženo %1</translation>
+    </message>
+    <message>
+        <source>%1 is no species of the games.</source>
+        <translation>%1 není druh těchto her.</translation>
+    </message>
+    <message>
+        <source>species</source>
+        <translation>druh</translation>
+    </message>
+    <message>
+        <source>nickname</source>
+        <translation>přezdívka</translation>
+    </message>
+    <message>
+        <source>OT name</source>
+        <translation>jméno OT</translation>
+    </message>
+    <message>
+        <source>OT ID</source>
+        <translation>ID OT</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>úroveň</translation>
+    </message>
+    <message>
+        <source>experience</source>
+        <translation>zkušenosti</translation>
+    </message>
+    <message>
+        <source>catch rate</source>
+        <translation>šance na chycení</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>stav</translation>
+    </message>
+    <message>
+        <source>%1 is no move of the games.</source>
+        <translation>%1 není útok těchto her.</translation>
+    </message>
+    <message>
+        <source>move %1</source>
+        <translation>útok %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 %3 → %4</source>
+        <translation>%1 – %2: %3 → %4</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>—</source>
+        <translation>—</translation>
+    </message>
+    <message>
+        <source>differs from the formula</source>
+        <translation>liší se od vzorce</translation>
+    </message>
+    <message>
+        <source>The game keeps this until the next level up, vitamin or evolution.</source>
+        <translation>Hra to ponechá do příštího zvýšení úrovně, vitamínu nebo vývoje.</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Zdravý</translation>
+    </message>
+    <message>
+        <source>Poisoned</source>
+        <translation>Otrávený</translation>
+    </message>
+    <message>
+        <source>Burned</source>
+        <translation>Popálený</translation>
+    </message>
+    <message>
+        <source>Frozen</source>
+        <translation>Zmrazený</translation>
+    </message>
+    <message>
+        <source>Paralysed</source>
+        <translation>Ochrnutý</translation>
+    </message>
+    <message numerus="yes">
+        <source>Asleep, %n turn(s) left</source>
+        <translation><numerusform>Spí, zbývá %n kolo</numerusform><numerusform>Spí, zbývají %n kola</numerusform><numerusform>Spí, zbývá %n kol</numerusform></translation>
+    </message>
+    <message>
+        <source>byte 0x%1</source>
+        <translation>bajt 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>pc::NoticeBar</name>
+    <message>
+        <source>Close the message</source>
+        <translation>Zavřít zprávu</translation>
+    </message>
+</context>
+<context>
+    <name>pc::PokedexPage</name>
+    <message>
+        <source>Filte&amp;r</source>
+        <translation>&amp;Filtr</translation>
+    </message>
+    <message>
+        <source>All &amp;owned</source>
+        <translation>Vše &amp;chyceno</translation>
+    </message>
+    <message>
+        <source>All &amp;seen</source>
+        <translation>Vše &amp;viděno</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>Vy&amp;mazat</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Owned</source>
+        <translation>Chycen</translation>
+    </message>
+    <message>
+        <source>Seen</source>
+        <translation>Viděn</translation>
+    </message>
+    <message>
+        <source>Pokedex</source>
+        <translation>Pokédex</translation>
+    </message>
+    <message>
+        <source>Pokedex: all owned</source>
+        <translation>Pokédex: vše chyceno</translation>
+    </message>
+    <message>
+        <source>Pokedex: all seen</source>
+        <translation>Pokédex: vše viděno</translation>
+    </message>
+    <message>
+        <source>Pokedex: cleared</source>
+        <translation>Pokédex: vymazán</translation>
+    </message>
+    <message>
+        <source>%1 owned</source>
+        <translation>%1 chycen</translation>
+    </message>
+    <message>
+        <source>%1 not owned</source>
+        <translation>%1 nechycen</translation>
+    </message>
+    <message>
+        <source>%1 seen</source>
+        <translation>%1 viděn</translation>
+    </message>
+    <message>
+        <source>%1 not seen</source>
+        <translation>%1 neviděn</translation>
+    </message>
+</context>
+<context>
+    <name>pc::SlotButton</name>
+    <message>
+        <source>empty</source>
+        <translation>prázdné</translation>
+    </message>
+    <message>
+        <source>Lv %1</source>
+        <translation>Úr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>pc::SlotNames</name>
+    <message>
+        <source>Party, slot %1</source>
+        <translation>Tým, místo %1</translation>
+    </message>
+    <message>
+        <source>Box %1, slot %2</source>
+        <translation>Box %1, místo %2</translation>
+    </message>
+    <message>
+        <source>Day Care</source>
+        <translation>Školka</translation>
+    </message>
+    <message>
+        <source>species 0x%1</source>
+        <translation>druh 0x%1</translation>
+    </message>
+    <message>
+        <source>%1 %2, level %3</source>
+        <translation>%1 %2, úroveň %3</translation>
+    </message>
+    <message>
+        <source>%1: empty</source>
+        <translation>%1: prázdné</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>pc::TrainerPage</name>
+    <message>
+        <source>%1 frames a letter</source>
+        <translation>%1 snímků na písmeno</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>Hráč</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation>&amp;Jméno</translation>
+    </message>
+    <message>
+        <source>&amp;ID</source>
+        <translation>I&amp;D</translation>
+    </message>
+    <message>
+        <source>not decimal digits</source>
+        <translation>nejsou desítkové číslice</translation>
+    </message>
+    <message>
+        <source>M&amp;oney</source>
+        <translation>&amp;Peníze</translation>
+    </message>
+    <message>
+        <source>&amp;Coins</source>
+        <translation>&amp;Mince</translation>
+    </message>
+    <message>
+        <source>Take own members a&amp;long</source>
+        <translation>Vzí&amp;t s sebou vlastní členy</translation>
+    </message>
+    <message>
+        <source>A new name or ID goes to every member whose OT name and ID are the player's, so that the game still tells them as the player's own.</source>
+        <translation>Nové jméno nebo ID dostane každý člen, jehož jméno a ID OT jsou hráčovy, aby je hra dál poznala jako hráčovy vlastní.</translation>
+    </message>
+    <message>
+        <source>&amp;Rival</source>
+        <translation>S&amp;oupeř</translation>
+    </message>
+    <message>
+        <source>Play time</source>
+        <translation>Herní čas</translation>
+    </message>
+    <message>
+        <source>Ho&amp;urs</source>
+        <translation>Hod&amp;iny</translation>
+    </message>
+    <message>
+        <source>Minu&amp;tes</source>
+        <translation>Min&amp;uty</translation>
+    </message>
+    <message>
+        <source>&amp;Seconds</source>
+        <translation>Se&amp;kundy</translation>
+    </message>
+    <message>
+        <source>Cloc&amp;k stopped</source>
+        <translation>Hodiny zast&amp;aveny</translation>
+    </message>
+    <message>
+        <source>Badges</source>
+        <translation>Odznaky</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rychle</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Středně</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Pomalu</translation>
+    </message>
+    <message>
+        <source>Te&amp;xt speed</source>
+        <translation>Rychlost te&amp;xtu</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Zapnuto</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Vypnuto</translation>
+    </message>
+    <message>
+        <source>Battle &amp;animation</source>
+        <translation>Animace v &amp;boji</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Shift (střídání)</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Set (bez střídání)</translation>
+    </message>
+    <message>
+        <source>Battle st&amp;yle</source>
+        <translation>St&amp;yl boje</translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <source>Earphone 1</source>
+        <translation>Sluchátka 1</translation>
+    </message>
+    <message>
+        <source>Earphone 2</source>
+        <translation>Sluchátka 2</translation>
+    </message>
+    <message>
+        <source>Earphone 3</source>
+        <translation>Sluchátka 3</translation>
+    </message>
+    <message>
+        <source>Soun&amp;d</source>
+        <translation>Z&amp;vuk</translation>
+    </message>
+    <message>
+        <source>Pikachu</source>
+        <translation>Pikachu</translation>
+    </message>
+    <message>
+        <source>Ha&amp;ppiness</source>
+        <translation>Spokoj&amp;enost</translation>
+    </message>
+    <message>
+        <source>Mood</source>
+        <translation>Nálada</translation>
+    </message>
+    <message>
+        <source>ID %1 → %2</source>
+        <translation>ID %1 → %2</translation>
+    </message>
+    <message>
+        <source>money %1 → %2</source>
+        <translation>peníze %1 → %2</translation>
+    </message>
+    <message>
+        <source>coins %1 → %2</source>
+        <translation>mince %1 → %2</translation>
+    </message>
+    <message>
+        <source>%1 ticked</source>
+        <translation>%1 zaškrtnut</translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <translation>%1 odškrtnut</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>text speed</source>
+        <translation>rychlost textu</translation>
+    </message>
+    <message>
+        <source>battle animation</source>
+        <translation>animace v boji</translation>
+    </message>
+    <message>
+        <source>battle style</source>
+        <translation>styl boje</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>zvuk</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>hours played</source>
+        <translation>odehrané hodiny</translation>
+    </message>
+    <message>
+        <source>minutes played</source>
+        <translation>odehrané minuty</translation>
+    </message>
+    <message>
+        <source>seconds played</source>
+        <translation>odehrané sekundy</translation>
+    </message>
+    <message>
+        <source>clock stopped</source>
+        <translation>hodiny zastaveny</translation>
+    </message>
+    <message>
+        <source>clock running</source>
+        <translation>hodiny běží</translation>
+    </message>
+    <message>
+        <source>Pikachu's happiness</source>
+        <translation>spokojenost Pikachu</translation>
+    </message>
+    <message>
+        <source>Pikachu's mood</source>
+        <translation>nálada Pikachu</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, with %n own member(s)</source>
+        <translation><numerusform>%1, s %n vlastním členem</numerusform><numerusform>%1, s %n vlastními členy</numerusform><numerusform>%1, s %n vlastními členy</numerusform></translation>
+    </message>
+    <message>
+        <source>rival's name %1 → %2</source>
+        <translation>jméno soupeře %1 → %2</translation>
+    </message>
+    <message>
+        <source>player's name %1 → %2</source>
+        <translation>jméno hráče %1 → %2</translation>
+    </message>
+    <message>
+        <source>…</source>
+        <translation>…</translation>
+    </message>
+    <message>
+        <source>No member carries the player's OT name and ID.</source>
+        <translation>Žádný člen nenese hráčovo jméno a ID OT.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) carry the player's OT name and ID: %1</source>
+        <translation><numerusform>%n člen nese hráčovo jméno a ID OT: %1</numerusform><numerusform>%n členové nesou hráčovo jméno a ID OT: %1</numerusform><numerusform>%n členů nese hráčovo jméno a ID OT: %1</numerusform></translation>
+    </message>
+</context>
+<context>
+    <name>pc::Wording</name>
+    <message>
+        <source>the name</source>
+        <translation>jméno</translation>
+    </message>
+    <message>
+        <source>the rival's name</source>
+        <translation>jméno soupeře</translation>
+    </message>
+    <message>
+        <source>the money</source>
+        <translation>peníze</translation>
+    </message>
+    <message>
+        <source>the coins</source>
+        <translation>mince</translation>
+    </message>
+    <message>
+        <source>the minutes</source>
+        <translation>minuty</translation>
+    </message>
+    <message>
+        <source>the seconds</source>
+        <translation>sekundy</translation>
+    </message>
+    <message>
+        <source>the frames</source>
+        <translation>snímky</translation>
+    </message>
+    <message>
+        <source>the species</source>
+        <translation>druh</translation>
+    </message>
+    <message>
+        <source>the nickname</source>
+        <translation>přezdívka</translation>
+    </message>
+    <message>
+        <source>the OT name</source>
+        <translation>jméno OT</translation>
+    </message>
+    <message>
+        <source>the level</source>
+        <translation>úroveň</translation>
+    </message>
+    <message>
+        <source>the experience</source>
+        <translation>zkušenosti</translation>
+    </message>
+    <message>
+        <source>the HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>the status</source>
+        <translation>stav</translation>
+    </message>
+    <message>
+        <source>the PP</source>
+        <translation>PP</translation>
+    </message>
+    <message>
+        <source>the Attack</source>
+        <translation>Útok</translation>
+    </message>
+    <message>
+        <source>the Defense</source>
+        <translation>Obrana</translation>
+    </message>
+    <message>
+        <source>the Speed</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>the Special</source>
+        <translation>Speciál</translation>
+    </message>
+    <message>
+        <source> (%1: %2)</source>
+        <translation> (%1: %2)</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>Soubor nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Check that it is there and that you may read it, then open it again.</source>
+        <translation>Ověřte, že existuje a že ho smíte číst, a otevřete ho znovu.</translation>
+    </message>
+    <message>
+        <source>This file is not a battery save of Pokemon Red, Blue or Yellow: a save has 13604 to 50000 bytes.</source>
+        <translation>Tento soubor není uložená hra Pokemon Red, Blue ani Yellow: uložená hra má 13604 až 50000 bajtů.</translation>
+    </message>
+    <message>
+        <source>Open the .sav file your emulator keeps beside the game.</source>
+        <translation>Otevřete soubor .sav, který váš emulátor ukládá vedle hry.</translation>
+    </message>
+    <message>
+        <source>This is a save of the Japanese games, which lay out their saves otherwise.</source>
+        <translation>Toto je uložená hra japonských verzí, které mají uložené hry uspořádané jinak.</translation>
+    </message>
+    <message>
+        <source>Only saves of the English, French, German, Italian and Spanish games can be opened.</source>
+        <translation>Otevřít lze jen uložené hry anglických, francouzských, německých, italských a španělských verzí.</translation>
+    </message>
+    <message>
+        <source>The party is empty: no game has been saved in this file yet, or the party was lost.</source>
+        <translation>Tým je prázdný: do tohoto souboru ještě nebyla uložena hra, nebo se tým ztratil.</translation>
+    </message>
+    <message>
+        <source>Save once in the game after receiving your first Pokemon, or add a member in the Party and boxes page.</source>
+        <translation>Uložte hru jednou poté, co dostanete prvního Pokémona, nebo přidejte člena na stránce Tým a boxy.</translation>
+    </message>
+    <message>
+        <source>The party counts more than six members, which the game cannot hold.</source>
+        <translation>Tým má víc než šest členů, což hra neunese.</translation>
+    </message>
+    <message>
+        <source>Look at the findings: the game would write past the party. A backup of an earlier write may hold it sound.</source>
+        <translation>Podívejte se na nálezy: hra by zapisovala za konec týmu. Záloha dřívějšího zápisu ho může mít v pořádku.</translation>
+    </message>
+    <message>
+        <source>A party member's species is no species of the games.</source>
+        <translation>Druh jednoho člena týmu není druh těchto her.</translation>
+    </message>
+    <message>
+        <source>Look at the findings and the Party and boxes page; the member can be given a species.</source>
+        <translation>Podívejte se na nálezy a na stránku Tým a boxy; členovi lze dát druh.</translation>
+    </message>
+    <message>
+        <source>No game has been saved in this file yet: every byte is alike, as an emulator makes a new file.</source>
+        <translation>Do tohoto souboru ještě nebyla uložena hra: všechny bajty jsou stejné, jak emulátor vytváří nový soubor.</translation>
+    </message>
+    <message>
+        <source>Play until you can save, save once in the game, then open the file again. Quorvane PC does not write into a file the game sees no save in.</source>
+        <translation>Hrajte, dokud nebude možné uložit, jednou ve hře uložte a soubor otevřete znovu. Quorvane PC nezapisuje do souboru, ve kterém hra nevidí uloženou hru.</translation>
+    </message>
+    <message>
+        <source>The game sees no save in this file: the player's name has no end mark, so it offers no CONTINUE.</source>
+        <translation>Hra v tomto souboru nevidí uloženou hru: jméno hráče nemá koncovou značku, takže nenabídne CONTINUE.</translation>
+    </message>
+    <message>
+        <source>A backup of an earlier write may hold the save sound (File, Backups…). Quorvane PC does not write into a file the game sees no save in.</source>
+        <translation>Záloha dřívějšího zápisu může uloženou hru obsahovat v pořádku (Soubor, Zálohy…). Quorvane PC nezapisuje do souboru, ve kterém hra nevidí uloženou hru.</translation>
+    </message>
+    <message>
+        <source>The game refuses this save's checksum: it would say "The file data is destroyed!" and load nothing.</source>
+        <translation>Hra odmítá kontrolní součet této uložené hry: řekla by „The file data is destroyed!“ a nic nenačetla.</translation>
+    </message>
+    <message>
+        <source>The save may be damaged. Look at the pages before you write: the write asks before it gives the save a new checksum the game takes.</source>
+        <translation>Uložená hra může být poškozená. Před zápisem si prohlédněte stránky: zápis se zeptá, než jí dá nový kontrolní součet, který hra přijme.</translation>
+    </message>
+    <message>
+        <source>The last write of this save did not finish: it may hold part of the new bytes and part of the old.</source>
+        <translation>Poslední zápis této uložené hry nebyl dokončen: může obsahovat část nových a část starých bajtů.</translation>
+    </message>
+    <message>
+        <source>Look at the party and the boxes before you write it again.</source>
+        <translation>Než ji znovu zapíšete, podívejte se na tým a boxy.</translation>
+    </message>
+    <message>
+        <source>If it is not what you wrote, restore the newest backup (File, Backups…), which holds the save from before that write.</source>
+        <translation>Pokud to není to, co jste zapsali, obnovte nejnovější zálohu (Soubor, Zálohy…), která obsahuje uloženou hru z doby před tím zápisem.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 to %3, not %4.</source>
+        <translation>%1 může být %2 až %3, ne %4.</translation>
+    </message>
+    <message>
+        <source>%1 is no species of the games.</source>
+        <translation>%1 není druh těchto her.</translation>
+    </message>
+    <message>
+        <source>%1 is no item of the games.</source>
+        <translation>%1 není předmět těchto her.</translation>
+    </message>
+    <message>
+        <source>%1 is no move of the games.</source>
+        <translation>%1 není útok těchto her.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 to %3 characters: "%4" does not fit.</source>
+        <translation>%1 má %2 až %3 znaků: „%4“ se nevejde.</translation>
+    </message>
+    <message>
+        <source>"%1" holds a character the games' names do not have.</source>
+        <translation>„%1“ obsahuje znak, který jména ve hrách nemají.</translation>
+    </message>
+    <message>
+        <source>%1 takes %2 to %3 in decimal digits, not %4.</source>
+        <translation>%1 může být %2 až %3 v desítkových číslicích, ne %4.</translation>
+    </message>
+    <message>
+        <source>the Pokedex has numbers %1 to %2, not %3.</source>
+        <translation>Pokédex má čísla %1 až %2, ne %3.</translation>
+    </message>
+    <message>
+        <source>the game keeps one condition at a time, not %1.</source>
+        <translation>hra drží jen jeden stav najednou, ne %1.</translation>
+    </message>
+    <message>
+        <source>a move slot without a move has no PP.</source>
+        <translation>místo bez útoku nemá PP.</translation>
+    </message>
+    <message>
+        <source>the game cannot choose a move after an empty slot.</source>
+        <translation>hra nemůže zvolit útok za prázdným místem.</translation>
+    </message>
+    <message>
+        <source>the party keeps at least one member.</source>
+        <translation>tým si musí ponechat aspoň jednoho člena.</translation>
+    </message>
+    <message>
+        <source>the party is full: it holds %1 members.</source>
+        <translation>tým je plný: má %1 členů.</translation>
+    </message>
+    <message>
+        <source>the box is full: it holds %1 members.</source>
+        <translation>box je plný: má %1 členů.</translation>
+    </message>
+    <message>
+        <source>the Day Care keeps one Pokemon, and has one.</source>
+        <translation>školka drží jednoho Pokémona a jednoho už má.</translation>
+    </message>
+    <message>
+        <source>%1 is empty.</source>
+        <translation>%1 je prázdné.</translation>
+    </message>
+    <message>
+        <source>members go into slots %1 to %2 there.</source>
+        <translation>členové tam patří na místa %1 až %2.</translation>
+    </message>
+    <message>
+        <source>there are boxes %1 to %2.</source>
+        <translation>boxy jsou %1 až %2.</translation>
+    </message>
+    <message>
+        <source>the save's current box number is none of the twelve boxes.</source>
+        <translation>číslo aktuálního boxu uložené hry není žádný z dvanácti boxů.</translation>
+    </message>
+    <message>
+        <source>this file is too short to hold %1.</source>
+        <translation>tento soubor je příliš krátký, aby obsahoval %1.</translation>
+    </message>
+    <message>
+        <source>only Pokemon Yellow keeps this (choose the game in the Game menu).</source>
+        <translation>tohle uchovává jen Pokemon Yellow (hru vyberte v nabídce Hra).</translation>
+    </message>
+    <message>
+        <source>the list holds at most %1 entries.</source>
+        <translation>seznam má nejvýš %1 položek.</translation>
+    </message>
+    <message>
+        <source>Not changed: %1</source>
+        <translation>Nezměněno: %1</translation>
+    </message>
+    <message>
+        <source>The member file cannot be read.</source>
+        <translation>Soubor člena nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>This is no member file: a member file has 75 bytes.</source>
+        <translation>Toto není soubor člena: soubor člena má 75 bajtů.</translation>
+    </message>
+    <message>
+        <source>This is no member file: a member file starts with PKMN.</source>
+        <translation>Toto není soubor člena: soubor člena začíná PKMN.</translation>
+    </message>
+    <message>
+        <source>The member file is damaged: its check bytes do not match its contents.</source>
+        <translation>Soubor člena je poškozený: jeho kontrolní bajty neodpovídají obsahu.</translation>
+    </message>
+    <message>
+        <source>The member file holds no species of the games.</source>
+        <translation>Soubor člena neobsahuje druh těchto her.</translation>
+    </message>
+    <message>
+        <source>The member file holds a move that is no move of the games.</source>
+        <translation>Soubor člena obsahuje útok, který není útokem těchto her.</translation>
+    </message>
+    <message>
+        <source>Nothing written: another program wrote the save since it was opened here.</source>
+        <translation>Nic nezapsáno: jiný program uloženou hru zapsal poté, co byla otevřena zde.</translation>
+    </message>
+    <message>
+        <source>Nothing written: another program has the save open and may write over it.</source>
+        <translation>Nic nezapsáno: jiný program má uloženou hru otevřenou a může ji přepsat.</translation>
+    </message>
+    <message>
+        <source>Nothing written: another Quorvane is writing this save. Try again in a moment.</source>
+        <translation>Nic nezapsáno: tuto uloženou hru právě zapisuje jiný Quorvane. Zkuste to za chvíli.</translation>
+    </message>
+    <message>
+        <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder.</source>
+        <translation>Nic nezapsáno: zálohu původní uložené hry nelze vytvořit%1. Uvolněte místo nebo zkontrolujte oprávnění složky se zálohami.</translation>
+    </message>
+    <message>
+        <source>Nothing written: the save cannot be written%1. It keeps its old bytes.</source>
+        <translation>Nic nezapsáno: uloženou hru nelze zapsat%1. Ponechává si své staré bajty.</translation>
+    </message>
+    <message>
+        <source>The write did not finish%1: the save may be torn. Restore the newest backup (File, Backups…), which holds the save from before this write.</source>
+        <translation>Zápis nebyl dokončen%1: uložená hra může být porušená. Obnovte nejnovější zálohu (Soubor, Zálohy…), která obsahuje uloženou hru z doby před tímto zápisem.</translation>
+    </message>
+    <message>
+        <source>Nothing written: a party member's species is no species of the games.</source>
+        <translation>Nic nezapsáno: druh jednoho člena týmu není druh těchto her.</translation>
+    </message>
+    <message>
+        <source>Nothing written: the game refused this save's checksum when it was opened.</source>
+        <translation>Nic nezapsáno: hra při otevření odmítla kontrolní součet této uložené hry.</translation>
+    </message>
+    <message>
+        <source>Nothing written: the game sees no save in this file, and Quorvane PC does not write into it.</source>
+        <translation>Nic nezapsáno: hra v tomto souboru nevidí uloženou hru a Quorvane PC do něj nezapisuje.</translation>
+    </message>
+    <message>
+        <source>the checksum is %1 but the data sums to %2: the game says "The file data is destroyed!" and offers no CONTINUE</source>
+        <translation>kontrolní součet je %1, ale data dávají %2: hra řekne „The file data is destroyed!“ a nenabídne CONTINUE</translation>
+    </message>
+    <message>
+        <source>the boxes' checksum is %1 but they sum to %2: the game ignores it, other programs may not</source>
+        <translation>kontrolní součet boxů je %1, ale dávají %2: hra si toho nevšímá, jiné programy možná ano</translation>
+    </message>
+    <message>
+        <source>the box's checksum is %1 but it sums to %2: the game ignores it, other programs may not</source>
+        <translation>kontrolní součet boxu je %1, ale dává %2: hra si toho nevšímá, jiné programy možná ano</translation>
+    </message>
+    <message>
+        <source>the player's name has no end mark: the game sees no save at all</source>
+        <translation>jméno hráče nemá koncovou značku: hra nevidí vůbec žádnou uloženou hru</translation>
+    </message>
+    <message>
+        <source>the name has no end mark: the game prints on into the bytes after it</source>
+        <translation>jméno nemá koncovou značku: hra vypisuje dál i bajty za ním</translation>
+    </message>
+    <message>
+        <source>the money is not decimal digits (%1): the game miscounts it</source>
+        <translation>peníze nejsou desítkové číslice (%1): hra je špatně počítá</translation>
+    </message>
+    <message>
+        <source>the coins are not decimal digits (%1): the game miscounts them</source>
+        <translation>mince nejsou desítkové číslice (%1): hra je špatně počítá</translation>
+    </message>
+    <message>
+        <source>minutes, seconds or frames above 59: the clock counts on to 255 and wraps to 0</source>
+        <translation>minuty, sekundy nebo snímky nad 59: hodiny počítají dál do 255 a přetečou na 0</translation>
+    </message>
+    <message>
+        <source>%1 entries, more than the %2 it holds: the game writes past the list</source>
+        <translation>%1 položek, víc než %2, které pojme: hra zapisuje za konec seznamu</translation>
+    </message>
+    <message>
+        <source>no end mark after the last entry: the game lists what follows as items</source>
+        <translation>za poslední položkou chybí koncová značka: hra vypíše jako předměty i to, co následuje</translation>
+    </message>
+    <message>
+        <source>no end mark after the species list: the game's menus run on</source>
+        <translation>za seznamem druhů chybí koncová značka: nabídky hry pokračují dál</translation>
+    </message>
+    <message>
+        <source>item %1 is no item of the games: the game shows garbage</source>
+        <translation>předmět %1 není předmět těchto her: hra ukáže nesmysly</translation>
+    </message>
+    <message>
+        <source>quantity %1 outside %2 to %3: the game never keeps such an entry</source>
+        <translation>počet %1 mimo %2 až %3: hra takovou položku nikdy nemá</translation>
+    </message>
+    <message>
+        <source>species byte %1 is no species: the game reads garbage for it</source>
+        <translation>bajt druhu %1 není žádný druh: hra za něj čte nesmysly</translation>
+    </message>
+    <message>
+        <source>experience %1 above level 100's %2: the game computes a level above 100</source>
+        <translation>zkušenosti %1 nad %2 pro úroveň 100: hra spočítá úroveň nad 100</translation>
+    </message>
+    <message>
+        <source>level %1 but experience %2 gives level %3: the game sets level %3 at its next experience gain</source>
+        <translation>úroveň %1, ale zkušenosti %2 dávají úroveň %3: hra při příštím zisku zkušeností nastaví úroveň %3</translation>
+    </message>
+    <message>
+        <source>Defense or Special below %1: the game can freeze in battle</source>
+        <translation>Obrana nebo Speciál pod %1: hra může v boji zamrznout</translation>
+    </message>
+    <message>
+        <source>the stats are not what the formula gives for level %1; the game keeps them until the next level up</source>
+        <translation>statistiky nejsou ty, které dává vzorec pro úroveň %1; hra je ponechá do příštího zvýšení úrovně</translation>
+    </message>
+    <message>
+        <source>HP %1 above its maximum %2</source>
+        <translation>HP %1 nad maximem %2</translation>
+    </message>
+    <message>
+        <source>a move after an empty slot: the game cannot choose it in battle</source>
+        <translation>útok za prázdným místem: hra ho v boji nemůže zvolit</translation>
+    </message>
+    <message>
+        <source>move %1 is no move of the games: the game reads garbage for it</source>
+        <translation>útok %1 není útok těchto her: hra za něj čte nesmysly</translation>
+    </message>
+    <message>
+        <source>move %1 has %2 PP, more than its %3</source>
+        <translation>útok %1 má %2 PP, víc než svých %3</translation>
+    </message>
+    <message>
+        <source>the species list says %1 but the record %2: menus follow the list, battles the record</source>
+        <translation>seznam druhů říká %1, ale záznam %2: nabídky se řídí seznamem, boje záznamem</translation>
+    </message>
+    <message>
+        <source>box number %1 is none of the twelve: the game corrupts memory at the next box change</source>
+        <translation>číslo boxu %1 není žádný z dvanácti: hra při příštím přepnutí boxu poškodí paměť</translation>
+    </message>
+    <message>
+        <source>holds members, but the game has never formatted the boxes: it wipes them at the first box change</source>
+        <translation>obsahuje členy, ale hra boxy nikdy nenaformátovala: při prvním přepnutí boxu je smaže</translation>
+    </message>
+    <message>
+        <source>its bank slot is not empty while it is the current box: the game overwrites it at the next box change</source>
+        <translation>jeho místo v bance není prázdné, ačkoli je to aktuální box: hra ho při příštím přepnutí boxu přepíše</translation>
+    </message>
+    <message>
+        <source>no PIKACHU carries the trainer's OT name and ID: the game has no starter PIKACHU, whose happiness changes</source>
+        <translation>žádný PIKACHU nenese trenérovo jméno a ID OT: hra nemá startovního PIKACHU, jehož spokojenost se mění</translation>
+    </message>
+    <message>
+        <source>level %1 with another trainer's OT ID, above the level %2 the badges make it obey to: it may disobey</source>
+        <translation>úroveň %1 s ID OT jiného trenéra, nad úrovní %2, do které ho odznaky nutí poslouchat: může neposlechnout</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,165 @@
+#include <QComboBox>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "member/MemberFile.h"
+#include "pc/BoxesPage.h"
+#include "pc/NoticeBar.h"
+#include "pc/SlotButton.h"
+#include "save/PcTransfer.h"
+#include "tests/pc/PcWithSave.h"
+
+namespace {
+
+using save::MemberSlot;
+
+// What the model's own verb makes of the save, for the window's to match.
+std::vector<uint8_t> ByTheModel(const std::vector<uint8_t>& image,
+                                const std::function<save::EditVerdict(save::SaveDocument&)>& verb) {
+    save::SaveDocument document;
+    document.LoadBytes(image);
+    EXPECT_FALSE(verb(document).has_value());
+    const auto bytes = document.Bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+void Drop(pc::SlotButton* target, QMimeData* mime) {
+    const QPointF middle = QRectF(target->rect()).center();
+    QDragEnterEvent enter(middle.toPoint(), Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    ASSERT_TRUE(enter.isAccepted()) << "the slot refused the drag";
+    QDropEvent drop(middle, Qt::MoveAction | Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+TEST(BoxesPage, EachSlotShowsAndIsNamedByItsMember) {
+    PcWithSave pc(PcSave());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    EXPECT_EQ(boxes->ButtonOf(MemberSlot::Party(1))->accessibleName(), "Party, slot 2: BULBASAUR IVY, level 5");
+    EXPECT_EQ(boxes->ButtonOf(MemberSlot::Party(3))->accessibleName(), "Party, slot 4: empty");
+    EXPECT_EQ(boxes->ButtonOf(MemberSlot::Daycare())->accessibleName(), "Day Care: empty");
+    boxes->ShowBox(2);
+    EXPECT_EQ(boxes->ButtonOf(MemberSlot::Box(2, 6))->accessibleName(), "Box 3, slot 7: BULBASAUR BULBA, level 5");
+    EXPECT_EQ(boxes->ButtonOf(MemberSlot::Box(2, 7))->accessibleName(), "Box 3, slot 8: empty");
+    const QComboBox* chooser = boxes->findChild<QComboBox*>();
+    EXPECT_EQ(chooser->itemText(0), "Box 1 (0 of 20), current");
+    EXPECT_EQ(chooser->itemText(2), "Box 3 (7 of 20)");
+    EXPECT_EQ(chooser->itemText(3), "Box 4 (20 of 20)");
+}
+
+// A member dragged from the party onto a slot of box 3 is the model's move,
+// one step named for it, which undo takes back.
+TEST(BoxesPage, ADropOfAPartySlotOnABoxSlotIsTheModelsMove) {
+    PcWithSave pc(PcSave());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    boxes->ShowBox(2);
+    auto* mime = new QMimeData;
+    mime->setData(pc::SlotButton::kSlotMime, pc::SlotButton::MimeOfSlot(MemberSlot::Party(1)));
+    Drop(boxes->ButtonOf(MemberSlot::Box(2, 7)), mime);
+    delete mime;
+    const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
+        return d.MoveMember(MemberSlot::Party(1), MemberSlot::Box(2, 7));
+    });
+    EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
+    EXPECT_EQ(pc.UndoText(), "&Undo: move IVY from Party, slot 2 to Box 3, slot 8");
+    EXPECT_EQ(boxes->ButtonOf(MemberSlot::Box(2, 7))->accessibleName(), "Box 3, slot 8: BULBASAUR IVY, level 5");
+    pc.Undo();
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    EXPECT_EQ(boxes->ButtonOf(MemberSlot::Party(1))->accessibleName(), "Party, slot 2: BULBASAUR IVY, level 5");
+}
+
+// The Day Care takes a member dropped on it as the game's Day Care does.
+TEST(BoxesPage, ADropOnTheDayCareIsTheModelsMoveThere) {
+    PcWithSave pc(PcSave());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    auto* mime = new QMimeData;
+    mime->setData(pc::SlotButton::kSlotMime, pc::SlotButton::MimeOfSlot(MemberSlot::Party(2)));
+    Drop(boxes->ButtonOf(MemberSlot::Daycare()), mime);
+    delete mime;
+    const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
+        return d.MoveMember(MemberSlot::Party(2), MemberSlot::Daycare());
+    });
+    EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
+    EXPECT_EQ(boxes->ButtonOf(MemberSlot::Daycare())->accessibleName(), "Day Care: BULBASAUR VENUS, level 5");
+    pc.Undo();
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+}
+
+// Cut and paste by keys: the chosen slot cut, another chosen, pasted.
+TEST(BoxesPage, CutAndPasteMoveTheCutMemberToTheSlotChosen) {
+    PcWithSave pc(PcSave());
+    pc.window->Pages()->setCurrentWidget(pc.window->Boxes());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    boxes->FocusSlot(MemberSlot::Box(1, 0));
+    boxes->CutChosen();
+    boxes->FocusSlot(MemberSlot::Party(3));
+    boxes->PasteOnChosen();
+    const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
+        return d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Party(3));
+    });
+    EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
+    EXPECT_FALSE(pc.window->Choice().Cut().has_value());
+}
+
+TEST(BoxesPage, AMoveTheModelRefusesIsSaidAndChangesNothing) {
+    PcWithSave pc(PcSave());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    EXPECT_FALSE(boxes->Move(MemberSlot::Party(0), MemberSlot::Box(3, 0)));  // box 4 is full
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    EXPECT_FALSE(pc.window->Notice()->Text().isEmpty());
+}
+
+TEST(BoxesPage, ReleaseEmptiesTheChosenSlotAndUndoBringsTheMemberBack) {
+    PcWithSave pc(PcSave());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    boxes->FocusSlot(MemberSlot::Party(2));
+    boxes->ReleaseChosen();
+    const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
+        return d.ReleaseMember(MemberSlot::Party(2));
+    });
+    EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
+    EXPECT_EQ(pc.UndoText(), "&Undo: release VENUS from Party, slot 3");
+    pc.Undo();
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+}
+
+// Export writes the member file of the slot; a member file dropped on an
+// empty box slot puts that member there.
+TEST(BoxesPage, AMemberExportedAndDroppedOnABoxSlotArrivesThere) {
+    PcWithSave pc(PcSave());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    const QString pkm = pc.folder.filePath("ivy.pkm");
+    ASSERT_TRUE(boxes->Export(MemberSlot::Party(1), pkm));
+    QFile file(pkm);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    const member::MemberFile expected = member::EncodeMemberFile(*pc.window->CurrentSession().Document().GetMember(MemberSlot::Party(1)));
+    EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.end()), std::vector<uint8_t>(expected.begin(), expected.end()));
+
+    boxes->ShowBox(1);
+    auto* mime = new QMimeData;
+    mime->setUrls({QUrl::fromLocalFile(pkm)});
+    Drop(boxes->ButtonOf(MemberSlot::Box(1, 10)), mime);
+    delete mime;
+    const auto arrived = pc.window->CurrentSession().Document().GetMember(MemberSlot::Box(1, 3));
+    ASSERT_TRUE(arrived.has_value()) << "the member file landed nowhere";
+    const save::NameSlot ivy = pc.window->CurrentSession().Document().GetMember(MemberSlot::Party(1))->nickname;
+    EXPECT_TRUE(std::equal(ivy.begin(), ivy.begin() + 10, arrived->nickname.begin()));  // a member file carries ten bytes
+    EXPECT_EQ(arrived->record.boxLevel, 5);
+    pc.Undo();
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+}
+
+TEST(BoxesPage, AFileThatIsNoMemberFileIsRefusedInWords) {
+    PcWithSave pc(PcSave());
+    const QString bad = pc.folder.filePath("bad.pkm");
+    PcWithSave::WriteFile(bad, std::vector<uint8_t>(75, 0));
+    EXPECT_FALSE(pc.window->Boxes()->Import(bad, MemberSlot::Party(3)));
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    EXPECT_EQ(pc.window->Notice()->Text(), "This is no member file: a member file starts with PKMN.");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#pragma once
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "pc/MainWindow.h"
+#include "support/SameBytes.h"
+#include "support/SoundSave.h"
+
+// Quorvane PC's window with a save opened from a file of a scratch folder.
+class PcWithSave {
+public:
+    explicit PcWithSave(const std::vector<uint8_t>& image, const char* name = "red.sav") : original(image) {
+        path = folder.filePath(QString::fromLatin1(name));
+        WriteFile(path, image);
+        window = std::make_unique<pc::MainWindow>();
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        opened = window->OpenSave(path);
+    }
+    ~PcWithSave() {
+        // Nothing asks about unwritten changes when a test is done with them.
+        window->CurrentSession().Undo()->clear();
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->hide();
+    }
+
+    std::vector<uint8_t> Bytes() const {
+        const auto bytes = window->CurrentSession().Document().Bytes();
+        return {bytes.begin(), bytes.end()};
+    }
+    std::vector<uint8_t> FileBytes() const {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray data = file.readAll();
+        return {data.begin(), data.end()};
+    }
+    static void WriteFile(const QString& at, const std::vector<uint8_t>& bytes) {
+        QFile file(at);
+        file.open(QIODevice::WriteOnly);
+        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+    }
+    // The undo stack's newest step, as the Edit menu names it.
+    QString UndoText() const { return window->UndoAction()->text(); }
+    void Undo() { window->UndoAction()->trigger(); }
+    void Redo() { window->RedoAction()->trigger(); }
+
+    QTemporaryDir folder;
+    QString path;
+    std::vector<uint8_t> original;
+    std::unique_ptr<pc::MainWindow> window;
+    bool opened = false;
+};
+
+// The sound save with a party of BULBA, IVY and VENUS and boxes 2, 3 and 4
+// holding 3, 7 and 20 members.
+inline std::vector<uint8_t> PcSave() {
+    std::vector<uint8_t> image = fixture::SoundSave();
+    fixture::PutBox(image, 0x4462, 3);
+    fixture::PutBox(image, 0x48C4, 7);
+    fixture::PutBox(image, 0x4D26, 20);
+    fixture::AddPartyMember(image, "IVY");
+    fixture::AddPartyMember(image, "VENUS");
+    fixture::SealBanks(image);
+    fixture::SealMainData(image);
+    return image;
+}

@@ -1,0 +1,337 @@
+#!/usr/bin/python3
+"""Drives Quorvane PC's real window as a user does, and reads it over AT-SPI
+as a screen reader does.
+
+The window runs on the virtual X display the test is started on (CTest runs
+it under xvfb-run), in a D-Bus session of its own, with Qt's accessibility
+bridge on. By the keyboard alone it opens a save through the file dialog,
+changes the money and ticks a badge; by a drag with xdotool it moves a party
+member onto a slot of box 3; it undoes and redoes that move and writes the
+save with Ctrl+S. What the window shows is read over AT-SPI after each step:
+the title, the slots by their names, the Edit menu's undo step. The file it
+wrote must hold, byte for byte, what quorvane-save writes for the same
+changes (set and move) into a copy of the same save.
+
+With --tree FILE it also writes the AT-SPI tree of the Party and boxes page,
+as a screen reader finds it, into FILE.
+
+Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \\
+           pc_window_test.py QUORVANE_PC QUORVANE_SAVE MAKE_SOUND_SAVE [--tree FILE]
+"""
+import filecmp
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SESSION_SECONDS = 150
+APPEAR_SECONDS = 30
+REACT_SECONDS = 10
+
+TITLE = "app.sav — Pokemon Red/Blue — Quorvane PC"
+DRAGGED = "Party, slot 2: BULBASAUR IVY, level 5"
+TARGET_EMPTY = "Box 3, slot 8: empty"
+TARGET_FILLED = "Box 3, slot 8: BULBASAUR IVY, level 5"
+PARTY_AFTER_MOVE = "Party, slot 2: BULBASAUR VENUS, level 5"
+
+
+def end_group(process):
+    for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
+        try:
+            os.killpg(process.pid, sig)
+        except ProcessLookupError:
+            break
+        try:
+            process.wait(timeout=grace)
+        except subprocess.TimeoutExpired:
+            continue
+    process.poll()
+
+
+def run_outside(args):
+    if not os.environ.get("DISPLAY"):
+        print("FAIL: no X display; run the test under xvfb-run")
+        return 1
+    with tempfile.TemporaryDirectory(prefix="quorvane-pc-window-") as scratch:
+        log_path = os.path.join(scratch, "session.log")
+        env = {k: v for k, v in os.environ.items() if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
+        runtime = os.path.join(scratch, "runtime")
+        os.mkdir(runtime, 0o700)
+        env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(scratch, "config"),
+                   XDG_CACHE_HOME=os.path.join(scratch, "cache"), XDG_DATA_HOME=os.path.join(scratch, "data"),
+                   LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="")
+        with open(log_path, "w") as log:
+            session = subprocess.Popen(
+                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--in-session", scratch, *args],
+                env=env, stdout=log, stderr=log, start_new_session=True)
+            try:
+                code = session.wait(timeout=SESSION_SECONDS)
+            except subprocess.TimeoutExpired:
+                print(f"FAIL: the session did not finish within {SESSION_SECONDS} s")
+                code = 1
+            finally:
+                end_group(session)
+        report_path = os.path.join(scratch, "report.txt")
+        if os.path.exists(report_path):
+            with open(report_path) as report:
+                print(report.read(), end="")
+        if code != 0:
+            with open(log_path) as log:
+                print("--- session log ---")
+                print(log.read())
+    return code
+
+
+class Failed(Exception):
+    pass
+
+
+class Window:
+    def __init__(self, pyatspi, glib, log):
+        self.pyatspi = pyatspi
+        self.context = glib.MainContext.default()
+        self.log = log
+        self.app = self.frame = None
+        # Listening to a few events keeps Qt's bridge reporting changes.
+        pyatspi.Registry.registerEventListener(lambda e: None, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(lambda e: None, "object:property-change:accessible-name")
+
+    def take_events(self):
+        while self.context.iteration(False):
+            pass
+
+    def wait_for(self, condition, seconds=REACT_SECONDS):
+        deadline = time.monotonic() + seconds
+        while True:
+            self.take_events()
+            try:
+                result = condition()
+            except Exception:  # objects come and go while the window changes
+                result = None
+            if result or time.monotonic() >= deadline:
+                return result
+            time.sleep(0.05)
+
+    def must(self, condition, what, seconds=REACT_SECONDS):
+        result = self.wait_for(condition, seconds)
+        if not result:
+            raise Failed(what)
+        return result
+
+    def find_frame(self, title):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
+            if app is None:
+                continue
+            for child in (app.getChildAtIndex(i) for i in range(app.childCount)):
+                if child is not None and child.getRoleName() == "frame" and child.name == title:
+                    self.app, self.frame = app, child
+                    return child
+        return None
+
+    def find(self, matches, node=None):
+        node = node or self.frame
+        if matches(node):
+            return node
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is None:
+                continue
+            found = self.find(matches, child)
+            if found is not None:
+                return found
+        return None
+
+    def named(self, role, name):
+        return self.find(lambda a: a.getRoleName() == role and a.name == name and self.showing(a))
+
+    def showing(self, accessible):
+        return accessible.getState().contains(self.pyatspi.STATE_SHOWING)
+
+    def dialog(self):
+        for i in range(self.app.childCount):
+            child = self.app.getChildAtIndex(i)
+            if child is not None and child.getRoleName() == "dialog":
+                return child
+        return None
+
+    def centre(self, accessible):
+        x, y, w, h = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return x + w // 2, y + h // 2
+
+    def undo_item_name(self):
+        item = self.find(lambda a: a.getRoleName() == "menu item" and a.name.startswith("Undo"))
+        return item.name if item is not None else None
+
+    def tree(self, node, depth=0, lines=None):
+        lines = [] if lines is None else lines
+        if not self.showing(node) and depth > 0:
+            return lines
+        text = ""
+        try:
+            t = node.queryText()
+            if node.getRoleName() in ("text", "spin button", "combo box"):
+                text = " = " + repr(t.getText(0, -1))
+        except NotImplementedError:
+            pass
+        states = [s for s, flag in (("focused", self.pyatspi.STATE_FOCUSED), ("checked", self.pyatspi.STATE_CHECKED))
+                  if node.getState().contains(flag)]
+        lines.append("  " * depth + f"[{node.getRoleName()}] {node.name!r}{text}" + (f" ({', '.join(states)})" if states else ""))
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None and child.getRoleName() != "menu":
+                self.tree(child, depth + 1, lines)
+        return lines
+
+
+def keys(log, *args):
+    subprocess.run(["xdotool", *args], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
+
+
+def press_until(window, log, key, condition, what):
+    """Presses key until condition holds: a key sent while the window is
+    still switching pages can land before the control it reaches shows."""
+    for _ in range(3):
+        keys(log, "key", key)
+        if window.wait_for(condition, REACT_SECONDS / 3):
+            return
+    raise Failed(what)
+
+
+def drag(log, source, target):
+    """Presses on source, moves in steps as a hand does, releases on target."""
+    (sx, sy), (tx, ty) = source, target
+    keys(log, "mousemove", "--sync", str(sx), str(sy))
+    keys(log, "mousedown", "1")
+    steps = 12
+    for k in range(1, steps + 1):
+        keys(log, "mousemove", "--sync", str(sx + (tx - sx) * k // steps), str(sy + (ty - sy) * k // steps))
+        time.sleep(0.03)
+    time.sleep(0.2)
+    keys(log, "mouseup", "1")
+
+
+def run_inside(scratch, program, cli, make_sound_save, tree_path):
+    import pyatspi
+    from gi.repository import GLib
+
+    failures = []
+    log = open(os.path.join(scratch, "program.log"), "w")
+    app_save, cli_save = os.path.join(scratch, "app.sav"), os.path.join(scratch, "cli.sav")
+    for path in (app_save, cli_save):
+        subprocess.run([make_sound_save, path, "pc"], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
+    window = Window(pyatspi, GLib, log)
+    process = subprocess.Popen([program], cwd=scratch, stdout=log, stderr=log)
+    try:
+        window.must(lambda: window.find_frame("Quorvane PC"), "no window \"Quorvane PC\" over AT-SPI", APPEAR_SECONDS)
+        keys(log, "search", "--sync", "--name", "^Quorvane PC$", "windowfocus", "--sync")
+
+        # Open by the keyboard: Ctrl+O, the path typed into the dialog, Return.
+        keys(log, "key", "ctrl+o")
+        window.must(window.dialog, "Ctrl+O opened no dialog")
+        time.sleep(0.3)
+        keys(log, "type", "--delay", "10", app_save)
+        keys(log, "key", "Return")
+        window.must(lambda: window.find_frame(TITLE), f"the title did not become {TITLE!r}")
+        keys(log, "search", "--sync", "--name", "^" + TITLE + "$", "windowfocus", "--sync")
+
+        # The money, by its label's key, typed and entered.
+        keys(log, "key", "ctrl+1")
+        money = window.must(lambda: window.named("spin button", "Money"), "no spin button named \"Money\"")
+        press_until(window, log, "alt+o", lambda: money.getState().contains(pyatspi.STATE_FOCUSED),
+                    "Alt+O did not reach the money")
+        keys(log, "key", "ctrl+a")
+        keys(log, "type", "5000")
+        keys(log, "key", "Return")
+        window.must(lambda: window.undo_item_name() == "Undo: money 3000 → 5000",
+                    f"the Edit menu does not offer \"Undo: money 3000 → 5000\" but {window.undo_item_name()!r}")
+
+        # A badge: Tab until the focus is on it, then Space.
+        badge = window.must(lambda: window.named("check box", "CASCADEBADGE"), "no check box named CASCADEBADGE")
+        for _ in range(30):
+            if badge.getState().contains(pyatspi.STATE_FOCUSED):
+                break
+            keys(log, "key", "Tab")
+            window.wait_for(lambda: False, 0.1)
+        window.must(lambda: badge.getState().contains(pyatspi.STATE_FOCUSED), "Tab never reached CASCADEBADGE")
+        keys(log, "key", "space")
+        window.must(lambda: badge.getState().contains(pyatspi.STATE_CHECKED), "Space did not tick CASCADEBADGE")
+
+        # Box 3 by the chooser's key, then a drag from the party onto its eighth slot.
+        keys(log, "key", "ctrl+2")
+        chooser = window.must(lambda: window.named("combo box", "Box"), "no combo box named \"Box\"")
+        press_until(window, log, "alt+b", lambda: chooser.getState().contains(pyatspi.STATE_FOCUSED),
+                    "Alt+B did not reach the box chooser")
+        keys(log, "key", "Down", "Down")
+        target = window.must(lambda: window.named("push button", TARGET_EMPTY), f"no slot {TARGET_EMPTY!r}")
+        source = window.must(lambda: window.named("push button", DRAGGED), f"no slot {DRAGGED!r}")
+        if tree_path:
+            with open(tree_path, "w") as out:
+                out.write("\n".join(window.tree(window.frame)) + "\n")
+        drag(log, window.centre(source), window.centre(target))
+        window.must(lambda: window.named("push button", TARGET_FILLED), f"after the drag no slot reads {TARGET_FILLED!r}")
+        window.must(lambda: window.named("push button", PARTY_AFTER_MOVE), f"after the drag no slot reads {PARTY_AFTER_MOVE!r}")
+
+        keys(log, "key", "ctrl+z")
+        window.must(lambda: window.named("push button", DRAGGED) and window.named("push button", TARGET_EMPTY),
+                    "Ctrl+Z did not put IVY back into the party")
+        keys(log, "key", "ctrl+shift+z")
+        window.must(lambda: window.named("push button", TARGET_FILLED), "Ctrl+Shift+Z did not move IVY again")
+
+        before = open(app_save, "rb").read()
+        keys(log, "key", "ctrl+s")
+        window.must(lambda: open(app_save, "rb").read() != before, "Ctrl+S did not write the save")
+        window.must(lambda: window.find_frame(TITLE), "after the write the title still marks unwritten changes")
+
+        subprocess.run([cli, "set", cli_save, "trainer.money=5000", "trainer.badges=BOULDER,CASCADE"],
+                       check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
+        subprocess.run([cli, "move", cli_save, "party.2", "boxes.3"], check=True, timeout=REACT_SECONDS,
+                       stdout=log, stderr=log)
+        if not filecmp.cmp(app_save, cli_save, shallow=False):
+            a, b = open(app_save, "rb").read(), open(cli_save, "rb").read()
+            first = next((i for i in range(min(len(a), len(b))) if a[i] != b[i]), min(len(a), len(b)))
+            failures.append(f"the window wrote other bytes than quorvane-save: first at 0x{first:04X} "
+                            f"({a[first] if first < len(a) else None} for {b[first] if first < len(b) else None})")
+    except Failed as failure:
+        failures.append(str(failure))
+        try:
+            failures.append("the window as AT-SPI shows it:\n" + "\n".join(window.tree(window.frame)))
+        except Exception:  # the window may be gone
+            pass
+    except Exception as error:  # a tool that failed or timed out fails the test with its reason
+        failures.append(f"{type(error).__name__}: {error}")
+    finally:
+        process.terminate()
+        try:
+            process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        log.close()
+    with open(os.path.join(scratch, "report.txt"), "w") as report:
+        for failure in failures:
+            print("FAIL:", failure, file=report)
+        if failures:
+            with open(os.path.join(scratch, "program.log")) as program_log:
+                print("--- program log ---", file=report)
+                print(program_log.read(), file=report)
+            return 1
+        print("opened by keyboard, money and badge changed, IVY dragged into box 3, undone and redone, written; "
+              "the file equals quorvane-save's set and move byte for byte", file=report)
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) >= 6 and sys.argv[1] == "--in-session":
+        scratch, program, cli, maker = sys.argv[2:6]
+        tree = sys.argv[7] if len(sys.argv) == 8 and sys.argv[6] == "--tree" else None
+        sys.exit(run_inside(scratch, program, cli, maker, tree))
+    if len(sys.argv) not in (4, 6):
+        sys.exit(__doc__)
+    arguments = [os.path.abspath(a) for a in sys.argv[1:4]]
+    if len(sys.argv) == 6:
+        arguments += ["--tree", os.path.abspath(sys.argv[5])]
+    sys.exit(run_outside(arguments))
