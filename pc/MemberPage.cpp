@@ -13,12 +13,12 @@
 #include <QSpinBox>
 
 #include "game/SpeciesIndex.h"
-#include "game/StatusBits.h"
 #include "pc/NameChoosers.h"
 #include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
 #include "pc/Wording.h"
 #include "save/NameText.h"
+#include "save/PartyRecord.h"
 #include "save/SaveLayout.h"
 #include "save/StatFormula.h"
 #include "ui/ChooserWidget.h"
@@ -31,13 +31,20 @@ using Place = save::MemberSlot::Place;
 
 constexpr int kMostExperience = 0xFFFFFF;
 
+// Each condition of save::kStatusConditions, in its order, in words.
+QString ConditionText(const save::StatusCondition& condition) {
+    const std::string_view name = condition.name;
+    if (name == "PSN") return MemberPage::tr("Poisoned");
+    if (name == "BRN") return MemberPage::tr("Burned");
+    if (name == "FRZ") return MemberPage::tr("Frozen");
+    return MemberPage::tr("Paralysed");
+}
+
 QString StatusText(uint8_t status) {
     if (status == 0) return MemberPage::tr("Healthy");
-    if (status == game::kPoisoned) return MemberPage::tr("Poisoned");
-    if (status == game::kBurned) return MemberPage::tr("Burned");
-    if (status == game::kFrozen) return MemberPage::tr("Frozen");
-    if (status == game::kParalysed) return MemberPage::tr("Paralysed");
-    if (status <= game::kMostSleepTurns) return MemberPage::tr("Asleep, %n turn(s) left", nullptr, status);
+    for (const save::StatusCondition& c : save::kStatusConditions)
+        if (status == c.bit) return ConditionText(c);
+    if (status <= save::kSleepTurns) return MemberPage::tr("Asleep, %n turn(s) left", nullptr, status);
     return MemberPage::tr("byte 0x%1").arg(QString::number(status, 16).toUpper().rightJustified(2, QLatin1Char('0')));
 }
 
@@ -77,9 +84,9 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     hp_ = NumberField(0, 0xFFFF, this);
     AddLabelled(whoForm, tr("H&P"), hp_);
     status_ = new ChooserWidget(this);
-    for (uint8_t s : {uint8_t(0), game::kPoisoned, game::kBurned, game::kFrozen, game::kParalysed})
-        status_->addItem(StatusText(s), s);
-    for (uint8_t turns = 1; turns <= game::kMostSleepTurns; ++turns) status_->addItem(StatusText(turns), turns);
+    status_->addItem(StatusText(0), 0);
+    for (const save::StatusCondition& c : save::kStatusConditions) status_->addItem(StatusText(c.bit), c.bit);
+    for (uint8_t turns = 1; turns <= save::kSleepTurns; ++turns) status_->addItem(StatusText(turns), turns);
     AddLabelled(whoForm, tr("Stat&us"), status_);
     types_ = new QLabel;
     types_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);

@@ -26,19 +26,16 @@ private:
 };
 
 Session::Session(QObject* parent)
-    : QObject(parent), storage_(std::make_unique<Storage>()), document_(std::make_unique<save::SaveDocument>(*storage_)) {}
+    : QObject(parent), document_(std::make_unique<save::SaveDocument>()) {}
 
 Session::~Session() = default;
 
 save::LoadCheck Session::Open(const QString& path) {
-    auto storage = std::make_unique<Storage>();
-    auto next = std::make_unique<save::SaveDocument>(*storage);
+    auto next = std::make_unique<save::SaveDocument>();
     const save::LoadCheck check = next->Load(path.toStdString());
     if (!save::TakesImage(check.verdict)) return check;
     undo_.clear();
     document_ = std::move(next);
-    storage_ = std::move(storage);
-    onDisk_.assign(document_->Bytes().begin(), document_->Bytes().end());
     emit Opened();
     emit Changed();
     return check;
@@ -65,36 +62,22 @@ void Session::PushStep(const QString& name, std::vector<uint8_t> before) {
 }
 
 bool Session::Restore(const QString& name, std::span<const uint8_t> bytes) {
-    if (!IsOpen() || bytes.size() != document_->Bytes().size() ||
-        !save::TakesImage(save::CheckLoad(file::FileReadStatus::Ok, bytes).verdict))
-        return false;
+    if (!IsOpen()) return false;
     const std::span<const uint8_t> was = document_->Bytes();
     std::vector<uint8_t> before(was.begin(), was.end());
-    std::copy(bytes.begin(), bytes.end(), storage_->begin());
+    if (!document_->Restore(bytes)) return false;
     PushStep(name, std::move(before));
     return true;
 }
 
 save::WriteResult Session::Write(const save::WriteOptions& options) {
     const save::WriteResult result = document_->Write(options);
-    if (result.disk.outcome == file::WriteOutcome::Written)
-        onDisk_.assign(document_->Bytes().begin(), document_->Bytes().end());
     // The write puts the checksums into the document's bytes.
     emit Changed();
     return result;
 }
 
-std::vector<uint8_t> Session::AsWritten() const {
-    // A document of its own that last saw what the file holds, given the
-    // bytes of this one: its stamp is the one this document's write makes.
-    auto storage = std::make_unique<Storage>();
-    save::SaveDocument scratch(*storage);
-    scratch.LoadBytes(onDisk_);
-    const std::span<const uint8_t> now = document_->Bytes();
-    std::copy(now.begin(), now.end(), storage->begin());
-    scratch.Stamp({.stampRefusedChecksum = true});
-    return {scratch.Bytes().begin(), scratch.Bytes().end()};
-}
+std::vector<uint8_t> Session::AsWritten() const { return document_->AsWritten({.stampRefusedChecksum = true}); }
 
 void Session::SetEdition(save::Edition edition) {
     document_->SetEdition(edition);
@@ -102,7 +85,7 @@ void Session::SetEdition(save::Edition edition) {
 }
 
 void Session::PutBytes(std::span<const uint8_t> bytes) {
-    std::copy(bytes.begin(), bytes.end(), storage_->begin());
+    document_->Restore(bytes);
     emit Changed();
 }
 

@@ -14,9 +14,8 @@ namespace pc {
 // The save open in the window: the model's document and the undo stack of
 // the changes made to it. Every change is one verb of the document, run
 // through Change(), and becomes one undo step holding the bytes from before
-// and after it, so that undo and redo give back exactly those bytes. The
-// document keeps its bytes in storage the session owns, which is where an
-// undo puts them back.
+// and after it, so that undo and redo give back exactly those bytes through
+// the document's Restore.
 class Session : public QObject {
     Q_OBJECT
 public:
@@ -61,14 +60,10 @@ signals:
 
 private:
     class ByteStep;
-    using Storage = std::array<uint8_t, save::kMaxSaveSize>;
     void PutBytes(std::span<const uint8_t> bytes);
     void PushStep(const QString& name, std::vector<uint8_t> before);
 
-    std::unique_ptr<Storage> storage_;
     std::unique_ptr<save::SaveDocument> document_;
-    // What the file held when last read or written: what the write stamps against.
-    std::vector<uint8_t> onDisk_;
     QUndoStack undo_;
 };
 

@@ -486,16 +486,33 @@ void SaveDocument::ImportAsIs(uint8_t index, const member::DecodedMember& decode
     touched_.Add(Region::Party);
 }
 
-bool SaveDocument::Stamp(const WriteOptions& options) {
-    if (options.stampParty && !StampParty(Image())) return false;
+bool SaveDocument::Stamp(const WriteOptions& options) { return StampInto(Image(), options); }
+
+bool SaveDocument::StampInto(std::span<uint8_t> image, const WriteOptions& options) const {
+    if (options.stampParty && !StampParty(image)) return false;
     const std::span<const uint8_t> seen = onDisk_.LastSeen();
-    const std::span<uint8_t> image = Image();
     const bool sameLength = seen.size() == image.size();
-    if (options.stampParty || !sameLength || Differ(seen, image, kChecksumFirst, kChecksumLast + 1))
+    // A checksum the game refused is mended only when asked, changed data or not.
+    const bool mend = options.stampRefusedChecksum && !loaded_.checksumAccepted;
+    if (options.stampParty || mend || !sameLength || Differ(seen, image, kChecksumFirst, kChecksumLast + 1))
         image[kChecksumByte] = SaveChecksum(image.data());
     for (uint8_t bank = 0; bank < 2; ++bank)
         if (HasBank(image, bank) && (!sameLength || Differ(seen, image, kBankOffsets[bank], BankChecksumAt(bank))))
             StampBankChecksums(image, bank);
+    return true;
+}
+
+std::vector<uint8_t> SaveDocument::AsWritten(const WriteOptions& options) const {
+    std::vector<uint8_t> bytes(Bytes().begin(), Bytes().end());
+    StampInto(bytes, options);
+    return bytes;
+}
+
+bool SaveDocument::Restore(std::span<const uint8_t> bytes) {
+    if (bytes.size() != size_ || !TakesImage(CheckLoad(file::FileReadStatus::Ok, bytes).verdict)) return false;
+    if (std::equal(bytes.begin(), bytes.end(), Bytes().begin())) return true;
+    std::copy(bytes.begin(), bytes.end(), storage_.begin());
+    touched_ = Regions::All();
     return true;
 }
 

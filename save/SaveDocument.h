@@ -210,6 +210,15 @@ public:
     // What the write stamps before the bytes go to disk, alone: false when the
     // party's stamp met a listed species that is none (no checksum written).
     bool Stamp(const WriteOptions& options = {});
+    // The bytes the write would put into the file now, stamped as it stamps
+    // them; what the game makes of the save is judged on these.
+    std::vector<uint8_t> AsWritten(const WriteOptions& options = {}) const;
+
+    // Puts bytes in place of the document's: bytes it held before (an undo)
+    // or a backup of its file (a restore), which its own write then puts into
+    // the file. False, with nothing changed, unless they are a save of this
+    // document's length that a load takes. Every region counts as touched.
+    bool Restore(std::span<const uint8_t> bytes);
 
 private:
     std::unique_ptr<uint8_t[]> own_;
@@ -224,6 +233,7 @@ private:
 
     std::span<uint8_t> Image() { return storage_.first(size_); }
     void Take(std::span<const uint8_t> bytes, const std::string& path, const LoadCheck& check);
+    bool StampInto(std::span<uint8_t> image, const WriteOptions& options) const;
     EditVerdict PlaceIsThere(const MemberSlot& slot) const;
     std::vector<Member> ListAt(const MemberSlot& slot) const;
     void WriteList(const MemberSlot& slot, const std::vector<Member>& members);

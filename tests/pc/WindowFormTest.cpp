@@ -204,8 +204,9 @@ TEST(Window, EveryControlIsNamedAsItsLabelReads) {
     for (int page = 0; page < pc.window->Pages()->count(); ++page) {
         pc.window->Pages()->setCurrentIndex(page);
         for (QLabel* label : pc.window->findChildren<QLabel*>()) {
-            if (label->buddy())
+            if (label->buddy()) {
                 EXPECT_EQ(label->buddy()->accessibleName(), pc::Spoken(label->text())) << label->text().toStdString();
+            }
         }
         for (QWidget* w : pc.window->findChildren<QWidget*>()) {
             if (!w->isVisible() || w->focusPolicy() == Qt::NoFocus || w->inherits("QTabBar") || w->inherits("QTabWidget"))
