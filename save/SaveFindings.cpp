@@ -57,17 +57,17 @@ void CheckChecksums(std::span<const uint8_t> image, const Regions& only, Finding
     // The game writes the box checksums but never reads them; they matter to
     // other software that reads the save, and only once the banks are the game's.
     // A bank's checksum covers its six boxes, each box's its own: they are
-    // looked at with the boxes they cover, as each sums thousands of bytes.
+    // looked at with the boxes they cover, as they sum thousands of bytes.
     if (!HasChangedBoxes(image)) return;
     for (uint8_t bank = 0; bank < 2; ++bank) {
         if (!HasBank(image, bank) || !HasABoxOf(only, bank)) continue;
-        if (const uint8_t sum = BankChecksum(image, bank); image[BankChecksumAt(bank)] != sum)
-            f.Add("checksum.bank" + std::to_string(bank + 2), K::BankChecksum, image[BankChecksumAt(bank)], sum);
+        const BankChecksums sums = ChecksumsOfBank(image, bank);
+        if (image[BankChecksumAt(bank)] != sums.bank)
+            f.Add("checksum.bank" + std::to_string(bank + 2), K::BankChecksum, image[BankChecksumAt(bank)], sums.bank);
         for (uint8_t k = 0; k < kBoxesPerBank; ++k) {
             const uint8_t box = uint8_t(bank * kBoxesPerBank + k);
-            if (!only.Has(BoxRegion(box))) continue;
-            if (const uint8_t sum = BoxChecksum(image, box); image[BoxChecksumAt(box)] != sum)
-                f.Add("checksum.box" + std::to_string(box + 1), K::BoxChecksum, image[BoxChecksumAt(box)], sum);
+            if (only.Has(BoxRegion(box)) && image[BoxChecksumAt(box)] != sums.boxes[k])
+                f.Add("checksum.box" + std::to_string(box + 1), K::BoxChecksum, image[BoxChecksumAt(box)], sums.boxes[k]);
         }
     }
 }
