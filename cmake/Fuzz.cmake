@@ -22,9 +22,10 @@ if(QUORVANE_FUZZ)
   get_target_property(QUORVANE_MODEL_SOURCES quorvane_model SOURCES)
   set_source_files_properties(${QUORVANE_MODEL_SOURCES} PROPERTIES OBJECT_DEPENDS ${QUORVANE_FUZZ_IGNORED})
 
-  # Shared by the targets: the bytes a save may change in, and the fixture
-  # saves the tests build too.
+  # Shared by the targets: the bytes a save may change in, the document
+  # target's inputs, and the fixture saves the tests build too.
   add_library(quorvane_fuzz_support STATIC
+    fuzz/DocumentInput.cpp
     fuzz/SaveRegions.cpp
     tests/support/FixtureSave.cpp
     tests/support/SoundSave.cpp)
