@@ -30,9 +30,8 @@ namespace fuzz {
 
 constexpr size_t kHeaderSize = 5;
 constexpr size_t kEditSize = 7;
-// Each edit, with the stamp and findings it brings, costs about as much as
-// the rest of an input; two an input still try every edit after every
-// other, at about twice the inputs a second of four.
+// Two edits an input still try every edit after every other, at about a
+// third more inputs a second than four.
 constexpr size_t kMostEdits = 2;
 
 // A span of the save the input may lay bytes over: a region or a part of
