@@ -12,13 +12,20 @@ if(QUORVANE_FUZZ)
   # libFuzzer sees it as a crash. Only the program's own code carries the
   # coverage hooks libFuzzer steers by: in the helpers that check its work
   # they would only slow every input and reward the fuzzer for nothing.
+  # Nor does the program's code whose branches tell nothing of the input
+  # (fuzz/coverage-ignorelist.txt).
   set(QUORVANE_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  target_compile_options(quorvane_model PUBLIC ${QUORVANE_FUZZ_SANITIZERS} PRIVATE -fsanitize=fuzzer-no-link)
+  set(QUORVANE_FUZZ_IGNORED ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/coverage-ignorelist.txt)
+  target_compile_options(quorvane_model PUBLIC ${QUORVANE_FUZZ_SANITIZERS}
+    PRIVATE -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${QUORVANE_FUZZ_IGNORED})
   target_link_options(quorvane_model PUBLIC ${QUORVANE_FUZZ_SANITIZERS})
+  get_target_property(QUORVANE_MODEL_SOURCES quorvane_model SOURCES)
+  set_source_files_properties(${QUORVANE_MODEL_SOURCES} PROPERTIES OBJECT_DEPENDS ${QUORVANE_FUZZ_IGNORED})
 
-  # Shared by the targets: the bytes a save may change in, and the fixture
-  # saves the tests build too.
+  # Shared by the targets: the bytes a save may change in, the document
+  # target's inputs, and the fixture saves the tests build too.
   add_library(quorvane_fuzz_support STATIC
+    fuzz/DocumentInput.cpp
     fuzz/SaveRegions.cpp
     tests/support/FixtureSave.cpp
     tests/support/SoundSave.cpp)
@@ -26,10 +33,11 @@ if(QUORVANE_FUZZ)
     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(quorvane_fuzz_support PUBLIC quorvane_model)
 
+  # A target's own code drives and checks the program: linked with
+  # libFuzzer, built without its hooks.
   set(QUORVANE_FUZZ_TARGETS)
   function(quorvane_fuzz_target name source)
     add_executable(${name} ${source} ${ARGN})
-    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     target_link_libraries(${name} PRIVATE quorvane_fuzz_support)
     set(QUORVANE_FUZZ_TARGETS ${QUORVANE_FUZZ_TARGETS} ${name} PARENT_SCOPE)

@@ -2,13 +2,17 @@
 // saves, member files and names, and the cases at each boundary the editor
 // checks, so the fuzzers start next to every decision rather than having to
 // find the few valid files among random bytes.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "DocumentInput.h"
 #include "game/SpeciesIndex.h"
 #include "member/MemberFile.h"
 #include "save/Member.h"
@@ -182,28 +186,94 @@ void WriteNameSeeds(const std::filesystem::path& folder) {
     Write(folder, "slot-unknown-codes", Bytes{0x00, 0x4F, 0x51, 0xBA, 0xE1, 0xF5, 0x50});
 }
 
-}  // namespace
-
-// An edit count, that many edits of 6 bytes, then a save.
-Bytes WithEdits(const Bytes& edits, const Bytes& save) {
-    Bytes input{uint8_t(edits.size() / 6)};
-    input.insert(input.end(), edits.begin(), edits.end());
-    input.insert(input.end(), save.begin(), save.end());
-    return input;
-}
-
+// The document's inputs (see DocumentInput.h): a sound save with each
+// region in turn made noise, the lengths a save may have, boxes the game
+// never formatted, members in a box and at the Day Care, a Yellow save, and
+// edits of every kind.
 void WriteDocumentSeeds(const std::filesystem::path& folder) {
-    // One edit of each kind: money and coins, a bag, a party member, a box
-    // member, the Day Care, the Hall of Fame cleared.
-    const Bytes everyKind = {0, 1, 2, 3, 4, 5,   1, 1, 4, 20, 30, 9,   2, 1, 24, 0x5A, 7, 99,
-                             4, 0, 8, 3, 200, 1, 6, 150, 50, 0xFF, 3, 2, 7, 0, 0, 0, 0, 0};
-    Write(folder, "sound-every-edit.bin", WithEdits(everyKind, fixture::SoundSave()));
-    Write(folder, "sound-smallest.bin", WithEdits(everyKind, fixture::SoundSave(save::kMinSaveSize)));
-    Bytes neverChangedBoxes = fixture::SoundSave();
-    neverChangedBoxes[save::kCurrentBoxOffset] = 0x02;
-    Write(folder, "boxes-never-formatted.bin", WithEdits(everyKind, neverChangedBoxes));
-    Write(folder, "noise.bin", WithEdits(everyKind, fixture::Noise(32768, 4)));
+    using fuzz::SetBack;
+    // An edit of each kind.
+    const Bytes money = {0, 1, 2, 3, 4, 5, 0}, bag = {1, 1, 4, 20, 30, 9, 0}, party = {2, 1, 24, 0x5A, 7, 99, 3},
+                box5 = {4, 25, 4, 0, 200, 1, 2}, daycare = {6, 150, 50, 0xFF, 3, 2, 1}, hallOfFame = {7, 0, 0, 0, 0, 0, 0},
+                box9 = {5, 9, 8, 0, 77, 3, 5};  // box 9 lies in bank 3
+    const auto edits = [](std::initializer_list<Bytes> list) {
+        Bytes script;
+        for (const Bytes& edit : list) script.insert(script.end(), edit.begin(), edit.end());
+        return script;
+    };
+    Write(folder, "money-and-bag.bin", fuzz::InputOf({.edits = edits({money, bag})}));
+    Write(folder, "party-and-box.bin", fuzz::InputOf({.edits = edits({party, box5})}));
+    Write(folder, "day-care-and-hall-of-fame.bin", fuzz::InputOf({.edits = edits({daycare, hallOfFame})}));
+    for (size_t length : fuzz::SaveLengths())
+        Write(folder, "length-" + std::to_string(length) + ".bin",
+              fuzz::InputOf({.saveLength = length, .edits = edits({box5, box9})}));
+    Write(folder, "boxes-never-formatted.bin",
+          fuzz::InputOf({.edits = edits({box9, box5}), .patches = {{"boxes.current", 0, {0x02}}}}));
+
+    // Noise over each place but the widest, each set back as read and edited
+    // where it has a region; a box's worth at most.
+    const auto setBackOf = [](const std::string& place) {
+        if (place == "pokedex") return SetBack::Pokedex;
+        if (place == "bag") return SetBack::Bag;
+        if (place == "pc_items") return SetBack::PcItems;
+        if (place == "party") return SetBack::Party;
+        if (place == "current_box" || place.starts_with("bank")) return SetBack::Box;
+        if (place == "daycare") return SetBack::Daycare;
+        if (place == "yellow_block") return SetBack::Pikachu;
+        return SetBack::Trainer;
+    };
+    const auto editsOf = [&](const std::string& place) {
+        if (place == "bag" || place == "pc_items") return edits({bag});
+        if (place == "party" || place == "pokedex") return edits({party});
+        if (place == "current_box" || place == "boxes.current") return edits({box5, box9});
+        if (place == "bank2") return edits({box5});
+        if (place == "bank3") return edits({box9});
+        if (place == "daycare") return edits({daycare});
+        if (place.starts_with("hall_of_fame")) return edits({hallOfFame});
+        if (place == "yellow_block" || place == "starter") return edits({money, party});
+        return edits({money});
+    };
+    uint32_t seed = 10;
+    for (const fuzz::Place& place : fuzz::Places()) {
+        const std::string name = place.name;
+        if (name == "anywhere" || name == "main_data") continue;
+        // In a bank, its second box: the first box is the current one.
+        const bool bank = name.starts_with("bank");
+        const uint8_t box = name == "bank2" ? 1 : name == "bank3" ? 7 : 0;
+        fuzz::Seed input{.setBack = setBackOf(name), .slotA = box, .slotB = 0, .edits = editsOf(name)};
+        input.patches = {{name, bank ? save::kBoxSize : 0, fixture::Noise(std::min(place.length, save::kBoxSize), seed++)}};
+        Write(folder, "noise-over-" + name + ".bin", fuzz::InputOf(input));
+    }
+
+    // Three sound members in box 5.
+    Bytes boxed = fixture::SoundSave();
+    const size_t box5At = save::BoxSlotAt(4);
+    fixture::PutBox(boxed, box5At, 3);
+    const Bytes box5Block(boxed.begin() + long(box5At), boxed.begin() + long(box5At + save::kBoxSize));
+    Write(folder, "members-in-box-5.bin",
+          fuzz::InputOf({.setBack = SetBack::Box, .slotA = 4, .slotB = 1, .edits = edits({box5, party}),
+                         .patches = {{"bank2", box5At - save::kBankOffsets[0], box5Block}}}));
+
+    // A sound member at the Day Care.
+    Bytes inUse{1};
+    for (const char* name : {"BULBA", "ASH"}) {
+        const Bytes slot = fixture::GameName(name);
+        inUse.insert(inUse.end(), slot.begin(), slot.end());
+        inUse.push_back(save::kNameTerminator);
+    }
+    const Bytes record = fixture::SoundBoxRecord();
+    inUse.insert(inUse.end(), record.begin(), record.end());
+    Write(folder, "member-at-the-day-care.bin",
+          fuzz::InputOf({.setBack = SetBack::Daycare, .edits = edits({daycare}), .patches = {{"daycare", 0, inUse}}}));
+
+    // Yellow: PIKACHU the starter, its happiness 90 and mood neutral.
+    Write(folder, "yellow.bin",
+          fuzz::InputOf({.setBack = SetBack::Pikachu, .edits = edits({money, party}),
+                         .patches = {{"starter", 0, {0x54}},
+                                     {"yellow_block", save::kPikachuHappinessOffset - save::kYellowBlockFirst, {90, 128}}}}));
 }
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

@@ -1,17 +1,22 @@
-// Arbitrary bytes as a whole save, through the save document: every region
-// read and set back as read gives the same bytes; then edits drawn from the
-// input, each either refused with no byte changed or taken, and the save the
-// write would stamp shows none of the game's findings at what was edited.
+// A sound save with bytes of the input laid over it inside its regions,
+// through the save document: a region the input picks, read and set back as
+// read, gives the same bytes; then edits drawn from the input, each either
+// refused with no byte changed or taken, and the save the write would stamp
+// shows none of the game's findings at what was edited.
 //
-// Input: a count n, n edits of 6 bytes, then the save's bytes.
-#include <cstddef>
+// Input: see DocumentInput.h.
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "DocumentInput.h"
 #include "FuzzCheck.h"
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
@@ -27,7 +32,6 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-constexpr size_t kEditSize = 6;
 
 save::NameSlot NameOf(uint8_t seed) {
     static const char* kNames[] = {"A", "RED", "BLUE", "PIKACHU", "ABCDEFGHIJ", "MEW"};
@@ -74,22 +78,44 @@ std::vector<save::ItemStack> SoundItems(const uint8_t* e) {
     return stacks;
 }
 
-void CheckEachRegionSetAsReadKeepsTheBytes(save::SaveDocument& d, std::span<const uint8_t> loaded) {
-    FUZZ_CHECK(!d.SetTrainer(d.GetTrainer()), "the trainer as read was refused");
-    FUZZ_CHECK(!d.SetPokedex(d.GetPokedex()), "the Pokedex as read was refused");
-    for (auto store : {save::ItemStore::Bag, save::ItemStore::PcItems})
-        FUZZ_CHECK(!d.SetItems(store, d.GetItems(store)), "a list of items as read was refused");
-    const std::vector<save::Member> party = d.GetParty();
-    for (uint8_t i = 0; i < party.size(); ++i)
-        FUZZ_CHECK(!d.EditMember(save::MemberSlot::Party(i), party[i]), "a party member as read was refused");
-    // The first member of each box: they all go through the same setter, and
-    // every box read whole for each would make the target too slow to fuzz.
-    for (uint8_t box = 0; box < 12; ++box)
-        if (const auto first = d.GetMember(save::MemberSlot::Box(box, 0)))
-            FUZZ_CHECK(!d.EditMember(save::MemberSlot::Box(box, 0), *first), "a box member as read was refused");
-    if (const auto daycare = d.GetDaycare())
-        FUZZ_CHECK(!d.EditMember(save::MemberSlot::Daycare(), *daycare), "the Day Care as read was refused");
-    if (auto pikachu = d.GetPikachu()) FUZZ_CHECK(!d.SetPikachu(*pikachu), "Pikachu as read was refused");
+// One region an input: every region is set back by some inputs, and an input
+// that set back all of them would spend most of its time on regions it
+// never laid a byte over.
+void CheckARegionSetAsReadKeepsTheBytes(save::SaveDocument& d, const fuzz::DocumentInput& in,
+                                        std::span<const uint8_t> loaded) {
+    using fuzz::SetBack;
+    switch (in.setBack) {
+        case SetBack::Trainer: FUZZ_CHECK(!d.SetTrainer(d.GetTrainer()), "the trainer as read was refused"); break;
+        case SetBack::Pokedex: FUZZ_CHECK(!d.SetPokedex(d.GetPokedex()), "the Pokedex as read was refused"); break;
+        case SetBack::Bag: case SetBack::PcItems: {
+            const auto store = in.setBack == SetBack::Bag ? save::ItemStore::Bag : save::ItemStore::PcItems;
+            FUZZ_CHECK(!d.SetItems(store, d.GetItems(store)), "a list of items as read was refused");
+            break;
+        }
+        case SetBack::Party: {
+            const std::vector<save::Member> party = d.GetParty();
+            if (party.empty()) break;
+            const uint8_t i = uint8_t(in.slotA % party.size());
+            FUZZ_CHECK(!d.EditMember(save::MemberSlot::Party(i), party[i]), "a party member as read was refused");
+            break;
+        }
+        case SetBack::Box: {
+            const uint8_t box = uint8_t(in.slotA % save::kBoxCount);
+            const auto members = d.GetBox(box);
+            if (!members || members->empty()) break;
+            const uint8_t i = uint8_t(in.slotB % members->size());
+            FUZZ_CHECK(!d.EditMember(save::MemberSlot::Box(box, i), (*members)[i]), "a box member as read was refused");
+            break;
+        }
+        case SetBack::Daycare:
+            if (const auto daycare = d.GetDaycare())
+                FUZZ_CHECK(!d.EditMember(save::MemberSlot::Daycare(), *daycare), "the Day Care as read was refused");
+            break;
+        case SetBack::Pikachu:
+            if (auto pikachu = d.GetPikachu()) FUZZ_CHECK(!d.SetPikachu(*pikachu), "Pikachu as read was refused");
+            break;
+        case SetBack::Count: break;
+    }
     FUZZ_CHECK(std::equal(loaded.begin(), loaded.end(), d.Bytes().begin(), d.Bytes().end()),
                "a region set as it was read changed the save");
     FUZZ_CHECK(!d.HasChanges(), "a save set as read tells of changes");
@@ -111,22 +137,24 @@ struct Edited {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 1) return 0;
-    const size_t edits = data[0] % 5;
-    if (size < 1 + edits * kEditSize) return 0;
-    const uint8_t* script = data + 1;
-    const std::span<const uint8_t> file(data + 1 + edits * kEditSize, data + size);
+    const std::optional<fuzz::DocumentInput> in = fuzz::ReadDocumentInput({data, size});
+    if (!in) return 0;
+    static Bytes laid;
+    fuzz::LaySave(*in, laid);
+    const std::span<const uint8_t> file(laid);
 
     // One document for every input: each load replaces all it holds.
     static save::SaveDocument d;
     if (!save::TakesImage(d.LoadBytes(file, "fuzzed.sav").verdict)) return 0;
-    CheckEachRegionSetAsReadKeepsTheBytes(d, file);
+    CheckARegionSetAsReadKeepsTheBytes(d, *in, file);
 
     Edited edited;
-    Bytes before;
+    // The bytes before each edit: those loaded, until an edit is taken.
+    static std::array<uint8_t, save::kMaxSaveSize> afterTaken;
+    const uint8_t* before = file.data();
+    const size_t edits = in->edits.size() / fuzz::kEditSize;
     for (size_t n = 0; n < edits; ++n) {
-        const uint8_t* e = script + n * kEditSize;
-        before.assign(d.Bytes().begin(), d.Bytes().end());
+        const uint8_t* e = in->edits.data() + n * fuzz::kEditSize;
         save::EditVerdict verdict;
         std::string list, place;
         switch (e[0] % 8) {
@@ -156,23 +184,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             case 4: case 5: {
                 const uint8_t box = uint8_t(e[2] % 12), index = uint8_t(e[3] % 21);
-                verdict = d.EditMember(save::MemberSlot::Box(box, index), SoundMember(e, false));
+                verdict = d.EditMember(save::MemberSlot::Box(box, index), SoundMember(e + 1, false));
                 list = "boxes." + std::to_string(box + 1);
                 place = list + "." + std::to_string(index + 1);
                 break;
             }
             case 6:
-                verdict = d.EditMember(save::MemberSlot::Daycare(), SoundMember(e, false));
+                verdict = d.EditMember(save::MemberSlot::Daycare(), SoundMember(e + 1, false));
                 place = "daycare";
                 break;
             case 7:
                 d.ClearHallOfFame();
                 break;
         }
-        if (verdict) FUZZ_CHECK(std::equal(before.begin(), before.end(), d.Bytes().begin()), "a refused edit changed the save");
-        if (verdict) continue;
+        if (verdict) {
+            FUZZ_CHECK(std::memcmp(before, d.Bytes().data(), d.Bytes().size()) == 0, "a refused edit changed the save");
+            continue;
+        }
         if (!list.empty()) edited.lists.insert(list);
         if (!place.empty()) edited.places.insert(place);
+        // A memcpy: AddressSanitizer's memmove, which a copy of a vector
+        // calls, moves a byte at a time.
+        if (n + 1 < edits) {
+            std::memcpy(afterTaken.data(), d.Bytes().data(), d.Bytes().size());
+            before = afterTaken.data();
+        }
     }
 
     // With no edit taken there is nothing an edit could have left behind.
@@ -180,15 +216,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto changed = [&](size_t first, size_t end) {
         return end <= file.size() && !std::equal(file.begin() + long(first), file.begin() + long(end), d.Bytes().begin() + long(first));
     };
+    // Only the regions the edits touched: the others were never written. A
+    // bank's checksums are looked at with its boxes, so the boxes of a bank
+    // whose bytes changed are looked at too, touched or not.
+    save::Regions looked = d.TouchedRegions();
     if (changed(0x2598, 0x3523)) edited.lists.insert("checksum.main");
     for (uint8_t bank = 0; bank < 2; ++bank) {
         if (!changed(0x4000 + 0x2000 * bank, 0x5A4C + 0x2000 * bank)) continue;
         edited.lists.insert("checksum.bank" + std::to_string(bank + 2));
         for (int k = 1; k <= 6; ++k) edited.lists.insert("checksum.box" + std::to_string(bank * 6 + k));
+        for (uint8_t k = 0; k < save::kBoxesPerBank; ++k) looked.Add(save::BoxRegion(uint8_t(bank * save::kBoxesPerBank + k)));
     }
     FUZZ_CHECK(d.Stamp(), "the stamp without the party's failed");
-    // Only the regions the edits touched: the others were never written.
-    for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.GameEdition(), d.TouchedRegions())) {
+    for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.GameEdition(), looked)) {
         if (save::IsInformation(f.kind) || !edited.Touched(f.where)) continue;
         std::fprintf(stderr, "finding where an edit wrote: %s: kind %d\n", f.where.c_str(), int(f.kind));
         FUZZ_CHECK(false, "an edit left a finding where it wrote");

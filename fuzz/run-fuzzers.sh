@@ -13,8 +13,9 @@ findings=$3
 
 targets=(fuzz_load_save fuzz_member_file fuzz_name_codec fuzz_save_document)
 # Inputs just past the largest file each path takes, so the length checks
-# are fuzzed on both sides.
-declare -A max_len=([fuzz_load_save]=50001 [fuzz_member_file]=80 [fuzz_name_codec]=16 [fuzz_save_document]=50098)
+# are fuzzed on both sides; the document's inputs lay bytes over a save
+# built once, and room for a whole box and its edits is enough.
+declare -A max_len=([fuzz_load_save]=50001 [fuzz_member_file]=80 [fuzz_name_codec]=16 [fuzz_save_document]=2048)
 
 # Every AddressSanitizer check stays on, leaks included; UBSan halts at the
 # first report.

@@ -38,20 +38,26 @@ void FormatBoxes(std::span<uint8_t> image) {
     for (uint8_t bank = 0; bank < 2; ++bank) StampBankChecksums(image, bank);
 }
 
-uint8_t BankChecksum(std::span<const uint8_t> image, uint8_t bank) {
-    return ChecksumOf(image.data(), kBankOffsets[bank], BankChecksumAt(bank) - 1);
-}
-
-uint8_t BoxChecksum(std::span<const uint8_t> image, uint8_t box) {
-    return ChecksumOf(image.data(), BoxSlotAt(box), BoxSlotAt(box) + kBoxSize - 1);
+BankChecksums ChecksumsOfBank(std::span<const uint8_t> image, uint8_t bank) {
+    // The bank's checksum covers its six boxes and nothing else: the sum of
+    // its bytes is the sum of theirs, each summed once.
+    static_assert(BankChecksumAt(0) - kBankOffsets[0] == kBoxesPerBank * kBoxSize &&
+                  BankChecksumAt(1) - kBankOffsets[1] == kBoxesPerBank * kBoxSize);
+    BankChecksums sums;
+    uint8_t bankSum = 0;
+    for (uint8_t k = 0; k < kBoxesPerBank; ++k) {
+        const size_t first = BoxSlotAt(uint8_t(bank * kBoxesPerBank + k));
+        sums.boxes[k] = ChecksumOf(image.data(), first, first + kBoxSize - 1);
+        bankSum = uint8_t(bankSum + uint8_t(~sums.boxes[k]));
+    }
+    sums.bank = uint8_t(~bankSum);
+    return sums;
 }
 
 void StampBankChecksums(std::span<uint8_t> image, uint8_t bank) {
-    image[BankChecksumAt(bank)] = BankChecksum(image, bank);
-    for (uint8_t k = 0; k < kBoxesPerBank; ++k) {
-        const uint8_t box = uint8_t(bank * kBoxesPerBank + k);
-        image[BoxChecksumAt(box)] = BoxChecksum(image, box);
-    }
+    const BankChecksums sums = ChecksumsOfBank(image, bank);
+    image[BankChecksumAt(bank)] = sums.bank;
+    for (uint8_t k = 0; k < kBoxesPerBank; ++k) image[BoxChecksumAt(uint8_t(bank * kBoxesPerBank + k))] = sums.boxes[k];
 }
 
 }  // namespace save

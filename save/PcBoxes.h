@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -37,8 +38,11 @@ void FormatBoxes(std::span<uint8_t> image);
 
 // The checksum over a bank's six boxes, and each box's own, as the game
 // writes them whenever it writes a box into that bank.
+struct BankChecksums {
+    uint8_t bank = 0;
+    std::array<uint8_t, kBoxesPerBank> boxes{};  // the bank's first box first
+};
+BankChecksums ChecksumsOfBank(std::span<const uint8_t> image, uint8_t bank);
 void StampBankChecksums(std::span<uint8_t> image, uint8_t bank);
-uint8_t BankChecksum(std::span<const uint8_t> image, uint8_t bank);
-uint8_t BoxChecksum(std::span<const uint8_t> image, uint8_t box);
 
 }  // namespace save

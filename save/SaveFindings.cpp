@@ -45,22 +45,29 @@ uint32_t Big(std::span<const uint8_t> bytes) {
     return n;
 }
 
-void CheckChecksums(std::span<const uint8_t> image, Findings& f) {
-    if (image[kChecksumByte] != SaveChecksum(image.data()))
-        f.Add("checksum.main", K::MainChecksum, image[kChecksumByte], SaveChecksum(image.data()));
+bool HasABoxOf(const Regions& only, uint8_t bank) {
+    for (uint8_t k = 0; k < kBoxesPerBank; ++k)
+        if (only.Has(BoxRegion(uint8_t(bank * kBoxesPerBank + k)))) return true;
+    return false;
+}
+
+void CheckChecksums(std::span<const uint8_t> image, const Regions& only, Findings& f) {
+    const uint8_t main = SaveChecksum(image.data());
+    if (image[kChecksumByte] != main) f.Add("checksum.main", K::MainChecksum, image[kChecksumByte], main);
     // The game writes the box checksums but never reads them; they matter to
     // other software that reads the save, and only once the banks are the game's.
+    // A bank's checksum covers its six boxes, each box's its own: they are
+    // looked at with the boxes they cover, as they sum thousands of bytes.
     if (!HasChangedBoxes(image)) return;
     for (uint8_t bank = 0; bank < 2; ++bank) {
-        if (!HasBank(image, bank)) continue;
-        if (image[BankChecksumAt(bank)] != BankChecksum(image, bank))
-            f.Add("checksum.bank" + std::to_string(bank + 2), K::BankChecksum, image[BankChecksumAt(bank)],
-                  BankChecksum(image, bank));
+        if (!HasBank(image, bank) || !HasABoxOf(only, bank)) continue;
+        const BankChecksums sums = ChecksumsOfBank(image, bank);
+        if (image[BankChecksumAt(bank)] != sums.bank)
+            f.Add("checksum.bank" + std::to_string(bank + 2), K::BankChecksum, image[BankChecksumAt(bank)], sums.bank);
         for (uint8_t k = 0; k < kBoxesPerBank; ++k) {
             const uint8_t box = uint8_t(bank * kBoxesPerBank + k);
-            if (image[BoxChecksumAt(box)] != BoxChecksum(image, box))
-                f.Add("checksum.box" + std::to_string(box + 1), K::BoxChecksum, image[BoxChecksumAt(box)],
-                      BoxChecksum(image, box));
+            if (only.Has(BoxRegion(box)) && image[BoxChecksumAt(box)] != sums.boxes[k])
+                f.Add("checksum.box" + std::to_string(box + 1), K::BoxChecksum, image[BoxChecksumAt(box)], sums.boxes[k]);
         }
     }
 }
@@ -221,7 +228,7 @@ std::vector<Finding> FindingsOf(std::span<const uint8_t> image, Edition edition,
     Findings f;
     const Trainer trainer = ReadTrainer(image);
     const Owner owner{trainer.name, trainer.id, game::ObeyUpTo(trainer.badges)};
-    CheckChecksums(image, f);
+    CheckChecksums(image, only, f);
     if (only.Has(Region::Trainer)) CheckTrainer(image, f);
     if (only.Has(Region::Bag)) CheckItems(image, ItemStore::Bag, "bag", f);
     if (only.Has(Region::PcItems)) CheckItems(image, ItemStore::PcItems, "pc_items", f);

@@ -58,7 +58,9 @@ bool IsInformation(FindingKind kind);
 
 // Every finding of the regions in only in a loaded save (at least 13604
 // bytes) of edition, in the order of the save's regions: checksums,
-// trainer, items, party, Day Care, boxes.
+// trainer, items, party, Day Care, boxes. The main checksum is always looked
+// at; a bank's checksum when only holds one of its six boxes, and a box's
+// checksum when only holds that box.
 std::vector<Finding> FindingsOf(std::span<const uint8_t> image, Edition edition, const Regions& only = Regions::All());
 
 // Whether the game would take the save as it is and undo nothing.

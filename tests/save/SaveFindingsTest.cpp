@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "support/SoundSave.h"
 
@@ -115,6 +118,43 @@ TEST(SaveFindings, BoxChecksumsOfBanksTheGameNeverWroteAreNoFault) {
     std::fill(image.begin() + 0x4000, image.end(), 0xFF);
     fixture::SealMainData(image);
     EXPECT_TRUE(save::FindingsOf(image, save::Edition::RedBlue).empty());
+}
+
+// A bank's checksum is looked at with any of its six boxes, a box's with
+// that box: a caller asking for some regions gets only the checksums of those.
+TEST(SaveFindings, BankAndBoxChecksumsFollowTheBoxesAskedFor) {
+    Bytes image = fixture::SoundSave();
+    image[0x5A4C] ^= 1;  // bank 2's checksum: boxes 1 to 6
+    image[0x7A4E] ^= 1;  // box 8's checksum, in bank 3
+    fixture::SealMainData(image);
+    auto regionsOf = [](std::initializer_list<save::Region> list) {
+        save::Regions regions;
+        for (save::Region r : list) regions.Add(r);
+        return regions;
+    };
+    const struct Case {
+        const char* name;
+        save::Regions only;
+        std::vector<std::string> where;
+    } cases[] = {
+        {"every region", save::Regions::All(), {"checksum.bank2", "checksum.box8"}},
+        {"no box", regionsOf({save::Region::Trainer, save::Region::Party, save::Region::HallOfFame}), {}},
+        {"box 2", regionsOf({save::BoxRegion(1)}), {"checksum.bank2"}},
+        {"box 7, beside box 8 in its bank", regionsOf({save::BoxRegion(6)}), {}},
+        {"box 8", regionsOf({save::BoxRegion(7)}), {"checksum.box8"}},
+        {"boxes 6 and 8", regionsOf({save::BoxRegion(5), save::BoxRegion(7)}), {"checksum.bank2", "checksum.box8"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WhereOf(save::FindingsOf(image, save::Edition::RedBlue, c.only)), c.where) << c.name;
+}
+
+TEST(SaveFindings, TheMainChecksumIsLookedAtWhateverRegionsAreAskedFor) {
+    Bytes image = fixture::SoundSave();
+    image[0x3523] ^= 1;
+    save::Regions hallOfFame;
+    hallOfFame.Add(save::Region::HallOfFame);
+    EXPECT_EQ(WhereOf(save::FindingsOf(image, save::Edition::RedBlue, hallOfFame)),
+              std::vector<std::string>{"checksum.main"});
 }
 
 }  // namespace
