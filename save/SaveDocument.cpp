@@ -448,6 +448,22 @@ EditVerdict SaveDocument::MoveMember(const MemberSlot& from, const MemberSlot& t
     return std::nullopt;
 }
 
+EditVerdict SaveDocument::MoveBox(uint8_t from, uint8_t to) {
+    const MemberSlot source = MemberSlot::Box(from, 0), target = MemberSlot::Box(to, 0);
+    for (const MemberSlot* slot : {&source, &target})
+        if (EditVerdict absent = PlaceIsThere(*slot)) return absent;
+    std::vector<Member> moving = ListAt(source);
+    if (from == to || moving.empty()) return std::nullopt;
+    std::vector<Member> members = ListAt(target);
+    if (members.size() + moving.size() > kBoxCapacity)
+        return Refusal{ListNameOf(target), Number(uint32_t(moving.size())), uint32_t(kBoxCapacity - members.size()),
+                       kBoxCapacity, Reason::BoxLacksRoom};
+    members.insert(members.end(), moving.begin(), moving.end());
+    WriteList(target, members);
+    WriteList(source, {});
+    return std::nullopt;
+}
+
 ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::string& path) {
     const member::DecodeResult decoded = member::DecodeMemberFileAsRead(
         file::ReadBoundedFile(path, member::kMemberFileSize, member::kMemberFileSize));
