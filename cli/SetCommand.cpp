@@ -13,7 +13,7 @@ int RunSet(const std::string& savePath, const std::vector<std::string>& assignme
     try {
         return RunEdits(save, edits, dryRun);
     } catch (const UnknownKey& unknown) {
-        BadInput typed = AsTyped(unknown, assignments);
+        BadInput typed = AsTyped(unknown, assignments, Stars::Kept);
         typed.allowed = "a known key (nearest: " + NearestKey(typed.key, KnownParts(unknown), KeysOf(save)) + ")";
         throw typed;
     } catch (const BadInput& refused) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "save/DexFlags.h"
 #include "save/GameText.h"
 #include "save/SaveFindings.h"
 #include "support/SoundSave.h"
@@ -140,6 +141,20 @@ TEST(MoveMember, APartyMemberPutInABoxKeepsWhatABoxKeeps) {
     EXPECT_EQ(boxed.boxLevel, 9);
     EXPECT_EQ(boxed.level, 0);
     EXPECT_EQ(boxed.maxHp, 0);
+}
+
+// The game marks every species it gives the player seen: one newly owned is
+// seen too; what the save already held stays as given.
+TEST(SetPokedex, ASpeciesNewlyOwnedIsSeenToo) {
+    save::SaveDocument d = Loaded(fixture::SoundSave());  // BULBASAUR (1) owned and seen
+    save::Pokedex p = d.GetPokedex();
+    for (uint8_t dex : {25, 151}) save::SetDexFlag(p.owned.data(), dex);
+    save::ClearDexFlag(p.seen.data(), 1);
+    ASSERT_FALSE(d.SetPokedex(p));
+    const save::Pokedex written = d.GetPokedex();
+    EXPECT_EQ(written.owned, p.owned);
+    for (uint8_t dex : {25, 151}) EXPECT_TRUE(save::HasDexFlag(written.seen.data(), dex)) << int(dex);
+    EXPECT_FALSE(save::HasDexFlag(written.seen.data(), 1));
 }
 
 // A whole box moves after the members of another, in its order, or not at
