@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "cli/NearestKey.h"
 #include "cli/RefusalText.h"
 #include "cli/UsageError.h"
 
@@ -56,7 +57,9 @@ Json ValueFor(const std::vector<std::string>& path, const std::string& key, cons
         } catch (const Json::parse_error& e) {
             const std::string why = e.what();
             const size_t at = why.find("syntax error");
-            throw BadInput{key, text, "an object or list in JSON (" + (at == std::string::npos ? why : why.substr(at)) + ")"};
+            // A shell takes the quotes of {"attack":15} typed without quotes around it.
+            const std::string quoting = text.find('"') == std::string::npos ? "; put KEY=VALUE in single quotes for the shell" : "";
+            throw BadInput{key, text, "an object or list in JSON (" + (at == std::string::npos ? why : why.substr(at)) + ")" + quoting};
         }
     }
     // A move slot: a move's name, or none.
@@ -127,6 +130,21 @@ std::optional<BadInput> AsTyped(const save::Refusal& refused, const std::vector<
     const BadInput typed = AsTyped(BadInput{refused.field, refused.value, AllowedText(refused)}, assignments);
     if (typed.key == refused.field && typed.value == refused.value) return std::nullopt;
     return typed;
+}
+
+void RefusedAsTyped(const SaveFile& save, const std::vector<std::string>& assignments, const std::function<void()>& edit) {
+    try {
+        edit();
+    } catch (const UnknownKey& unknown) {
+        BadInput typed = AsTyped(unknown, assignments, Stars::Kept);
+        typed.allowed = "a known key (nearest: " + NearestKey(typed.key, KnownParts(unknown), KeysOf(save)) + ")";
+        throw typed;
+    } catch (const BadInput& refused) {
+        throw AsTyped(refused, assignments);
+    } catch (const save::Refusal& refused) {
+        if (const auto typed = AsTyped(refused, assignments)) throw *typed;
+        throw;
+    }
 }
 
 }  // namespace cli

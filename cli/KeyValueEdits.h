@@ -1,11 +1,13 @@
 #pragma once
-#include <string>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "cli/JsonValues.h"
-#include "save/Refusal.h"
 #include "cli/BadInput.h"
+#include "cli/JsonValues.h"
+#include "cli/SaveFile.h"
+#include "save/Refusal.h"
 
 // `set`'s KEY=VALUE arguments as the edit document `apply` takes: the key a
 // path through the export ("party.2.level", "boxes.3.7.nickname",
@@ -32,5 +34,9 @@ BadInput AsTyped(const BadInput& refused, const std::vector<std::string>& assign
 // The model's refusal so named, when it is of a KEY=VALUE given; else none,
 // and it is said as the model gave it.
 std::optional<BadInput> AsTyped(const save::Refusal& refused, const std::vector<std::string>& assignments);
+
+// Runs edit, which puts assignments into save; a refusal it throws is thrown
+// again named as typed, a key that is none with the nearest key of save.
+void RefusedAsTyped(const SaveFile& save, const std::vector<std::string>& assignments, const std::function<void()>& edit);
 
 }  // namespace cli
