@@ -244,11 +244,11 @@ EditVerdict SaveDocument::SetPokedex(const Pokedex& p) {
         return Refusal{"pokedex.owned", Number(kDexCount + 1u), 1, kDexCount, Reason::DexNumber};
     if ((p.seen.back() ^ before.seen.back()) & kBeyond151)
         return Refusal{"pokedex.seen", Number(kDexCount + 1u), 1, kDexCount, Reason::DexNumber};
-    // The game marks a species seen whenever it gives the player one: once
-    // the owned flags change, every species owned is seen too.
+    // The game marks a species seen whenever it gives the player one: a
+    // species newly owned is seen too. Flags given as they were stay so, so
+    // that a Pokedex given whole is what the save keeps.
     Pokedex written = p;
-    if (p.owned != before.owned)
-        for (size_t i = 0; i < written.owned.size(); ++i) written.seen[i] |= p.owned[i];
+    for (size_t i = 0; i < written.owned.size(); ++i) written.seen[i] |= uint8_t(p.owned[i] & ~before.owned[i]);
     WritePokedex(Image(), written);
     touched_.Add(Region::Pokedex);
     return std::nullopt;

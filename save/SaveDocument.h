@@ -143,8 +143,7 @@ public:
     std::vector<MemberSlot> TrainersOwnMembers() const;
 
     Pokedex GetPokedex() const;
-    // Once the owned flags change, every species owned is marked seen too, as
-    // the game marks it.
+    // A species newly owned is marked seen too, as the game marks it.
     EditVerdict SetPokedex(const Pokedex& pokedex);
     std::vector<ItemStack> GetItems(ItemStore store) const;
     EditVerdict SetItems(ItemStore store, const std::vector<ItemStack>& stacks);

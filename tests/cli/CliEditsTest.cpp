@@ -101,8 +101,8 @@ TEST(SetKeys, TakeSetsOneNumberForAllObjectsAndEveryMember) {
     }
 }
 
-// The Pokedex's sets as the save keeps them, each species owned seen too
-// once the owned flags change (the sound save's flags are a mix).
+// The Pokedex's sets as the save keeps them, each species newly owned seen
+// too (the sound save's own flags are a mix, some owned but not seen).
 TEST(SetKeys, ThePokedexTakesAllNoneAndRanges) {
     const save::Pokedex sound = [] {
         save::SaveDocument d;
@@ -116,8 +116,8 @@ TEST(SetKeys, ThePokedexTakesAllNoneAndRanges) {
         std::string key;
         Has owned, seen;
     } cases[] = {
-        {"pokedex.owned=all", [](uint8_t) { return true; }, [](uint8_t) { return true; }},
-        {"pokedex.owned=1-151", [](uint8_t) { return true; }, [](uint8_t) { return true; }},
+        {"pokedex.owned=all", [](uint8_t) { return true; }, [&](uint8_t n) { return soundSeen(n) || !soundOwned(n); }},
+        {"pokedex.owned=1-151", [](uint8_t) { return true; }, [&](uint8_t n) { return soundSeen(n) || !soundOwned(n); }},
         {"pokedex.seen=1-10,25", soundOwned, [](uint8_t n) { return n <= 10 || n == 25; }},
         {"pokedex.owned=none", [](uint8_t) { return false; }, soundSeen},
     };

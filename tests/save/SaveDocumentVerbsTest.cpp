@@ -143,22 +143,18 @@ TEST(MoveMember, APartyMemberPutInABoxKeepsWhatABoxKeeps) {
     EXPECT_EQ(boxed.maxHp, 0);
 }
 
-// The game marks every species it gives the player seen: once the owned
-// flags change, each species owned is seen; seen flags changed alone stay
-// as given.
-TEST(SetPokedex, EverySpeciesOwnedIsSeenOnceTheOwnedFlagsChange) {
+// The game marks every species it gives the player seen: one newly owned is
+// seen too; flags given as they were stay so.
+TEST(SetPokedex, ASpeciesNewlyOwnedIsSeenToo) {
     save::SaveDocument d = Loaded(fixture::SoundSave());  // BULBASAUR (1) owned and seen
     save::Pokedex p = d.GetPokedex();
+    for (uint8_t dex : {3, 151}) save::SetDexFlag(p.owned.data(), dex);
     save::ClearDexFlag(p.seen.data(), 1);
-    ASSERT_FALSE(d.SetPokedex(p));
-    EXPECT_FALSE(save::HasDexFlag(d.GetPokedex().seen.data(), 1));
-
-    for (uint8_t dex : {25, 151}) save::SetDexFlag(p.owned.data(), dex);
     ASSERT_FALSE(d.SetPokedex(p));
     const save::Pokedex written = d.GetPokedex();
     EXPECT_EQ(written.owned, p.owned);
-    for (uint8_t dex = 1; dex <= save::kDexCount; ++dex)
-        EXPECT_TRUE(!save::HasDexFlag(p.owned.data(), dex) || save::HasDexFlag(written.seen.data(), dex)) << int(dex);
+    for (uint8_t dex : {3, 151}) EXPECT_TRUE(save::HasDexFlag(written.seen.data(), dex)) << int(dex);
+    EXPECT_FALSE(save::HasDexFlag(written.seen.data(), 1));
 }
 
 // A whole box moves after the members of another, in its order, or not at
