@@ -91,28 +91,29 @@ void CompareMembers(const std::string& key, const Json& before, const Json& afte
     for (size_t i = n; i-- > 0;)
         for (size_t j = m; j-- > 0;)
             stayed[i][j] = before[i] == after[j] ? stayed[i + 1][j + 1] + 1 : std::max(stayed[i + 1][j], stayed[i][j + 1]);
-    auto slot = [&](size_t index) { return Child(key, std::to_string(index + 1)); };
-    // Between two members that stayed (or an end): what was there before and what is there now.
-    auto gap = [&](size_t i, size_t endI, size_t j, size_t endJ) {
-        const size_t paired = std::min(endI - i, endJ - j);
-        for (size_t k = 0; k < paired; ++k) Compare(slot(j + k), KeyedMember(before[i + k]), KeyedMember(after[j + k]), lines);
-        for (size_t k = i + paired; k < endI; ++k)
-            lines.push_back(slot(k) + ": " + MemberSummary(before[k]) + " -> (none)" +
-                            (k + 1 < n ? "; the members after it move up a slot" : ""));
-        for (size_t k = j + paired; k < endJ; ++k) lines.push_back(slot(k) + ": (none) -> " + MemberSummary(after[k]));
-    };
-    size_t fromI = 0, fromJ = 0;
+    // The members that stayed, then an end past both lists.
+    std::vector<std::pair<size_t, size_t>> kept;
     for (size_t i = 0, j = 0; i < n && j < m;) {
-        if (before[i] == after[j]) {
-            gap(fromI, i, fromJ, j);
-            fromI = ++i, fromJ = ++j;
-        } else if (stayed[i + 1][j] >= stayed[i][j + 1]) {
-            ++i;
-        } else {
-            ++j;
-        }
+        if (before[i] == after[j]) kept.push_back({i++, j++});
+        else if (stayed[i + 1][j] >= stayed[i][j + 1]) ++i;
+        else ++j;
     }
-    gap(fromI, n, fromJ, m);
+    kept.push_back({n, m});
+    // Between two that stayed, members are paired slot by slot; those left over were taken out or put in.
+    std::vector<bool> out(n, false);
+    for (size_t k = 0, i = 0, j = 0; k < kept.size(); i = kept[k].first + 1, j = kept[k].second + 1, ++k)
+        for (size_t x = i + std::min(kept[k].first - i, kept[k].second - j); x < kept[k].first; ++x) out[x] = true;
+    auto slot = [&](size_t index) { return Child(key, std::to_string(index + 1)); };
+    for (size_t k = 0, i = 0, j = 0; k < kept.size(); i = kept[k].first + 1, j = kept[k].second + 1, ++k) {
+        const size_t endI = kept[k].first, endJ = kept[k].second, paired = std::min(endI - i, endJ - j);
+        for (size_t p = 0; p < paired; ++p) Compare(slot(j + p), KeyedMember(before[i + p]), KeyedMember(after[j + p]), lines);
+        for (size_t x = i + paired; x < endI; ++x) {
+            const bool movesUp = std::find(out.begin() + long(x) + 1, out.end(), false) != out.end();
+            lines.push_back(slot(x) + ": " + MemberSummary(before[x]) + " -> (none)" +
+                            (movesUp ? "; the members after it move up a slot" : ""));
+        }
+        for (size_t y = j + paired; y < endJ; ++y) lines.push_back(slot(y) + ": (none) -> " + MemberSummary(after[y]));
+    }
 }
 
 void Compare(const std::string& key, const Json& before, const Json& after, std::vector<std::string>& lines) {
