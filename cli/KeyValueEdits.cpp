@@ -114,14 +114,15 @@ BadInput AsTyped(const BadInput& refused, const std::vector<std::string>& assign
         const std::string key = assignment.substr(0, equals), value = assignment.substr(equals + 1);
         std::vector<std::string> typed = Split(key, '.');
         if (!SamePlace(typed, refusedParts)) continue;
-        // A refusal within an object typed whole names the part it refuses.
+        // A refusal within an object or list typed whole names the part it
+        // refuses, and one of the whole its own value.
         if (typed.size() < refusedParts.size() && IsJsonText(value)) continue;
         std::string shown;
         for (size_t i = 0; i < typed.size(); ++i) {
             const bool named = typed[i] == "*" && stars == Stars::Named && i < refusedParts.size();
             shown += (i ? "." : "") + (named ? refusedParts[i] : typed[i]);
         }
-        return {shown, value, refused.allowed};
+        return {shown, IsJsonText(value) ? refused.value : value, refused.allowed};
     }
     return refused;
 }

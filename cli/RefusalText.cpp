@@ -55,7 +55,7 @@ std::string AllowedText(const save::Refusal& r) {
             return "a save long enough to hold it, 32 KiB as the games write it (this one is " + SizeText(std::stoull(r.value)) +
                    " and ends before it)";
         case Reason::YellowOnly: return "a save of Pokemon Yellow";
-        case Reason::ListTooLong: return "at most " + std::to_string(r.most) + " entries";
+        case Reason::ListTooLong: return "at most " + std::to_string(r.most) + " item slots (" + r.value + " given)";
     }
     return {};
 }
@@ -65,9 +65,10 @@ std::string RefusalLine(const BadInput& refused) {
 }
 
 std::string RefusalLine(const save::Refusal& r) {
-    // A file too short, a full list or an empty slot refuses the place, not a value.
-    const bool valueShown = !r.value.empty() && r.reason != save::Reason::FileTooShort &&
-                            r.reason != save::Reason::BoxLacksRoom && r.reason != save::Reason::SlotBeyondList;
+    // A file too short, a list too long or full, a slot past the list or an
+    // empty slot refuses the place, not a value.
+    const bool valueShown = !r.value.empty() && r.reason != save::Reason::FileTooShort && r.reason != save::Reason::BoxLacksRoom &&
+                            r.reason != save::Reason::SlotBeyondList && r.reason != save::Reason::ListTooLong;
     return OneLine("quorvane-save: " + r.field + (valueShown ? "=" + r.value : "") + " refused: allowed " +
                    AllowedText(r));
 }

@@ -176,6 +176,12 @@ TEST(SetKeys, RefuseFormsAsTypedWithWhatIsAllowed) {
          "is missing)"},
         {{"party.3.species=PIKACHU", "party.3.level=5"}, "quorvane-save: party.3.species=PIKACHU refused: allowed party.1 to party.2"},
         {{"boxes.1.1.stats.attack=5"}, "quorvane-save: boxes.1.1.stats.attack=5 refused: allowed " + stats},
+        {{"bag=[" + [] {
+              std::string potions = "{\"item\":\"POTION\",\"count\":1}";
+              for (int i = 1; i < 21; ++i) potions += ",{\"item\":\"POTION\",\"count\":1}";
+              return potions;
+          }() + "]"},
+         "quorvane-save: bag refused: allowed at most 20 item slots (21 given)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.front());
