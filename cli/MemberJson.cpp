@@ -196,8 +196,9 @@ save::Member ReadMemberPatch(const Json& patch, const save::Member& before, Memb
                  [&](size_t s, const Json& v, const std::string& k) { stats[s] = uint16_t(reader.Number(v, k, kWord)); });
         save::SetStats(r, stats);
     } else if (has("stats") && !has("species")) {
-        // A member given whole (a party member copied here) drops its stats, as
-        // the game's PC does; stats asked for alone would be a change the save cannot hold.
+        // A member given with its species (a party member copied here) drops
+        // its stats, as the game's PC does; stats given alone would be a
+        // change the save cannot hold.
         throw BadInput{at("stats"), Shown(patch["stats"]),
                       "stats only in the party (a box or the Day Care keeps none: the game computes them as the member joins the party)"};
     }
