@@ -1,5 +1,6 @@
 #include "cli/ChangeList.h"
 
+#include <algorithm>
 #include <set>
 
 namespace cli {
@@ -8,12 +9,30 @@ namespace {
 
 bool IsMember(const Json& value) { return value.is_object() && value.contains("species") && value.contains("exp"); }
 
+bool IsMemberList(const Json& value) { return value.is_array() && !value.empty() && IsMember(value[0]); }
+
+// Numbers in order as a player types them: 1-3,7.
+std::string Ranges(const Json& numbers) {
+    std::string text;
+    for (size_t i = 0; i < numbers.size();) {
+        size_t last = i;
+        while (last + 1 < numbers.size() && numbers[last + 1] == numbers[last].get<int64_t>() + 1) ++last;
+        text += (text.empty() ? "" : ",") + Shown(numbers[i]) + (last > i ? "-" + Shown(numbers[last]) : "");
+        i = last + 1;
+    }
+    return text;
+}
+
+bool IsNumberList(const Json& value) {
+    return value.is_array() && std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number_integer(); });
+}
+
 std::string Summary(const Json& value) {
     if (value.is_null()) return "(none)";
-    if (IsMember(value))
-        return Shown(value["species"]) + " \"" + Shown(value["nickname"]) + "\" level " + Shown(value["level"]);
+    if (IsMember(value)) return MemberSummary(value);
     if (value.is_array()) {
         if (value.empty()) return "(none)";
+        if (IsNumberList(value)) return Ranges(value);
         std::string joined;
         for (const Json& entry : value) joined += (joined.empty() ? "" : ",") + Summary(entry);
         return joined;
@@ -21,42 +40,32 @@ std::string Summary(const Json& value) {
     return Shown(value);
 }
 
-// The export as the keys `set` takes name its parts: boxes by number, moves
-// by slot with their PP beside them, items by name, the Hall of Fame by its
-// number of teams.
+// A member's moves as the keys `set` takes name them: by slot, with their
+// PP beside them.
+Json KeyedMember(Json member) {
+    if (!IsMember(member)) return member;
+    Json moves = Json::object();
+    for (size_t k = 0; k < member["moves"].size(); ++k) {
+        const std::string slot = std::to_string(k + 1);
+        moves[slot] = member["moves"][k]["move"];
+        moves[slot + ".pp"] = member["moves"][k]["pp"];
+        moves[slot + ".pp_ups"] = member["moves"][k]["pp_ups"];
+    }
+    member["moves"] = moves;
+    return member;
+}
+
+// The export as the keys `set` takes name its parts: boxes by number, items
+// by name, the Hall of Fame by its number of teams. Member lists stay lists,
+// compared member by member.
 Json KeyedView(const Json& document) {
     Json view = document;
-    auto keyMoves = [](Json& member) {
-        if (!IsMember(member)) return;
-        Json moves = Json::object();
-        for (size_t k = 0; k < member["moves"].size(); ++k) {
-            const std::string slot = std::to_string(k + 1);
-            moves[slot] = member["moves"][k]["move"];
-            moves[slot + ".pp"] = member["moves"][k]["pp"];
-            moves[slot + ".pp_ups"] = member["moves"][k]["pp_ups"];
-        }
-        member["moves"] = moves;
-    };
-    auto keyMembers = [&](Json& list) {
-        if (!list.is_array()) return;
-        Json keyed = Json::object();
-        for (size_t i = 0; i < list.size(); ++i) {
-            keyMoves(list[i]);
-            keyed[std::to_string(i + 1)] = list[i];
-        }
-        list = keyed;
-    };
-    keyMembers(view["party"]);
     Json boxes = Json::object();
     boxes["current"] = view["boxes"]["current"];
     boxes["formatted"] = view["boxes"]["formatted"];
-    for (size_t b = 0; b < view["boxes"]["list"].size(); ++b) {
-        Json box = view["boxes"]["list"][b];
-        keyMembers(box);
-        boxes[std::to_string(b + 1)] = box;
-    }
+    for (size_t b = 0; b < view["boxes"]["list"].size(); ++b) boxes[std::to_string(b + 1)] = view["boxes"]["list"][b];
     view["boxes"] = boxes;
-    keyMoves(view["daycare"]);
+    view["daycare"] = KeyedMember(view["daycare"]);
     for (const char* store : {"bag", "pc_items"}) {
         Json counts = Json::object();
         for (const Json& entry : view[store]) {
@@ -69,8 +78,48 @@ Json KeyedView(const Json& document) {
     return view;
 }
 
+void Compare(const std::string& key, const Json& before, const Json& after, std::vector<std::string>& lines);
+
+// Two lists of members, the members that stayed as they were paired (the
+// longest run of them in order), so that a member taken out is one line and
+// those after it, moved up a slot, none; the others paired slot by slot
+// between them, compared field by field.
+void CompareMembers(const std::string& key, const Json& before, const Json& after, std::vector<std::string>& lines) {
+    const size_t n = before.size(), m = after.size();
+    // stayed[i][j]: how many of before from i stay, in order, among after from j.
+    std::vector<std::vector<size_t>> stayed(n + 1, std::vector<size_t>(m + 1, 0));
+    for (size_t i = n; i-- > 0;)
+        for (size_t j = m; j-- > 0;)
+            stayed[i][j] = before[i] == after[j] ? stayed[i + 1][j + 1] + 1 : std::max(stayed[i + 1][j], stayed[i][j + 1]);
+    // The members that stayed, then an end past both lists.
+    std::vector<std::pair<size_t, size_t>> kept;
+    for (size_t i = 0, j = 0; i < n && j < m;) {
+        if (before[i] == after[j]) kept.push_back({i++, j++});
+        else if (stayed[i + 1][j] >= stayed[i][j + 1]) ++i;
+        else ++j;
+    }
+    kept.push_back({n, m});
+    // Between two that stayed, members are paired slot by slot; those left over were taken out or put in.
+    std::vector<bool> out(n, false);
+    for (size_t k = 0, i = 0, j = 0; k < kept.size(); i = kept[k].first + 1, j = kept[k].second + 1, ++k)
+        for (size_t x = i + std::min(kept[k].first - i, kept[k].second - j); x < kept[k].first; ++x) out[x] = true;
+    auto slot = [&](size_t index) { return Child(key, std::to_string(index + 1)); };
+    for (size_t k = 0, i = 0, j = 0; k < kept.size(); i = kept[k].first + 1, j = kept[k].second + 1, ++k) {
+        const size_t endI = kept[k].first, endJ = kept[k].second, paired = std::min(endI - i, endJ - j);
+        for (size_t p = 0; p < paired; ++p) Compare(slot(j + p), KeyedMember(before[i + p]), KeyedMember(after[j + p]), lines);
+        for (size_t x = i + paired; x < endI; ++x) {
+            const bool movesUp = std::find(out.begin() + long(x) + 1, out.end(), false) != out.end();
+            lines.push_back(slot(x) + ": " + MemberSummary(before[x]) + " -> (none)" +
+                            (movesUp ? "; the members after it move up a slot" : ""));
+        }
+        for (size_t y = j + paired; y < endJ; ++y) lines.push_back(slot(y) + ": (none) -> " + MemberSummary(after[y]));
+    }
+}
+
 void Compare(const std::string& key, const Json& before, const Json& after, std::vector<std::string>& lines) {
     if (before == after) return;
+    if (before.is_array() && after.is_array() && (IsMemberList(before) || IsMemberList(after)))
+        return CompareMembers(key, before, after, lines);
     if (before.is_object() && after.is_object()) {
         std::set<std::string> seen;
         for (const auto& [name, value] : before.items()) {
@@ -85,6 +134,10 @@ void Compare(const std::string& key, const Json& before, const Json& after, std:
 }
 
 }  // namespace
+
+std::string MemberSummary(const Json& member) {
+    return Shown(member["species"]) + " \"" + Shown(member["nickname"]) + "\" level " + Shown(member["level"]);
+}
 
 std::vector<std::string> ChangesBetween(const Json& before, const Json& after) {
     std::vector<std::string> lines;

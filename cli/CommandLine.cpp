@@ -85,8 +85,9 @@ int RunCommandLine(int argc, char** argv) {
     exportCommand->add_option("-o,--output", output, "Write the document to FILE rather than to standard output");
 
     CLI::App* apply = SaveCommand(app, "apply",
-                                  "Puts a JSON document into the save: any of the export's keys, a member in full replaces "
-                                  "the one in its slot, null empties a slot",
+                                  "Puts a JSON document into the save: any of the export's keys, with the forms set takes "
+                                  "(see quorvane-save set --help); a member given over one changes the keys it gives, an "
+                                  "empty slot takes a new member from its species and level, null empties a slot",
                                   "quorvane-save apply red.sav changes.json --dry-run", savePath);
     apply->add_option("FILE", filePath, "The JSON document")->required();
     apply->add_flag("--dry-run", dryRun, "List each change as key: old -> new, and write nothing");
@@ -96,6 +97,21 @@ int RunCommandLine(int argc, char** argv) {
                                 "in any case, with or without spaces, hyphens and periods (quorvane-save list shows them)",
                                 "quorvane-save set red.sav trainer.money=999999 trainer.badges=BOULDER,CASCADE bag.POTION=10 "
                                 "party.2.level=50 boxes.3.7.nickname=SPARKY party.1.dvs.attack=15 party.1.moves.2=SURF", savePath);
+    set->footer("Forms:\n"
+                "  KEY=VALUE              a key of the export: trainer.money=999999, bag.POTION=10 (0 removes it)\n"
+                "  party.*.KEY            every member of the party, boxes.3.*.KEY of box 3: 'party.*.level=50'\n"
+                "  dvs=15, stat_exp=65535 all four DVs, all five stat experiences: party.1.dvs=15\n"
+                "  all, none, ranges      pokedex.owned=all, pokedex.seen=1-10,25, trainer.badges=1-3,EARTH\n"
+                "  {...}, [...]           an object or list in JSON: 'party.1.dvs={\"attack\":15,\"speed\":15}'\n"
+                "  SLOT=null              empties a slot; the members after it move up: party.2=null\n"
+                "  a new member           an empty slot (the one after the last) needs only species and level:\n"
+                "                         party.3.species=PIKACHU party.3.level=12, or\n"
+                "                         'party.3={\"species\":\"PIKACHU\",\"level\":12}'; the rest as the game makes one\n"
+                "Quote what holds *, { or \" in single quotes, so that the shell passes it as typed.\n"
+                "Example:\n"
+                "  quorvane-save set red.sav trainer.money=999999 trainer.badges=BOULDER,CASCADE bag.POTION=10 "
+                "party.2.level=50 boxes.3.7.nickname=SPARKY party.1.dvs.attack=15 party.1.moves.2=SURF\n"
+                "  quorvane-save set red.sav 'party.*.dvs=15' 'party.*.stat_exp=65535' pokedex.owned=all");
     set->add_option("KEY=VALUE", assignments, "What to change")->required();
     set->add_flag("--dry-run", dryRun, "List each change as key: old -> new, and write nothing");
 
@@ -106,11 +122,12 @@ int RunCommandLine(int argc, char** argv) {
     check->add_flag("--json", json, "The findings as a JSON list");
 
     CLI::App* move = SaveCommand(app, "move",
-                                 "Moves a member between the party and a box as the game's PC does, after the last member "
-                                 "there",
-                                 "quorvane-save move red.sav party.2 boxes.1    (and back: quorvane-save move red.sav boxes.1.3 party)", savePath);
-    move->add_option("FROM", from, "party.N or boxes.B.S")->required();
-    move->add_option("TO", to, "party or boxes.B")->required();
+                                 "Moves a member between the party, the boxes and the Day Care as the game does, after the "
+                                 "last member there or into a slot; or every member of a box into another",
+                                 "quorvane-save move red.sav party.2 daycare    (and: move red.sav daycare party, "
+                                 "move red.sav boxes.1.3 party.1, move red.sav boxes.2 boxes.5)", savePath);
+    move->add_option("FROM", from, "party.N, boxes.B.S or daycare; boxes.B for a whole box")->required();
+    move->add_option("TO", to, "party, boxes.B or daycare (after the last member there), or the slot it ends up in")->required();
 
     CLI::App* member = Command(app, "member", "One member to or from a 75-byte .pkm file",
                                "quorvane-save member export red.sav party.1 pikachu.pkm");

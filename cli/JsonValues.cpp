@@ -9,8 +9,8 @@ namespace cli {
 
 std::string Shown(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
-uint32_t ValueReader::Number(const Json& value, const std::string& key, uint32_t widest) {
-    if (!value.is_number_integer()) throw BadInput{key, Shown(value), "a whole number"};
+uint32_t ValueReader::Number(const Json& value, const std::string& key, uint32_t widest, const std::string& allowed) {
+    if (!value.is_number_integer()) throw BadInput{key, Shown(value), allowed};
     if (value.is_number_unsigned()) {
         const uint64_t n = value.get<uint64_t>();
         if (n <= widest) return uint32_t(n);

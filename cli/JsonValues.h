@@ -27,8 +27,9 @@ struct Saturated {
 
 class ValueReader {
 public:
-    // value as a whole number that a field of widest at most stores.
-    uint32_t Number(const Json& value, const std::string& key, uint32_t widest);
+    // value as a whole number that a field of widest at most stores; other
+    // than a number refused with allowed, where the field has a range.
+    uint32_t Number(const Json& value, const std::string& key, uint32_t widest, const std::string& allowed = "a whole number");
     std::string Text(const Json& value, const std::string& key, const std::string& allowed) const;
     bool Flag(const Json& value, const std::string& key) const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "cli/NearestKey.h"
 #include "cli/RefusalText.h"
 #include "cli/UsageError.h"
 
@@ -13,9 +14,10 @@ namespace {
 // Keys whose values are text even when they look like numbers.
 const std::set<std::string> kTextKeys = {"name",    "rival", "nickname", "ot_name",        "species",
                                          "move",    "sound", "battle_style", "battle_animation"};
-// Keys whose values are comma-separated lists, of text or of dex numbers.
-const std::set<std::string> kTextListKeys = {"badges", "status"};
-const std::set<std::string> kNumberListKeys = {"owned", "seen"};
+// Keys whose values are comma-separated lists of text, and sets of numbers
+// as a player types them ("all", "1-10,25": cli/NumberSet.h).
+const std::set<std::string> kTextListKeys = {"status"};
+const std::set<std::string> kSetKeys = {"owned", "seen", "badges"};
 const std::set<std::string> kFlagKeys = {"maxed", "formatted"};
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -34,28 +36,52 @@ bool IsWholeNumber(const std::string& text) {
 
 Json Scalar(const std::string& text) { return IsWholeNumber(text) ? Json(std::stoll(text)) : Json(text); }
 
-// Whether the path names a whole member: party.N, boxes.list.B.S or daycare.
+// Whether the path names a whole member: party.N, boxes.list.B.S or daycare,
+// N and S a number or "*".
 bool IsSlot(const std::vector<std::string>& path) {
     return (path.size() == 2 && path[0] == "party") || (path.size() == 4 && path[0] == "boxes") ||
            (path.size() == 1 && path[0] == "daycare");
 }
 
-Json ValueFor(const std::vector<std::string>& path, const std::string& text) {
+bool IsJsonText(const std::string& text) { return !text.empty() && (text[0] == '{' || text[0] == '['); }
+
+Json ValueFor(const std::vector<std::string>& path, const std::string& key, const std::string& text) {
     const std::string& leaf = path.back();
     if (IsSlot(path) && (text.empty() || text == "null")) return nullptr;
     if (path[0] == "hall_of_fame" && (text.empty() || text == "[]")) return Json::array();
+    // An object or list as the export writes it, wherever a key takes one:
+    // party.1.dvs={"attack":15}, party.3={"species":"PIKACHU","level":5}.
+    if (IsJsonText(text) && !kTextKeys.count(leaf)) {
+        try {
+            return Json::parse(text);
+        } catch (const Json::parse_error& e) {
+            const std::string why = e.what();
+            const size_t at = why.find("syntax error");
+            // A shell takes the quotes of {"attack":15} typed without quotes around it.
+            const std::string quoting = text.find('"') == std::string::npos ? "; put KEY=VALUE in single quotes for the shell" : "";
+            throw BadInput{key, text, "an object or list in JSON (" + (at == std::string::npos ? why : why.substr(at)) + ")" + quoting};
+        }
+    }
     // A move slot: a move's name, or none.
     if (path.size() >= 2 && path[path.size() - 2] == "moves") return text.empty() || text == "none" ? Json(nullptr) : Json(text);
-    if (kTextKeys.count(leaf)) return text;
+    if (kTextKeys.count(leaf) || kSetKeys.count(leaf)) return text;
     if (leaf == "text_speed") return Scalar(text);
     if (kFlagKeys.count(leaf) && (text == "true" || text == "false")) return text == "true";
-    if (kTextListKeys.count(leaf) || kNumberListKeys.count(leaf)) {
+    if (kTextListKeys.count(leaf)) {
         Json list = Json::array();
         if (!text.empty())
-            for (const std::string& entry : Split(text, ',')) list.push_back(kNumberListKeys.count(leaf) ? Scalar(entry) : Json(entry));
+            for (const std::string& entry : Split(text, ',')) list.push_back(entry);
         return list;
     }
     return Scalar(text);
+}
+
+// Whether typed names the same place as refused up to the shorter of them,
+// a "*" typed standing for any slot.
+bool SamePlace(const std::vector<std::string>& typed, const std::vector<std::string>& refused) {
+    for (size_t i = 0; i < std::min(typed.size(), refused.size()); ++i)
+        if (typed[i] != refused[i] && typed[i] != "*") return false;
+    return true;
 }
 
 }  // namespace
@@ -70,22 +96,33 @@ Json EditsOfAssignments(const std::vector<std::string>& assignments) {
         std::vector<std::string> path = Split(key, '.');
         // Item names may hold dots (S.S.TICKET): all after the list's name is the item.
         if ((path[0] == "bag" || path[0] == "pc_items") && path.size() > 1) path = {path[0], key.substr(path[0].size() + 1)};
-        if (path[0] == "boxes" && path.size() > 1 && IsWholeNumber(path[1])) path.insert(path.begin() + 1, "list");
+        if (path[0] == "boxes" && path.size() > 1 && (IsWholeNumber(path[1]) || path[1] == "*")) path.insert(path.begin() + 1, "list");
         Json* at = &edits;
         for (const std::string& step : path) {
             if (!at->is_object()) *at = Json::object();
             at = &(*at)[step];
         }
-        *at = ValueFor(path, text);
+        *at = ValueFor(path, key, text);
     }
     return edits;
 }
 
-BadInput AsTyped(const BadInput& refused, const std::vector<std::string>& assignments) {
+BadInput AsTyped(const BadInput& refused, const std::vector<std::string>& assignments, Stars stars) {
+    const std::vector<std::string> refusedParts = Split(refused.key, '.');
     for (const std::string& assignment : assignments) {
         const size_t equals = assignment.find('=');
-        const std::string key = assignment.substr(0, equals);
-        if (key == refused.key || key.rfind(refused.key + ".", 0) == 0) return {key, assignment.substr(equals + 1), refused.allowed};
+        const std::string key = assignment.substr(0, equals), value = assignment.substr(equals + 1);
+        std::vector<std::string> typed = Split(key, '.');
+        if (!SamePlace(typed, refusedParts)) continue;
+        // A refusal within an object or list typed whole names the part it
+        // refuses, and one of the whole its own value.
+        if (typed.size() < refusedParts.size() && IsJsonText(value)) continue;
+        std::string shown;
+        for (size_t i = 0; i < typed.size(); ++i) {
+            const bool named = typed[i] == "*" && stars == Stars::Named && i < refusedParts.size();
+            shown += (i ? "." : "") + (named ? refusedParts[i] : typed[i]);
+        }
+        return {shown, IsJsonText(value) ? refused.value : value, refused.allowed};
     }
     return refused;
 }
@@ -94,6 +131,21 @@ std::optional<BadInput> AsTyped(const save::Refusal& refused, const std::vector<
     const BadInput typed = AsTyped(BadInput{refused.field, refused.value, AllowedText(refused)}, assignments);
     if (typed.key == refused.field && typed.value == refused.value) return std::nullopt;
     return typed;
+}
+
+void RefusedAsTyped(const SaveFile& save, const std::vector<std::string>& assignments, const std::function<void()>& edit) {
+    try {
+        edit();
+    } catch (const UnknownKey& unknown) {
+        BadInput typed = AsTyped(unknown, assignments, Stars::Kept);
+        typed.allowed = "a known key (nearest: " + NearestKey(typed.key, KnownParts(unknown), KeysOf(save)) + ")";
+        throw typed;
+    } catch (const BadInput& refused) {
+        throw AsTyped(refused, assignments);
+    } catch (const save::Refusal& refused) {
+        if (const auto typed = AsTyped(refused, assignments)) throw *typed;
+        throw;
+    }
 }
 
 }  // namespace cli

@@ -19,15 +19,15 @@ constexpr const char* kDvNames[4] = {"attack", "defense", "speed", "special"};
 constexpr uint32_t kByte = 0xFF, kWord = 0xFFFF, kExperienceBits = 0xFFFFFF;
 constexpr uint8_t kMostPpLeft = 0x3F;
 
+const std::string kLevels = std::to_string(save::BoundOf("level").least) + " to " + std::to_string(save::BoundOf("level").most);
+const std::string kDvRange =
+    std::to_string(save::BoundOf("dvs.attack").least) + " to " + std::to_string(save::BoundOf("dvs.attack").most);
 const char* const kStatusAllowed = "a list of SLP1 to SLP7, PSN, BRN, FRZ, PAR, or a bit as 0xNN";
 
-std::vector<std::string> MemberKeys(MemberPlace place) {
-    std::vector<std::string> keys = {"species", "nickname", "ot_name", "ot_id",   "level",    "exp",
-                                     "hp",      "status",   "moves",   "dvs",     "stat_exp"};
-    if (place == MemberPlace::Party) keys.push_back("stats");
-    keys.push_back("catch_rate");
-    return keys;
-}
+// A member's keys, wherever it lies: a box or the Day Care keeps no stats,
+// but takes a member copied from the party with them (see ReadMemberPatch).
+const std::vector<std::string> kMemberKeys = {"species", "nickname", "ot_name", "ot_id", "level", "exp", "hp",
+                                              "status", "moves", "dvs", "stat_exp", "stats", "catch_rate"};
 
 std::vector<std::string> Names(const char* const* names, size_t count) { return {names, names + count}; }
 
@@ -115,13 +115,23 @@ void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, 
         ReadMoveSlot(entry, size_t(slot[0] - '1'), Child(key, slot), r, reader);
 }
 
+// The five stats' or four DVs' values: an object of those given, or (when
+// oneForAll) a number for all of them.
 template <typename Put>
-void ReadFive(const Json& object, const std::string& key, const std::vector<std::string>& names, bool whole, Put put) {
-    OnlyKnownKeys(object, key, names);
-    for (size_t s = 0; s < names.size(); ++s) {
-        if (object.contains(names[s])) put(s, object[names[s]], Child(key, names[s]));
-        else if (whole) throw BadInput{Child(key, names[s]), "missing", "a member in full for an empty slot"};
+void ReadEach(const Json& value, const std::string& key, const std::vector<std::string>& names, bool oneForAll,
+              const std::string& most, Put put) {
+    if (oneForAll && value.is_number()) {
+        for (size_t s = 0; s < names.size(); ++s) put(s, value, Child(key, names[s]));
+        return;
     }
+    if (oneForAll && !value.is_object()) {
+        std::string list;
+        for (size_t s = 0; s < names.size(); ++s) list += (s == 0 ? "" : s + 1 == names.size() ? " and " : ", ") + names[s];
+        throw BadInput{key, Shown(value), most + " for all of them, or an object of " + list};
+    }
+    OnlyKnownKeys(value, key, names);
+    for (size_t s = 0; s < names.size(); ++s)
+        if (value.contains(names[s])) put(s, value[names[s]], Child(key, names[s]));
 }
 
 }  // namespace
@@ -152,14 +162,9 @@ Json MemberJson(const save::Member& m, MemberPlace place) {
     return j;
 }
 
-save::Member ReadMemberPatch(const Json& patch, const save::Member& before, bool whole, MemberPlace place,
-                            const std::string& key, ValueReader& reader) {
-    const std::vector<std::string> keys = MemberKeys(place);
-    OnlyKnownKeys(patch, key, keys);
-    if (whole)
-        for (const std::string& k : keys)
-            if (!patch.contains(k))
-                throw BadInput{key, Shown(patch), "a member in full for an empty slot, with every key of an export's member (" + k + " is missing)"};
+save::Member ReadMemberPatch(const Json& patch, const save::Member& before, MemberPlace place, const std::string& key,
+                            ValueReader& reader) {
+    OnlyKnownKeys(patch, key, kMemberKeys);
     save::Member m = before;
     save::PartyRecord& r = m.record;
     auto has = [&](const char* k) { return patch.contains(k); };
@@ -171,7 +176,7 @@ save::Member ReadMemberPatch(const Json& patch, const save::Member& before, bool
                 throw *refused;
     if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWord));
     if (has("level")) {
-        (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kByte));
+        (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kByte, kLevels));
     }
     if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), kExperienceBits);
     if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWord));
@@ -179,18 +184,23 @@ save::Member ReadMemberPatch(const Json& patch, const save::Member& before, bool
     if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, reader);
     if (has("dvs")) {
         uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
-        ReadFive(patch["dvs"], at("dvs"), Names(kDvNames, 4), whole, [&](size_t s, const Json& v, const std::string& k) {
-            *dvs[s] = uint8_t(reader.Number(v, k, kByte));
-        });
+        ReadEach(patch["dvs"], at("dvs"), Names(kDvNames, 4), true, kDvRange,
+                 [&](size_t s, const Json& v, const std::string& k) { *dvs[s] = uint8_t(reader.Number(v, k, kByte, kDvRange)); });
     }
     if (has("stat_exp"))
-        ReadFive(patch["stat_exp"], at("stat_exp"), Names(kStatNames, save::kStatCount), whole,
+        ReadEach(patch["stat_exp"], at("stat_exp"), Names(kStatNames, save::kStatCount), true, "0 to 65535",
                  [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kWord)); });
-    if (has("stats")) {
+    if (has("stats") && place == MemberPlace::Party) {
         save::StatValues stats = save::StatsOf(r);
-        ReadFive(patch["stats"], at("stats"), Names(kStatNames, save::kStatCount), whole,
+        ReadEach(patch["stats"], at("stats"), Names(kStatNames, save::kStatCount), false, "",
                  [&](size_t s, const Json& v, const std::string& k) { stats[s] = uint16_t(reader.Number(v, k, kWord)); });
         save::SetStats(r, stats);
+    } else if (has("stats") && !has("species")) {
+        // A member given with its species (a party member copied here) drops
+        // its stats, as the game's PC does; stats given alone would be a
+        // change the save cannot hold.
+        throw BadInput{at("stats"), Shown(patch["stats"]),
+                      "stats only in the party (a box or the Day Care keeps none: the game computes them as the member joins the party)"};
     }
     if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kByte));
     return m;

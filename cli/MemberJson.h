@@ -11,10 +11,11 @@ namespace cli {
 
 Json MemberJson(const save::Member& member, save::MemberPlace place);
 
-// Before with each value patch (any of a member's keys) gives put in. whole asks for every
-// key, as an empty slot needs a member in full. Refuses, naming key.field,
-// a key no member has, and a value not of its key's kind.
-save::Member ReadMemberPatch(const Json& patch, const save::Member& before, bool whole, save::MemberPlace place,
+// Before with each value patch (any of a member's keys) gives put in: dvs
+// and stat_exp also as one number for all of them. A member given whole to a
+// box or the Day Care drops its stats, as the game's PC does. Refuses,
+// naming key.field, a key no member has, and a value not of its key's kind.
+save::Member ReadMemberPatch(const Json& patch, const save::Member& before, save::MemberPlace place,
                             const std::string& key, ValueReader& reader);
 
 }  // namespace cli

@@ -1,24 +1,76 @@
 // `quorvane-save move SAVE FROM TO`
 #include <iostream>
 
-#include "cli/Commands.h"
 #include "cli/BadInput.h"
+#include "cli/ChangeList.h"
+#include "cli/Commands.h"
+#include "cli/MemberJson.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
 
 namespace cli {
 
-int RunMove(const std::string& savePath, const std::string& from, const std::string& to, const SaveOptions& options) {
-    const save::MemberSlot source = SlotNamed(from, "FROM", false);
-    save::MemberSlot target = PlaceNamed(to, "TO");
-    SaveFile save = OpenSave(savePath, options, Access::Write);
-    // The game's PC puts it after the last member there.
-    const size_t there = target.place == save::MemberSlot::Place::Party ? save.document.GetParty().size()
-                                                                         : save.document.GetBox(target.box).value_or(std::vector<save::Member>{}).size();
-    target.index = uint8_t(there);
-    if (const save::EditVerdict refused = save.document.MoveMember(source, target)) throw *refused;
+namespace {
+
+size_t MembersAt(const save::SaveDocument& d, const save::MemberSlot& place) {
+    switch (place.place) {
+        case save::MemberSlot::Place::Party: return d.GetParty().size();
+        case save::MemberSlot::Place::Box: return d.GetBox(place.box).value_or(std::vector<save::Member>{}).size();
+        case save::MemberSlot::Place::Daycare: break;
+    }
+    return d.GetDaycare() ? 1 : 0;
+}
+
+bool SameList(const save::MemberSlot& a, const save::MemberSlot& b) {
+    return a.place == b.place && (a.place != save::MemberSlot::Place::Box || a.box == b.box);
+}
+
+// Every member of one box into another, after those there.
+int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std::string& to) {
+    const auto box = BoxIn(to);
+    if (!box) throw BadInput{"TO", to, "boxes.1 to boxes.12, for a whole box"};
+    const size_t moving = MembersAt(save.document, save::MemberSlot::Box(from, 0));
+    const size_t there = MembersAt(save.document, save::MemberSlot::Box(*box, 0));
+    if (const save::EditVerdict refused = save.document.MoveBox(from, *box)) throw *refused;
+    if (!save.document.HasChanges()) {
+        std::cerr << "quorvane-save: nothing to change: " << (moving == 0 ? fromName + " is empty" : "it is the same box") << '\n';
+        return 0;
+    }
     const std::string kept = WriteSave(save);
-    std::cerr << "quorvane-save: moved " << from << " to " << save::NameOf(target) << ": written: " << savePath << kept << '\n';
+    const std::string first = to + "." + std::to_string(there + 1), last = to + "." + std::to_string(there + moving);
+    std::cerr << "quorvane-save: moved " << moving << (moving == 1 ? " member" : " members") << " from " << fromName
+              << " to " << (moving == 1 ? first : first + " to " + last) << ": written: " << save.document.Path() << kept << '\n';
+    return 0;
+}
+
+}  // namespace
+
+int RunMove(const std::string& savePath, const std::string& from, const std::string& to, const SaveOptions& options) {
+    if (const auto box = BoxIn(from)) {
+        SaveFile save = OpenSave(savePath, options, Access::Write);
+        return MoveBox(save, *box, from, to);
+    }
+    const std::optional<save::MemberSlot> named = SlotIn(from, true);
+    if (!named)
+        throw BadInput{"FROM", from, "party.1 to party.6, boxes.1.1 to boxes.12.20 or daycare; or boxes.1 to boxes.12 for a whole box"};
+    const save::MemberSlot source = *named;
+    // A slot is where the member ends up; a place, after the last member there.
+    const std::optional<save::MemberSlot> slot = SlotIn(to, true);
+    save::MemberSlot target = slot ? *slot : PlaceNamed(to, "TO");
+    SaveFile save = OpenSave(savePath, options, Access::Write);
+    const std::optional<save::Member> member = save.document.GetMember(source);
+    if (!slot && target.place != save::MemberSlot::Place::Daycare) {
+        const size_t there = MembersAt(save.document, target);
+        target.index = uint8_t(SameList(source, target) && there > 0 ? there - 1 : there);
+    }
+    if (const save::EditVerdict refused = save.document.MoveMember(source, target)) throw *refused;
+    const std::string moved = member ? MemberSummary(MemberJson(*member, save::PlaceOf(source))) + " from " : "";
+    if (!save.document.HasChanges()) {
+        std::cerr << "quorvane-save: nothing to change: " << moved << from << " is where it would go\n";
+        return 0;
+    }
+    const std::string kept = WriteSave(save);
+    std::cerr << "quorvane-save: moved " << moved << from << " to " << save::NameOf(target) << ": written: " << savePath << kept << '\n';
     return 0;
 }
 

@@ -43,8 +43,9 @@ std::vector<std::string> Parts(const std::string& key) {
     return parts;
 }
 
-bool IsNumber(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// A slot as typed: its number, or "*" for every one.
+bool IsSlotTyped(const std::string& text) {
+    return text == "*" || (!text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
 }
 
 // Upper case, without the marks NameDistance leaves out, for finding one part within another.
@@ -62,7 +63,7 @@ std::string AsTyped(const std::string& key, const std::vector<std::string>& type
     std::vector<std::string> parts = Parts(key);
     std::string shown;
     for (size_t i = 0; i < parts.size(); ++i) {
-        shown += (i ? "." : "") + (IsSlotLetter(parts[i]) && i < typed.size() && IsNumber(typed[i]) ? typed[i] : parts[i]);
+        shown += (i ? "." : "") + (IsSlotLetter(parts[i]) && i < typed.size() && IsSlotTyped(typed[i]) ? typed[i] : parts[i]);
     }
     return shown;
 }
@@ -86,7 +87,7 @@ std::string NearestKey(const std::string& typed, size_t known, const std::vector
     const std::string& typedLast = typedParts.back();
     auto lastDistance = [&](const std::string& last) {
         // A slot's letter stands for numbers, and for nothing else typed.
-        if (IsSlotLetter(last)) return IsNumber(typedLast) ? 0 : SIZE_MAX;
+        if (IsSlotLetter(last)) return IsSlotTyped(typedLast) ? 0 : SIZE_MAX;
         // The same part first, then one that holds the other, then by the edits between them.
         const std::string a = Folded(typedLast), b = Folded(last);
         if (a == b) return size_t(0);
@@ -102,7 +103,7 @@ std::string NearestKey(const std::string& typed, size_t known, const std::vector
         if (parts.size() <= known) continue;
         bool within = true;
         for (size_t i = 0; i < known && within; ++i)
-            within = parts[i] == typedParts[i] || (IsSlotLetter(parts[i]) && IsNumber(typedParts[i]));
+            within = parts[i] == typedParts[i] || (IsSlotLetter(parts[i]) && IsSlotTyped(typedParts[i]));
         if (!within) continue;
         const std::pair<size_t, size_t> distance{lastDistance(parts.back()), save::NameDistance(typed, AsTyped(key, typedParts))};
         if (distance < best) best = distance, nearest = AsTyped(key, typedParts);

@@ -21,7 +21,7 @@ std::vector<std::string> KeysOf(const SaveFile& save);
 // known parts of typed (the parts the save has: 0 when even the first is
 // none): the nearest last part first (the same, then one that holds the
 // other, as text_speed holds speed, then the fewest edits away), then the
-// nearest whole key. A slot letter is shown as the number typed in its place.
+// nearest whole key. A slot letter is shown as the number (or "*") typed in its place.
 std::string NearestKey(const std::string& typed, size_t known, const std::vector<std::string>& keys);
 
 }  // namespace cli

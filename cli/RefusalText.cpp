@@ -1,5 +1,6 @@
 #include "cli/RefusalText.h"
 
+#include "cli/FileDescription.h"
 #include "save/SaveLayout.h"
 
 namespace cli {
@@ -37,14 +38,24 @@ std::string AllowedText(const save::Refusal& r) {
         case Reason::PartyKeepsOneMember: return "a party that keeps one member";
         case Reason::PartyFull: return "a party with room (it holds " + std::to_string(r.most) + ")";
         case Reason::BoxFull: return "a box with room (it holds " + std::to_string(r.most) + ")";
+        case Reason::BoxLacksRoom:
+            return "a box with room for " + r.value + (r.value == "1" ? " more member" : " more members") + " (this one has room for " + std::to_string(r.least) + "; a box holds " +
+                   std::to_string(r.most) + ")";
         case Reason::DaycareFull: return "an empty Day Care (it keeps one Pokemon)";
         case Reason::SlotEmpty: return "a slot that holds a member";
-        case Reason::SlotBeyondList: return "slots " + Range(r);
+        case Reason::SlotBeyondList: {
+            // A list's slots have no gaps: the slot after the last member is the last one there is.
+            const std::string list = r.field.substr(0, r.field.rfind('.') + 1);
+            return r.least == r.most ? list + std::to_string(r.most) + ", the slot after the last member"
+                                     : list + std::to_string(r.least) + " to " + list + std::to_string(r.most);
+        }
         case Reason::BoxNumber: return "boxes " + Range(r);
         case Reason::CurrentBoxBroken: return "boxes " + Range(r) + " (the game's own box number is none of them)";
-        case Reason::FileTooShort: return "a file long enough to hold it (this one has " + r.value + " bytes)";
+        case Reason::FileTooShort:
+            return "a save long enough to hold it, 32 KiB as the games write it (this one is " + SizeText(std::stoull(r.value)) +
+                   " and ends before it)";
         case Reason::YellowOnly: return "a save of Pokemon Yellow";
-        case Reason::ListTooLong: return "at most " + std::to_string(r.most) + " entries";
+        case Reason::ListTooLong: return "at most " + std::to_string(r.most) + " item slots (" + r.value + " given)";
     }
     return {};
 }
@@ -54,8 +65,10 @@ std::string RefusalLine(const BadInput& refused) {
 }
 
 std::string RefusalLine(const save::Refusal& r) {
-    // A file too short, a full list or an empty slot refuses the place, not a value.
-    const bool valueShown = !r.value.empty() && r.reason != save::Reason::FileTooShort;
+    // A file too short, a list too long or full, a slot past the list or an
+    // empty slot refuses the place, not a value.
+    const bool valueShown = !r.value.empty() && r.reason != save::Reason::FileTooShort && r.reason != save::Reason::BoxLacksRoom &&
+                            r.reason != save::Reason::SlotBeyondList && r.reason != save::Reason::ListTooLong;
     return OneLine("quorvane-save: " + r.field + (valueShown ? "=" + r.value : "") + " refused: allowed " +
                    AllowedText(r));
 }

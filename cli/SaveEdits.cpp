@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <numeric>
 
-#include "cli/MemberJson.h"
 #include "cli/BadInput.h"
+#include "cli/MemberJson.h"
+#include "cli/NumberSet.h"
 #include "cli/RefusalText.h"
 #include "cli/SaveJson.h"
 #include "cli/TrainerJson.h"
+#include "save/GameText.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
 
@@ -34,8 +37,18 @@ void Put(save::EditVerdict verdict, const ValueReader& reader) {
     if (verdict) throw *verdict;
 }
 
+// A member with no more than its names' end marks, as an empty slot holds it.
+save::Member NoMember() {
+    save::Member m;
+    m.nickname.fill(save::kNameTerminator);
+    m.otName.fill(save::kNameTerminator);
+    return m;
+}
+
 // The member at slot with patch over it (before: the member there when the
-// edit began, none for an empty slot), or emptied by null.
+// edit began, none for an empty slot), or emptied by null. An empty slot
+// takes a new member of the species and level given, as the game makes one,
+// with the rest of patch over it.
 void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optional<save::Member>& before, const Json& patch) {
     const std::string key = save::NameOf(slot);
     ValueReader reader;
@@ -45,11 +58,55 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
         return;
     }
     const save::MemberPlace place = save::PlaceOf(slot);
-    const save::Member after = ReadMemberPatch(patch, before.value_or(save::Member{}), !before, place, key, reader);
+    save::Member base = before.value_or(NoMember());
+    if (!before) {
+        ValueReader first;
+        const save::Member given = ReadMemberPatch(patch, base, place, key, first);
+        for (const char* needed : {"species", "level"}) {
+            if (patch.contains(needed)) continue;
+            // The document refuses a slot past the one after the last before it
+            // looks at the member; one it takes is a member it made whole.
+            const save::EditVerdict verdict = d.EditMember(slot, given);
+            if (!verdict) return;
+            if (verdict->field.rfind(key + ".", 0) != 0) throw *verdict;
+            throw BadInput{key, Shown(patch), "a new member's species and level in an empty slot (" + Child(key, needed) + " is missing)"};
+        }
+        const uint8_t level = place == save::MemberPlace::Party ? given.record.level : given.record.boxLevel;
+        // A species or level the game has not is refused by EditMember, as for any member.
+        base = d.NewMember(slot, given.record.species, level).value_or(base);
+    }
+    const save::Member after = ReadMemberPatch(patch, base, place, key, reader);
     Put(d.EditMember(slot, after), reader);
 }
 
-// A list of members: as a list, the whole list; as an object, the slots it names.
+// over with what patch gives put over it, object by object: the edit of
+// every member of a place, and a slot's own edit over it.
+Json Over(const Json& over, const Json& patch) {
+    if (!over.is_object() || !patch.is_object()) return patch;
+    Json merged = over;
+    for (const auto& [name, value] : patch.items()) merged[name] = merged.contains(name) ? Over(merged[name], value) : value;
+    return merged;
+}
+
+// The edits of an object keyed by number (1..count), with "*" for every one
+// there is (present, counted from 0): each number's edit over the edit of
+// every one.
+std::map<uint8_t, Json> EditsByNumber(const Json& edits, const std::string& key, uint8_t count,
+                                      const std::vector<uint8_t>& present) {
+    Json numbered = edits;
+    if (numbered.is_object()) numbered.erase("*");
+    std::vector<std::string> numbers;
+    for (uint8_t i = 1; i <= count; ++i) numbers.push_back(std::to_string(i));
+    OnlyKnownKeys(numbered, key, numbers);
+    std::map<uint8_t, Json> byIndex;
+    for (const auto& [number, edit] : numbered.items()) byIndex[uint8_t(std::stoi(number) - 1)] = edit;
+    if (edits.contains("*"))
+        for (uint8_t i : present) byIndex[i] = byIndex.count(i) ? Over(edits["*"], byIndex[i]) : edits["*"];
+    return byIndex;
+}
+
+// A list of members: as a list, the whole list; as an object, the slots it
+// names, "*" every member there.
 void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string& key, uint8_t capacity,
                      const std::vector<save::Member>& members, const std::function<MemberSlot(uint8_t)>& slotAt) {
     if (edits.is_array()) {
@@ -70,12 +127,11 @@ void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string
         }
         return;
     }
-    std::vector<std::string> slots;
-    for (uint8_t i = 1; i <= capacity; ++i) slots.push_back(std::to_string(i));
-    OnlyKnownKeys(edits, key, slots);
     std::vector<uint8_t> emptied;
-    for (const auto& [slot, patch] : edits.items()) {
-        const uint8_t index = uint8_t(std::stoi(slot) - 1);
+    // In slot order, so that slots past the last fill one after another.
+    std::vector<uint8_t> present(members.size());
+    std::iota(present.begin(), present.end(), uint8_t(0));
+    for (const auto& [index, patch] : EditsByNumber(edits, key, capacity, present)) {
         if (patch.is_null()) emptied.push_back(index);
         else ApplyMember(d, slotAt(index), index < members.size() ? std::optional(members[index]) : std::nullopt, patch);
     }
@@ -95,25 +151,26 @@ void ApplyBoxes(save::SaveDocument& d, const Json& edits) {
                       std::string(d.BoxesFormatted() ? "true" : "false") + ", as the game has it (it formats the boxes at the first box change)"};
     if (!edits.contains("list")) return;
     const Json& list = edits["list"];
-    std::vector<std::pair<uint8_t, const Json*>> boxes;
+    std::map<uint8_t, Json> boxes;
     if (list.is_array()) {
         if (list.size() != save::kBoxCount) throw BadInput{"boxes.list", std::to_string(list.size()) + " boxes", "12 boxes"};
-        for (uint8_t b = 0; b < save::kBoxCount; ++b) boxes.push_back({b, &list[b]});
+        for (uint8_t b = 0; b < save::kBoxCount; ++b) boxes[b] = list[b];
     } else {
-        std::vector<std::string> numbers;
-        for (uint8_t b = 1; b <= save::kBoxCount; ++b) numbers.push_back(std::to_string(b));
-        OnlyKnownKeys(list, "boxes", numbers);
-        for (const auto& [number, box] : list.items()) boxes.push_back({uint8_t(std::stoi(number) - 1), &box});
+        // "*" is every box the file holds.
+        std::vector<uint8_t> held;
+        for (uint8_t b = 0; b < save::kBoxCount; ++b)
+            if (d.HasBox(b)) held.push_back(b);
+        boxes = EditsByNumber(list, "boxes", save::kBoxCount, held);
     }
     for (const auto& [box, edit] : boxes) {
         const std::string key = "boxes." + std::to_string(box + 1);
         const auto members = d.GetBox(box);
         // A box the file is too short to hold is null, and stays so.
-        if (edit->is_null()) {
+        if (edit.is_null()) {
             if (members) throw BadInput{key, "null", "a list of members (the file holds this box)"};
             continue;
         }
-        ApplyMemberList(d, *edit, key, save::kBoxCapacity, members.value_or(std::vector<save::Member>{}),
+        ApplyMemberList(d, edit, key, save::kBoxCapacity, members.value_or(std::vector<save::Member>{}),
                         [box](uint8_t index) { return MemberSlot::Box(box, index); });
     }
 }
@@ -138,7 +195,7 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
                 throw BadInput{at, Shown(edits[i]), "an entry with its item and its count"};
             const std::string name = reader.Text(edits[i]["item"], at + ".item", "an item of the games");
             const uint8_t item = itemOf(name, at + ".item", name);
-            stacks.push_back({item, uint8_t(reader.Number(edits[i]["count"], at + ".count", kByte))});
+            stacks.push_back({item, uint8_t(reader.Number(edits[i]["count"], at + ".count", kByte, quantities))});
         }
         if (!reader.Saturations().empty()) {
             const Saturated& s = reader.Saturations().front();
@@ -151,7 +208,7 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
     for (const auto& [name, count] : edits.items()) {
         const std::string at = key + "." + name;
         const uint8_t item = itemOf(name, at, Shown(count));
-        const uint8_t quantity = uint8_t(reader.Number(count, at, kByte));
+        const uint8_t quantity = uint8_t(reader.Number(count, at, kByte, quantities + ", or 0 to remove it"));
         keyOfItem[item] = at;
         auto first = std::find_if(stacks.begin(), stacks.end(), [&](const save::ItemStack& s) { return s.item == item; });
         if (first != stacks.end()) {
@@ -177,15 +234,11 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
     Put(verdict, reader);
 }
 
-std::array<uint8_t, save::kDexFlagBytes> DexOf(const Json& list, const std::string& key,
+std::array<uint8_t, save::kDexFlagBytes> DexOf(const Json& value, const std::string& key,
                                                const std::array<uint8_t, save::kDexFlagBytes>& before) {
-    if (!list.is_array()) throw BadInput{key, Shown(list), "a list of dex numbers 1 to 151"};
     std::vector<uint8_t> dex;
-    for (const Json& n : list) {
-        if (!n.is_number_integer() || n.get<int64_t>() < 1 || n.get<int64_t>() > save::kDexCount)
-            throw BadInput{key, Shown(n), "dex numbers 1 to 151"};
-        dex.push_back(uint8_t(n.get<int64_t>()));
-    }
+    for (uint32_t n : NumbersOfSet(value, key, save::kDexCount, "dex numbers 1 to 151: all, none, or numbers and ranges as 1-10,25"))
+        dex.push_back(uint8_t(n));
     return save::WithDexNumbers(before, dex);
 }
 

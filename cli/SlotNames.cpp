@@ -41,11 +41,16 @@ save::MemberSlot SlotNamed(const std::string& text, const std::string& key, bool
     throw BadInput{key, text, std::string("party.1 to party.6, boxes.1.1 to boxes.12.20") + (daycareToo ? " or daycare" : "")};
 }
 
+std::optional<uint8_t> BoxIn(const std::string& text) {
+    if (text.rfind("boxes.", 0) != 0) return std::nullopt;
+    return NumberIn(std::string_view(text).substr(6), save::kBoxCount);
+}
+
 save::MemberSlot PlaceNamed(const std::string& text, const std::string& key) {
     if (text == "party") return save::MemberSlot::Party(0);
-    if (text.rfind("boxes.", 0) == 0)
-        if (const auto box = NumberIn(std::string_view(text).substr(6), save::kBoxCount)) return save::MemberSlot::Box(*box, 0);
-    throw BadInput{key, text, "party, or boxes.1 to boxes.12"};
+    if (text == "daycare") return save::MemberSlot::Daycare();
+    if (const auto box = BoxIn(text)) return save::MemberSlot::Box(*box, 0);
+    throw BadInput{key, text, "party, boxes.1 to boxes.12 or daycare"};
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cli/BadInput.h"
+#include "cli/NumberSet.h"
 #include "game/Badges.h"
 #include "save/Bcd.h"
 #include "save/NameLookup.h"
@@ -18,7 +19,14 @@ struct TextSpeed {
     uint8_t frames;
     const char* name;
 };
+// The game's option menu offers these three; a save may hold other frame
+// counts, which are shown and taken as numbers.
 constexpr TextSpeed kTextSpeeds[] = {{save::kTextFast, "fast"}, {save::kTextMedium, "medium"}, {save::kTextSlow, "slow"}};
+const std::vector<std::string> kTextSpeedNames = [] {
+    std::vector<std::string> names;
+    for (const TextSpeed& s : kTextSpeeds) names.push_back(s.name);
+    return names;
+}();
 const std::vector<std::string> kSounds = {"mono", "earphone1", "earphone2", "earphone3"};
 
 template <size_t N>
@@ -56,9 +64,15 @@ Json OptionsJson(uint8_t byte) {
     return j;
 }
 
+// "fast, medium or slow".
+std::string Choices(const std::vector<std::string>& names) {
+    std::string text;
+    for (size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return text;
+}
+
 size_t OneOf(const Json& value, const std::string& key, const std::vector<std::string>& names, const ValueReader& reader) {
-    std::string allowed;
-    for (const std::string& n : names) allowed += (allowed.empty() ? "" : " or ") + n;
+    const std::string allowed = Choices(names);
     const std::string text = reader.Text(value, key, allowed);
     const auto found = std::find(names.begin(), names.end(), text);
     if (found == names.end()) throw BadInput{key, text, allowed};
@@ -73,12 +87,12 @@ uint8_t OptionsOf(const Json& patch, uint8_t byte, ValueReader& reader) {
         const std::string key = "trainer.options.text_speed";
         uint8_t frames = 0;
         if (v.is_string()) {
-            const size_t k = OneOf(v, key, {"fast", "medium", "slow"}, reader);
+            const size_t k = OneOf(v, key, kTextSpeedNames, reader);
             frames = kTextSpeeds[k].frames;
         } else {
             ValueReader strict;
             frames = uint8_t(strict.Number(v, key, save::kMostTextFrames));
-            if (!strict.Saturations().empty()) throw BadInput{key, Shown(v), "fast, medium, slow or 0 to 15 frames a letter"};
+            if (!strict.Saturations().empty()) throw BadInput{key, Shown(v), Choices(kTextSpeedNames)};
         }
         options.textFrames = frames;
     }
@@ -91,19 +105,22 @@ uint8_t OptionsOf(const Json& patch, uint8_t byte, ValueReader& reader) {
     return save::ByteOf(options);
 }
 
-uint8_t BadgesOf(const Json& list, ValueReader& reader) {
+uint8_t BadgesOf(const Json& value) {
     const std::string key = "trainer.badges";
-    if (!list.is_array()) throw BadInput{key, Shown(list), "a list of badges"};
-    uint8_t badges = 0;
-    for (const Json& entry : list) {
-        std::string name = reader.Text(entry, key, "a list of badges");
+    std::string names;
+    for (const std::string& n : BadgeNames()) names += (names.empty() ? "" : ", ") + n;
+    const std::string allowed = "badges by name (" + names + ") or number 1 to 8: all, none, or names, numbers and ranges as 1-3,5";
+    auto named = [&](const std::string& typed) -> std::optional<uint32_t> {
+        std::string name = typed;
         std::transform(name.begin(), name.end(), name.begin(), [](char c) { return char(std::toupper(uint8_t(c))); });
         if (name.size() > 5 && name.substr(name.size() - 5) == "BADGE") name.resize(name.size() - 5);
         const auto found = std::find(BadgeNames().begin(), BadgeNames().end(), name);
         if (found == BadgeNames().end())
-            throw BadInput{key, Shown(entry), "badges of the games (nearest: " + save::NearestName(name, BadgeNames()) + ")"};
-        badges |= uint8_t(1u << (found - BadgeNames().begin()));
-    }
+            throw BadInput{key, typed, allowed + " (nearest: " + save::NearestName(name, BadgeNames()) + ")"};
+        return uint32_t(found - BadgeNames().begin() + 1);
+    };
+    uint8_t badges = 0;
+    for (uint32_t n : NumbersOfSet(value, key, uint32_t(BadgeNames().size()), allowed, named)) badges |= uint8_t(1u << (n - 1));
     return badges;
 }
 
@@ -161,7 +178,7 @@ save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, V
     if (patch.contains("id")) t.id = uint16_t(reader.Number(patch["id"], "trainer.id", 0xFFFF));
     if (patch.contains("money")) t.money = BcdOf(patch["money"], "trainer.money", before.money);
     if (patch.contains("coins")) t.coins = BcdOf(patch["coins"], "trainer.coins", before.coins);
-    if (patch.contains("badges")) t.badges = BadgesOf(patch["badges"], reader);
+    if (patch.contains("badges")) t.badges = BadgesOf(patch["badges"]);
     if (patch.contains("options")) t.options = OptionsOf(patch["options"], t.options, reader);
     if (patch.contains("play_time")) t.playTime = PlayTimeOf(patch["play_time"], t.playTime, reader);
     return t;

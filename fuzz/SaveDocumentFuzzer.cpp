@@ -157,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint8_t* e = in->edits.data() + n * fuzz::kEditSize;
         save::EditVerdict verdict;
         std::string list, place;
-        switch (e[0] % 8) {
+        switch (e[0] % 9) {
             case 0: {
                 save::Trainer t = d.GetTrainer();
                 save::WriteBcd((e[1] << 16 | e[2] << 8 | e[3]) % 1000000, t.money);
@@ -195,6 +195,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             case 7:
                 d.ClearHallOfFame();
+                break;
+            case 8:
+                // Members moved are as the input held them: only the refusal's
+                // promise (nothing written) is held here.
+                verdict = d.MoveBox(uint8_t(e[1] % 12), uint8_t(e[2] % 12));
                 break;
         }
         if (verdict) {

@@ -23,6 +23,7 @@ enum class Reason : uint8_t {
     PartyKeepsOneMember,  // the party's last member cannot leave it
     PartyFull,            // most members
     BoxFull,              // most members
+    BoxLacksRoom,         // room for value more members: the box has room for least, it holds most
     DaycareFull,          // the Day Care keeps one
     SlotEmpty,            // a slot that holds a member
     SlotBeyondList,       // slots least..most

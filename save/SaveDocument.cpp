@@ -244,7 +244,12 @@ EditVerdict SaveDocument::SetPokedex(const Pokedex& p) {
         return Refusal{"pokedex.owned", Number(kDexCount + 1u), 1, kDexCount, Reason::DexNumber};
     if ((p.seen.back() ^ before.seen.back()) & kBeyond151)
         return Refusal{"pokedex.seen", Number(kDexCount + 1u), 1, kDexCount, Reason::DexNumber};
-    WritePokedex(Image(), p);
+    // The game marks a species seen whenever it gives the player one: a
+    // species newly owned is seen too. Flags given as they were stay so, so
+    // that a Pokedex given whole is what the save keeps.
+    Pokedex written = p;
+    for (size_t i = 0; i < written.owned.size(); ++i) written.seen[i] |= uint8_t(p.owned[i] & ~before.owned[i]);
+    WritePokedex(Image(), written);
     touched_.Add(Region::Pokedex);
     return std::nullopt;
 }
@@ -445,6 +450,22 @@ EditVerdict SaveDocument::MoveMember(const MemberSlot& from, const MemberSlot& t
     target.insert(target.begin() + to.index, Carried(*member, from.place, to.place));
     WriteList(to, target);
     if (!oneList) WriteList(from, source);
+    return std::nullopt;
+}
+
+EditVerdict SaveDocument::MoveBox(uint8_t from, uint8_t to) {
+    const MemberSlot source = MemberSlot::Box(from, 0), target = MemberSlot::Box(to, 0);
+    for (const MemberSlot* slot : {&source, &target})
+        if (EditVerdict absent = PlaceIsThere(*slot)) return absent;
+    std::vector<Member> moving = ListAt(source);
+    if (from == to || moving.empty()) return std::nullopt;
+    std::vector<Member> members = ListAt(target);
+    if (members.size() + moving.size() > kBoxCapacity)
+        return Refusal{ListNameOf(target), Number(uint32_t(moving.size())), uint32_t(kBoxCapacity - members.size()),
+                       kBoxCapacity, Reason::BoxLacksRoom};
+    members.insert(members.end(), moving.begin(), moving.end());
+    WriteList(target, members);
+    WriteList(source, {});
     return std::nullopt;
 }
 

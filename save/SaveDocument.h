@@ -143,6 +143,7 @@ public:
     std::vector<MemberSlot> TrainersOwnMembers() const;
 
     Pokedex GetPokedex() const;
+    // A species newly owned is marked seen too, as the game marks it.
     EditVerdict SetPokedex(const Pokedex& pokedex);
     std::vector<ItemStack> GetItems(ItemStore store) const;
     EditVerdict SetItems(ItemStore store, const std::vector<ItemStack>& stacks);
@@ -186,6 +187,10 @@ public:
     // computed. A full box, party or Day Care, and the party's last member,
     // are refused as the game refuses them.
     EditVerdict MoveMember(const MemberSlot& from, const MemberSlot& to);
+    // Moves every member of box from (0..11) into box to, after the members
+    // there and in their order, as the game's PC would move them one by one.
+    // A box without room for them all is refused whole: nothing moves.
+    EditVerdict MoveBox(uint8_t from, uint8_t to);
 
     // Reads the member file at path (75 bytes) into slot, as EditMember puts
     // a member there with every field given, from a box or the Day Care as

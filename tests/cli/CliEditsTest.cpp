@@ -2,25 +2,32 @@
 // lists and the refusal lines out, on a sound save.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "cli/BadInput.h"
 #include "cli/EditRun.h"
 #include "cli/KeyValueEdits.h"
 #include "cli/RefusalText.h"
+#include "save/DexFlags.h"
 #include "support/SoundSave.h"
 
 namespace {
 
-// What set answers for assignments: the change lines, or the one refusal line.
-std::vector<std::string> Answer(const std::vector<std::string>& assignments) {
+// What set answers for assignments, after the edits of given were taken:
+// the change lines, or the one refusal line, named as typed.
+std::vector<std::string> Answer(const std::vector<std::string>& assignments, const std::vector<std::string>& given = {}) {
     cli::SaveFile save{save::SaveDocument{}, {}};
     save.document.LoadBytes(fixture::SoundSave(), "red.sav");
+    if (!given.empty()) cli::EditAndList(save, cli::EditsOfAssignments(given));
+    std::vector<std::string> lines;
     try {
-        return cli::EditAndList(save, cli::EditsOfAssignments(assignments));
+        cli::RefusedAsTyped(save, assignments, [&] { lines = cli::EditAndList(save, cli::EditsOfAssignments(assignments)); });
     } catch (const save::Refusal& refused) {
         return {cli::RefusalLine(refused)};
     } catch (const cli::BadInput& refused) {
         return {cli::RefusalLine(refused)};
     }
+    return lines;
 }
 
 using Lines = std::vector<std::string>;
@@ -46,12 +53,139 @@ TEST(SetKeys, ListTheChangesTheGameDrawsAndRefuseInTheTermsOfTheKey) {
         {{"party.1.dvs.attack=16"}, {"quorvane-save: party.1.dvs.attack=16 refused: allowed 0 to 15"}},
         {{"trainer.play_time.minutes=60"}, {"quorvane-save: trainer.play_time.minutes=60 refused: allowed 0 to 59"}},
         {{"bag.POTION=100"}, {"quorvane-save: bag.POTION=100 refused: allowed 1 to 99"}},
-        {{"party.1=null"}, {"quorvane-save: party.1 refused: allowed a party that keeps one member"}},
+        {{"party.1=null"}, {"quorvane-save: party.1=null refused: allowed a party that keeps one member"}},
         {{"trainer.money=3000"}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.front());
         EXPECT_EQ(Answer(c.keys), c.answer);
+    }
+}
+
+// The forms a player thinks in: sets, one number for all, objects. The
+// sound save: a BULBASAUR (base stats 45 49 49 45 65) of level 5 with DVs
+// and stat experience 0; badge BOULDER; PIKACHU owned and seen.
+TEST(SetKeys, TakeSetsOneNumberForAllObjectsAndEveryMember) {
+    struct Case {
+        std::vector<std::string> keys;
+        Lines answer;
+    } cases[] = {
+        {{"trainer.badges=all"}, {"trainer.badges: BOULDER -> BOULDER,CASCADE,THUNDER,RAINBOW,SOUL,MARSH,VOLCANO,EARTH"}},
+        {{"trainer.badges=2-3,earth"}, {"trainer.badges: BOULDER -> CASCADE,THUNDER,EARTH"}},
+        {{"trainer.badges=none"}, {"trainer.badges: BOULDER -> (none)"}},
+        // All DVs 15 make the HP DV 15: HP (45+15)*2*5/100 + 15 = 21, the others (B+15)*2*5/100 + 5.
+        {{"party.1.dvs=15"},
+         {"party.1.hp: 19 -> 21", "party.1.dvs.attack: 0 -> 15", "party.1.dvs.defense: 0 -> 15", "party.1.dvs.speed: 0 -> 15",
+          "party.1.dvs.special: 0 -> 15", "party.1.stats.hp: 19 -> 21", "party.1.stats.attack: 9 -> 11",
+          "party.1.stats.defense: 9 -> 11", "party.1.stats.speed: 9 -> 11", "party.1.stats.special: 11 -> 13"}},
+        // 65535 adds ceil(sqrt(65535))/4 = 64 to twice the base: HP 154*5/100 + 15 = 22.
+        {{"party.1.stat_exp=65535"},
+         {"party.1.hp: 19 -> 22", "party.1.stat_exp.hp: 0 -> 65535", "party.1.stat_exp.attack: 0 -> 65535",
+          "party.1.stat_exp.defense: 0 -> 65535", "party.1.stat_exp.speed: 0 -> 65535", "party.1.stat_exp.special: 0 -> 65535",
+          "party.1.stats.hp: 19 -> 22", "party.1.stats.attack: 9 -> 13", "party.1.stats.defense: 9 -> 13",
+          "party.1.stats.speed: 9 -> 12", "party.1.stats.special: 11 -> 14"}},
+        // An odd attack DV makes the HP DV 8.
+        {{"party.1.dvs={\"attack\":15}"},
+         {"party.1.hp: 19 -> 20", "party.1.dvs.attack: 0 -> 15", "party.1.stats.hp: 19 -> 20", "party.1.stats.attack: 9 -> 11"}},
+        // An empty slot takes a new member from its species and level.
+        {{"party.2.species=PIKACHU", "party.2.level=12"}, {"party.2: (none) -> PIKACHU \"PIKACHU\" level 12"}},
+        // A member given whole to a box or the Day Care drops its stats.
+        {{"boxes.1.1={\"species\":\"PIKACHU\",\"level\":12,\"stats\":{\"attack\":99}}"},
+         {"boxes.1.1: (none) -> PIKACHU \"PIKACHU\" level 12"}},
+        {{"daycare={\"species\":\"BULBASAUR\",\"level\":5,\"stats\":{\"hp\":19}}"},
+         {"daycare: (none) -> BULBASAUR \"BULBASAUR\" level 5"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.front());
+        EXPECT_EQ(Answer(c.keys), c.answer);
+    }
+}
+
+// The Pokedex's sets as the save keeps them, each species newly owned seen
+// too (the sound save's own flags are a mix, some owned but not seen).
+TEST(SetKeys, ThePokedexTakesAllNoneAndRanges) {
+    const save::Pokedex sound = [] {
+        save::SaveDocument d;
+        d.LoadBytes(fixture::SoundSave());
+        return d.GetPokedex();
+    }();
+    using Has = std::function<bool(uint8_t dex)>;
+    auto soundOwned = [&](uint8_t n) { return save::HasDexFlag(sound.owned.data(), n); };
+    auto soundSeen = [&](uint8_t n) { return save::HasDexFlag(sound.seen.data(), n); };
+    struct Case {
+        std::string key;
+        Has owned, seen;
+    } cases[] = {
+        {"pokedex.owned=all", [](uint8_t) { return true; }, [&](uint8_t n) { return soundSeen(n) || !soundOwned(n); }},
+        {"pokedex.owned=1-151", [](uint8_t) { return true; }, [&](uint8_t n) { return soundSeen(n) || !soundOwned(n); }},
+        {"pokedex.seen=1-10,25", soundOwned, [](uint8_t n) { return n <= 10 || n == 25; }},
+        {"pokedex.owned=none", [](uint8_t) { return false; }, soundSeen},
+    };
+    for (const Case& c : cases) {
+        cli::SaveFile save{save::SaveDocument{}, {}};
+        save.document.LoadBytes(fixture::SoundSave(), "red.sav");
+        cli::EditAndList(save, cli::EditsOfAssignments({c.key}));
+        const save::Pokedex p = save.document.GetPokedex();
+        for (uint8_t n = 1; n <= save::kDexCount; ++n) {
+            EXPECT_EQ(save::HasDexFlag(p.owned.data(), n), c.owned(n)) << c.key << ": owned " << int(n);
+            EXPECT_EQ(save::HasDexFlag(p.seen.data(), n), c.seen(n)) << c.key << ": seen " << int(n);
+        }
+    }
+}
+
+// With a PIKACHU in party.2: every member of the party at once, and one taken
+// out named in one line, whatever moves up after it.
+TEST(SetKeys, EditEveryMemberOfAPlaceAndNameAMemberTakenOutInOneLine) {
+    const std::vector<std::string> pikachu = {"party.2.species=PIKACHU", "party.2.level=12"};
+    EXPECT_EQ(Answer({"party.*.nickname=BUDDY"}, pikachu),
+              (Lines{"party.1.nickname: BULBA -> BUDDY", "party.2.nickname: PIKACHU -> BUDDY"}));
+    EXPECT_EQ(Answer({"party.1=null"}, pikachu),
+              (Lines{"party.1: BULBASAUR \"BULBA\" level 5 -> (none); the members after it move up a slot"}));
+    EXPECT_EQ(Answer({"party.2=null"}, pikachu), (Lines{"party.2: PIKACHU \"PIKACHU\" level 12 -> (none)"}));
+    // A slot's own key over the edit of every member.
+    EXPECT_EQ(Answer({"party.*.nickname=BUDDY", "party.2.nickname=SPARKY"}, pikachu),
+              (Lines{"party.1.nickname: BULBA -> BUDDY", "party.2.nickname: PIKACHU -> SPARKY"}));
+}
+
+// Refusals in the terms the player typed, saying what is allowed as the player names it.
+TEST(SetKeys, RefuseFormsAsTypedWithWhatIsAllowed) {
+    const std::string stats =
+        "stats only in the party (a box or the Day Care keeps none: the game computes them as the member joins the party)";
+    struct Case {
+        std::vector<std::string> keys;
+        std::string answer;
+    } cases[] = {
+        {{"trainer.options.text_speed=16"}, "quorvane-save: trainer.options.text_speed=16 refused: allowed fast, medium or slow"},
+        {{"trainer.options.text_speed=instant"},
+         "quorvane-save: trainer.options.text_speed=instant refused: allowed fast, medium or slow"},
+        {{"pokedex.owned=1-152"},
+         "quorvane-save: pokedex.owned=1-152 refused: allowed dex numbers 1 to 151: all, none, or numbers and ranges as 1-10,25"},
+        {{"trainer.badges=all,SOLE"},
+         "quorvane-save: trainer.badges=all,SOLE refused: allowed badges by name (BOULDER, CASCADE, THUNDER, RAINBOW, SOUL, MARSH, "
+         "VOLCANO, EARTH) or number 1 to 8: all, none, or names, numbers and ranges as 1-3,5 (nearest: SOUL)"},
+        {{"party.1.dvs=16"}, "quorvane-save: party.1.dvs=16 refused: allowed 0 to 15"},
+        {{"party.1.stat_exp=70000"}, "quorvane-save: party.1.stat_exp=70000 refused: allowed 0 to 65535"},
+        {{"party.1.dvs=lots"},
+         "quorvane-save: party.1.dvs=lots refused: allowed 0 to 15 for all of them, or an object of attack, defense, speed and special"},
+        {{"party.1.dvs={\"attack\":16}"}, "quorvane-save: party.1.dvs.attack=16 refused: allowed 0 to 15"},
+        {{"party.1.level=fifty"}, "quorvane-save: party.1.level=fifty refused: allowed 1 to 100"},
+        {{"party.*.hp=20"}, "quorvane-save: party.1.hp=20 refused: allowed 0 to 19"},
+        {{"party.*.levle=50"}, "quorvane-save: party.*.levle=50 refused: allowed a known key (nearest: party.*.level)"},
+        {{"party.2.species=PIKACHU"},
+         "quorvane-save: party.2.species=PIKACHU refused: allowed a new member's species and level in an empty slot (party.2.level "
+         "is missing)"},
+        {{"party.3.species=PIKACHU", "party.3.level=5"}, "quorvane-save: party.3.species=PIKACHU refused: allowed party.1 to party.2"},
+        {{"boxes.1.1.stats.attack=5"}, "quorvane-save: boxes.1.1.stats.attack=5 refused: allowed " + stats},
+        {{"bag=[" + [] {
+              std::string potions = "{\"item\":\"POTION\",\"count\":1}";
+              for (int i = 1; i < 21; ++i) potions += ",{\"item\":\"POTION\",\"count\":1}";
+              return potions;
+          }() + "]"},
+         "quorvane-save: bag refused: allowed at most 20 item slots (21 given)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.front());
+        EXPECT_EQ(Answer(c.keys), Lines{c.answer});
     }
 }
 

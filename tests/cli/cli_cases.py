@@ -24,20 +24,33 @@ PROGRAM, MAKE_SAVE = sys.argv[1], sys.argv[2]
 SAME = "same bytes"
 
 # Offsets in the save (hex as the save's map gives them).
-MONEY, BADGES, BAG = 0x25F3, 0x2602, 0x25C9
+MONEY, BADGES, BAG, OPTIONS = 0x25F3, 0x2602, 0x25C9, 0x2601
+DEX_OWNED, DEX_SEEN = 0x25A3, 0x25B6
 PARTY_COUNT, PARTY_RECORD, RECORD_SIZE = 0x2F2C, 0x2F34, 44
-BOX_SLOT = {3: 0x48C4, 4: 0x4D26}
-DAYCARE_IN_USE = 0x2CF4
-LEVEL, MOVES, PP, DVS, EXP = 33, 8, 29, 27, 14
+PARTY_OT_NAMES, PARTY_NICKNAMES = 0x303C, 0x307E
+BOX_SLOT = {1: 0x30C0, 2: 0x4462, 3: 0x48C4, 4: 0x4D26, 5: 0x5188}
+BOX_RECORDS, BOX_RECORD_SIZE = 0x16, 33
+DAYCARE_IN_USE, DAYCARE_RECORD = 0x2CF4, 0x2D0B
+SPECIES, HP, BOX_LEVEL, TYPES, CATCH_RATE, OT_ID = 0, 1, 3, 5, 7, 12
+LEVEL, MOVES, PP, DVS, EXP, STAT_EXP, STATS = 33, 8, 29, 27, 14, 17, 34
 
 
 def party(slot, field):
     return PARTY_RECORD + RECORD_SIZE * (slot - 1) + field
 
 
+def boxed(box, slot, field):
+    return BOX_SLOT[box] + BOX_RECORDS + BOX_RECORD_SIZE * (slot - 1) + field
+
+
+def words(*values):
+    return b"".join(v.to_bytes(2, "big") for v in values)
+
+
 def text(name):
     """A name in the games' codes, ended by its end mark."""
     codes = {c: 0x80 + i for i, c in enumerate("ABCDEFGHIJKLMNOPQRSTUVWXYZ")}
+    codes[" "] = 0x7F
     return bytes(codes[c] for c in name) + b"\x50"
 
 
@@ -92,14 +105,35 @@ CASES = [
     # Moves as the game's PC makes them.
     Case("move into a box", ["move", "{save}", "party.2", "boxes.4"], 1, r"^quorvane-save: boxes\.4 refused: allowed a box with room \(it holds 20\)$",
          SAME, "boxes", TWO_IN_PARTY),
-    Case("move into a box with room", ["move", "{save}", "party.2", "boxes.1"], 0, r"moved party\.2 to boxes\.1\.1",
+    Case("move into a box with room", ["move", "{save}", "party.2", "boxes.1"], 0,
+         r'moved BULBASAUR "BULBA" level 5 from party\.2 to boxes\.1\.1: written',
          {PARTY_COUNT: b"\x01", 0x30C0: b"\x01\x99\xff"}, "boxes", TWO_IN_PARTY),
-    Case("move out of a box", ["move", "{save}", "boxes.2.3", "party"], 0, r"moved boxes\.2\.3 to party\.2",
+    Case("move out of a box", ["move", "{save}", "boxes.2.3", "party"], 0, r"from boxes\.2\.3 to party\.2: written",
          {PARTY_COUNT: b"\x02\x99\x99\xff", 0x4462: b"\x02\x99\x99\xff"}, "boxes"),
     Case("move of the last member", ["move", "{save}", "party.1", "boxes.1"], 1,
          r"^quorvane-save: party\.1 refused: allowed a party that keeps one member$", SAME),
     Case("move into a party of six", ["move", "{save}", "boxes.2.1", "party"], 1,
          r"^quorvane-save: party refused: allowed a party with room \(it holds 6\)$", SAME, "boxes", SIX_IN_PARTY),
+    # The Day Care both ways, and a whole box, each in one move.
+    Case("a Day Care deposit", ["move", "{save}", "party.2", "daycare"], 0,
+         r'^quorvane-save: moved BULBASAUR "IVY" level 5 from party\.2 to daycare: written',
+         {PARTY_COUNT: b"\x01\x99\xff", DAYCARE_IN_USE: b"\x01" + text("IVY"), DAYCARE_RECORD + BOX_LEVEL: b"\x05"}, "boxes",
+         TWO_IN_PARTY + [["set", "{save}", "party.2.nickname=IVY"]]),
+    Case("a Day Care withdrawal", ["move", "{save}", "daycare", "party"], 0,
+         r'^quorvane-save: moved BULBASAUR "IVY" level 5 from daycare to party\.2: written',
+         {PARTY_COUNT: b"\x02\x99\x99\xff", DAYCARE_IN_USE: b"\x00", PARTY_NICKNAMES + 11: text("IVY"),
+          party(2, LEVEL): b"\x05", party(2, STATS): words(19, 9, 9, 9, 11)}, "boxes",
+         TWO_IN_PARTY + [["set", "{save}", "party.2.nickname=IVY"], ["move", "{save}", "party.2", "daycare"]]),
+    Case("a move into the slot it ends up in", ["move", "{save}", "party.2", "party.1"], 0,
+         r'^quorvane-save: moved BULBASAUR "IVY" level 5 from party\.2 to party\.1: written',
+         {PARTY_NICKNAMES: text("IVY"), PARTY_NICKNAMES + 11: text("BULBA")}, "boxes",
+         TWO_IN_PARTY + [["set", "{save}", "party.2.nickname=IVY"]]),
+    Case("a whole box", ["move", "{save}", "boxes.2", "boxes.5"], 0,
+         r"^quorvane-save: moved 3 members from boxes\.2 to boxes\.5\.1 to boxes\.5\.3: written",
+         {BOX_SLOT[2]: b"\x00\xff", BOX_SLOT[5]: b"\x03\x99\x99\x99\xff"}, "boxes"),
+    Case("a whole box into one without room for it", ["move", "{save}", "boxes.2", "boxes.4"], 1,
+         r"^quorvane-save: boxes\.4 refused: allowed a box with room for 3 more members \(this one has room for 0; a box "
+         r"holds 20\)$", SAME, "boxes"),
     # Member files.
     Case("member export and import into a party slot", ["member", "import", "{save}", "party.2", "{folder}/m.pkm"], 0,
          r"put into party\.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05"}, "sound",
@@ -122,6 +156,71 @@ CASES = [
     Case("--help", ["--help"], 0, r"^Examples:$", SAME, stream="stdout"),
     Case("--help of a command has an example", ["set", "--help"], 0, r"^  quorvane-save set red\.sav trainer\.money=999999", SAME, stream="stdout"),
     Case("--version", ["--version"], 0, r"^quorvane-save \d+\.\d+\.\d+$", SAME, stream="stdout"),
+    # The forms a player thinks in, each as the bytes it wrote.
+    # From a Pokedex as the game keeps one, every species owned seen.
+    Case("a full Pokedex with one key", ["set", "{save}", "pokedex.owned=all"], 0, r"^pokedex\.owned: 1 -> 1-151$",
+         {DEX_OWNED: b"\xff" * 18 + b"\x7f", DEX_SEEN: b"\xff" * 18 + b"\x7f"}, first=[["set", "{save}", "pokedex.owned=1"]]),
+    Case("a Pokedex range", ["set", "{save}", "pokedex.seen=1-10,25"], 0, r"^pokedex\.seen: .* -> 1-10,25$",
+         {DEX_SEEN: b"\xff\x03\x00\x01" + b"\x00" * 14 + b"\x00"}),
+    Case("every badge", ["set", "{save}", "trainer.badges=all"], 0,
+         r"^trainer\.badges: BOULDER -> BOULDER,CASCADE,THUNDER,RAINBOW,SOUL,MARSH,VOLCANO,EARTH$", {BADGES: b"\xff"}),
+    Case("badges by number and name", ["set", "{save}", "trainer.badges=1-3,EARTH"], 0,
+         r"^trainer\.badges: BOULDER -> BOULDER,CASCADE,THUNDER,EARTH$", {BADGES: b"\x87"}),
+    Case("one number for every DV", ["set", "{save}", "party.1.dvs=15"], 0, r"^party\.1\.dvs\.special: 0 -> 15$",
+         {party(1, DVS): b"\xff\xff", party(1, STATS): words(21, 11, 11, 11, 13)}),
+    Case("one number for all stat experience", ["set", "{save}", "party.1.stat_exp=65535"], 0,
+         r"^party\.1\.stat_exp\.special: 0 -> 65535$",
+         {party(1, STAT_EXP): b"\xff" * 10, party(1, STATS): words(22, 13, 13, 12, 14)}),
+    Case("an object where one is asked for", ["set", "{save}", 'party.1.dvs={{"attack":15,"speed":15}}'], 0,
+         r"^party\.1\.dvs\.speed: 0 -> 15$", {party(1, DVS): b"\xf0\xf0"}),
+    Case("an object the shell took the quotes of", ["set", "{save}", "party.1.dvs={{attack:15}}"], 1,
+         r"^quorvane-save: party\.1\.dvs=\{attack:15\} refused: allowed an object or list in JSON \(.*\); put KEY=VALUE in "
+         r"single quotes for the shell$", SAME),
+    Case("maximum DVs and stat experience for the whole party with two keys",
+         ["set", "{save}", "party.*.dvs=15", "party.*.stat_exp=65535"], 0, r"^party\.2\.stats\.speed: 26 -> 37$",
+         {party(1, DVS): b"\xff\xff", party(2, DVS): b"\xff\xff", party(1, STAT_EXP): b"\xff" * 10,
+          party(2, STAT_EXP): b"\xff" * 10, party(1, HP): words(24), party(2, HP): words(41),
+          party(1, STATS): words(24, 14, 14, 14, 16), party(2, STATS): words(41, 29, 23, 37, 28)},
+         first=[["set", "{save}", "party.2.species=PIKACHU", "party.2.level=12"]]),
+    Case("every member of a box", ["set", "{save}", "boxes.3.*.level=10"], 0, r"^boxes\.3\.7\.level: 5 -> 10$",
+         {boxed(3, 1, BOX_LEVEL): b"\x0a", boxed(3, 7, BOX_LEVEL): b"\x0a", boxed(3, 7, EXP): (560).to_bytes(3, "big")},
+         "boxes"),
+    Case("a key no member has, for every member", ["set", "{save}", "party.*.levle=50"], 1,
+         r"^quorvane-save: party\.\*\.levle=50 refused: allowed a known key \(nearest: party\.\*\.level\)$", SAME),
+    # A new member from its species and level: the rest as the game makes one, OT the trainer's.
+    Case("a new member from its species and level", ["set", "{save}", "party.2.species=PIKACHU", "party.2.level=12"], 0,
+         r'^party\.2: \(none\) -> PIKACHU "PIKACHU" level 12$',
+         {PARTY_COUNT: b"\x02\x99\x54\xff", party(2, SPECIES): b"\x54", party(2, HP): words(30),
+          party(2, TYPES): b"\x17\x17\xbe", party(2, MOVES): bytes([84, 45, 86, 0]), party(2, OT_ID): b"\x12\x34",
+          party(2, EXP): (1728).to_bytes(3, "big"), party(2, STAT_EXP): b"\x00" * 12, party(2, PP): bytes([30, 40, 20, 0]),
+          party(2, LEVEL): b"\x0c", party(2, STATS): words(30, 18, 12, 26, 17), PARTY_OT_NAMES + 11: text("ASH"),
+          PARTY_NICKNAMES + 11: text("PIKACHU")}),
+    Case("a party member copied into a box drops its stats", ["apply", "{save}", "{folder}/copy.json"], 0,
+         r'^boxes\.1\.1: \(none\) -> BULBASAUR "BULBA" level 5$',
+         {BOX_SLOT[1]: b"\x01\x99\xff", boxed(1, 1, BOX_LEVEL): b"\x05", boxed(1, 1, HP): words(19)}, "sound",
+         [["write", "{folder}/copy.json",
+           '{{"boxes": {{"list": {{"1": {{"1": {{"species": "BULBASAUR", "nickname": "BULBA", "ot_name": "ASH", '
+           '"ot_id": 4660, "level": 5, "exp": 135, "hp": 19, "status": [], "moves": ["TACKLE", "GROWL"], '
+           '"dvs": {{"attack": 0, "defense": 0, "speed": 0, "special": 0}}, "stat_exp": 0, '
+           '"stats": {{"hp": 19, "attack": 9, "defense": 9, "speed": 9, "special": 11}}, "catch_rate": 45}}}}}}}}}}']]),
+    Case("stats alone for a boxed member", ["set", "{save}", "boxes.2.1.stats.attack=50"], 1,
+         r"^quorvane-save: boxes\.2\.1\.stats\.attack=50 refused: allowed stats only in the party", SAME, "boxes"),
+    Case("emptying a slot is one line naming the member", ["set", "{save}", "party.1=null"], 0,
+         r'\Aparty\.1: BULBASAUR "BULBA" level 5 -> \(none\); the members after it move up a slot\nquorvane-save: written',
+         {PARTY_COUNT: b"\x01\x99\xff", PARTY_NICKNAMES: text("IVY")}, "boxes",
+         TWO_IN_PARTY + [["set", "{save}", "party.2.nickname=IVY"]]),
+    # Messages in the player's terms.
+    Case("a text speed by number", ["set", "{save}", "trainer.options.text_speed=16"], 1,
+         r"^quorvane-save: trainer\.options\.text_speed=16 refused: allowed fast, medium or slow$", SAME),
+    Case("a text speed by a name the game has not", ["set", "{save}", "trainer.options.text_speed=instant"], 1,
+         r"^quorvane-save: trainer\.options\.text_speed=instant refused: allowed fast, medium or slow$", SAME),
+    Case("a box the file is too short to hold", ["set", "{save}", "boxes.3.1.level=5"], 1,
+         r"^quorvane-save: boxes\.3\.1\.level=5 refused: allowed a save long enough to hold it, 32 KiB as the games write "
+         r"it \(this one is 13\.3 KiB and ends before it\)$", SAME, "short"),
+    Case("an item typed without its space", ["set", "{save}", "bag.MASTERBALL=1"], 0, r"^bag\.MASTER BALL: \(none\) -> 1$",
+         {BAG: b"\x02\x14\x05\x01\x01\xff"}),
+    Case("an item typed with a space", ["set", "{save}", "bag.THUNDER STONE=2"], 0, r"^bag\.THUNDERSTONE: \(none\) -> 2$",
+         {BAG: b"\x02\x14\x05\x21\x02\xff"}),
     # Refusals: one line, the save byte for byte as it was.
     Case("a misspelt species", ["set", "{save}", "party.1.species=PIKACHOO"], 1,
          r"^quorvane-save: party\.1\.species=PIKACHOO refused: allowed a species of the games \(nearest: PIKACHU\)$", SAME),
@@ -157,8 +256,11 @@ CASES = [
          r"^quorvane-save: party\.1\.nickname=R&D refused: allowed 1 to 10 characters of the games' characters", SAME),
     Case("a player name too long", ["set", "{save}", "trainer.name=ABCDEFGH"], 1, r"allowed 1 to 7 characters$", SAME),
     Case("text for a number", ["set", "{save}", "trainer.money=lots"], 1, r"trainer\.money=lots refused: allowed 0 to 999999$", SAME),
-    Case("an empty slot given part of a member", ["set", "{save}", "party.3.level=5"], 1,
-         r"^quorvane-save: party\.3\.level=5 refused: allowed a member in full for an empty slot", SAME),
+    Case("a slot past the one after the last", ["set", "{save}", "party.3.level=5"], 1,
+         r"^quorvane-save: party\.3\.level=5 refused: allowed party\.1 to party\.2$", SAME),
+    Case("an empty slot given no species", ["set", "{save}", "party.2.level=5"], 1,
+         r"^quorvane-save: party\.2\.level=5 refused: allowed a new member's species and level in an empty slot "
+         r"\(party\.2\.species is missing\)$", SAME),
     Case("the current box", ["set", "{save}", "boxes.current=2"], 1, r"boxes\.current=2 refused", SAME),
     Case("an edit document that is no JSON", ["apply", "{save}", "{folder}/bad.json"], 1,
          r"^quorvane-save: FILE=.*bad\.json refused: allowed a JSON document \(syntax error", SAME, "sound",

@@ -75,7 +75,9 @@ TEST(NameLookup, EveryNameLeadsBackToItsByte) {
         EXPECT_EQ(save::FindSpecies(*save::SpeciesName(s.internal)).code, s.internal) << s.name;
     for (const game::Move& m : game::kMoves) EXPECT_EQ(save::FindMove(*save::MoveName(m.number)).code, m.number) << m.name;
     for (const game::Item& item : game::kItems) {
-        if (const auto name = save::ItemName(item.id)) EXPECT_EQ(save::FindItem(*name).code, item.id) << item.name;
+        if (const auto name = save::ItemName(item.id)) {
+            EXPECT_EQ(save::FindItem(*name).code, item.id) << item.name;
+        }
     }
 }
 

@@ -68,7 +68,9 @@ TEST(SaveDocument, EveryRegionSetAsReadLeavesEveryByte) {
             EXPECT_FALSE(d.SetItems(store, d.GetItems(store)));
         for (uint8_t i = 0; i < d.GetParty().size(); ++i)
             EXPECT_FALSE(d.EditMember(MemberSlot::Party(i), d.GetParty()[i]));
-        if (d.GetDaycare()) EXPECT_FALSE(d.EditMember(MemberSlot::Daycare(), *d.GetDaycare()));
+        if (d.GetDaycare()) {
+            EXPECT_FALSE(d.EditMember(MemberSlot::Daycare(), *d.GetDaycare()));
+        }
         EXPECT_EQ(BytesOf(d), bytes);
         EXPECT_FALSE(d.HasChanges());
     }

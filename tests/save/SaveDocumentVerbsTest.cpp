@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "save/DexFlags.h"
 #include "save/GameText.h"
 #include "save/SaveFindings.h"
 #include "support/SoundSave.h"
@@ -15,7 +16,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using save::MemberSlot;
 
-constexpr size_t kBox2 = 0x4462;  // box 2's bank slot
+constexpr size_t kBox2 = 0x4462, kBox3 = 0x48C4, kBox4 = 0x4D26;  // boxes 2 to 4's bank slots
 
 save::SaveDocument Loaded(const Bytes& bytes) {
     save::SaveDocument document;
@@ -140,6 +141,48 @@ TEST(MoveMember, APartyMemberPutInABoxKeepsWhatABoxKeeps) {
     EXPECT_EQ(boxed.boxLevel, 9);
     EXPECT_EQ(boxed.level, 0);
     EXPECT_EQ(boxed.maxHp, 0);
+}
+
+// The game marks every species it gives the player seen: one newly owned is
+// seen too; flags given as they were stay so.
+TEST(SetPokedex, ASpeciesNewlyOwnedIsSeenToo) {
+    save::SaveDocument d = Loaded(fixture::SoundSave());  // BULBASAUR (1) owned and seen
+    save::Pokedex p = d.GetPokedex();
+    for (uint8_t dex : {3, 151}) save::SetDexFlag(p.owned.data(), dex);
+    save::ClearDexFlag(p.seen.data(), 1);
+    ASSERT_FALSE(d.SetPokedex(p));
+    const save::Pokedex written = d.GetPokedex();
+    EXPECT_EQ(written.owned, p.owned);
+    for (uint8_t dex : {3, 151}) EXPECT_TRUE(save::HasDexFlag(written.seen.data(), dex)) << int(dex);
+    EXPECT_FALSE(save::HasDexFlag(written.seen.data(), 1));
+}
+
+// A whole box moves after the members of another, in its order, or not at
+// all: a box without room for every one of them takes none.
+TEST(MoveBox, MovesEveryMemberAfterThoseThereOrNoneWhenTheyDoNotAllFit) {
+    Bytes bytes = WithBox2();
+    fixture::PutBox(bytes, kBox3, 19);
+    fixture::PutBox(bytes, kBox4, 1);
+    fixture::SealBanks(bytes);
+    save::SaveDocument d = Loaded(bytes);
+    save::Member second = d.GetBox(1)->at(1);
+    second.nickname = Name("SECOND");
+    ASSERT_FALSE(d.EditMember(MemberSlot::Box(1, 1), second));
+    const std::vector<save::Member> moving = *d.GetBox(1);
+    d.ForgetTouched();
+
+    const Bytes before(d.Bytes().begin(), d.Bytes().end());
+    EXPECT_EQ(d.MoveBox(1, 2), (save::Refusal{"boxes.3", "2", 1, 20, save::Reason::BoxLacksRoom}));
+    EXPECT_EQ(Bytes(d.Bytes().begin(), d.Bytes().end()), before);
+    EXPECT_FALSE(d.TouchedRegions().Any());
+
+    const save::Member alreadyThere = d.GetBox(3)->at(0);
+    ASSERT_FALSE(d.MoveBox(1, 3));
+    EXPECT_EQ(d.GetBox(3), (std::vector<save::Member>{alreadyThere, moving[0], moving[1]}));
+    EXPECT_EQ(d.GetBox(1)->size(), 0u);
+    for (uint8_t box : {1, 3}) EXPECT_TRUE(d.TouchedRegions().Has(save::BoxRegion(box))) << int(box);
+    ASSERT_TRUE(d.Stamp());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
 }
 
 // A Yellow save whose party PIKACHU is the starter: species, OT ID and OT
