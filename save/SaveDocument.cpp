@@ -68,9 +68,9 @@ LoadCheck SaveDocument::Load(const std::string& path) {
     LoadCheck check = CheckLoad(read.status, read.bytes);
     if (!TakesImage(check.verdict)) return check;
     LoadBytes(read.bytes, path);
-    // A write killed or failed half-way may have left the save torn; the
-    // newest backup holds what it held before.
-    unfinished_ = file::LastWriteUnfinished(path, read.bytes);
+    // A write killed or failed half-way, through this name of the save or
+    // another, may have left it torn; its note holds what it held before.
+    unfinished_ = file::LastWriteUnfinished(path, read.identity, read.bytes);
     return check;
 }
 

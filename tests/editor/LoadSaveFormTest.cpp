@@ -218,7 +218,7 @@ TEST_F(LoadSave, ASaveWhoseLastWriteDidNotFinishLoadsAndSaysSo) {
     {
         // Half the new bytes go in, then the disk is full: putting the old
         // ones back fails too. The party lies in the half written.
-        FailingFileOps ops({{FileStep::ShortWrite, 4, ENOSPC}});
+        FailingFileOps ops({{FileStep::ShortWrite, 3, ENOSPC}});
         ScopedFileOps use(ops);
         ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
                   file::WriteOutcome::LeftUnfinished);
@@ -241,7 +241,7 @@ TEST_F(LoadSave, ASaveThatHoldsWhatItsLastWritePutInLoadsSilently) {
     folder.Put("red.sav", fixture::MakeSave({Pikachu()}));
     {
         // Everything but the note's removal at the end.
-        FailingFileOps ops({{FileStep::Unlink, 4}});
+        FailingFileOps ops({{FileStep::Rename, 4}});
         ScopedFileOps use(ops);
         ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
                   file::WriteOutcome::Written);

@@ -126,8 +126,8 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
     } faults[] = {
         {"open the save", FileStep::Open, 1, kUnwritable},     {"read the save", FileStep::Read, 1, kUnwritable},
         {"create the backup", FileStep::Create, 2, kNoBackup}, {"write the backup", FileStep::Write, 2, kNoBackup},
-        {"flush the backup", FileStep::Fsync, 6, kNoBackup},   {"flush the folder", FileStep::Fsync, 8, kNoBackup},
-        {"write in place", FileStep::Write, 4, kUnwritable},   {"flush in place", FileStep::Fsync, 9, kUnwritable},
+        {"flush the backup", FileStep::Fsync, 6, kNoBackup},   {"flush the folder", FileStep::Fsync, 7, kNoBackup},
+        {"write in place", FileStep::Write, 3, kUnwritable},   {"flush in place", FileStep::Fsync, 8, kUnwritable},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -208,7 +208,7 @@ TEST_F(WriteSave, AWriteThatLeftTheSaveChangedSaysItDidNotFinish) {
     const std::vector<uint8_t> original = OnDisk();
     f->Edit1->SetText("44");
     {
-        FailingFileOps ops({{FileStep::Write, 4}, {FileStep::Write, 5}});
+        FailingFileOps ops({{FileStep::Write, 3}, {FileStep::Write, 4}});
         ScopedFileOps use(ops);
         form::Click(f->Button2);
         EXPECT_TRUE(ops.Fired());

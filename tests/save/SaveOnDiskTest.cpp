@@ -100,7 +100,7 @@ TEST_F(SaveOnDiskTest, AfterAWriteLeftUnfinishedTheNextOneWrites) {
         // The file naming the save, the backup and the note are written;
         // the write into the save stops half-way with the disk full, and
         // so does putting the old bytes back.
-        FailingFileOps ops({{FileStep::ShortWrite, 4, ENOSPC}});
+        FailingFileOps ops({{FileStep::ShortWrite, 3, ENOSPC}});
         ScopedFileOps use(ops);
         EXPECT_EQ(Write(edited), WriteOutcome::LeftUnfinished);
     }
