@@ -146,6 +146,7 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
         EXPECT_EQ(OnDisk(), original);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"red.sav"});
         EXPECT_EQ(Record(0)[save::record::kLevel], 99);  // the image keeps the edit
+        const std::vector<std::vector<uint8_t>> backupsBefore = BackupBytesOf(SavePath());
 
         form::Click(f->Button2);
         EXPECT_EQ(f->pmsg->Caption(), "");
@@ -154,7 +155,14 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
         struct stat info {};
         stat(folder.PathOf("red.sav").c_str(), &info);
         EXPECT_EQ(info.st_mode & 07777, 0640u);
-        EXPECT_EQ(BackupBytesOf(SavePath()).front(), original);
+        // The press right after "Zalohu SAV nelze zapsat !" writes without a
+        // backup, as the terminal program's --no-backup does.
+        if (fault.sentence == kNoBackup) {
+            EXPECT_EQ(BackupBytesOf(SavePath()), backupsBefore);
+        } else {
+            ASSERT_FALSE(BackupBytesOf(SavePath()).empty());
+            EXPECT_EQ(BackupBytesOf(SavePath()).front(), original);
+        }
     }
 }
 
