@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QValidator>
 
+#include "ui/LineEditAccessible.h"
 #include "ui/Text8.h"
 
 namespace {
@@ -36,6 +37,7 @@ private:
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget())) {
+    InstallLineEditAccessible();
     edit_->setValidator(new TypingLimit(edit_, maxLength_, settingFromCode_, textFromCode_));
     QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { Fire(OnExit); });
 }

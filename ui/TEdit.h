@@ -8,7 +8,8 @@
 class QLineEdit;
 
 // A one-line edit. Its maximum length stops the user typing more; text set
-// from code is kept whole, and the user can always shorten it.
+// from code is kept whole, and the user can always shorten it. A screen
+// reader reads its text and selection whole (see LineEditAccessible.h).
 class TEdit : public TControl {
 public:
     explicit TEdit(QWidget* parent);
