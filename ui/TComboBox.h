@@ -1,4 +1,6 @@
 #pragma once
+#include <QStringList>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,17 @@ public:
 
     TNotifyEvent OnChange;
 
+    void ApplyHeld() override;
+
 private:
+    // The items and selection held while a handler runs (see HeldChanges).
+    struct Held {
+        QStringList items;
+        int index = -1;
+    };
+    Held& HeldState();
+    QStringList Items() const;
+
     QComboBox* combo_;
+    std::optional<Held> held_;
 };

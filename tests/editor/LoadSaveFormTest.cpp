@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
 #include <sys/stat.h>
 
 #include "file/SaveWrite.h"
@@ -28,6 +31,68 @@ fixture::Member Mew() {
 }
 
 class LoadSave : public EditorWithSave {};
+
+// Every change a load makes to the window's controls, as Qt sees them and
+// tells a screen reader of them: a control switched on or off, an edit's
+// text, a chooser's items and selection.
+class ControlChanges : public QObject {
+public:
+    explicit ControlChanges(TForm1& f) {
+        for (TControl* control : form::SwitchedControls(f)) {
+            QWidget* widget = control->Widget();
+            widget->installEventFilter(this);
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                connect(edit, &QLineEdit::textChanged, this, [this] { ++count; });
+            if (auto* chooser = qobject_cast<QComboBox*>(widget)) {
+                connect(chooser, &QComboBox::currentIndexChanged, this, [this] { ++count; });
+                connect(chooser->model(), &QAbstractItemModel::rowsInserted, this, [this] { ++count; });
+                connect(chooser->model(), &QAbstractItemModel::rowsRemoved, this, [this] { ++count; });
+            }
+        }
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) ++count;
+        return false;
+    }
+};
+
+// A load empties the controls, switches them off, and fills them and
+// switches them on again; the window, and a screen reader, meet only what
+// changed from what it showed before: nothing for the same save again, and
+// no more for another save than a load into an empty editor needs.
+TEST_F(LoadSave, ALoadChangesOnTheWindowOnlyWhatItShowsOtherwise) {
+    const std::vector<uint8_t> party = fixture::MakeSave({fixture::Member(), Pikachu(), Mew()});
+    const std::vector<uint8_t> other = fixture::MakeSave({Pikachu(), Mew()}, 32768, 2);
+    folder.Put("red.sav", party);
+    folder.Put("blue.sav", other);
+    folder.Put("short.sav", std::vector<uint8_t>(100));
+    const auto changesOfLoading = [&](const std::string& name) {
+        ControlChanges changes(*f);
+        LoadPath(folder.PathOf(name));
+        return changes.count;
+    };
+
+    const int intoEmpty = changesOfLoading("red.sav");
+    EXPECT_GT(intoEmpty, 20);  // the twenty controls switched on, and more
+    EXPECT_EQ(changesOfLoading("red.sav"), 0);
+    const int another = changesOfLoading("blue.sav");
+    EXPECT_GT(another, 0);
+    EXPECT_LE(another, intoEmpty);
+    EXPECT_EQ(f->ComboBox1->Item(0), "PIKACHU    #025");
+
+    // After a load that failed, the editor is empty but for the selections
+    // of the choosers, which show the member shown before, greyed.
+    changesOfLoading("short.sav");
+    EXPECT_EQ(f->pmsg->Caption(), "Spatna delka souboru !");
+    const int afterAFailure = changesOfLoading("red.sav");
+    EXPECT_GT(afterAFailure, 20);
+    EXPECT_LE(afterAFailure, intoEmpty);
+    ASSERT_EQ(f->ComboBox1->Count(), 3);
+    EXPECT_EQ(f->Edit9->Text(), "BULBA");
+}
 
 TEST_F(LoadSave, ListsThePartyAndShowsMemberZero) {
     LoadParty({fixture::Member(), Pikachu(), Mew()});
