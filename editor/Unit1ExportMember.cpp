@@ -4,7 +4,7 @@
 #include "member/MemberExport.h"
 #include "member/PkmFileName.h"
 #include "file/SafeFileWrite.h"
-#include "ui/BusyCursor.h"
+#include "ui/BusyWork.h"
 
 void TForm1::Button4Click(TObject*) {
     SavePKMN->SetInitialDir(programDir.get());

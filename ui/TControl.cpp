@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/BusyWork.h"
 #include "ui/HeldChanges.h"
 #include "ui/TApplication.h"
 #include "ui/Text8.h"
@@ -79,7 +80,7 @@ void TControl::SetFont(const TFont& font) {
 void TControl::SetAccessibleName(std::string_view name) { widget_->setAccessibleName(ui::FromText8(name)); }
 
 void TControl::Fire(const TNotifyEvent& handler) {
-    if (!handler) return;
+    if (!handler || BusyWorkUnderWay()) return;
     try {
         const HeldChanges held;
         handler(this);

@@ -37,7 +37,8 @@ protected:
     explicit TControl(QWidget* widget) : widget_(widget) {}
     // Runs handler for an event the user caused, its changes of the controls
     // held until it ends; an exception that escapes it is shown by the
-    // application, and the program goes on.
+    // application, and the program goes on. While a file is read or written
+    // (see BusyWork.h) the window takes no input, and no handler runs.
     void Fire(const TNotifyEvent& handler);
 
 private:

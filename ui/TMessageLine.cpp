@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "ui/BusyWork.h"
 #include "ui/HeldChanges.h"
 
 namespace {
@@ -42,7 +43,7 @@ private:
     void AnnounceHeld() {
         if (!held_ || !isVisible() || !isActiveWindow() || !QAccessible::isActive()) return;
         // An action under way still changes the window: after it.
-        if (HeldChanges::Holding()) {
+        if (HeldChanges::Holding() || BusyWorkUnderWay()) {
             settle_.start();
             return;
         }
