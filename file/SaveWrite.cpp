@@ -112,18 +112,31 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
     const bool torn = !earlier.empty() && StateOf(earlier.front().note, old) == WrittenState::Torn;
     const WriteFolder folder = FolderForWrite(target.path, identity, earlier.empty() ? "" : earlier.front().folder);
     WriteNote note{Now(), torn, options.keepBackup, identity, DigestOf(old), DigestOf(bytes)};
+    // The note of the last write may hold these very bytes already, where
+    // that write never reached the save or put them back: this write's
+    // note takes it over, and they are not kept twice.
+    const bool takeOver = options.keepBackup && !earlier.empty() && earlier.front().folder == folder.path &&
+                          earlier.front().note.withBackup && earlier.front().note.beforeTorn == torn &&
+                          earlier.front().note.before.size == note.before.size &&
+                          earlier.front().note.before.hash == note.before.hash;
     bool noted = false;
     if (options.keepBackup) {
         if (folder.path.empty()) return Ended(std::move(result), WriteOutcome::BackupImpossible, FileError{"$HOME", ENOENT});
         if (folder.ownName)
             if (auto error = MakeBackupFolder(ops, folder.path, target.path))
                 return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
-        const BackupKept kept = KeepBackup(ops, folder.path, old, note.time, torn);
-        if (kept.error) return Ended(std::move(result), WriteOutcome::BackupImpossible, *kept.error);
-        note.time = kept.time;
-        result.backup = folder.path + "/" + kept.name;
-        if (auto error = NoteWriteUnderWay(ops, folder.path, note))
-            return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
+        if (takeOver) {
+            note.time = earlier.front().note.time;
+            if (auto error = TakeOverWriteUnderWay(ops, earlier.front(), note))
+                return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
+        } else {
+            const BackupKept kept = KeepBackup(ops, folder.path, old, note.time, torn);
+            if (kept.error) return Ended(std::move(result), WriteOutcome::BackupImpossible, *kept.error);
+            note.time = kept.time;
+            if (auto error = NoteWriteUnderWay(ops, folder.path, note))
+                return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
+        }
+        result.backup = folder.path + "/" + BackupNameOf(note);
         if (auto error = SyncFolder(ops, folder.path)) {
             EndWriteUnderWay(ops, folder.path, note);
             return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
@@ -140,7 +153,7 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
     // This write's note, or none where none could be made over bytes that
     // were not torn, takes the place of those of earlier writes.
     if (noted || !torn)
-        for (const FoundNote& done : earlier) EndWriteUnderWay(ops, done.folder, done.note);
+        for (size_t i = takeOver ? 1 : 0; i < earlier.size(); ++i) EndWriteUnderWay(ops, earlier[i].folder, earlier[i].note);
     // While the note holds the backup, the backup is found under its name.
     const auto whereTheBackupIs = [&] {
         if (options.keepBackup) result.backup = folder.path + "/" + NoteNameOf(note);

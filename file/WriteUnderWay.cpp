@@ -48,6 +48,12 @@ std::optional<FileError> NoteWriteUnderWay(FileOps& ops, const std::string& fold
     return std::nullopt;
 }
 
+std::optional<FileError> TakeOverWriteUnderWay(FileOps& ops, const FoundNote& earlier, const WriteNote& note) {
+    const std::string path = earlier.folder + "/" + NoteNameOf(note);
+    if (ops.Rename(earlier.Path().c_str(), path.c_str()) != 0) return FileError{path, errno};
+    return std::nullopt;
+}
+
 void EndWriteUnderWay(FileOps& ops, const std::string& folder, const WriteNote& note) {
     const std::string path = folder + "/" + NoteNameOf(note);
     if (note.withBackup) ops.Rename(path.c_str(), (folder + "/" + BackupNameOf(note)).c_str());

@@ -20,6 +20,13 @@ namespace file {
 // is made. Either reaches the disk with the folder's next flush.
 std::optional<FileError> NoteWriteUnderWay(FileOps& ops, const std::string& folder, const WriteNote& note);
 
+struct FoundNote;
+
+// Notes the write by the note of an earlier write of the save in the same
+// folder, whose backup holds the bytes this write replaces: renamed to the
+// new note, it is that note and no longer the earlier one at once.
+std::optional<FileError> TakeOverWriteUnderWay(FileOps& ops, const FoundNote& earlier, const WriteNote& note);
+
 // Ends the note: its backup takes its own name again, an empty note goes.
 // Not flushed: should a power cut bring the note back, the save holds what
 // the note says it held before or what the write put in, and the next load
