@@ -24,6 +24,8 @@ int RunMove(const std::string& savePath, const std::string& from, const std::str
 int RunMemberExport(const std::string& savePath, const std::string& slot, const std::string& filePath, const SaveOptions& options);
 int RunMemberImport(const std::string& savePath, const std::string& filePath, const std::string& slot, const SaveOptions& options);
 int RunBackups(const std::string& savePath);
-int RunRestore(const std::string& savePath, const std::optional<std::string>& which, const SaveOptions& options);
+// which: a backup's number or name; else the newest the game takes, made before beforeTime when given.
+int RunRestore(const std::string& savePath, const std::optional<std::string>& which,
+               const std::optional<std::string>& beforeTime, const SaveOptions& options);
 
 }  // namespace cli

@@ -102,7 +102,8 @@ std::optional<UnfinishedWrite> LastWriteUnfinished(const std::string& savePath, 
         EndWriteUnderWay(ops, newest.folder, newest.note);
         return std::nullopt;
     }
-    return UnfinishedWrite{newest.note.withBackup ? newest.Path() : ""};
+    if (!newest.note.withBackup) return UnfinishedWrite{};
+    return UnfinishedWrite{newest.Path(), BackupNameOf(newest.note)};
 }
 
 }  // namespace file

@@ -56,9 +56,10 @@ enum class WrittenState {
 WrittenState StateOf(const WriteNote& note, std::span<const uint8_t> bytesOnDisk);
 
 struct UnfinishedWrite {
-    // The full path of the backup of the bytes from before that write;
-    // empty when none was kept.
+    // The full path of the backup of the bytes from before that write, and
+    // its name as the backups are listed; empty when none was kept.
     std::string backup;
+    std::string backupName;
 };
 
 // Whether the last write of the save (identity, reached at savePath) never
