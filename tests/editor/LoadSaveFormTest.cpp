@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <filesystem>
 #include <QEvent>
 #include <QLineEdit>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "file/SaveWrite.h"
 #include "support/BackupsOnDisk.h"
@@ -273,13 +275,17 @@ TEST_F(LoadSave, PathOfFiveHundredCharactersIsRefusedAfterTheReadAndOf499CzechOn
 
 // A write of the save (by this window, another, or the terminal program)
 // was cut off half-way, so the save may be torn: the load shows the party
-// it finds, and says that the last write did not finish.
-TEST_F(LoadSave, ASaveWhoseLastWriteDidNotFinishLoadsAndSaysSo) {
+// it finds, and says that the last write did not finish, whichever name of
+// the save the write and the load went through, at every load until a
+// write of the save finishes.
+TEST_F(LoadSave, ATornSaveSaysSoThroughAnyNameUntilAWriteFinishes) {
     TempFolder home;
     ScopedDataHome useDataHome(home.PathOf("data"));
     std::vector<uint8_t> before = fixture::MakeSave({Pikachu()});
     before[0x6000] ^= 0xFF;  // past the half that goes in, so the torn save is neither
     folder.Put("red.sav", before);
+    // The emulator's name for the same file.
+    ASSERT_EQ(link(folder.PathOf("red.sav").c_str(), folder.PathOf("emulator-red.sav").c_str()), 0);
     {
         // Half the new bytes go in, then the disk is full: putting the old
         // ones back fails too. The party lies in the half written.
@@ -289,13 +295,44 @@ TEST_F(LoadSave, ASaveWhoseLastWriteDidNotFinishLoadsAndSaysSo) {
                   file::WriteOutcome::LeftUnfinished);
     }
 
-    LoadPath(folder.PathOf("red.sav"));
+    LoadPath(folder.PathOf("emulator-red.sav"));
 
     EXPECT_EQ(f->pmsg->Caption(), "Posledni zapis SAV nebyl dokoncen !");
     ASSERT_EQ(f->ComboBox1->Count(), 1);
     EXPECT_EQ(f->ComboBox1->Item(0), "MEW        #151");
     EXPECT_TRUE(f->Button2->Enabled());
-    EXPECT_EQ(BackupBytesOf(folder.PathOf("red.sav")).front(), before);
+    EXPECT_EQ(BackupBytesOf(folder.PathOf("emulator-red.sav")).front(), before);
+
+    LoadPath(folder.PathOf("emulator-red.sav"));
+    EXPECT_EQ(f->pmsg->Caption(), "Posledni zapis SAV nebyl dokoncen !");
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    LoadPath(folder.PathOf("red.sav"));
+    EXPECT_EQ(f->pmsg->Caption(), "");
+}
+
+// A write that failed and could not put the old bytes back, where the
+// save holds them all the same (its flush failed twice, on a full disk):
+// the save is as it was, and loads without a word.
+TEST_F(LoadSave, ASaveAFailedWriteLeftAsItWasLoadsSilently) {
+    TempFolder home;
+    ScopedDataHome useDataHome(home.PathOf("data"));
+    std::filesystem::create_directory(home.PathOf("data"));  // as the file tests count the calls
+    const std::vector<uint8_t> before = fixture::MakeSave({Pikachu()});
+    folder.Put("red.sav", before);
+    {
+        FailingFileOps ops({{FileStep::Fsync, 8, ENOSPC}, {FileStep::Fsync, 9, ENOSPC}});
+        ScopedFileOps use(ops);
+        ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
+                  file::WriteOutcome::LeftUnfinished);
+    }
+    ASSERT_EQ(folder.Contents("red.sav"), before);
+
+    LoadPath(folder.PathOf("red.sav"));
+
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(f->ComboBox1->Item(0), "PIKACHU    #025");
+    EXPECT_FALSE(WriteUnderWayNoted(folder.PathOf("red.sav")));
 }
 
 // The write got the new bytes in and flushed before it was cut off: it did
