@@ -17,14 +17,20 @@ QStringList TComboBox::Items() const {
 }
 
 TComboBox::Held& TComboBox::HeldState() {
-    if (!held_) held_ = Held{Items(), combo_->currentIndex()};
+    if (!held_) held_ = Held{std::nullopt, combo_->currentIndex()};
     HeldChanges::Hold(*this);
     return *held_;
 }
 
+QStringList& TComboBox::HeldItems() {
+    Held& held = HeldState();
+    if (!held.items) held.items = Items();
+    return *held.items;
+}
+
 void TComboBox::Add(std::string_view item) {
     if (HeldChanges::Holding()) {
-        HeldState().items.push_back(ui::FromText8(item));
+        HeldItems().push_back(ui::FromText8(item));
         return;
     }
     // Qt selects the first item added to an empty list; a list here stays
@@ -36,22 +42,22 @@ void TComboBox::Add(std::string_view item) {
 
 void TComboBox::Clear() {
     if (HeldChanges::Holding()) {
-        HeldState() = Held{};
+        HeldState() = Held{QStringList(), -1};
         return;
     }
     combo_->clear();
 }
 
-int TComboBox::Count() const { return held_ ? int(held_->items.size()) : combo_->count(); }
+int TComboBox::Count() const { return held_ && held_->items ? int(held_->items->size()) : combo_->count(); }
 
 std::string TComboBox::Item(int index) const {
-    return ui::ToText8(held_ ? held_->items.value(index) : combo_->itemText(index));
+    return ui::ToText8(held_ && held_->items ? held_->items->value(index) : combo_->itemText(index));
 }
 
 void TComboBox::SetItem(int index, std::string_view item) {
     if (HeldChanges::Holding()) {
-        Held& held = HeldState();
-        if (index >= 0 && index < held.items.size()) held.items[index] = ui::FromText8(item);
+        QStringList& items = HeldItems();
+        if (index >= 0 && index < items.size()) items[index] = ui::FromText8(item);
         return;
     }
     combo_->setItemText(index, ui::FromText8(item));
@@ -61,8 +67,8 @@ int TComboBox::ItemIndex() const { return held_ ? held_->index : combo_->current
 
 void TComboBox::SetItemIndex(int index) {
     if (HeldChanges::Holding()) {
-        Held& held = HeldState();
-        held.index = index >= 0 && index < held.items.size() ? index : -1;
+        const int count = Count();
+        HeldState().index = index >= 0 && index < count ? index : -1;
         return;
     }
     combo_->setCurrentIndex(index);
@@ -71,9 +77,9 @@ void TComboBox::SetItemIndex(int index) {
 void TComboBox::ApplyHeld() {
     if (held_) {
         const Held held = *std::exchange(held_, std::nullopt);
-        if (held.items != Items()) {
+        if (held.items && *held.items != Items()) {
             combo_->clear();
-            combo_->addItems(held.items);
+            combo_->addItems(*held.items);
         }
         if (combo_->currentIndex() != held.index) combo_->setCurrentIndex(held.index);
     }

@@ -28,12 +28,15 @@ public:
     void ApplyHeld() override;
 
 private:
-    // The items and selection held while a handler runs (see HeldChanges).
+    // The items, where they changed, and the selection held while a
+    // handler runs (see HeldChanges).
     struct Held {
-        QStringList items;
+        std::optional<QStringList> items;
         int index = -1;
     };
     Held& HeldState();
+    // The items held, made from those shown where none are yet.
+    QStringList& HeldItems();
     QStringList Items() const;
 
     QComboBox* combo_;
