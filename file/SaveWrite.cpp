@@ -138,7 +138,9 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
         }
         result.backup = folder.path + "/" + BackupNameOf(note);
         if (auto error = SyncFolder(ops, folder.path)) {
-            EndWriteUnderWay(ops, folder.path, note);
+            // Nothing written: the note taken over is the earlier write's again.
+            if (takeOver) ops.Rename((folder.path + "/" + NoteNameOf(note)).c_str(), earlier.front().Path().c_str());
+            else EndWriteUnderWay(ops, folder.path, note);
             return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
         }
         noted = true;

@@ -132,6 +132,14 @@ TEST_F(TornSave, TheNextWriteKeepsTheTornBytesAsTornAndTheWarningUntilItFinishes
     }
     ASSERT_EQ(Torn(), torn);
     EXPECT_TRUE(LastWriteUnfinishedAt(other, torn).has_value());
+    {
+        // The note of that write holds the torn bytes already: the next
+        // write takes it over, and its folder will not flush.
+        FailingFileOps ops({{FileStep::Fsync, 1}});
+        ScopedFileOps use(ops);
+        ASSERT_EQ(file::WriteSave(save, Version(2)).outcome, WriteOutcome::BackupImpossible);
+    }
+    EXPECT_TRUE(LastWriteUnfinishedAt(save, torn).has_value());
 
     ASSERT_EQ(file::WriteSave(other, Version(2)).outcome, WriteOutcome::Written);
     EXPECT_FALSE(LastWriteUnfinishedAt(save, Version(2)).has_value());
