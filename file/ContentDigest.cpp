@@ -8,8 +8,21 @@ namespace file {
 
 namespace {
 
+// FNV-1a over eight bytes at a time, which a write reads at memory's pace:
+// two pages that differ give different hashes but for chance, the multiplier
+// being odd. The last step spreads every bit over the 32 kept.
 uint32_t PageHash(std::span<const uint8_t> page) {
-    const uint64_t hash = Fnv1a(page);
+    uint64_t hash = 0xcbf29ce484222325u;
+    size_t at = 0;
+    for (; at + 8 <= page.size(); at += 8) {
+        uint64_t word = 0;
+        for (int byte = 7; byte >= 0; --byte) word = word << 8 | page[at + size_t(byte)];
+        hash = (hash ^ word) * 0x100000001b3u;
+    }
+    for (; at < page.size(); ++at) hash = (hash ^ page[at]) * 0x100000001b3u;
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccdu;
+    hash ^= hash >> 33;
     return static_cast<uint32_t>(hash ^ (hash >> 32));
 }
 
