@@ -1,5 +1,7 @@
 #include "cli/BackupContents.h"
 
+#include <cstdio>
+
 #include "cli/JsonValues.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
@@ -10,13 +12,12 @@ namespace cli {
 
 namespace {
 
-std::string TwoDigits(unsigned n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 std::string SummaryOf(const save::SaveDocument& document) {
     const save::Trainer trainer = document.GetTrainer();
     const save::PlayTime& p = trainer.playTime;
-    std::string summary = save::NameText(trainer.name) + ", play time " + std::to_string(p.hours) + ":" +
-                          TwoDigits(p.minutes) + ":" + TwoDigits(p.seconds) + "; party:";
+    char playTime[16];
+    std::snprintf(playTime, sizeof playTime, "%u:%02u:%02u", unsigned(p.hours), unsigned(p.minutes), unsigned(p.seconds));
+    std::string summary = save::NameText(trainer.name) + ", play time " + playTime + "; party:";
     const std::vector<save::Member> party = document.GetParty();
     for (size_t i = 0; i < party.size(); ++i)
         summary += (i ? ", " : " ") +
