@@ -1,6 +1,7 @@
 #include "file/SaveWrite.h"
 
 #include <cerrno>
+#include <future>
 #include <sys/stat.h>
 
 #include "file/BackupFolder.h"
@@ -85,13 +86,13 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
                               const SaveWriteOptions& options) {
     SaveWriteResult result;
     const int fd = target.file.Fd();
-    if (options.refuseWhenHeldOpen) {
-        result.holders = OtherProcessesHolding(target.info.st_dev, target.info.st_ino);
-        if (!result.holders.empty()) {
-            result.outcome = WriteOutcome::HeldOpen;
-            return result;
-        }
-    }
+    // Looking through /proc for another program that holds the save takes
+    // the processor a millisecond and more where many programs run: it runs
+    // while the backup goes to disk, and the save is not touched before it
+    // has answered.
+    std::future<std::vector<FileHolder>> holders;
+    if (options.refuseWhenHeldOpen)
+        holders = std::async(std::launch::async, OtherProcessesHolding, target.info.st_dev, target.info.st_ino);
     switch (LockForWrite(ops, fd, options.lockWait)) {
         case LockResult::Taken: break;
         case LockResult::Busy: return Ended(WriteOutcome::Locked);
@@ -120,6 +121,17 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
                           earlier.front().note.before.size == note.before.size &&
                           earlier.front().note.before.hash == note.before.hash;
     bool noted = false;
+    bool backupAdded = false;
+    // Takes the note back where nothing is written: the note taken over is
+    // the earlier write's again, a backup made for this write goes.
+    const auto withdraw = [&] {
+        if (takeOver) {
+            ops.Rename((folder.path + "/" + NoteNameOf(note)).c_str(), earlier.front().Path().c_str());
+            return;
+        }
+        EndWriteUnderWay(ops, folder.path, note);
+        if (backupAdded) ops.Unlink((folder.path + "/" + BackupNameOf(note)).c_str());
+    };
     if (options.keepBackup) {
         if (folder.path.empty()) return Ended(std::move(result), WriteOutcome::BackupImpossible, FileError{"$HOME", ENOENT});
         if (folder.ownName)
@@ -133,13 +145,13 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
             const BackupKept kept = KeepBackup(ops, folder.path, old, note.time, torn);
             if (kept.error) return Ended(std::move(result), WriteOutcome::BackupImpossible, *kept.error);
             note.time = kept.time;
+            backupAdded = kept.added;
             if (auto error = NoteWriteUnderWay(ops, folder.path, note))
                 return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
         }
         result.backup = folder.path + "/" + BackupNameOf(note);
         if (auto error = SyncFolder(ops, folder.path)) {
-            // Nothing written: the note taken over is the earlier write's again.
-            if (takeOver) ops.Rename((folder.path + "/" + NoteNameOf(note)).c_str(), earlier.front().Path().c_str());
+            if (takeOver) withdraw();
             else EndWriteUnderWay(ops, folder.path, note);
             return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
         }
@@ -151,6 +163,12 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
         // write without what lives there, so its flush is not insisted on.
         SyncFolder(ops, folder.path);
         noted = true;
+    }
+    if (holders.valid() && !(result.holders = holders.get()).empty()) {
+        if (noted) withdraw();
+        result.backup.clear();
+        result.outcome = WriteOutcome::HeldOpen;
+        return result;
     }
     // This write's note, or none where none could be made over bytes that
     // were not torn, takes the place of those of earlier writes.

@@ -44,15 +44,17 @@ struct SaveWriteResult {
 // keeping a backup of what it held (see KeepBackup) and noting the write as
 // under way (see NoteWriteUnderWay). In order, each step ending the write
 // with nothing written when it refuses:
-//   1. another process that has the save open: HeldOpen (refuseWhenHeldOpen);
-//   2. the lock against other Quorvanes writing it, waited for up to
+//   1. the lock against other Quorvanes writing it, waited for up to
 //      lockWait: Locked;
-//   3. the save compared with options.expected: ChangedOnDisk;
-//   4. the backup and the note, with one flush of their folder:
+//   2. the save compared with options.expected: ChangedOnDisk;
+//   3. the backup and the note, with one flush of their folder:
 //      BackupImpossible. Bytes an earlier write of the save left torn (by
 //      the note of that write, through whichever name of the save) are kept
 //      as a backup marked torn;
-//   5. the save compared once more with what step 3 read, right before the
+//   4. another process that has the save open, looked for from the start:
+//      HeldOpen (refuseWhenHeldOpen), the note and a backup made for this
+//      write taken back;
+//   5. the save compared once more with what step 2 read, right before the
 //      bytes go in: ChangedOnDisk;
 //   6. the bytes written and flushed: Written, or Failed with the old bytes
 //      put back, or LeftUnfinished when they could not be; then the note
