@@ -58,6 +58,10 @@ void PrintSummary(const MedianCollector& times, const std::optional<StartCompari
                   "BM_LoadAndShowSave", "BM_PlainQtLoad", 2.0);
     PrintTimedRow(times, "safe save write with its backup / raw write + flush + rename", "BM_WriteSave",
                   "BM_RawWriteAndRename", 1.5);
+    PrintTimedRow(times,
+                  "safe save write with its backup / old bytes copied and flushed with their folder, new ones written "
+                  "in place and flushed",
+                  "BM_WriteSave", "BM_CopyThenWriteInPlace", 1.2);
     PrintTimedRow(times, "quorvane-save export of a 32 KiB save / cat of the same file, whole processes", "BM_CliExport",
                   "BM_CatSave", 3.0);
     PrintTimedRow(times, "quorvane-save set of a 32 KiB save / cat of the same file, whole processes", "BM_CliSet",

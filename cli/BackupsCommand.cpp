@@ -1,31 +1,12 @@
 // quorvane-save backups: the backups a write kept of a save, newest first,
-// each with whether the game would take it.
+// each with what it holds and whether the game takes it.
 #include <iostream>
 
+#include "cli/BackupContents.h"
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
-#include "file/Backups.h"
-#include "save/LoadCheck.h"
-#include "save/SaveLayout.h"
-#include "save/SaveFindings.h"
 
 namespace cli {
-
-namespace {
-
-// What the game would make of a backup's bytes, in a few words.
-std::string VerdictOf(const std::optional<std::vector<uint8_t>>& bytes) {
-    if (!bytes) return "cannot be read";
-    if (!save::TakesImage(save::CheckLoad(file::FileReadStatus::Ok, *bytes).verdict)) return "no save of these games";
-    const std::vector<save::Finding> findings = save::FindingsOf(*bytes, save::EditionOf(*bytes));
-    if (save::GameAcceptsAsIs(findings)) return "the game takes it as it is";
-    std::string where;
-    for (const save::Finding& f : findings)
-        if (!save::IsInformation(f.kind)) where += (where.empty() ? "" : ", ") + f.where;
-    return "the game would reject or undo: " + where;
-}
-
-}  // namespace
 
 int RunBackups(const std::string& savePath) {
     const file::BackupList list = file::ListBackups(savePath);
@@ -35,11 +16,15 @@ int RunBackups(const std::string& savePath) {
         return 0;
     }
     // The list is what the command answers, so it goes to standard output:
-    // the number restore takes, the name, the size and the verdict.
+    // the number and the name restore takes, whether the game takes the
+    // backup, and under it what it holds.
     for (size_t i = 0; i < list.backups.size(); ++i) {
         const file::Backup& b = list.backups[i];
-        std::cout << (i + 1) << "  " << b.name << "  " << b.size << " bytes  "
-                  << VerdictOf(file::ReadBackup(b, save::kMaxSaveSize)) << '\n';
+        const BackupContents contents = ContentsOf(b);
+        const std::string number = std::to_string(i + 1);
+        std::cout << number << "  " << b.name << "  "
+                  << (contents.refusal.empty() ? "the game takes it" : contents.refusal) << '\n';
+        if (!contents.summary.empty()) std::cout << std::string(number.size() + 2, ' ') << contents.summary << '\n';
     }
     return 0;
 }

@@ -159,15 +159,20 @@ int RunCommandLine(int argc, char** argv) {
     diff->add_option("OTHER", other, "Another save, or a backup of SAVE");
 
     CLI::App* backups = SaveCommand(app, "backups",
-                                    "Lists the backups kept of SAVE, newest first: their number, name, size and whether "
-                                    "the game would take them",
+                                    "Lists the backups kept of SAVE, newest first: their number and name, whether the game "
+                                    "takes them, and what they hold (trainer, play time, party)",
                                     "quorvane-save backups red.sav", savePath);
-    std::optional<std::string> which;
+    std::optional<std::string> which, beforeTime;
     CLI::App* restore = SaveCommand(app, "restore",
-                                    "Writes a backup back into SAVE: the newest, or WHICH (its number or name as backups "
-                                    "lists it); what SAVE held is backed up first",
-                                    "quorvane-save restore red.sav 2", savePath);
-    restore->add_option("WHICH", which, "The backup's number (1 the newest) or name");
+                                    "Writes a backup back into SAVE: the newest the game takes (saying which it skipped and "
+                                    "why), the newest before TIME, or WHICH; what SAVE held is backed up first",
+                                    "quorvane-save restore red.sav --before 2025-03-14T09:00", savePath);
+    CLI::Option* whichOption =
+        restore->add_option("WHICH", which, "The backup's number as backups lists it now (1 the newest), or its name");
+    restore->add_option("--before", beforeTime, "The newest backup the game takes made before TIME (UTC, as backups are "
+                                                "named: 2025-03-14T09:26, 2025-03-14 or a backup's name)")
+        ->option_text("TIME")
+        ->excludes(whichOption);
 
     try {
         app.parse(argc, argv);
@@ -190,7 +195,7 @@ int RunCommandLine(int argc, char** argv) {
     if (*move) return RunMove(savePath, from, to, options);
     if (*memberExport) return RunMemberExport(savePath, slot, filePath, options);
     if (*backups) return RunBackups(savePath);
-    if (*restore) return RunRestore(savePath, which, options);
+    if (*restore) return RunRestore(savePath, which, beforeTime, options);
     if (*list) return RunList(what, options);
     if (*diff) return RunDiff(savePath, other, options);
     return RunMemberImport(savePath, slot, filePath, options);

@@ -27,6 +27,8 @@ int RunMemberImport(const std::string& savePath, const std::string& slot, const 
 int RunList(const std::string& what, const SaveOptions& options);
 int RunDiff(const std::string& savePath, const std::optional<std::string>& other, const SaveOptions& options);
 int RunBackups(const std::string& savePath);
-int RunRestore(const std::string& savePath, const std::optional<std::string>& which, const SaveOptions& options);
+// which: a backup's number or name; else the newest the game takes, made before beforeTime when given.
+int RunRestore(const std::string& savePath, const std::optional<std::string>& which,
+               const std::optional<std::string>& beforeTime, const SaveOptions& options);
 
 }  // namespace cli

@@ -1,59 +1,98 @@
 // quorvane-save restore: a backup written back into its save through the
 // same write as every edit, which keeps a backup of what it replaces.
 #include <iostream>
+#include <regex>
 
+#include "cli/BackupContents.h"
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/SaveFile.h"
-#include "file/Backups.h"
-#include "file/BoundedFileRead.h"
-#include "file/SaveWrite.h"
-#include "save/LoadCheck.h"
+#include "save/SaveDocument.h"
 #include "save/SaveLayout.h"
 
 namespace cli {
 
 namespace {
 
-// WHICH: the number `backups` shows (1 the newest) or a backup's name.
-const file::Backup& Chosen(const file::BackupList& list, const std::string& savePath,
-                           const std::optional<std::string>& which) {
-    const std::string allowed = "1 to " + std::to_string(list.backups.size()) + " or a name quorvane-save backups " +
-                                savePath + " lists";
-    if (list.backups.empty()) throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)"};
-    if (!which) return list.backups.front();
+const char* const kTimeForms = "a time in UTC as the backups are named, such as 2025-03-14T09:26, 2025-03-14 or a "
+                               "backup's name";
+
+// TIME of --before: a date, with a time of day down to the microsecond as
+// far as it goes, in UTC as backups are named; a backup's name gives its time.
+std::optional<file::BackupTime> TimeOf(const std::string& text) {
+    using namespace std::chrono;
+    static const std::regex kForm(
+        R"(^(\d{4})-(\d{2})-(\d{2})(?:[T ](\d{2})[:-](\d{2})(?:[:-](\d{2})(?:\.(\d{1,6}))?)?)?Z?(?:-torn)?(?:\.sav)?$)");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, kForm)) return std::nullopt;
+    const auto number = [&](size_t i) { return parts[i].matched ? std::stoi(parts[i].str()) : 0; };
+    const year_month_day date{year(number(1)), month(unsigned(number(2))), day(unsigned(number(3)))};
+    if (!date.ok() || number(4) > 23 || number(5) > 59 || number(6) > 59) return std::nullopt;
+    std::string fraction = parts[7].matched ? parts[7].str() : "";
+    fraction.resize(6, '0');
+    return sys_days(date) + hours(number(4)) + minutes(number(5)) + seconds(number(6)) + microseconds(std::stoi(fraction));
+}
+
+// WHICH: the number `backups` shows now (1 the newest) or a backup's name,
+// with or without ".sav".
+const file::Backup& Named(const file::BackupList& list, const std::string& savePath, const std::string& which) {
     for (const file::Backup& b : list.backups)
-        if (b.name == *which) return b;
-    const bool number = !which->empty() && which->find_first_not_of("0123456789") == std::string::npos;
-    if (number && which->size() <= 3) {
-        const size_t n = std::stoul(*which);
+        if (b.name == which || b.name == which + ".sav") return b;
+    const bool number = !which.empty() && which.find_first_not_of("0123456789") == std::string::npos;
+    if (number && which.size() <= 3) {
+        const size_t n = std::stoul(which);
         if (n >= 1 && n <= list.backups.size()) return list.backups[n - 1];
     }
-    throw BadInput{"WHICH", *which, allowed};
+    throw BadInput{"WHICH", which,
+                  "1 to " + std::to_string(list.backups.size()) + " or a name quorvane-save backups " + savePath +
+                      " lists"};
+}
+
+// The newest backup the game takes, made before before when given; each
+// newer one passed over is named, with why.
+const file::Backup& NewestTaken(const file::BackupList& list, const std::string& savePath,
+                                const std::optional<file::BackupTime>& before, const std::string& beforeText) {
+    size_t looked = 0;
+    for (const file::Backup& b : list.backups) {
+        if (before && b.time >= *before) continue;
+        ++looked;
+        const BackupContents contents = ContentsOf(b);
+        if (contents.refusal.empty()) return b;
+        std::cerr << "quorvane-save: skipped " << b.name << ": " << contents.refusal << '\n';
+    }
+    const std::string count = std::to_string(looked) + " backup" + (looked == 1 ? "" : "s");
+    if (before && looked == 0)
+        throw BadInput{"--before", beforeText, "a time after the oldest backup, " + list.backups.back().name};
+    if (before)
+        throw BadInput{"--before", beforeText,
+                      "a time after a backup the game takes (of the " + count + " made before it, none is)"};
+    throw BadInput{"SAVE", savePath,
+                  "a save with a backup the game takes (of its " + count + ", none is; quorvane-save restore " +
+                      savePath + " WHICH restores one all the same)"};
 }
 
 }  // namespace
 
-int RunRestore(const std::string& savePath, const std::optional<std::string>& which, const SaveOptions& options) {
+int RunRestore(const std::string& savePath, const std::optional<std::string>& which,
+               const std::optional<std::string>& beforeText, const SaveOptions& options) {
+    std::optional<file::BackupTime> before;
+    if (beforeText && !(before = TimeOf(*beforeText))) throw BadInput{"--before", *beforeText, kTimeForms};
     const file::BackupList list = file::ListBackups(savePath);
     if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
-    const file::Backup& backup = Chosen(list, savePath, which);
+    if (list.backups.empty()) throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)"};
+    const file::Backup& backup =
+        which ? Named(list, savePath, *which) : NewestTaken(list, savePath, before, beforeText.value_or(""));
     const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMaxSaveSize);
     if (!bytes) throw BadInput{"WHICH", backup.name, "a backup that can be read whole"};
-    if (!save::TakesImage(save::CheckLoad(file::FileReadStatus::Ok, *bytes).verdict))
+    const std::string holds = ContentsOf(backup).summary;
+    save::SaveDocument document;
+    const save::WriteResult written =
+        document.RestoreBackup(savePath, *bytes, {.keepBackup = options.keepBackup, .force = options.force});
+    if (written.refusal == save::WriteRefusal::BackupIsNoSave)
         throw BadInput{"WHICH", backup.name, "a backup that holds a save of these games"};
-
-    // What the save holds now is what the write may replace: the game
-    // writing it meanwhile is not overwritten.
-    file::SaveWriteOptions write;
-    write.keepBackup = options.keepBackup;
-    write.refuseWhenHeldOpen = !options.force;
-    const file::FileReadResult now = file::ReadBoundedFile(savePath, 0, save::kMaxSaveSize * 2);
-    if (now.status == file::FileReadStatus::Ok) write.expected = file::FileContent{true, now.bytes};
-    const file::SaveWriteResult written = file::WriteSave(savePath, *bytes, write);
-    RefuseUnwritten(savePath, written);
-    std::cerr << "quorvane-save: restored " << backup.name << " into " << savePath
-              << (written.backup.empty() ? "" : " (before: " + written.backup + ")") << '\n';
+    RefuseUnwritten(savePath, written.disk);
+    std::cerr << "quorvane-save: restored " << backup.name << " (" << holds << ") into " << savePath
+              << (written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")") << '\n';
     return 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include "cli/BadInput.h"
 #include "cli/FileDescription.h"
+#include "file/WriteNote.h"
 
 namespace cli {
 
@@ -14,6 +15,13 @@ namespace {
 std::string Why(const std::optional<file::FileError>& error) {
     if (!error) return "";
     return " (" + error->path + ": " + std::strerror(error->error) + ")";
+}
+
+// A backup's name as `backups` lists it, also while the note of a write holds it.
+std::string ListedName(const std::string& backupPath) {
+    const std::string name = backupPath.substr(backupPath.rfind('/') + 1);
+    const std::optional<file::WriteNote> note = file::NoteOfName(name);
+    return note ? file::BackupNameOf(*note) : name;
 }
 
 std::string HoldersOf(const std::vector<file::FileHolder>& holders) {
@@ -63,7 +71,7 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
     if (const auto& unfinished = save.document.LastWriteUnfinished()) {
         std::cerr << "quorvane-save: warning: the last write of " << path << " did not finish; the save may be torn";
         if (!unfinished->backup.empty())
-            std::cerr << "; the bytes from before it are in " << unfinished->backup
+            std::cerr << "; the bytes from before it are kept as the backup " << unfinished->backupName
                       << "; quorvane-save restore " << path << " puts them back";
         std::cerr << '\n';
     }
@@ -95,8 +103,9 @@ void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& resul
             throw std::runtime_error("the write of " + path + " did not finish" + Why(result.error) +
                                      ": the save may be torn" +
                                      (result.backup.empty() ? std::string()
-                                                            : "; its bytes from before are in " + result.backup +
-                                                                  "; quorvane-save restore " + path + " puts them back"));
+                                                            : "; its bytes from before are kept as the backup " +
+                                                                  ListedName(result.backup) + "; quorvane-save restore " +
+                                                                  path + " puts them back"));
     }
 }
 

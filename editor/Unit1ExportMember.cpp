@@ -2,7 +2,7 @@
 #include "editor/Messages.h"
 #include "editor/Unit1.h"
 #include "member/PkmFileName.h"
-#include "ui/BusyCursor.h"
+#include "ui/BusyWork.h"
 
 void TForm1::Button4Click(TObject*) {
     SavePKMN->SetInitialDir(programDir.get());

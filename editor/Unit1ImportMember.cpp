@@ -2,7 +2,7 @@
 #include "editor/Messages.h"
 #include "editor/Unit1.h"
 #include "member/MemberImport.h"
-#include "ui/BusyCursor.h"
+#include "ui/BusyWork.h"
 
 void TForm1::Button3Click(TObject*) {
     OpenPKMN->SetInitialDir(programDir.get());

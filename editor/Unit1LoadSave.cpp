@@ -6,7 +6,7 @@
 #include "editor/Messages.h"
 #include "editor/ReferenceMaps.h"
 #include "editor/Unit1.h"
-#include "ui/BusyCursor.h"
+#include "ui/BusyWork.h"
 
 void TForm1::Button1Click(TObject*) {
     OpenSAV->SetInitialDir(programDir.get());

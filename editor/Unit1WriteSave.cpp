@@ -1,7 +1,7 @@
 // "Ulozit SAV": commit the member shown, write the save back with the party stamped.
 #include "editor/Messages.h"
 #include "editor/Unit1.h"
-#include "ui/BusyCursor.h"
+#include "ui/BusyWork.h"
 
 void TForm1::Button2Click(TObject*) {
     if (CommitMember(SelectedMember())) return;

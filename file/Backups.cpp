@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
+#include <sys/stat.h>
 #include <system_error>
 
 #include "file/BackupFolder.h"
 #include "file/BoundedFileRead.h"
 #include "file/FlushedFile.h"
+#include "file/SaveFolders.h"
+#include "file/WriteUnderWay.h"
 
 namespace file {
 
@@ -14,15 +18,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The backups in folder, oldest first: their names sort as their times.
-// Only regular files named as backups count; the file naming the save, the
-// note of a write under way and a temporary a kill left are none.
+// Larger than any save; a larger file at the save's path is none, and no
+// note is looked for by its bytes.
+constexpr size_t kLargestSaveLookedAt = 1 << 20;
+
+// The backups in folder under their own names, oldest first: their names
+// sort as their times. Only regular files named as backups count; the file
+// naming the save, a note of a write under way and a temporary a kill left
+// are none.
 std::vector<std::string> BackupNamesIn(const std::string& folder, std::error_code& error) {
     std::vector<std::string> names;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         std::error_code typeError;
-        if (TimeOfBackupName(name) && entry->symlink_status(typeError).type() == fs::file_type::regular)
+        if (PartsOfBackupName(name) && entry->symlink_status(typeError).type() == fs::file_type::regular)
             names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -37,29 +46,60 @@ void RemovePartialBackups(FileOps& ops, const std::string& folder) {
         const std::string name = entry->path().filename().string();
         // ".NAME.partial": the backup's name lies between the dots.
         const std::string inner = name.size() > 2 ? name.substr(1, name.rfind('.') - 1) : "";
-        if (TimeOfBackupName(inner) && PartialNameOf(inner) == name) ops.Unlink(entry->path().c_str());
+        if (PartsOfBackupName(inner) && PartialNameOf(inner) == name) ops.Unlink(entry->path().c_str());
     }
+}
+
+// Every backup in folder, those a note of a write has taken too.
+std::optional<FileError> AddBackupsIn(const std::string& folder, std::vector<Backup>& backups) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code typeError;
+        if (entry->symlink_status(typeError).type() != fs::file_type::regular) continue;
+        Backup backup{name, entry->path().string(), {}, 0, false};
+        if (const auto parts = PartsOfBackupName(name)) {
+            backup.time = parts->time;
+            backup.torn = parts->torn;
+        } else if (const auto note = NoteOfName(name); note && note->withBackup) {
+            backup.name = BackupNameOf(*note);
+            backup.time = note->time;
+            backup.torn = note->beforeTorn;
+        } else {
+            continue;
+        }
+        std::error_code sizeError;
+        backup.size = fs::file_size(backup.path, sizeError);
+        if (!sizeError) backups.push_back(std::move(backup));
+    }
+    if (error && error != std::errc::no_such_file_or_directory) return FileError{folder, error.value()};
+    return std::nullopt;
 }
 
 }  // namespace
 
 BackupList ListBackups(const std::string& savePath) {
     BackupList list;
-    const std::string folder = BackupFolderFor(ResolvedSavePath(savePath));
-    if (folder.empty()) return list;
-    std::error_code error;
-    std::vector<std::string> names = BackupNamesIn(folder, error);
-    if (error == std::errc::no_such_file_or_directory) return list;
-    if (error) {
-        list.error = FileError{folder, error.value()};
-        return list;
+    const std::string resolved = ResolvedSavePath(savePath);
+    if (resolved.empty()) return list;
+    std::optional<FileIdentity> identity;
+    struct stat info;
+    if (::stat(resolved.c_str(), &info) == 0) identity = IdentityOf(info);
+    std::vector<std::string> folders = FoldersOfSave(resolved, identity);
+    // A save whose last write was cut off while its card was mounted elsewhere.
+    if (identity) {
+        const FileReadResult read = ReadBoundedFile(resolved, 0, kLargestSaveLookedAt);
+        if (read.status == FileReadStatus::Ok)
+            for (const FoundNote& note : NotesOfSave(*identity, read.bytes))
+                if (std::find(folders.begin(), folders.end(), note.folder) == folders.end()) folders.push_back(note.folder);
     }
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        Backup backup{*name, folder + "/" + *name, *TimeOfBackupName(*name), 0};
-        std::error_code sizeError;
-        backup.size = fs::file_size(backup.path, sizeError);
-        if (!sizeError) list.backups.push_back(std::move(backup));
-    }
+    for (const std::string& folder : folders)
+        if (auto error = AddBackupsIn(folder, list.backups)) {
+            list.error = error;
+            return list;
+        }
+    std::sort(list.backups.begin(), list.backups.end(),
+              [](const Backup& a, const Backup& b) { return a.time != b.time ? a.time > b.time : a.path > b.path; });
     return list;
 }
 
@@ -69,29 +109,45 @@ std::optional<std::vector<uint8_t>> ReadBackup(const Backup& backup, size_t maxS
     return std::move(read.bytes);
 }
 
-BackupKept KeepBackup(FileOps& ops, const std::string& folder, std::span<const uint8_t> bytes, BackupTime now) {
+BackupKept KeepBackup(FileOps& ops, const std::string& folder, std::span<const uint8_t> bytes, BackupTime now,
+                      bool torn) {
     RemovePartialBackups(ops, folder);
     std::error_code listError;
     const std::vector<std::string> names = BackupNamesIn(folder, listError);
-    if (listError) return {"", false, FileError{folder, listError.value()}};
+    if (listError) return {"", now, false, FileError{folder, listError.value()}};
     BackupTime time = now;
     if (!names.empty()) {
         const std::string& newest = names.back();
+        const BackupNameParts parts = *PartsOfBackupName(newest);
         const FileReadResult held = ReadBoundedFile(folder + "/" + newest, bytes.size(), bytes.size());
-        if (held.status == FileReadStatus::Ok && std::equal(held.bytes.begin(), held.bytes.end(), bytes.begin()))
-            return {newest, false, std::nullopt};
-        time = std::max(now, *TimeOfBackupName(newest) + std::chrono::microseconds(1));
+        if (parts.torn == torn && held.status == FileReadStatus::Ok &&
+            std::equal(held.bytes.begin(), held.bytes.end(), bytes.begin()))
+            return {newest, parts.time, false, std::nullopt};
+        time = std::max(now, parts.time + std::chrono::microseconds(1));
     }
-    const std::string name = BackupNameOf(time);
-    if (auto error = PutFlushedFile(ops, folder, name, bytes)) return {"", false, error};
-    return {name, true, std::nullopt};
+    const std::string name = BackupNameOf(time, torn);
+    if (auto error = PutFlushedFile(ops, folder, name, bytes)) return {"", time, false, error};
+    return {name, time, true, std::nullopt};
 }
 
 void PruneBackups(FileOps& ops, const std::string& folder) {
     std::error_code error;
     const std::vector<std::string> names = BackupNamesIn(folder, error);
     if (error || names.size() <= kBackupsKept) return;
-    for (size_t i = 0; i < names.size() - kBackupsKept; ++i) ops.Unlink((folder + "/" + names[i]).c_str());
+    // Oldest first: the torn ones, and the newest whole one before each.
+    std::set<size_t> kept;
+    for (size_t i = names.size() - kBackupsKept; i < names.size(); ++i) kept.insert(i);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (!PartsOfBackupName(names[i])->torn) continue;
+        kept.insert(i);
+        for (size_t before = i; before-- > 0;)
+            if (!PartsOfBackupName(names[before])->torn) {
+                kept.insert(before);
+                break;
+            }
+    }
+    for (size_t i = 0; i < names.size(); ++i)
+        if (!kept.count(i)) ops.Unlink((folder + "/" + names[i]).c_str());
 }
 
 }  // namespace file

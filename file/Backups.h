@@ -12,24 +12,28 @@
 
 namespace file {
 
-// How many backups of each save are kept: the newest ones.
+// How many backups of each save are kept: the newest ones, and besides them
+// every backup of torn bytes with the backup made before it, which holds
+// the save from before the write that tore it.
 inline constexpr size_t kBackupsKept = 20;
 
 // One backup of a save: the bytes the save held just before a write.
 struct Backup {
     std::string name;  // "2025-03-14T09-26-53.123456Z.sav", the time it was made
-    std::string path;  // its full path
+    std::string path;  // its full path; while its write is under way, or was cut off, the note's
     BackupTime time;
-    uint64_t size = 0;  // in bytes
+    uint64_t size = 0;   // in bytes
+    bool torn = false;  // the bytes a write that never finished left in the save
 };
 
 struct BackupList {
     std::vector<Backup> backups;     // newest first
-    std::optional<FileError> error;  // the save's folder is there but cannot be read
+    std::optional<FileError> error;  // a folder of the save is there but cannot be read
 };
 
-// The backups of the save at path (which may be gone since); none when no
-// write of it has kept one.
+// The backups of the save at path (which may be gone since), whichever of
+// its names a write went through (see SaveFolders.h, WriteUnderWay.h);
+// none when no write of it has kept one.
 BackupList ListBackups(const std::string& savePath);
 
 // A backup's bytes; nullopt when it is gone, unreadable or larger than maxSize.
@@ -37,19 +41,21 @@ std::optional<std::vector<uint8_t>> ReadBackup(const Backup& backup, size_t maxS
 
 struct BackupKept {
     std::string name;  // the backup that holds the bytes
+    BackupTime time;
     bool added = false;
     std::optional<FileError> error;  // no backup holds them
 };
 
-// Makes sure the newest backup in a save's folder holds bytes: the newest
-// one already may, else a new one is made, flushed, and named by now, or by
-// just after the newest backup's time when the clock shows an earlier one,
-// so that names keep the order the backups were made in. The new name
-// reaches the disk with the folder's next flush.
-BackupKept KeepBackup(FileOps& ops, const std::string& folder, std::span<const uint8_t> bytes, BackupTime now);
+// Makes sure the newest backup in a save's folder holds bytes, marked torn
+// or not: the newest one already may, else a new one is made, flushed, and
+// named by now, or by just after the newest backup's time when the clock
+// shows an earlier one, so that names keep the order the backups were made
+// in. The new name reaches the disk with the folder's next flush.
+BackupKept KeepBackup(FileOps& ops, const std::string& folder, std::span<const uint8_t> bytes, BackupTime now,
+                      bool torn = false);
 
-// Removes all but the kBackupsKept newest backups in a save's folder; one
-// that cannot be removed stays, harming nothing.
+// Removes the backups in a save's folder that are kept no longer (see
+// kBackupsKept); one that cannot be removed stays, harming nothing.
 void PruneBackups(FileOps& ops, const std::string& folder);
 
 }  // namespace file

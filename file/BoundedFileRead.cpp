@@ -21,6 +21,7 @@ FileReadResult ReadBoundedFile(const std::string& path, size_t minSize, size_t m
         ops.Close(fd);
         return result;
     }
+    result.identity = IdentityOf(info);
     const auto size = static_cast<uintmax_t>(info.st_size);
     if (size < minSize || size > maxSize) {
         ops.Close(fd);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "file/FileIdentity.h"
+
 namespace file {
 
 // Reads a whole regular file whose size must lie in [minSize, maxSize].
@@ -18,6 +20,7 @@ enum class FileReadStatus {
 struct FileReadResult {
     FileReadStatus status = FileReadStatus::CannotRead;
     std::vector<uint8_t> bytes;
+    FileIdentity identity;  // the file read, when it could be looked at
 };
 
 FileReadResult ReadBoundedFile(const std::string& path, size_t minSize, size_t maxSize);

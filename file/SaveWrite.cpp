@@ -1,13 +1,16 @@
 #include "file/SaveWrite.h"
 
 #include <cerrno>
+#include <future>
 #include <sys/stat.h>
 
 #include "file/BackupFolder.h"
 #include "file/Backups.h"
+#include "file/ContentDigest.h"
 #include "file/FolderSync.h"
 #include "file/InPlaceBytes.h"
 #include "file/NewFile.h"
+#include "file/SaveFolders.h"
 #include "file/WholeBytes.h"
 #include "file/WriteTarget.h"
 #include "file/WriteUnderWay.h"
@@ -23,23 +26,28 @@
 // made in the save's folder.
 //
 // Writing in place is not atomic: the kernel may stop a write at any page.
-// So before the save is touched, its old bytes are kept as a backup, and a
-// note that the write is under way is put beside the backups, both flushed:
+// So before the save is touched, its old bytes are kept as a backup, and
+// that backup is renamed to the note that the write is under way (see
+// WriteNote.h), both on disk with one flush of their folder:
 //
 //   step                                      a kill or power cut here leaves
 //   look at the save, open it, look for       the save as it was
-//   holders, lock it, read it, compare
+//   holders, lock it, read it, compare, look
+//   for the note of its last write
 //   make the backup folder, keep the backup,  the save as it was, perhaps a
-//   note the write, flush the folder          temporary beside the backups
+//   rename it to the note, flush the folder   temporary beside the backups
 //   read the save once more, compare          the save as it was, and the note
 //   write it in place, shorten it, flush it   the save old, new or a mix of
-//   (or put the old bytes back)               both, the note, and the backup
-//                                             of the old bytes
-//   remove the note, prune the backups,       the save new, or old again,
-//   unlock                                    perhaps the note
+//   (or put the old bytes back)               both, and the note, which is
+//                                             the backup of the old bytes
+//   give the backup its name back, prune      the save new, or old again,
+//   the backups, unlock                       perhaps the note
 //
 // The next load of the save finds a note left behind (LastWriteUnfinished)
-// and says so; the newest backup holds the bytes from before.
+// and says so, whichever name of the save it goes through; the note holds
+// the bytes from before. The next write keeps the torn bytes as a backup of
+// their own, marked torn, and its note says so, so that the warning stays
+// until a write finishes.
 
 namespace file {
 
@@ -78,13 +86,13 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
                               const SaveWriteOptions& options) {
     SaveWriteResult result;
     const int fd = target.file.Fd();
-    if (options.refuseWhenHeldOpen) {
-        result.holders = OtherProcessesHolding(target.info.st_dev, target.info.st_ino);
-        if (!result.holders.empty()) {
-            result.outcome = WriteOutcome::HeldOpen;
-            return result;
-        }
-    }
+    // Looking through /proc for another program that holds the save takes
+    // the processor a millisecond and more where many programs run: it runs
+    // while the backup goes to disk, and the save is not touched before it
+    // has answered.
+    std::future<std::vector<FileHolder>> holders;
+    if (options.refuseWhenHeldOpen)
+        holders = std::async(std::launch::async, OtherProcessesHolding, target.info.st_dev, target.info.st_ino);
     switch (LockForWrite(ops, fd, options.lockWait)) {
         case LockResult::Taken: break;
         case LockResult::Busy: return Ended(WriteOutcome::Locked);
@@ -97,49 +105,102 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
     if (!ReadAsItIs(ops, fd, old)) return Ended(std::move(result), WriteOutcome::Failed, FileError{target.path, errno});
     if (options.expected && *options.expected != FileContent{true, old}) return Changed({true, std::move(old)});
 
-    const std::string folder = BackupFolderFor(target.path);
+    // The last write of the save, through whichever of its names, may have
+    // left it torn: then its bytes are kept as torn, and this write's note
+    // carries the warning on until a write finishes.
+    const FileIdentity identity = IdentityOf(target.info);
+    const std::vector<FoundNote> earlier = NotesOfSave(identity, old);
+    const bool torn = !earlier.empty() && StateOf(earlier.front().note, old) == WrittenState::Torn;
+    const WriteFolder folder = FolderForWrite(target.path, identity, earlier.empty() ? "" : earlier.front().folder);
+    WriteNote note{Now(), torn, options.keepBackup, identity, DigestOf(old), DigestOf(bytes)};
+    // The note of the last write may hold these very bytes already, where
+    // that write never reached the save or put them back: this write's
+    // note takes it over, and they are not kept twice.
+    const bool takeOver = options.keepBackup && !earlier.empty() && earlier.front().folder == folder.path &&
+                          earlier.front().note.withBackup && earlier.front().note.beforeTorn == torn &&
+                          earlier.front().note.before.size == note.before.size &&
+                          earlier.front().note.before.hash == note.before.hash;
     bool noted = false;
+    bool backupAdded = false;
+    // Takes the note back where nothing is written: the note taken over is
+    // the earlier write's again, a backup made for this write goes.
+    const auto withdraw = [&] {
+        if (takeOver) {
+            ops.Rename((folder.path + "/" + NoteNameOf(note)).c_str(), earlier.front().Path().c_str());
+            return;
+        }
+        EndWriteUnderWay(ops, folder.path, note);
+        if (backupAdded) ops.Unlink((folder.path + "/" + BackupNameOf(note)).c_str());
+    };
     if (options.keepBackup) {
-        if (folder.empty()) return Ended(std::move(result), WriteOutcome::BackupImpossible, FileError{"$HOME", ENOENT});
-        if (auto error = MakeBackupFolder(ops, folder, target.path))
-            return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
-        const BackupKept kept = KeepBackup(ops, folder, old, Now());
-        if (kept.error) return Ended(std::move(result), WriteOutcome::BackupImpossible, *kept.error);
-        result.backup = folder + "/" + kept.name;
-        if (auto error = NoteWriteUnderWay(ops, folder, bytes, old, kept.name))
-            return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
-        if (auto error = SyncFolder(ops, folder)) {
-            ClearWriteUnderWay(ops, folder);
+        if (folder.path.empty()) return Ended(std::move(result), WriteOutcome::BackupImpossible, FileError{"$HOME", ENOENT});
+        if (folder.ownName)
+            if (auto error = MakeBackupFolder(ops, folder.path, target.path))
+                return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
+        if (takeOver) {
+            note.time = earlier.front().note.time;
+            if (auto error = TakeOverWriteUnderWay(ops, earlier.front(), note))
+                return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
+        } else {
+            const BackupKept kept = KeepBackup(ops, folder.path, old, note.time, torn);
+            if (kept.error) return Ended(std::move(result), WriteOutcome::BackupImpossible, *kept.error);
+            note.time = kept.time;
+            backupAdded = kept.added;
+            if (auto error = NoteWriteUnderWay(ops, folder.path, note))
+                return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
+        }
+        result.backup = folder.path + "/" + BackupNameOf(note);
+        if (auto error = SyncFolder(ops, folder.path)) {
+            if (takeOver) withdraw();
+            else EndWriteUnderWay(ops, folder.path, note);
             return Ended(std::move(result), WriteOutcome::BackupImpossible, *error);
         }
         noted = true;
-    } else if (!folder.empty() && !MakeBackupFolder(ops, folder, target.path) &&
-               !NoteWriteUnderWay(ops, folder, bytes, old, "")) {
+    } else if (!folder.path.empty() && !(folder.ownName && MakeBackupFolder(ops, folder.path, target.path)) &&
+               !NoteWriteUnderWay(ops, folder.path, note)) {
         // Without a backup the note is still worth having where it can be
         // made: a load after a kill still hears of it. The user chose to
         // write without what lives there, so its flush is not insisted on.
-        SyncFolder(ops, folder);
+        SyncFolder(ops, folder.path);
         noted = true;
     }
+    if (holders.valid() && !(result.holders = holders.get()).empty()) {
+        if (noted) withdraw();
+        result.backup.clear();
+        result.outcome = WriteOutcome::HeldOpen;
+        return result;
+    }
+    // This write's note, or none where none could be made over bytes that
+    // were not torn, takes the place of those of earlier writes.
+    if (noted || !torn)
+        for (size_t i = takeOver ? 1 : 0; i < earlier.size(); ++i) EndWriteUnderWay(ops, earlier[i].folder, earlier[i].note);
+    // While the note holds the backup, the backup is found under its name.
+    const auto whereTheBackupIs = [&] {
+        if (options.keepBackup) result.backup = folder.path + "/" + NoteNameOf(note);
+    };
 
     // An emulator takes no lock: it may have written since the read.
     std::vector<uint8_t> now;
     const bool readAgain = ReadAsItIs(ops, fd, now);
     const int readError = errno;
     if (!readAgain || now != old) {
-        if (noted) ClearWriteUnderWay(ops, folder);
+        if (noted) EndWriteUnderWay(ops, folder.path, note);
         if (readAgain) return Changed({true, std::move(now)});
         return Ended(std::move(result), WriteOutcome::Failed, FileError{target.path, readError});
     }
 
     const Replaced replaced = ReplaceBytes(ops, fd, old, bytes);
     const int error = errno;
-    if (replaced == Replaced::LeftChanged)
+    if (replaced == Replaced::LeftChanged) {
+        whereTheBackupIs();
         return Ended(std::move(result), WriteOutcome::LeftUnfinished, FileError{target.path, error});
+    }
     // Still under the lock: the note of another Quorvane's write, made
-    // once this one unlocks, is never the one removed here.
-    if (noted) ClearWriteUnderWay(ops, folder);
-    if (options.keepBackup) PruneBackups(ops, folder);
+    // once this one unlocks, is never the one ended here. Torn bytes put
+    // back keep their warning.
+    if (noted && (replaced == Replaced::Written || !torn)) EndWriteUnderWay(ops, folder.path, note);
+    else if (noted) whereTheBackupIs();
+    if (options.keepBackup) PruneBackups(ops, folder.path);
     if (replaced == Replaced::PutBack)
         return Ended(std::move(result), WriteOutcome::Failed, FileError{target.path, error});
     result.outcome = WriteOutcome::Written;

@@ -32,8 +32,9 @@ struct SaveWriteResult {
     FileContent found;                // ChangedOnDisk: what the save held instead
     std::vector<FileHolder> holders;  // HeldOpen: who has it open
     // The full path of the backup that holds the bytes the write replaced:
-    // made now, or the newest, which held them already. Empty when none was
-    // kept: the save was new, or keepBackup was false.
+    // made now, or the newest, which held them already; the note's, while it
+    // holds them (LeftUnfinished, or torn bytes put back). Empty when none
+    // was kept: the save was new, or keepBackup was false.
     std::string backup;
     std::optional<FileError> error;  // BackupImpossible, Failed, LeftUnfinished: the call that failed
 };
@@ -43,16 +44,22 @@ struct SaveWriteResult {
 // keeping a backup of what it held (see KeepBackup) and noting the write as
 // under way (see NoteWriteUnderWay). In order, each step ending the write
 // with nothing written when it refuses:
-//   1. another process that has the save open: HeldOpen (refuseWhenHeldOpen);
-//   2. the lock against other Quorvanes writing it, waited for up to
+//   1. the lock against other Quorvanes writing it, waited for up to
 //      lockWait: Locked;
-//   3. the save compared with options.expected: ChangedOnDisk;
-//   4. the backup and the note, flushed: BackupImpossible;
-//   5. the save compared once more with what step 3 read, right before the
+//   2. the save compared with options.expected: ChangedOnDisk;
+//   3. the backup and the note, with one flush of their folder:
+//      BackupImpossible. Bytes an earlier write of the save left torn (by
+//      the note of that write, through whichever name of the save) are kept
+//      as a backup marked torn;
+//   4. another process that has the save open, looked for from the start:
+//      HeldOpen (refuseWhenHeldOpen), the note and a backup made for this
+//      write taken back;
+//   5. the save compared once more with what step 2 read, right before the
 //      bytes go in: ChangedOnDisk;
 //   6. the bytes written and flushed: Written, or Failed with the old bytes
 //      put back, or LeftUnfinished when they could not be; then the note
-//      stays for the next load to find (LastWriteUnfinished).
+//      stays for the next load to find (LastWriteUnfinished), as it does
+//      over torn bytes put back.
 // A save that is not there is made anew, with no backup, unless expected
 // says it was there (ChangedOnDisk).
 // All file calls go through CurrentFileOps().

@@ -1,35 +1,20 @@
 #include "file/WriteUnderWay.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <sstream>
+#include <filesystem>
 #include <sys/file.h>
 
-#include "file/BackupFolder.h"
-#include "file/BackupName.h"
-#include "file/BoundedFileRead.h"
+#include "file/Backups.h"
 #include "file/Descriptor.h"
-#include "file/FlushedFile.h"
-#include "file/Fnv1a.h"
+#include "file/SaveFolders.h"
 
 namespace file {
 
 namespace {
 
-// Longer than any note: a size, a hash and a backup name, three times over.
-constexpr size_t kNoteMaxSize = 4096;
-
-std::string SizeAndHashOf(std::span<const uint8_t> bytes) {
-    return std::to_string(bytes.size()) + " " + HexOf(Fnv1a(bytes));
-}
-
-// The value of the line that begins with key and a space; empty when none.
-std::string ValueOf(const std::string& note, const std::string& key) {
-    std::istringstream lines(note);
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with(key + " ")) return line.substr(key.size() + 1);
-    return "";
-}
+namespace fs = std::filesystem;
 
 // Whether another Quorvane is writing the save right now: its note is of a
 // write under way, not of one that never finished.
@@ -39,36 +24,86 @@ bool WriterHoldsTheLock(const std::string& savePath) {
     return save.IsOpen() && ops.Flock(save.Fd(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
+// Whether bytes are what a note says the write found or put in, or a mix of
+// the two: the save the note was made for, reached now as another file.
+bool BytesOfTheNotedSave(const FoundNote& found, std::span<const uint8_t> bytes) {
+    const WriteNote& note = found.note;
+    if (HoldsDigested(bytes, note.before) || HoldsDigested(bytes, note.after)) return true;
+    if (!note.withBackup) return false;
+    const std::optional<std::vector<uint8_t>> before =
+        ReadBackup(Backup{BackupNameOf(note), found.Path(), note.time, note.before.size, note.beforeTorn}, note.before.size);
+    return before && HoldsDigested(*before, note.before) && IsMixOf(bytes, *before, note.after);
+}
+
 }  // namespace
 
-std::optional<FileError> NoteWriteUnderWay(FileOps& ops, const std::string& folder,
-                                           std::span<const uint8_t> newBytes, std::span<const uint8_t> oldBytes,
-                                           const std::string& backupName) {
-    std::string note = "new " + SizeAndHashOf(newBytes) + "\nold " + SizeAndHashOf(oldBytes) + "\n";
-    if (!backupName.empty()) note += "backup " + backupName + "\n";
-    return PutFlushedFile(ops, folder, kWriteUnderWayName, {reinterpret_cast<const uint8_t*>(note.data()), note.size()});
-}
-
-void ClearWriteUnderWay(FileOps& ops, const std::string& folder) {
-    ops.Unlink((folder + "/" + kWriteUnderWayName).c_str());
-}
-
-std::optional<UnfinishedWrite> LastWriteUnfinished(const std::string& savePath, std::span<const uint8_t> bytesOnDisk) {
-    const std::string resolved = ResolvedSavePath(savePath);
-    const std::string folder = BackupFolderFor(resolved);
-    if (folder.empty()) return std::nullopt;
-    const FileReadResult read = ReadBoundedFile(folder + "/" + kWriteUnderWayName, 0, kNoteMaxSize);
-    if (read.status == FileReadStatus::CannotRead || WriterHoldsTheLock(resolved)) return std::nullopt;
-    // A note that says nothing readable still says a write was under way.
-    const std::string note(read.bytes.begin(), read.bytes.end());
-    const std::string now = SizeAndHashOf(bytesOnDisk);
-    if (ValueOf(note, "new") == now) {
-        ClearWriteUnderWay(CurrentFileOps(), folder);
+std::optional<FileError> NoteWriteUnderWay(FileOps& ops, const std::string& folder, const WriteNote& note) {
+    const std::string path = folder + "/" + NoteNameOf(note);
+    if (note.withBackup) {
+        if (ops.Rename((folder + "/" + BackupNameOf(note)).c_str(), path.c_str()) != 0) return FileError{path, errno};
         return std::nullopt;
     }
-    // Only a backup's name leads to a file, never a path the note was made to hold.
-    const std::string backup = ValueOf(note, "backup");
-    return UnfinishedWrite{ValueOf(note, "old") == now, TimeOfBackupName(backup) ? folder + "/" + backup : ""};
+    Descriptor made(ops, ops.Open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!made.IsOpen() || !made.Close()) return FileError{path, errno};
+    return std::nullopt;
+}
+
+std::optional<FileError> TakeOverWriteUnderWay(FileOps& ops, const FoundNote& earlier, const WriteNote& note) {
+    const std::string path = earlier.folder + "/" + NoteNameOf(note);
+    if (ops.Rename(earlier.Path().c_str(), path.c_str()) != 0) return FileError{path, errno};
+    return std::nullopt;
+}
+
+void EndWriteUnderWay(FileOps& ops, const std::string& folder, const WriteNote& note) {
+    const std::string path = folder + "/" + NoteNameOf(note);
+    if (note.withBackup) ops.Rename(path.c_str(), (folder + "/" + BackupNameOf(note)).c_str());
+    else ops.Unlink(path.c_str());
+}
+
+std::vector<FoundNote> NotesOfSave(FileIdentity identity, std::span<const uint8_t> bytesOnDisk) {
+    std::vector<FoundNote> found;
+    for (const std::string& folder : AllSaveFolders()) {
+        std::vector<FoundNote> inFolder;
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+            if (const auto note = NoteOfName(entry->path().filename().string())) inFolder.push_back({folder, *note});
+        // Where a note names another file, whether its folder's save is
+        // still that file is asked once.
+        std::optional<bool> savedFileThere;
+        for (FoundNote& note : inFolder) {
+            bool ours = note.note.identity == identity;
+            if (!ours) {
+                if (!savedFileThere) savedFileThere = FolderIsOf(folder, note.note.identity);
+                ours = !*savedFileThere && BytesOfTheNotedSave(note, bytesOnDisk);
+            }
+            if (ours) found.push_back(std::move(note));
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [](const FoundNote& a, const FoundNote& b) { return a.note.time > b.note.time; });
+    return found;
+}
+
+WrittenState StateOf(const WriteNote& note, std::span<const uint8_t> bytesOnDisk) {
+    if (HoldsDigested(bytesOnDisk, note.after)) return WrittenState::After;
+    if (HoldsDigested(bytesOnDisk, note.before) && !note.beforeTorn) return WrittenState::Before;
+    return WrittenState::Torn;
+}
+
+std::optional<UnfinishedWrite> LastWriteUnfinished(const std::string& savePath, FileIdentity identity,
+                                                   std::span<const uint8_t> bytesOnDisk) {
+    const std::vector<FoundNote> notes = NotesOfSave(identity, bytesOnDisk);
+    if (notes.empty() || WriterHoldsTheLock(savePath)) return std::nullopt;
+    FileOps& ops = CurrentFileOps();
+    // A later write of the save came after the older ones, whatever they left.
+    for (size_t i = 1; i < notes.size(); ++i) EndWriteUnderWay(ops, notes[i].folder, notes[i].note);
+    const FoundNote& newest = notes.front();
+    if (StateOf(newest.note, bytesOnDisk) != WrittenState::Torn) {
+        EndWriteUnderWay(ops, newest.folder, newest.note);
+        return std::nullopt;
+    }
+    if (!newest.note.withBackup) return UnfinishedWrite{};
+    return UnfinishedWrite{newest.Path(), BackupNameOf(newest.note)};
 }
 
 }  // namespace file

@@ -3,47 +3,72 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "file/FileError.h"
 #include "file/FileOps.h"
+#include "file/WriteNote.h"
 
 namespace file {
 
-// The note, in a save's backup folder, that a write of that save is under
-// way: made and flushed before the save is touched, removed once the save
-// holds the new bytes flushed, or its old bytes again. Found by a later
-// load, it tells that the write never finished (a kill, a power cut, or a
-// failure that could not put the old bytes back): the save may hold a mix
-// of old and new bytes. Never beside the save: the save's folder is the
-// emulator's, and a file left there is one the player did not ask for.
-//
-// It holds the size and hash of the bytes the write puts in, of those it
-// replaces, and the name of the backup that holds the latter:
-//   new 32768 0123456789abcdef
-//   old 32768 fedcba9876543210
-//   backup 2025-03-14T09-26-53.123456Z.sav
-inline constexpr const char* kWriteUnderWayName = "write-under-way.txt";
+// The note of a write under way (see WriteNote.h), beside a save's backups
+// and never beside the save: the save's folder is the emulator's, and a
+// file left there is one the player did not ask for.
 
-// Puts the note into folder (made by MakeBackupFolder), flushed; its name
-// reaches the disk with the folder's next flush. backupName is empty when
-// no backup was kept.
-std::optional<FileError> NoteWriteUnderWay(FileOps& ops, const std::string& folder,
-                                           std::span<const uint8_t> newBytes, std::span<const uint8_t> oldBytes,
-                                           const std::string& backupName);
+// Notes the write in folder: the backup of the bytes before, named
+// BackupNameOf(note), takes the note's name; without a backup an empty note
+// is made. Either reaches the disk with the folder's next flush.
+std::optional<FileError> NoteWriteUnderWay(FileOps& ops, const std::string& folder, const WriteNote& note);
 
-// Removes the note. Not flushed: should a power cut bring it back, the save
-// holds what it says the write put in, and the next load removes it again.
-void ClearWriteUnderWay(FileOps& ops, const std::string& folder);
+struct FoundNote;
 
-struct UnfinishedWrite {
-    bool saveUntouched = false;  // the save holds the bytes from before that write
-    std::string backup;          // the full path of the backup of those bytes; empty when none was kept
+// Notes the write by the note of an earlier write of the save in the same
+// folder, whose backup holds the bytes this write replaces: renamed to the
+// new note, it is that note and no longer the earlier one at once.
+std::optional<FileError> TakeOverWriteUnderWay(FileOps& ops, const FoundNote& earlier, const WriteNote& note);
+
+// Ends the note: its backup takes its own name again, an empty note goes.
+// Not flushed: should a power cut bring the note back, the save holds what
+// the note says it held before or what the write put in, and the next load
+// ends it again.
+void EndWriteUnderWay(FileOps& ops, const std::string& folder, const WriteNote& note);
+
+struct FoundNote {
+    std::string folder;
+    WriteNote note;
+    std::string Path() const { return folder + "/" + NoteNameOf(note); }
 };
 
-// Whether the last write of the save at path never finished, given the
-// bytes the save holds now. A save that holds exactly what that write put
-// in was written after all: the note goes, and the answer is nullopt. So is
-// it while another Quorvane holds the save's lock: that write is under way.
-std::optional<UnfinishedWrite> LastWriteUnfinished(const std::string& savePath, std::span<const uint8_t> bytesOnDisk);
+// The notes of writes of a save, newest first, found in any save's folder
+// by the file, not by its name: those made for the same file (device and
+// inode, whichever of its names the write went through); and, where the
+// file a note was made for is not where its folder says any more (a memory
+// card mounted elsewhere gets another device and inode), those whose bytes
+// before or after the save holds, or a mix of them.
+std::vector<FoundNote> NotesOfSave(FileIdentity identity, std::span<const uint8_t> bytesOnDisk);
+
+// What a save holds, by the note of its last write.
+enum class WrittenState {
+    Before,  // the bytes from before that write: it never reached the save
+    After,   // the bytes that write put in: it finished
+    Torn,    // anything else, or the bytes before when they were torn already
+};
+WrittenState StateOf(const WriteNote& note, std::span<const uint8_t> bytesOnDisk);
+
+struct UnfinishedWrite {
+    // The full path of the backup of the bytes from before that write, and
+    // its name as the backups are listed; empty when none was kept.
+    std::string backup;
+    std::string backupName;
+};
+
+// Whether the last write of the save (identity, reached at savePath) never
+// finished and may have left it torn, given the bytes it holds now: the
+// state of its newest note. A note of a write that never reached the save,
+// or that finished, ends here (older notes of the same save with it), and
+// the answer is nullopt; so is it while another Quorvane holds the save's
+// lock: that write is under way.
+std::optional<UnfinishedWrite> LastWriteUnfinished(const std::string& savePath, FileIdentity identity,
+                                                   std::span<const uint8_t> bytesOnDisk);
 
 }  // namespace file

@@ -125,6 +125,9 @@ QString RefusalText(const save::Refusal& r) {
         case R::PartyKeepsOneMember: why = Words::tr("the party keeps at least one member."); break;
         case R::PartyFull: why = Words::tr("the party is full: it holds %1 members.").arg(most); break;
         case R::BoxFull: why = Words::tr("the box is full: it holds %1 members.").arg(most); break;
+        case R::BoxLacksRoom:
+            why = Words::tr("the box has room for %1 more members, not %2.").arg(least, value);
+            break;
         case R::DaycareFull: why = Words::tr("the Day Care keeps one Pokemon, and has one."); break;
         case R::SlotEmpty: why = Words::tr("%1 is empty.").arg(field); break;
         case R::SlotBeyondList: why = Words::tr("members go into slots %1 to %2 there.").arg(least, most); break;
@@ -183,6 +186,8 @@ QString WriteRefusalText(save::WriteRefusal refusal) {
             return Words::tr("Nothing written: the game refused this save's checksum when it was opened.");
         case save::WriteRefusal::GameSeesNoSave:
             return Words::tr("Nothing written: the game sees no save in this file, and Quorvane PC does not write into it.");
+        case save::WriteRefusal::BackupIsNoSave:
+            return Words::tr("Nothing written: the backup holds no save of these games.");
     }
     return {};
 }

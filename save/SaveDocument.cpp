@@ -140,9 +140,9 @@ LoadCheck SaveDocument::Load(const std::string& path) {
     LoadCheck check = CheckLoad(read.status, read.bytes);
     if (!TakesImage(check.verdict)) return check;
     Take(read.bytes, path, check);
-    // A write killed or failed half-way may have left the save torn; the
-    // newest backup holds what it held before.
-    unfinished_ = file::LastWriteUnfinished(path, read.bytes);
+    // A write killed or failed half-way, through this name of the save or
+    // another, may have left it torn; its note holds what it held before.
+    unfinished_ = file::LastWriteUnfinished(path, read.identity, read.bytes);
     return check;
 }
 
@@ -535,6 +535,27 @@ bool SaveDocument::Restore(std::span<const uint8_t> bytes) {
     std::copy(bytes.begin(), bytes.end(), storage_.begin());
     touched_ = Regions::All();
     return true;
+}
+
+WriteResult SaveDocument::RestoreBackup(const std::string& path, std::span<const uint8_t> backup,
+                                        const WriteOptions& options) {
+    WriteResult result;
+    const LoadCheck taken = CheckLoad(file::FileReadStatus::Ok, backup);
+    if (!TakesImage(taken.verdict)) {
+        result.refusal = WriteRefusal::BackupIsNoSave;
+        return result;
+    }
+    const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMaxSaveSize * 2);
+    Take(backup, path, taken);
+    if (now.status == file::FileReadStatus::Ok)
+        onDisk_.Loaded(now.bytes);
+    else
+        onDisk_.Unread();
+    file::SaveWriteOptions disk;
+    disk.keepBackup = options.keepBackup;
+    disk.refuseWhenHeldOpen = !options.force;
+    result.disk = onDisk_.Write(path_, Bytes(), disk);
+    return result;
 }
 
 WriteResult SaveDocument::Write(const WriteOptions& options) {

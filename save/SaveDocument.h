@@ -77,6 +77,7 @@ enum class WriteRefusal {
     BadPartySpecies,     // the party's stamp met a listed species that is none
     ChecksumRefused,     // see WriteOptions::stampRefusedChecksum
     GameSeesNoSave,      // see WriteOptions::writeWhereTheGameSeesNoSave
+    BackupIsNoSave,      // a backup to put back holds no save a load takes
 };
 
 // The write's answer: refused before the disk, or what the disk said (see
@@ -224,6 +225,15 @@ public:
     // the file. False, with nothing changed, unless they are a save of this
     // document's length that a load takes. Every region counts as touched.
     bool Restore(std::span<const uint8_t> bytes);
+    // Puts a backup of the save at path back into that file, byte for byte
+    // (nothing stamped: the backup is what the file held), through the
+    // document's own write: a backup of what the file holds now goes first,
+    // and what it holds now, read here, is what the write may replace. The
+    // file may hold anything, for a torn or damaged save is what a restore
+    // mends; the backup must be a save a load takes. Written, the document
+    // holds the backup as if loaded from the file.
+    WriteResult RestoreBackup(const std::string& path, std::span<const uint8_t> backup,
+                              const WriteOptions& options = {});
 
 private:
     std::unique_ptr<uint8_t[]> own_;

@@ -1,11 +1,19 @@
 #include "save/SaveOnDisk.h"
 
+#include <utility>
+
 namespace save {
 
 void SaveOnDisk::Loaded(std::span<const uint8_t> bytes) {
     lastSeen_.assign(bytes.begin(), bytes.end());
     expect_ = Expect::LastSeen;
     heldOpenReported_ = false;
+    backupImpossibleReported_ = false;
+}
+
+void SaveOnDisk::Unread() {
+    Loaded({});
+    expect_ = Expect::Nothing;
 }
 
 file::SaveWriteResult SaveOnDisk::Write(const std::string& path, std::span<const uint8_t> image,
@@ -16,6 +24,7 @@ file::SaveWriteResult SaveOnDisk::Write(const std::string& path, std::span<const
         case Expect::Nothing: options.expected.reset(); break;
     }
     options.refuseWhenHeldOpen = options.refuseWhenHeldOpen && !heldOpenReported_;
+    options.keepBackup = options.keepBackup && !std::exchange(backupImpossibleReported_, false);
     file::SaveWriteResult result = file::WriteSave(path, image, options);
     switch (result.outcome) {
         case file::WriteOutcome::Written: Loaded(image); break;
@@ -26,8 +35,8 @@ file::SaveWriteResult SaveOnDisk::Write(const std::string& path, std::span<const
         case file::WriteOutcome::HeldOpen: heldOpenReported_ = true; break;
         // The file holds a mix the editor made: the next write puts the image over it.
         case file::WriteOutcome::LeftUnfinished: expect_ = Expect::Nothing; break;
+        case file::WriteOutcome::BackupImpossible: backupImpossibleReported_ = true; break;
         case file::WriteOutcome::Locked:
-        case file::WriteOutcome::BackupImpossible:
         case file::WriteOutcome::Failed: break;
     }
     return result;

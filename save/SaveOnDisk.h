@@ -18,18 +18,24 @@ namespace save {
 // writes again means it: the next write goes ahead if the file still holds
 // what it held when the user was told, and warns again if it changed once
 // more. The same for an emulator that has the save open: the first write
-// says so, the next one writes.
+// says so, the next one writes; and for a backup that cannot be made (a
+// read-only home, a full disk): the first write says so, the one right
+// after it writes without a backup, as the terminal program's --no-backup.
 class SaveOnDisk {
 public:
     // What the load read from the file; starts afresh.
     void Loaded(std::span<const uint8_t> bytes);
+    // The file could not be read (it is gone, or too long for a save): a
+    // write expects nothing of it.
+    void Unread();
 
     // The bytes the file held when they were last read or written.
     std::span<const uint8_t> LastSeen() const { return lastSeen_; }
 
     // Writes image over the file at path, with a backup of what it held
     // unless options say otherwise; options.expected is this object's own,
-    // and refuseWhenHeldOpen holds only until the user was told once.
+    // refuseWhenHeldOpen holds only until the user was told once, and
+    // keepBackup not for the write right after one that could not keep it.
     file::SaveWriteResult Write(const std::string& path, std::span<const uint8_t> image,
                                 file::SaveWriteOptions options = {});
 
@@ -41,6 +47,7 @@ private:
     enum class Expect { LastSeen, Found, Nothing } expect_ = Expect::LastSeen;
     file::FileContent found_;
     bool heldOpenReported_ = false;
+    bool backupImpossibleReported_ = false;
 };
 
 }  // namespace save

@@ -9,10 +9,3 @@ public:
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
 };
-
-// What work answers, with the busy cursor shown while it runs.
-template <class Work>
-auto WhileBusy(Work&& work) {
-    BusyCursor busy;
-    return work();
-}

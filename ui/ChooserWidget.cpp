@@ -89,8 +89,12 @@ public:
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
     void scrollToSubstring(int, int) override {}
+    // The item has no attributes: one run, the whole item, so a screen reader
+    // that puts the text together from runs has every character of it.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
+        const int count = characterCount();
+        *startOffset = offset < 0 || offset > count ? offset : 0;
+        *endOffset = offset < 0 || offset > count ? offset : count;
         return {};
     }
 
@@ -139,7 +143,10 @@ void ChooserWidget::keyPressEvent(QKeyEvent* event) {
     const int before = currentIndex();
     const QString shownBefore = currentText();
     QComboBox::keyPressEvent(event);
-    if (currentIndex() == before) return;
+    // A key that leaves the item shown as it was (the list's end, a party
+    // of two of one species) tells nothing: a screen reader would hear the
+    // selected item go and call it a deleted selection.
+    if (currentIndex() == before || currentText() == shownBefore) return;
     // The new item first, then the old one after it goes: a screen reader
     // speaks the inserted text that is selected, and would call the old
     // item, removed first while it still held it as selected, a deleted

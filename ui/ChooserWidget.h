@@ -19,7 +19,8 @@
 // selection, which a screen reader that reads a combo box's selected child
 // speaks; and as the text of the new item put in place of the old, which is
 // what a screen reader that finds no such child (Orca over Qt 6.4) speaks,
-// since the item a focused chooser shows is its selected text.
+// since the item a focused chooser shows is its selected text. A key that
+// leaves the same text shown tells no text of it.
 class ChooserWidget : public QComboBox {
 public:
     explicit ChooserWidget(QWidget* parent);

@@ -1,4 +1,6 @@
 #pragma once
+#include <QStringList>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,20 @@ public:
 
     TNotifyEvent OnChange;
 
+    void ApplyHeld() override;
+
 private:
+    // The items, where they changed, and the selection held while a
+    // handler runs (see HeldChanges).
+    struct Held {
+        std::optional<QStringList> items;
+        int index = -1;
+    };
+    Held& HeldState();
+    // The items held, made from those shown where none are yet.
+    QStringList& HeldItems();
+    QStringList Items() const;
+
     QComboBox* combo_;
+    std::optional<Held> held_;
 };

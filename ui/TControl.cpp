@@ -4,10 +4,15 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/BusyWork.h"
+#include "ui/HeldChanges.h"
 #include "ui/TApplication.h"
 #include "ui/Text8.h"
 
-TControl::~TControl() { delete widget_; }
+TControl::~TControl() {
+    HeldChanges::Forget(*this);
+    delete widget_;
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     widget_->setGeometry(left, top, width, height);
@@ -22,6 +27,25 @@ QPointer<QWidget> focusWentTo;
 }  // namespace
 
 void TControl::SetEnabled(bool enabled) {
+    if (HeldChanges::Holding()) {
+        heldEnabled_ = enabled;
+        HeldChanges::Hold(*this);
+        return;
+    }
+    heldEnabled_.reset();
+    if (enabled != widget_->isEnabled()) ApplyEnabled(enabled);
+}
+
+bool TControl::Enabled() const { return heldEnabled_.value_or(widget_->isEnabled()); }
+
+void TControl::ApplyHeld() {
+    if (!heldEnabled_) return;
+    const bool enabled = *heldEnabled_;
+    heldEnabled_.reset();
+    if (enabled != widget_->isEnabled()) ApplyEnabled(enabled);
+}
+
+void TControl::ApplyEnabled(bool enabled) {
     // The focus is followed within the window, active or not: a click on a
     // window that is not active yet is handled before the window system's
     // activation arrives, and the activation then gives the keyboard to
@@ -42,8 +66,6 @@ void TControl::SetEnabled(bool enabled) {
     }
 }
 
-bool TControl::Enabled() const { return widget_->isEnabled(); }
-
 void TControl::SetFont(const TFont& font) {
     widget_->setFont(font.ToQFont());
     if (!font.color) return;
@@ -58,8 +80,9 @@ void TControl::SetFont(const TFont& font) {
 void TControl::SetAccessibleName(std::string_view name) { widget_->setAccessibleName(ui::FromText8(name)); }
 
 void TControl::Fire(const TNotifyEvent& handler) {
-    if (!handler) return;
+    if (!handler || BusyWorkUnderWay()) return;
     try {
+        const HeldChanges held;
         handler(this);
     } catch (const Exception& e) {
         Application->ShowException(e);

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "ui/TFont.h"
@@ -19,7 +20,8 @@ public:
     // not, takes it back when enabled again, if it still lies where the
     // disabling sent it (through any further controls disabled on the way):
     // a handler that switches its own control off and on leaves the user's
-    // next key where the user put the focus.
+    // next key where the user put the focus. Held while a handler runs
+    // (see HeldChanges), like every change of a control below.
     void SetEnabled(bool enabled);
     bool Enabled() const;
     void SetFont(const TFont& font);
@@ -27,12 +29,21 @@ public:
     void SetAccessibleName(std::string_view name);
     QWidget* Widget() const { return widget_; }
 
+    // Puts what the control holds (see HeldChanges) on the window, where it
+    // differs from what the window shows.
+    virtual void ApplyHeld();
+
 protected:
     explicit TControl(QWidget* widget) : widget_(widget) {}
-    // Runs handler for an event the user caused; an exception that escapes it
-    // is shown by the application, and the program goes on.
+    // Runs handler for an event the user caused, its changes of the controls
+    // held until it ends; an exception that escapes it is shown by the
+    // application, and the program goes on. While a file is read or written
+    // (see BusyWork.h) the window takes no input, and no handler runs.
     void Fire(const TNotifyEvent& handler);
 
 private:
+    void ApplyEnabled(bool enabled);
+
     QWidget* widget_;
+    std::optional<bool> heldEnabled_;
 };

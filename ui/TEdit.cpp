@@ -2,7 +2,10 @@
 
 #include <QLineEdit>
 #include <QValidator>
+#include <utility>
 
+#include "ui/HeldChanges.h"
+#include "ui/LineEditAccessible.h"
 #include "ui/Text8.h"
 
 namespace {
@@ -36,16 +39,33 @@ private:
 }  // namespace
 
 TEdit::TEdit(QWidget* parent) : TControl(new QLineEdit(parent)), edit_(static_cast<QLineEdit*>(Widget())) {
+    InstallLineEditAccessible();
     edit_->setValidator(new TypingLimit(edit_, maxLength_, settingFromCode_, textFromCode_));
     QObject::connect(edit_, &QLineEdit::editingFinished, edit_, [this] { Fire(OnExit); });
 }
 
-std::string TEdit::Text() const { return ui::ToText8(edit_->text()); }
+std::string TEdit::Text() const { return ui::ToText8(heldText_.value_or(edit_->text())); }
 
 void TEdit::SetText(std::string_view text) {
+    if (HeldChanges::Holding()) {
+        heldText_ = ui::FromText8(text);
+        HeldChanges::Hold(*this);
+        return;
+    }
+    heldText_.reset();
+    ApplyText(ui::FromText8(text));
+}
+
+void TEdit::ApplyHeld() {
+    if (heldText_) ApplyText(*std::exchange(heldText_, std::nullopt));
+    TControl::ApplyHeld();
+}
+
+void TEdit::ApplyText(const QString& text) {
+    textFromCode_ = text;
+    if (text == edit_->text()) return;
     settingFromCode_ = true;
-    textFromCode_ = ui::FromText8(text);
-    edit_->setText(textFromCode_);
+    edit_->setText(text);
     settingFromCode_ = false;
 }
 

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "ui/FocusReturn.h"
+#include "ui/LineEditAccessible.h"
 #include "ui/PickRefusal.h"
 
 namespace {
@@ -35,6 +36,7 @@ bool TFileDialog::Execute() {
 }
 
 std::optional<std::string> TFileDialog::AskUser() const {
+    InstallLineEditAccessible();
     // Made before the dialog, so it ends after the dialog has gone.
     const FocusReturn focusBack;
     QFileDialog dialog(QApplication::activeWindow());

@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,10 +21,15 @@ public:
     // adds no shortcut.
     void SetFocusControl(TControl* control);
 
+    void ApplyHeld() override;
+
 protected:
     // For a kind of label that needs a QLabel of its own type.
     explicit TLabel(QLabel* label);
 
 private:
+    void ApplyCaption(const QString& caption);
+
     QLabel* label_;
+    std::optional<QString> heldCaption_;
 };

@@ -4,48 +4,56 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QLabel>
+#include <QTimer>
+#include <utility>
+
+#include "ui/BusyWork.h"
+#include "ui/HeldChanges.h"
 
 namespace {
 
+// How long what an action or an activation sent a screen reader is given
+// before the message is: Orca takes some 10 to 20 ms an event, and an
+// action sends it no more than a few dozen.
+constexpr int kSettleMilliseconds = 600;
+
 // The QLabel of a message line, a type of its own so that Qt's accessibility
-// gives it the face below and leaves every other label Qt's. It announces
-// each message put on it as soon as a screen reader can hear it: at once
-// while its window is active and Qt's bridge to assistive technology is up,
-// or else when both first hold. The banner is put on the line while the
-// window is being built, before either does, and Qt's own announcement when
-// the window shows goes out before its bridge is up, so it is heard only
-// this way.
+// gives it the face below and leaves every other label Qt's. It holds each
+// message put on it until a screen reader can hear it (see TMessageLine).
 class MessageLineLabel : public QLabel, public QAccessible::ActivationObserver {
 public:
     explicit MessageLineLabel(QWidget* parent);
     ~MessageLineLabel() override { QAccessible::removeActivationObserver(this); }
 
-    void MessagePut() {
-        held_ = !text().isEmpty();
-        AnnounceHeld();
+    void MessagePut(bool message) {
+        held_ = message;
+        if (held_) settle_.start();
     }
 
 protected:
     bool event(QEvent* event) override {
-        // After the activation has put the focus in the window, so that the
-        // window and its focused control are heard first.
-        if (event->type() == QEvent::WindowActivate)
-            QMetaObject::invokeMethod(this, [this] { AnnounceHeld(); }, Qt::QueuedConnection);
+        if (event->type() == QEvent::WindowActivate && held_) settle_.start();
         return QLabel::event(event);
     }
     void accessibilityActiveChanged(bool active) override {
-        if (active) AnnounceHeld();
+        if (active && held_) settle_.start();
     }
 
 private:
     void AnnounceHeld() {
         if (!held_ || !isVisible() || !isActiveWindow() || !QAccessible::isActive()) return;
+        // An action under way still changes the window: after it.
+        if (HeldChanges::Holding() || BusyWorkUnderWay()) {
+            settle_.start();
+            return;
+        }
         held_ = false;
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 
     bool held_ = false;
+    QTimer settle_;
 };
 
 class MessageLineAccessible : public QAccessibleWidget {
@@ -68,6 +76,9 @@ MessageLineLabel::MessageLineLabel(QWidget* parent) : QLabel(parent) {
     // so the factory is in place before the first message line can be asked about.
     [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(MessageLineInterface), true);
     QAccessible::installActivationObserver(this);
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMilliseconds);
+    QObject::connect(&settle_, &QTimer::timeout, this, [this] { AnnounceHeld(); });
 }
 
 }  // namespace
@@ -76,5 +87,11 @@ TMessageLine::TMessageLine(QWidget* parent) : TLabel(new MessageLineLabel(parent
 
 void TMessageLine::SetCaption(std::string_view caption) {
     TLabel::SetCaption(caption);
-    static_cast<MessageLineLabel*>(Widget())->MessagePut();
+    if (HeldChanges::Holding()) heldMessage_ = !caption.empty();
+    else static_cast<MessageLineLabel*>(Widget())->MessagePut(!caption.empty());
+}
+
+void TMessageLine::ApplyHeld() {
+    TLabel::ApplyHeld();
+    if (heldMessage_) static_cast<MessageLineLabel*>(Widget())->MessagePut(*std::exchange(heldMessage_, std::nullopt));
 }

@@ -205,11 +205,11 @@
         <translation>Hra by odmítla nebo vrátila:</translation>
     </message>
     <message>
-        <source>Put in the game's value</source>
+        <source>Put in the game&apos;s value</source>
         <translation>Dosadit hodnotu hry</translation>
     </message>
     <message>
-        <source>the game's value for %1</source>
+        <source>the game&apos;s value for %1</source>
         <translation>hodnota hry pro %1</translation>
     </message>
 </context>
@@ -237,7 +237,11 @@
     </message>
     <message numerus="yes">
         <source>Entered %n time(s); the game keeps the last %1 teams.</source>
-        <translation><numerusform>Vstup %n krát; hra uchovává posledních %1 týmů.</numerusform><numerusform>Vstup %nkrát; hra uchovává posledních %1 týmů.</numerusform><numerusform>Vstup %nkrát; hra uchovává posledních %1 týmů.</numerusform></translation>
+        <translation>
+            <numerusform>Vstup %n krát; hra uchovává posledních %1 týmů.</numerusform>
+            <numerusform>Vstup %nkrát; hra uchovává posledních %1 týmů.</numerusform>
+            <numerusform>Vstup %nkrát; hra uchovává posledních %1 týmů.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Team %1</source>
@@ -524,7 +528,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Uložená hra se na disku změnila</translation>
     </message>
     <message>
-        <source>Another program, such as your emulator, wrote %1 after it was opened here. Writing now puts the window's save over what that program wrote (it goes into a backup first).</source>
+        <source>Another program, such as your emulator, wrote %1 after it was opened here. Writing now puts the window&apos;s save over what that program wrote (it goes into a backup first).</source>
         <translation>Jiný program, třeba váš emulátor, zapsal %1 poté, co byl otevřen zde. Zápis teď přepíše to, co ten program zapsal, obsahem tohoto okna (to se nejdřív uloží do zálohy).</translation>
     </message>
     <message>
@@ -544,11 +548,11 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Nezapsáno: %1 je otevřen v jiném programu.</translation>
     </message>
     <message>
-        <source>The game refused this save's checksum</source>
+        <source>The game refused this save&apos;s checksum</source>
         <translation>Hra odmítla kontrolní součet této uložené hry</translation>
     </message>
     <message>
-        <source>When %1 was opened, the game would have refused it as damaged ("The file data is destroyed!"). Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?</source>
+        <source>When %1 was opened, the game would have refused it as damaged (&quot;The file data is destroyed!&quot;). Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?</source>
         <translation>Když byl %1 otevřen, hra by ho odmítla jako poškozený („The file data is destroyed!“). Zápis mu dá kontrolní součet, který hra přijme, takže hra načte cokoli, co uložená hra obsahuje. Zapsat?</translation>
     </message>
     <message>
@@ -568,7 +572,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>obnovení zálohy z %1</translation>
     </message>
     <message>
-        <source>The backup holds no save of this file's length.</source>
+        <source>The backup holds no save of this file&apos;s length.</source>
         <translation>Záloha neobsahuje uloženou hru délky tohoto souboru.</translation>
     </message>
     <message>
@@ -580,7 +584,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>%1 má změny, které ještě nejsou zapsané. Zapsat je, než ho opustíte?</translation>
     </message>
     <message>
-        <source>Put in the game's &amp;value</source>
+        <source>Put in the game&apos;s &amp;value</source>
         <translation>Dosadit &amp;hodnotu hry</translation>
     </message>
 </context>
@@ -800,7 +804,11 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     </message>
     <message numerus="yes">
         <source>Asleep, %n turn(s) left</source>
-        <translation><numerusform>Spí, zbývá %n kolo</numerusform><numerusform>Spí, zbývají %n kola</numerusform><numerusform>Spí, zbývá %n kol</numerusform></translation>
+        <translation>
+            <numerusform>Spí, zbývá %n kolo</numerusform>
+            <numerusform>Spí, zbývají %n kola</numerusform>
+            <numerusform>Spí, zbývá %n kol</numerusform>
+        </translation>
     </message>
     <message>
         <source>byte 0x%1</source>
@@ -958,7 +966,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Vzí&amp;t s sebou vlastní členy</translation>
     </message>
     <message>
-        <source>A new name or ID goes to every member whose OT name and ID are the player's, so that the game still tells them as the player's own.</source>
+        <source>A new name or ID goes to every member whose OT name and ID are the player&apos;s, so that the game still tells them as the player&apos;s own.</source>
         <translation>Nové jméno nebo ID dostane každý člen, jehož jméno a ID OT jsou hráčovy, aby je hra dál poznala jako hráčovy vlastní.</translation>
     </message>
     <message>
@@ -1130,23 +1138,27 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>hodiny běží</translation>
     </message>
     <message>
-        <source>Pikachu's happiness</source>
+        <source>Pikachu&apos;s happiness</source>
         <translation>spokojenost Pikachu</translation>
     </message>
     <message>
-        <source>Pikachu's mood</source>
+        <source>Pikachu&apos;s mood</source>
         <translation>nálada Pikachu</translation>
     </message>
     <message numerus="yes">
         <source>%1, with %n own member(s)</source>
-        <translation><numerusform>%1, s %n vlastním členem</numerusform><numerusform>%1, s %n vlastními členy</numerusform><numerusform>%1, s %n vlastními členy</numerusform></translation>
+        <translation>
+            <numerusform>%1, s %n vlastním členem</numerusform>
+            <numerusform>%1, s %n vlastními členy</numerusform>
+            <numerusform>%1, s %n vlastními členy</numerusform>
+        </translation>
     </message>
     <message>
-        <source>rival's name %1 → %2</source>
+        <source>rival&apos;s name %1 → %2</source>
         <translation>jméno soupeře %1 → %2</translation>
     </message>
     <message>
-        <source>player's name %1 → %2</source>
+        <source>player&apos;s name %1 → %2</source>
         <translation>jméno hráče %1 → %2</translation>
     </message>
     <message>
@@ -1154,12 +1166,16 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>…</translation>
     </message>
     <message>
-        <source>No member carries the player's OT name and ID.</source>
+        <source>No member carries the player&apos;s OT name and ID.</source>
         <translation>Žádný člen nenese hráčovo jméno a ID OT.</translation>
     </message>
     <message numerus="yes">
-        <source>%n member(s) carry the player's OT name and ID: %1</source>
-        <translation><numerusform>%n člen nese hráčovo jméno a ID OT: %1</numerusform><numerusform>%n členové nesou hráčovo jméno a ID OT: %1</numerusform><numerusform>%n členů nese hráčovo jméno a ID OT: %1</numerusform></translation>
+        <source>%n member(s) carry the player&apos;s OT name and ID: %1</source>
+        <translation>
+            <numerusform>%n člen nese hráčovo jméno a ID OT: %1</numerusform>
+            <numerusform>%n členové nesou hráčovo jméno a ID OT: %1</numerusform>
+            <numerusform>%n členů nese hráčovo jméno a ID OT: %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1169,7 +1185,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>jméno</translation>
     </message>
     <message>
-        <source>the rival's name</source>
+        <source>the rival&apos;s name</source>
         <translation>jméno soupeře</translation>
     </message>
     <message>
@@ -1285,7 +1301,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Podívejte se na nálezy: hra by zapisovala za konec týmu. Záloha dřívějšího zápisu ho může mít v pořádku.</translation>
     </message>
     <message>
-        <source>A party member's species is no species of the games.</source>
+        <source>A party member&apos;s species is no species of the games.</source>
         <translation>Druh jednoho člena týmu není druh těchto her.</translation>
     </message>
     <message>
@@ -1301,7 +1317,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Hrajte, dokud nebude možné uložit, jednou ve hře uložte a soubor otevřete znovu. Quorvane PC nezapisuje do souboru, ve kterém hra nevidí uloženou hru.</translation>
     </message>
     <message>
-        <source>The game sees no save in this file: the player's name has no end mark, so it offers no CONTINUE.</source>
+        <source>The game sees no save in this file: the player&apos;s name has no end mark, so it offers no CONTINUE.</source>
         <translation>Hra v tomto souboru nevidí uloženou hru: jméno hráče nemá koncovou značku, takže nenabídne CONTINUE.</translation>
     </message>
     <message>
@@ -1309,7 +1325,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Záloha dřívějšího zápisu může uloženou hru obsahovat v pořádku (Soubor, Zálohy…). Quorvane PC nezapisuje do souboru, ve kterém hra nevidí uloženou hru.</translation>
     </message>
     <message>
-        <source>The game refuses this save's checksum: it would say "The file data is destroyed!" and load nothing.</source>
+        <source>The game refuses this save&apos;s checksum: it would say &quot;The file data is destroyed!&quot; and load nothing.</source>
         <translation>Hra odmítá kontrolní součet této uložené hry: řekla by „The file data is destroyed!“ a nic nenačetla.</translation>
     </message>
     <message>
@@ -1345,11 +1361,11 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>%1 není útok těchto her.</translation>
     </message>
     <message>
-        <source>%1 takes %2 to %3 characters: "%4" does not fit.</source>
+        <source>%1 takes %2 to %3 characters: &quot;%4&quot; does not fit.</source>
         <translation>%1 má %2 až %3 znaků: „%4“ se nevejde.</translation>
     </message>
     <message>
-        <source>"%1" holds a character the games' names do not have.</source>
+        <source>&quot;%1&quot; holds a character the games&apos; names do not have.</source>
         <translation>„%1“ obsahuje znak, který jména ve hrách nemají.</translation>
     </message>
     <message>
@@ -1401,7 +1417,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>boxy jsou %1 až %2.</translation>
     </message>
     <message>
-        <source>the save's current box number is none of the twelve boxes.</source>
+        <source>the save&apos;s current box number is none of the twelve boxes.</source>
         <translation>číslo aktuálního boxu uložené hry není žádný z dvanácti boxů.</translation>
     </message>
     <message>
@@ -1469,11 +1485,11 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Zápis nebyl dokončen%1: uložená hra může být porušená. Obnovte nejnovější zálohu (Soubor, Zálohy…), která obsahuje uloženou hru z doby před tímto zápisem.</translation>
     </message>
     <message>
-        <source>Nothing written: a party member's species is no species of the games.</source>
+        <source>Nothing written: a party member&apos;s species is no species of the games.</source>
         <translation>Nic nezapsáno: druh jednoho člena týmu není druh těchto her.</translation>
     </message>
     <message>
-        <source>Nothing written: the game refused this save's checksum when it was opened.</source>
+        <source>Nothing written: the game refused this save&apos;s checksum when it was opened.</source>
         <translation>Nic nezapsáno: hra při otevření odmítla kontrolní součet této uložené hry.</translation>
     </message>
     <message>
@@ -1481,19 +1497,19 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Nic nezapsáno: hra v tomto souboru nevidí uloženou hru a Quorvane PC do něj nezapisuje.</translation>
     </message>
     <message>
-        <source>the checksum is %1 but the data sums to %2: the game says "The file data is destroyed!" and offers no CONTINUE</source>
+        <source>the checksum is %1 but the data sums to %2: the game says &quot;The file data is destroyed!&quot; and offers no CONTINUE</source>
         <translation>kontrolní součet je %1, ale data dávají %2: hra řekne „The file data is destroyed!“ a nenabídne CONTINUE</translation>
     </message>
     <message>
-        <source>the boxes' checksum is %1 but they sum to %2: the game ignores it, other programs may not</source>
+        <source>the boxes&apos; checksum is %1 but they sum to %2: the game ignores it, other programs may not</source>
         <translation>kontrolní součet boxů je %1, ale dávají %2: hra si toho nevšímá, jiné programy možná ano</translation>
     </message>
     <message>
-        <source>the box's checksum is %1 but it sums to %2: the game ignores it, other programs may not</source>
+        <source>the box&apos;s checksum is %1 but it sums to %2: the game ignores it, other programs may not</source>
         <translation>kontrolní součet boxu je %1, ale dává %2: hra si toho nevšímá, jiné programy možná ano</translation>
     </message>
     <message>
-        <source>the player's name has no end mark: the game sees no save at all</source>
+        <source>the player&apos;s name has no end mark: the game sees no save at all</source>
         <translation>jméno hráče nemá koncovou značku: hra nevidí vůbec žádnou uloženou hru</translation>
     </message>
     <message>
@@ -1521,7 +1537,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>za poslední položkou chybí koncová značka: hra vypíše jako předměty i to, co následuje</translation>
     </message>
     <message>
-        <source>no end mark after the species list: the game's menus run on</source>
+        <source>no end mark after the species list: the game&apos;s menus run on</source>
         <translation>za seznamem druhů chybí koncová značka: nabídky hry pokračují dál</translation>
     </message>
     <message>
@@ -1537,7 +1553,7 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>bajt druhu %1 není žádný druh: hra za něj čte nesmysly</translation>
     </message>
     <message>
-        <source>experience %1 above level 100's %2: the game computes a level above 100</source>
+        <source>experience %1 above level 100&apos;s %2: the game computes a level above 100</source>
         <translation>zkušenosti %1 nad %2 pro úroveň 100: hra spočítá úroveň nad 100</translation>
     </message>
     <message>
@@ -1585,16 +1601,24 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>jeho místo v bance není prázdné, ačkoli je to aktuální box: hra ho při příštím přepnutí boxu přepíše</translation>
     </message>
     <message>
-        <source>no PIKACHU carries the trainer's OT name and ID: the game has no starter PIKACHU, whose happiness changes</source>
+        <source>no PIKACHU carries the trainer&apos;s OT name and ID: the game has no starter PIKACHU, whose happiness changes</source>
         <translation>žádný PIKACHU nenese trenérovo jméno a ID OT: hra nemá startovního PIKACHU, jehož spokojenost se mění</translation>
     </message>
     <message>
-        <source>level %1 with another trainer's OT ID, above the level %2 the badges make it obey to: it may disobey</source>
+        <source>level %1 with another trainer&apos;s OT ID, above the level %2 the badges make it obey to: it may disobey</source>
         <translation>úroveň %1 s ID OT jiného trenéra, nad úrovní %2, do které ho odznaky nutí poslouchat: může neposlechnout</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the box has room for %1 more members, not %2.</source>
+        <translation>v boxu je místo pro %1 dalších členů, ne pro %2.</translation>
+    </message>
+    <message>
+        <source>Nothing written: the backup holds no save of these games.</source>
+        <translation>Nezapsáno: záloha neobsahuje uloženou hru těchto her.</translation>
     </message>
 </context>
 </TS>

@@ -12,11 +12,18 @@ a click on Cancel, and loads a real save (written by make_fixture_save) with
 the file name completion list open; after each dialog the window is active
 again, with the focus announced on "Nahrat SAV". After the load it checks
 that the move choosers keep their names while they show the member's moves,
-that the emptied message line announces nothing, and that a move chooser
-changed by the Down key with its list closed tells of its new item.
+that the emptied message line announces nothing, that a move chooser
+changed by the Down key with its list closed tells of its new item, and
+that each edit's text is one run of attributes, the whole text. Last it
+counts every event the window sends a screen reader for a load: of a save
+torn (by tear_save) through another of its names into the filled editor,
+of a file that is no save into the filled editor, and of the torn save
+into the emptied editor; each load's message is announced after all of
+them, and the load into the filled editor sends no more than the one into
+the empty editor.
 
 Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
-           window_over_atspi_test.py PATH_TO_QUORVANE PATH_TO_MAKE_FIXTURE_SAVE
+           window_over_atspi_test.py PATH_TO_QUORVANE PATH_TO_MAKE_FIXTURE_SAVE PATH_TO_TEAR_SAVE
 """
 import os
 import signal
@@ -28,6 +35,7 @@ import time
 CAPTION = "Quorvane pro Pokemon Red/Blue/Yellow"
 BANNER = "Nejdriv nahraj soubor SAV."
 WRONG_LENGTH_MESSAGE = "Spatna delka souboru !"
+TORN_MESSAGE = "Posledni zapis SAV nebyl dokoncen !"
 
 # Every control by its role and its place on the window (left, top), the
 # name a screen reader gives it, and the caption of the label linked to it.
@@ -72,9 +80,12 @@ TABS_TO_FIRST_MOVE = 10
 FIRST_MOVE_AFTER_DOWN = "TOXIC        #092"
 
 # Bounds on every wait, so a broken bridge fails the test instead of hanging it.
-SESSION_SECONDS = 90
+SESSION_SECONDS = 120
 APPEAR_SECONDS = 30
 REACT_SECONDS = 10
+# After the message of a load is announced, how long the window must send
+# nothing more for the message to count as heard after the load's events.
+QUIET_SECONDS = 2
 
 
 def end_group(process):
@@ -91,7 +102,7 @@ def end_group(process):
     process.poll()
 
 
-def run_outside(editor, make_fixture_save):
+def run_outside(editor, make_fixture_save, tear_save):
     if not os.environ.get("DISPLAY"):
         print("FAIL: no X display; run the test under xvfb-run")
         return 1
@@ -103,10 +114,11 @@ def run_outside(editor, make_fixture_save):
             os.mkdir(runtime, 0o700)
             env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
-                       XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_CACHE_HOME=os.path.join(scratch, "cache"))
+                       XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_CACHE_HOME=os.path.join(scratch, "cache"),
+                       XDG_DATA_HOME=os.path.join(scratch, "data"))
             session = subprocess.Popen(
                 ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--in-session", editor,
-                 make_fixture_save, scratch],
+                 make_fixture_save, tear_save, scratch],
                 env=env, stdout=log, stderr=log, start_new_session=True)
             try:
                 code = session.wait(timeout=SESSION_SECONDS)
@@ -141,12 +153,19 @@ class Window:
         # combo box's new item as a change of its selection only to a
         # listener for value changes, as screen readers are.
         self.told = []
+        # Every event at all, as a screen reader that listens to all of them
+        # gets them: (type, source, detail1).
+        self.events = []
+        pyatspi.Registry.registerEventListener(self._on_any, "object", "window", "focus")
         pyatspi.Registry.registerEventListener(self._on_name_change, "object:property-change:accessible-name")
         pyatspi.Registry.registerEventListener(self._on_showing, "object:state-changed:showing")
         for kind in ("object:state-changed:focused", "window:activate", "object:selection-changed",
                      "object:value-changed", "object:text-changed:insert", "object:text-changed:delete"):
             pyatspi.Registry.registerEventListener(self._on_told, kind)
         self.app, self.frame = None, None
+
+    def _on_any(self, event):
+        self.events.append((event.type, event.source, event.detail1))
 
     def _on_name_change(self, event):
         try:
@@ -497,11 +516,92 @@ def check_chooser_changed_by_key(window, keyboard, chooser, failures):
         failures.append("the item of the focused move chooser is not its selected text")
 
 
-def run_inside(editor, make_fixture_save, scratch):
+def check_edits_read_whole(window, failures):
+    """Each edit that shows text has one run of attributes, the whole text:
+    a screen reader that puts the line together from the runs has all of it."""
+    for child in window.children():
+        if child.getRoleName() != "text":
+            continue
+        text = child.queryText()
+        if text.characterCount == 0:
+            continue
+        for offset in (0, text.characterCount - 1):
+            _, start, end = text.getAttributeRun(offset)
+            if (start, end) != (0, text.characterCount):
+                failures.append(f"the edit {child.name!r} answers a run of attributes ({start}, {end}) at {offset} "
+                                f"for its text {text.getText(0, -1)!r}")
+                return
+
+
+def events_of_a_load(window, keyboard, path, message, what, failures):
+    """Loads path by the keyboard, from Return in the file dialog; answers
+    how many events the window (itself and its controls; the dialog's are
+    the dialog's) sent a screen reader before it announced message, or None
+    where it did not, or sent more after it."""
+    dialog = keyboard.open_load_dialog(failures)
+    if dialog is None:
+        return None
+    keyboard.keys("type", "--delay", "10", path)
+    # What the typing told a screen reader has come before the count starts.
+    field = focused_descendant(window, dialog)
+    window.wait_for(lambda: field.queryText().getText(0, -1).endswith(os.path.basename(path)), REACT_SECONDS)
+    window.wait_for(lambda: False, 0.5)
+    mark = len(window.events)
+    ours = set(window.children()) | {window.frame}
+
+    def of_the_window():
+        return [(kind, source, detail) for kind, source, detail in window.events[mark:] if source in ours]
+
+    def announced():
+        for index, (kind, source, detail) in enumerate(of_the_window()):
+            if kind.startswith("object:state-changed:showing") and detail and source.name == message:
+                return index + 1
+        return None
+
+    if not keyboard.close_dialog("Return", lambda: keyboard.keys("key", "Return"), failures):
+        return None
+    heard = window.wait_for(announced, REACT_SECONDS)
+    if heard is None:
+        failures.append(f"{what}: {message!r} was not announced")
+        return None
+    window.wait_for(lambda: False, QUIET_SECONDS)
+    later = of_the_window()[heard:]
+    if later:
+        failures.append(f"{what}: after announcing {message!r} the window went on: "
+                        f"{described([(kind, source) for kind, source, _ in later])}")
+        return None
+    return heard - 1
+
+
+def check_load_events(window, keyboard, save_path, tear_save, scratch, failures):
+    """A save torn through another of its names, loaded into the filled
+    editor, a file that is no save loaded into it then, and the torn save
+    loaded into the emptied editor: each message is announced after every
+    event of its load, and the load into the filled editor sends no more
+    than the one into the empty editor. Answers the counts, in that order."""
+    other_name = os.path.join(scratch, "emulator-party.sav")
+    os.link(save_path, other_name)
+    subprocess.run([tear_save, save_path], check=True, timeout=REACT_SECONDS)
+    not_a_save = os.path.join(scratch, "not-a-save.sav")
+    counts = []
+    for path, message, what in ((other_name, TORN_MESSAGE, "a torn save loaded into the filled editor"),
+                                (not_a_save, WRONG_LENGTH_MESSAGE, "no save loaded into the filled editor"),
+                                (save_path, TORN_MESSAGE, "a torn save loaded into the empty editor")):
+        count = events_of_a_load(window, keyboard, path, message, what, failures)
+        if count is None:
+            return counts
+        counts.append(count)
+    if counts[0] > counts[2]:
+        failures.append(f"a load into the filled editor sent {counts[0]} events, one into the empty editor {counts[2]}")
+    return counts
+
+
+def run_inside(editor, make_fixture_save, tear_save, scratch):
     import pyatspi
     from gi.repository import GLib
 
     failures = []
+    counts = []
     # Qt's bridge reads the events listened for when it starts and only then
     # follows new listeners, so one registered while the editor starts may go
     # unheard: the listeners are in place before the editor is.
@@ -524,6 +624,12 @@ def run_inside(editor, make_fixture_save, scratch):
                     check_message_line_announced(window, keyboard, line, scratch, failures)
                     keyboard.cancel_load(failures)
                     check_move_choosers_after_load(window, keyboard, line, save_path, failures)
+                    check_edits_read_whole(window, failures)
+                    # The Down key left the focus on the move chooser; the loads start on "Nahrat SAV".
+                    keyboard.keys("key", "shift+Tab")
+                    for _ in range(TABS_TO_FIRST_MOVE - 1):
+                        keyboard.keys("key", "shift+Tab")
+                    counts = check_load_events(window, keyboard, save_path, tear_save, scratch, failures)
         except Exception as error:  # a tool that failed or timed out fails the test with its reason
             failures.append(f"{type(error).__name__}: {error}")
         finally:
@@ -547,13 +653,16 @@ def run_inside(editor, make_fixture_save, scratch):
               f"after Return, Escape, a click on Cancel and Return with the name list open the window "
               f"active with the focus told on \"Nahrat SAV\"; the {len(MOVES_AFTER_LOAD)} move choosers "
               f"kept their names while showing the loaded moves; a move chooser changed by Down told of "
-              f"its new item", file=report)
+              f"its new item; each edit's text one run; events sent before the message was announced, "
+              f"and none after it: a torn save through its other name into the filled editor {counts[0]}, "
+              f"no save into the filled editor {counts[1]}, the torn save into the empty editor {counts[2]}",
+              file=report)
     return 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 5 and sys.argv[1] == "--in-session":
-        sys.exit(run_inside(sys.argv[2], sys.argv[3], sys.argv[4]))
-    if len(sys.argv) != 3:
+    if len(sys.argv) == 6 and sys.argv[1] == "--in-session":
+        sys.exit(run_inside(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]))
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    sys.exit(run_outside(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])))
+    sys.exit(run_outside(*(os.path.abspath(arg) for arg in sys.argv[1:4])))

@@ -7,9 +7,12 @@ invocation under test, and holds that to its exit status, a line it prints
 (a pattern searched in the stream named) and the bytes of the save after it:
 the same bytes, the bytes of another file, or given bytes at given offsets
 (and then a save the game takes as it is, by the program's own check).
+The invocation may name the backups kept by then: {backup1} is the newest,
+{torn1} the newest of those marked torn.
 
-usage: cli_cases.py QUORVANE_SAVE MAKE_SOUND_SAVE
+usage: cli_cases.py QUORVANE_SAVE MAKE_SOUND_SAVE TEAR_SAVE
 """
+import glob
 import os
 import random
 import re
@@ -19,7 +22,7 @@ import sys
 import tempfile
 import zlib
 
-PROGRAM, MAKE_SAVE = sys.argv[1], sys.argv[2]
+PROGRAM, MAKE_SAVE, TEAR_SAVE = sys.argv[1], sys.argv[2], sys.argv[3]
 
 SAME = "same bytes"
 
@@ -63,6 +66,12 @@ class Case:
 LAST_BOX_SLOT_NICKNAME = BOX_SLOT[3] + 0x386 + 11 * 6  # box 3, slot 7
 TWO_IN_PARTY = [["move", "{save}", "boxes.2.1", "party"]]
 SIX_IN_PARTY = [["move", "{save}", "boxes.3.1", "party"]] * 5
+# The sound save as a backup shows what it holds.
+HOLDS = r"ASH, play time 12:34:56; party: BULBASAUR 5"
+# A second name of the save, as an emulator's made by a hard link, and a
+# write of the save through the first one cut off half-way.
+TORN_THROUGH_THE_OTHER_NAME = [["set", "{save}", "trainer.money=5"], ["copy", "{save}", "{folder}/before.sav"],
+                               ["link", "{save}", "{folder}/emulator.sav"], ["tear", "{save}"]]
 
 CASES = [
     # Reading.
@@ -290,18 +299,56 @@ CASES = [
     Case("diff of a save with itself", ["diff", "{save}", "{save}"], 0, r"^quorvane-save: no differences between ", SAME),
     # Backups: kept before every write, listed, and put back through the same write.
     Case("a write keeps a backup of what it replaced", ["backups", "{save}"], 0,
-         r"^1  \S+Z\.sav  32768 bytes  the game takes it as it is$", SAME, first=[["set", "{save}", "trainer.money=5"]],
-         stream="stdout"),
-    Case("25 writes keep the 20 newest backups", ["backups", "{save}"], 0, r"^20  \S+Z\.sav  32768 bytes[^\n]*\n\Z", SAME,
-         first=[["set", "{save}", f"trainer.money={n}"] for n in range(1, 26)], stream="stdout"),
+         r"^1  \d{4}-\d\d-\d\dT\d\d-\d\d-\d\d\.\d{6}Z\.sav  the game takes it\n   " + HOLDS + "$", SAME,
+         first=[["set", "{save}", "trainer.money=5"]], stream="stdout"),
+    Case("25 writes keep the 20 newest backups", ["backups", "{save}"], 0, r"^20  \S+Z\.sav  [^\n]*\n    " + HOLDS + r"\n\Z",
+         SAME, first=[["set", "{save}", f"trainer.money={n}"] for n in range(1, 26)], stream="stdout"),
     Case("the newest backup holds the bytes from before the last write", ["restore", "{save}"], 0, r"^quorvane-save: restored ",
          "{folder}/before.sav",
          first=[["set", "{save}", f"trainer.money={n}"] for n in range(1, 25)] +
                [["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=25"]]),
     Case("--no-backup keeps none", ["backups", "{save}"], 0, r"^quorvane-save: no backups of ", SAME,
          first=[["--no-backup", "set", "{save}", "trainer.money=5"]]),
-    Case("restore puts the newest backup back", ["restore", "{save}"], 0, r"^quorvane-save: restored \S+Z\.sav into ",
+    Case("restore puts the newest backup back and says which", ["restore", "{save}"], 0,
+         r"^quorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into \S+save\.sav \(before: ",
          "{folder}/before.sav", first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"]]),
+    Case("restore of a backup by its name", ["restore", "{save}", "{backup2}"], 0,
+         r"^quorvane-save: restored {backup2} \(", "{folder}/before.sav",
+         first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"],
+                ["set", "{save}", "trainer.money=6"]]),
+    Case("restore of a backup by its name without .sav", ["restore", "{save}", "{backup2stem}"], 0,
+         r"^quorvane-save: restored {backup2} \(", "{folder}/before.sav",
+         first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"],
+                ["set", "{save}", "trainer.money=6"]]),
+    Case("restore --before the newest backup's name brings back the one before it", ["restore", "{save}", "--before",
+         "{backup1}"], 0, r"^quorvane-save: restored {backup2} \(", "{folder}/before.sav",
+         first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"],
+                ["set", "{save}", "trainer.money=6"]]),
+    Case("restore --before a day before every backup", ["restore", "{save}", "--before", "2020-01-01"], 1,
+         r"^quorvane-save: --before=2020-01-01 refused: allowed a time after the oldest backup, \S+Z\.sav$", SAME,
+         first=[["set", "{save}", "trainer.money=5"]]),
+    Case("restore --before of no time", ["restore", "{save}", "--before", "yesterday"], 1,
+         r"^quorvane-save: --before=yesterday refused: allowed a time in UTC as the backups are named", SAME,
+         first=[["set", "{save}", "trainer.money=5"]]),
+    # A write torn through one hard link of the save, found through the other.
+    Case("show of a save torn through its other name warns", ["show", "{folder}/emulator.sav"], 0,
+         r"^quorvane-save: warning: the last write of \S+emulator\.sav did not finish; the save may be torn; the bytes "
+         r"from before it are kept as the backup \S+Z\.sav; quorvane-save restore \S+emulator\.sav puts them back$",
+         SAME, first=TORN_THROUGH_THE_OTHER_NAME),
+    Case("backups of the other name are the save's", ["backups", "{folder}/emulator.sav"], 0,
+         r"^1  \S+Z\.sav  the game takes it\n   " + HOLDS + r"\n2  \S+Z\.sav  the game takes it\n   " + HOLDS + r"\n\Z",
+         SAME, first=TORN_THROUGH_THE_OTHER_NAME, stream="stdout"),
+    Case("the next write keeps the torn bytes as a backup marked torn", ["backups", "{save}"], 0,
+         r"^1  \S+Z-torn\.sav  torn: a write of the save did not finish\n   " + HOLDS + r"\n2  \S+Z\.sav  the game takes it$",
+         SAME, first=TORN_THROUGH_THE_OTHER_NAME + [["set", "{folder}/emulator.sav", "trainer.money=7"]], stream="stdout"),
+    Case("restore --before the torn backup brings back the bytes from before the tear however many writes followed",
+         ["restore", "{save}", "--before", "{torn1}"], 0,
+         r"^quorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into ", "{folder}/before.sav",
+         first=TORN_THROUGH_THE_OTHER_NAME + [["set", "{save}", f"trainer.money={n}"] for n in range(10, 35)]),
+    Case("restore after a torn write and one more brings back the bytes from before the tear", ["restore", "{save}"], 0,
+         r"^quorvane-save: skipped \S+Z-torn\.sav: torn: a write of the save did not finish\n"
+         r"quorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into ",
+         "{folder}/before.sav", first=TORN_THROUGH_THE_OTHER_NAME + [["set", "{folder}/emulator.sav", "trainer.money=7"]]),
     Case("restore of a backup that is none", ["restore", "{save}", "3"], 1,
          r"^quorvane-save: WHICH=3 refused: allowed 1 to 1 or a name quorvane-save backups ", SAME,
          first=[["set", "{save}", "trainer.money=5"]]),
@@ -385,6 +432,10 @@ def prepare(case, folder, save, holders):
         elif step[0] == "write":
             with open(step[1], "w") as out:
                 out.write(step[2])
+        elif step[0] == "link":
+            os.link(step[1], step[2])
+        elif step[0] == "tear":
+            subprocess.run([TEAR_SAVE, step[1]], check=True)
         else:
             done = run(step)
             if done.returncode != 0:
@@ -396,7 +447,14 @@ def judge(case, folder, holders):
     prepare(case, folder, save, holders)
     target = case.target.format(save=save, folder=folder)
     before = open(target, "rb").read() if os.path.exists(target) else None
-    args = [a.format(save=save, folder=folder) for a in case.args]
+    # The backups kept by now, newest first, by their names.
+    names = sorted((os.path.basename(p) for p in glob.glob(os.path.join(folder, "data", "quorvane", "backups", "*", "*Z*.sav"))
+                    if re.fullmatch(r"[\dT.-]+Z(-torn)?\.sav", os.path.basename(p))), reverse=True)
+    backups = {f"backup{i + 1}": name for i, name in enumerate(names)}
+    backups.update({f"backup{i + 1}stem": name[:-len(".sav")] for i, name in enumerate(names)})
+    backups.update({f"torn{i + 1}": name for i, name in enumerate(n for n in names if n.endswith("-torn.sav"))})
+    args = [a.format(save=save, folder=folder, **backups) for a in case.args]
+    case.line = case.line.replace("{backup2}", re.escape(backups.get("backup2", "?")))
     done = run(args)
     problems = []
     if done.returncode != case.status:

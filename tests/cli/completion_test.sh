@@ -35,5 +35,6 @@ expect "quorvane-save d" "diff"
 expect "quorvane-save re" "restore"
 expect "quorvane-save --no" "--no-backup"
 expect "quorvane-save apply red.sav changes.json --d" "--dry-run"
+expect "quorvane-save restore red.sav --b" "--before"
 echo "$passed passed, $failed failed"
 ((failed == 0))

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <filesystem>
+#include <QEvent>
+#include <QLineEdit>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "file/SaveWrite.h"
 #include "support/BackupsOnDisk.h"
@@ -28,6 +33,68 @@ fixture::Member Mew() {
 }
 
 class LoadSave : public EditorWithSave {};
+
+// Every change a load makes to the window's controls, as Qt sees them and
+// tells a screen reader of them: a control switched on or off, an edit's
+// text, a chooser's items and selection.
+class ControlChanges : public QObject {
+public:
+    explicit ControlChanges(TForm1& f) {
+        for (TControl* control : form::SwitchedControls(f)) {
+            QWidget* widget = control->Widget();
+            widget->installEventFilter(this);
+            if (auto* edit = qobject_cast<QLineEdit*>(widget))
+                connect(edit, &QLineEdit::textChanged, this, [this] { ++count; });
+            if (auto* chooser = qobject_cast<QComboBox*>(widget)) {
+                connect(chooser, &QComboBox::currentIndexChanged, this, [this] { ++count; });
+                connect(chooser->model(), &QAbstractItemModel::rowsInserted, this, [this] { ++count; });
+                connect(chooser->model(), &QAbstractItemModel::rowsRemoved, this, [this] { ++count; });
+            }
+        }
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange) ++count;
+        return false;
+    }
+};
+
+// A load empties the controls, switches them off, and fills them and
+// switches them on again; the window, and a screen reader, meet only what
+// changed from what it showed before: nothing for the same save again, and
+// no more for another save than a load into an empty editor needs.
+TEST_F(LoadSave, ALoadChangesOnTheWindowOnlyWhatItShowsOtherwise) {
+    const std::vector<uint8_t> party = fixture::MakeSave({fixture::Member(), Pikachu(), Mew()});
+    const std::vector<uint8_t> other = fixture::MakeSave({Pikachu(), Mew()}, 32768, 2);
+    folder.Put("red.sav", party);
+    folder.Put("blue.sav", other);
+    folder.Put("short.sav", std::vector<uint8_t>(100));
+    const auto changesOfLoading = [&](const std::string& name) {
+        ControlChanges changes(*f);
+        LoadPath(folder.PathOf(name));
+        return changes.count;
+    };
+
+    const int intoEmpty = changesOfLoading("red.sav");
+    EXPECT_GT(intoEmpty, 20);  // the twenty controls switched on, and more
+    EXPECT_EQ(changesOfLoading("red.sav"), 0);
+    const int another = changesOfLoading("blue.sav");
+    EXPECT_GT(another, 0);
+    EXPECT_LE(another, intoEmpty);
+    EXPECT_EQ(f->ComboBox1->Item(0), "PIKACHU    #025");
+
+    // After a load that failed, the editor is empty but for the selections
+    // of the choosers, which show the member shown before, greyed.
+    changesOfLoading("short.sav");
+    EXPECT_EQ(f->pmsg->Caption(), "Spatna delka souboru !");
+    const int afterAFailure = changesOfLoading("red.sav");
+    EXPECT_GT(afterAFailure, 20);
+    EXPECT_LE(afterAFailure, intoEmpty);
+    ASSERT_EQ(f->ComboBox1->Count(), 3);
+    EXPECT_EQ(f->Edit9->Text(), "BULBA");
+}
 
 TEST_F(LoadSave, ListsThePartyAndShowsMemberZero) {
     LoadParty({fixture::Member(), Pikachu(), Mew()});
@@ -208,29 +275,64 @@ TEST_F(LoadSave, PathOfFiveHundredCharactersIsRefusedAfterTheReadAndOf499CzechOn
 
 // A write of the save (by this window, another, or the terminal program)
 // was cut off half-way, so the save may be torn: the load shows the party
-// it finds, and says that the last write did not finish.
-TEST_F(LoadSave, ASaveWhoseLastWriteDidNotFinishLoadsAndSaysSo) {
+// it finds, and says that the last write did not finish, whichever name of
+// the save the write and the load went through, at every load until a
+// write of the save finishes.
+TEST_F(LoadSave, ATornSaveSaysSoThroughAnyNameUntilAWriteFinishes) {
     TempFolder home;
     ScopedDataHome useDataHome(home.PathOf("data"));
     std::vector<uint8_t> before = fixture::MakeSave({Pikachu()});
     before[0x6000] ^= 0xFF;  // past the half that goes in, so the torn save is neither
     folder.Put("red.sav", before);
+    // The emulator's name for the same file.
+    ASSERT_EQ(link(folder.PathOf("red.sav").c_str(), folder.PathOf("emulator-red.sav").c_str()), 0);
     {
         // Half the new bytes go in, then the disk is full: putting the old
         // ones back fails too. The party lies in the half written.
-        FailingFileOps ops({{FileStep::ShortWrite, 4, ENOSPC}});
+        FailingFileOps ops({{FileStep::ShortWrite, 3, ENOSPC}});
         ScopedFileOps use(ops);
         ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
                   file::WriteOutcome::LeftUnfinished);
     }
 
-    LoadPath(folder.PathOf("red.sav"));
+    LoadPath(folder.PathOf("emulator-red.sav"));
 
     EXPECT_EQ(f->pmsg->Caption(), "Posledni zapis SAV nebyl dokoncen !");
     ASSERT_EQ(f->ComboBox1->Count(), 1);
     EXPECT_EQ(f->ComboBox1->Item(0), "MEW        #151");
     EXPECT_TRUE(f->Button2->Enabled());
-    EXPECT_EQ(BackupBytesOf(folder.PathOf("red.sav")).front(), before);
+    EXPECT_EQ(BackupBytesOf(folder.PathOf("emulator-red.sav")).front(), before);
+
+    LoadPath(folder.PathOf("emulator-red.sav"));
+    EXPECT_EQ(f->pmsg->Caption(), "Posledni zapis SAV nebyl dokoncen !");
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    LoadPath(folder.PathOf("red.sav"));
+    EXPECT_EQ(f->pmsg->Caption(), "");
+}
+
+// A write that failed and could not put the old bytes back, where the
+// save holds them all the same (its flush failed twice, on a full disk):
+// the save is as it was, and loads without a word.
+TEST_F(LoadSave, ASaveAFailedWriteLeftAsItWasLoadsSilently) {
+    TempFolder home;
+    ScopedDataHome useDataHome(home.PathOf("data"));
+    std::filesystem::create_directory(home.PathOf("data"));  // as the file tests count the calls
+    const std::vector<uint8_t> before = fixture::MakeSave({Pikachu()});
+    folder.Put("red.sav", before);
+    {
+        FailingFileOps ops({{FileStep::Fsync, 8, ENOSPC}, {FileStep::Fsync, 9, ENOSPC}});
+        ScopedFileOps use(ops);
+        ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
+                  file::WriteOutcome::LeftUnfinished);
+    }
+    ASSERT_EQ(folder.Contents("red.sav"), before);
+
+    LoadPath(folder.PathOf("red.sav"));
+
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(f->ComboBox1->Item(0), "PIKACHU    #025");
+    EXPECT_FALSE(WriteUnderWayNoted(folder.PathOf("red.sav")));
 }
 
 // The write got the new bytes in and flushed before it was cut off: it did
@@ -241,7 +343,7 @@ TEST_F(LoadSave, ASaveThatHoldsWhatItsLastWritePutInLoadsSilently) {
     folder.Put("red.sav", fixture::MakeSave({Pikachu()}));
     {
         // Everything but the note's removal at the end.
-        FailingFileOps ops({{FileStep::Unlink, 4}});
+        FailingFileOps ops({{FileStep::Rename, 4}});
         ScopedFileOps use(ops);
         ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
                   file::WriteOutcome::Written);

@@ -126,8 +126,8 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
     } faults[] = {
         {"open the save", FileStep::Open, 1, kUnwritable},     {"read the save", FileStep::Read, 1, kUnwritable},
         {"create the backup", FileStep::Create, 2, kNoBackup}, {"write the backup", FileStep::Write, 2, kNoBackup},
-        {"flush the backup", FileStep::Fsync, 6, kNoBackup},   {"flush the folder", FileStep::Fsync, 8, kNoBackup},
-        {"write in place", FileStep::Write, 4, kUnwritable},   {"flush in place", FileStep::Fsync, 9, kUnwritable},
+        {"flush the backup", FileStep::Fsync, 6, kNoBackup},   {"flush the folder", FileStep::Fsync, 7, kNoBackup},
+        {"write in place", FileStep::Write, 3, kUnwritable},   {"flush in place", FileStep::Fsync, 8, kUnwritable},
     };
     for (const auto& fault : faults) {
         SCOPED_TRACE(fault.name);
@@ -146,6 +146,7 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
         EXPECT_EQ(OnDisk(), original);
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"red.sav"});
         EXPECT_EQ(Record(0)[save::record::kLevel], 99);  // the image keeps the edit
+        const std::vector<std::vector<uint8_t>> backupsBefore = BackupBytesOf(SavePath());
 
         form::Click(f->Button2);
         EXPECT_EQ(f->pmsg->Caption(), "");
@@ -154,7 +155,14 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
         struct stat info {};
         stat(folder.PathOf("red.sav").c_str(), &info);
         EXPECT_EQ(info.st_mode & 07777, 0640u);
-        EXPECT_EQ(BackupBytesOf(SavePath()).front(), original);
+        // The press right after "Zalohu SAV nelze zapsat !" writes without a
+        // backup, as the terminal program's --no-backup does.
+        if (fault.sentence == kNoBackup) {
+            EXPECT_EQ(BackupBytesOf(SavePath()), backupsBefore);
+        } else {
+            ASSERT_FALSE(BackupBytesOf(SavePath()).empty());
+            EXPECT_EQ(BackupBytesOf(SavePath()).front(), original);
+        }
     }
 }
 
@@ -208,7 +216,7 @@ TEST_F(WriteSave, AWriteThatLeftTheSaveChangedSaysItDidNotFinish) {
     const std::vector<uint8_t> original = OnDisk();
     f->Edit1->SetText("44");
     {
-        FailingFileOps ops({{FileStep::Write, 4}, {FileStep::Write, 5}});
+        FailingFileOps ops({{FileStep::Write, 3}, {FileStep::Write, 4}});
         ScopedFileOps use(ops);
         form::Click(f->Button2);
         EXPECT_TRUE(ops.Fired());

@@ -29,6 +29,17 @@ TEST(BackupName, IsTheUtcTimeToTheMicrosecondAndReadsBack) {
     }
 }
 
+// The bytes a write left torn are kept as such, marked in the name.
+TEST(BackupName, ATornBackupIsMarkedInItsName) {
+    const file::BackupTime time = At(2024, 5, 1, 12, 0, 0, 7);
+    EXPECT_EQ(file::BackupNameOf(time, true), "2024-05-01T12-00-00.000007Z-torn.sav");
+    EXPECT_EQ(file::PartsOfBackupName("2024-05-01T12-00-00.000007Z-torn.sav"), (file::BackupNameParts{time, true}));
+    EXPECT_EQ(file::PartsOfBackupName("2024-05-01T12-00-00.000007Z.sav"), (file::BackupNameParts{time, false}));
+    for (const char* name : {"2024-05-01T12-00-00.000007Z-tron.sav", "2024-05-01T12-00-00.000007Z-torn-torn.sav",
+                             "2024-05-01T12-00-00.000007-tornZ.sav"})
+        EXPECT_EQ(file::PartsOfBackupName(name), std::nullopt) << name;
+}
+
 // Sorted by name, backups are sorted by time, within one second too.
 TEST(BackupName, NamesSortAsTheirTimes) {
     const std::vector<file::BackupTime> times = {

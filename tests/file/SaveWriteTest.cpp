@@ -395,7 +395,7 @@ TEST_F(SaveWriteTest, ASaveChangedAfterTheBackupIsNotOverwritten) {
         explicit GameSavesAfterTheNote(std::function<void()> save) : save_(std::move(save)) {}
         int Rename(const char* from, const char* to) override {
             int result = file::FileOps::Rename(from, to);
-            if (std::string(to).ends_with(file::kWriteUnderWayName)) save_();
+            if (file::NoteOfName(std::filesystem::path(to).filename().string())) save_();
             return result;
         }
 
@@ -488,6 +488,7 @@ struct Fault {
     WriteOutcome outcome = WriteOutcome::Failed;
     SaveAfter save = SaveAfter::AsBefore;
     bool noteLeft = false;  // the note of the write under way stays for the next load
+    bool torn = false;      // the save holds neither the old bytes nor the new ones
     bool created = false;   // there is no file before the write
     bool longer = false;    // the new bytes are longer than the old
 };
@@ -533,12 +534,11 @@ TEST_P(SaveWriteFaultTest, LeavesTheSaveWholeOrNotedAndNothingBesideIt) {
         ASSERT_FALSE(BackupBytesOf(target).empty());
         EXPECT_TRUE(SameBytes(BackupBytesOf(target).front(), original));
     }
-    // A note left behind is what the next load of the save hears of,
-    // unless the save holds what the write put in: then it just goes.
+    // A note left behind is what the next load of the save hears of when
+    // the save is torn; over the bytes before or after the write it just goes.
     if (fault.noteLeft) {
-        const bool written = fault.save == SaveAfter::New;
-        EXPECT_EQ(file::LastWriteUnfinished(target, folder.Contents("game.sav")).has_value(), !written);
-        EXPECT_EQ(WriteUnderWayNoted(target), !written);
+        EXPECT_EQ(LastWriteUnfinishedAt(target, folder.Contents("game.sav")).has_value(), fault.torn);
+        EXPECT_EQ(WriteUnderWayNoted(target), fault.torn);
     }
 }
 
@@ -571,54 +571,54 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{.name = "FlushTheBackup", .faults = {{FS::Fsync, 6}}, .outcome = kNoBackup},
         Fault{.name = "CloseTheBackup", .faults = {{FS::Close, 6}}, .outcome = kNoBackup},
         Fault{.name = "RenameTheBackup", .faults = {{FS::Rename, 2}}, .outcome = kNoBackup},
-        Fault{.name = "CreateTheNote", .faults = {{FS::Create, 3, ENOSPC}}, .outcome = kNoBackup},
-        Fault{.name = "FlushTheNote", .faults = {{FS::Fsync, 7}}, .outcome = kNoBackup},
-        Fault{.name = "RenameTheNote", .faults = {{FS::Rename, 3}}, .outcome = kNoBackup},
+        Fault{.name = "RenameTheBackupToTheNote", .faults = {{FS::Rename, 3}}, .outcome = kNoBackup},
         Fault{.name = "OpenTheFolderToFlush", .faults = {{FS::Open, 7, EMFILE}}, .outcome = kNoBackup},
-        Fault{.name = "FlushTheFolder", .faults = {{FS::Fsync, 8}}, .outcome = kNoBackup},
+        Fault{.name = "FlushTheFolder", .faults = {{FS::Fsync, 7}}, .outcome = kNoBackup},
         // Looked at once more: the save stays as it was, the note goes.
         Fault{.name = "FstatOnceMore", .faults = {{FS::Fstat, 3}}},
         Fault{.name = "ReadOnceMore", .faults = {{FS::Read, 3}}},
         // In place: the old bytes go back, the note goes.
-        Fault{.name = "WriteInPlace", .faults = {{FS::Write, 4}}},
-        Fault{.name = "InPlaceWriteOfNothing", .faults = {{FS::ZeroWrite, 4}}},
+        Fault{.name = "WriteInPlace", .faults = {{FS::Write, 3}}},
+        Fault{.name = "InPlaceWriteOfNothing", .faults = {{FS::ZeroWrite, 3}}},
         Fault{.name = "ShortenInPlace", .faults = {{FS::Ftruncate, 1}}},
-        Fault{.name = "FlushInPlace", .faults = {{FS::Fsync, 9}}},
-        Fault{.name = "FlushInPlaceOfLongerBytes", .faults = {{FS::Fsync, 9}}, .longer = true},
+        Fault{.name = "FlushInPlace", .faults = {{FS::Fsync, 8}}},
+        Fault{.name = "FlushInPlaceOfLongerBytes", .faults = {{FS::Fsync, 8}}, .longer = true},
         // Putting them back fails too: the save changed, and the note says so.
         Fault{.name = "WriteInPlaceAndPutBack",
-              .faults = {{FS::Write, 4}, {FS::Write, 5}},
+              .faults = {{FS::Write, 3}, {FS::Write, 4}},
               .outcome = kUnfinished,
               .save = SaveAfter::Unknown,
               .noteLeft = true},
         Fault{.name = "DiskFullInPlace",
-              .faults = {{FS::ShortWrite, 4, ENOSPC}},
+              .faults = {{FS::ShortWrite, 3, ENOSPC}},
               .outcome = kUnfinished,
               .save = SaveAfter::Unknown,
-              .noteLeft = true},
+              .noteLeft = true,
+              .torn = true},
         Fault{.name = "FlushInPlaceAndPutBack",
-              .faults = {{FS::Fsync, 9}, {FS::Fsync, 10}},
+              .faults = {{FS::Fsync, 8}, {FS::Fsync, 9}},
               .outcome = kUnfinished,
               .save = SaveAfter::Unknown,
               .noteLeft = true},
         Fault{.name = "FlushInPlaceAndShortenBack",
-              .faults = {{FS::Fsync, 9}, {FS::Ftruncate, 1}},
+              .faults = {{FS::Fsync, 8}, {FS::Ftruncate, 1}},
               .outcome = kUnfinished,
               .save = SaveAfter::Unknown,
               .noteLeft = true,
+              .torn = true,
               .longer = true},
-        // Put back, but the note stays: the next load hears of a write that
-        // did not finish, over a save that holds its old bytes.
-        Fault{.name = "PutBackThenRemoveTheNote", .faults = {{FS::Fsync, 9}, {FS::Unlink, 4}}, .noteLeft = true},
+        // Put back, but the note stays: the next load finds the save holding
+        // the bytes the note says it held before, and ends it.
+        Fault{.name = "PutBackThenEndTheNote", .faults = {{FS::Fsync, 8}, {FS::Rename, 4}}, .noteLeft = true},
         // After the save's flush the new bytes are on disk: written.
-        Fault{.name = "RemoveTheNote",
-              .faults = {{FS::Unlink, 4}},
+        Fault{.name = "EndTheNote",
+              .faults = {{FS::Rename, 4}},
               .outcome = kWritten,
               .save = SaveAfter::New,
               .noteLeft = true},
-        Fault{.name = "CloseTheFile", .faults = {{FS::Close, 9}}, .outcome = kWritten, .save = SaveAfter::New},
+        Fault{.name = "CloseTheFile", .faults = {{FS::Close, 8}}, .outcome = kWritten, .save = SaveAfter::New},
         Fault{.name = "FolderThatCannotBeFlushed",
-              .faults = {{FS::Fsync, 8, EINVAL}},
+              .faults = {{FS::Fsync, 7, EINVAL}},
               .outcome = kWritten,
               .save = SaveAfter::New},
         // A new file: nothing to lose, nothing left but the whole file.
@@ -699,7 +699,7 @@ private:
 // holds the old bytes. The next write leaves the new save alone in its
 // folder, and nothing for a load to hear of.
 TEST_F(SaveWriteTest, KillAtAnyCallLeavesNothingBesideTheSaveAndIsNoticed) {
-    constexpr int kSaveFlush = 9;  // the first write's Fsync of the save, as the fault table counts
+    constexpr int kSaveFlush = 8;  // the first write's Fsync of the save, as the fault table counts
     const struct {
         const char* what;
         const std::vector<uint8_t>& bytes;
@@ -734,24 +734,23 @@ TEST_F(SaveWriteTest, KillAtAnyCallLeavesNothingBesideTheSaveAndIsNoticed) {
             ASSERT_EQ(folder.Names(), Names{"game.sav"});
             for (const std::vector<uint8_t>& backup : BackupBytesOf(target)) EXPECT_TRUE(SameBytes(backup, original));
             const std::vector<uint8_t> now = folder.Contents("game.sav");
-            const std::optional<file::UnfinishedWrite> unfinished = file::LastWriteUnfinished(target, now);
+            const std::optional<file::UnfinishedWrite> unfinished = LastWriteUnfinishedAt(target, now);
             if (now == run.bytes) {
                 EXPECT_FALSE(unfinished.has_value());
                 EXPECT_FALSE(WriteUnderWayNoted(target));
             } else if (now == original) {
-                if (unfinished) {
-                    EXPECT_TRUE(unfinished->saveUntouched);
-                }
+                // The write never reached the save: nothing to warn of.
+                EXPECT_FALSE(unfinished.has_value());
+                EXPECT_FALSE(WriteUnderWayNoted(target));
             } else {
                 ASSERT_TRUE(unfinished.has_value()) << "a torn save went unnoticed";
-                EXPECT_FALSE(unfinished->saveUntouched);
                 EXPECT_TRUE(SameBytes(BytesOfFile(unfinished->backup), original));
             }
 
             ASSERT_TRUE(Written(target, run.bytes));
             EXPECT_EQ(folder.Names(), Names{"game.sav"});
             EXPECT_TRUE(SameBytes(folder.Contents("game.sav"), run.bytes));
-            EXPECT_FALSE(file::LastWriteUnfinished(target, run.bytes).has_value());
+            EXPECT_FALSE(LastWriteUnfinishedAt(target, run.bytes).has_value());
             EXPECT_FALSE(WriteUnderWayNoted(target));
             for (const std::string& name : NamesInBackupFolder(target)) EXPECT_FALSE(name.ends_with(".partial")) << name;
         }

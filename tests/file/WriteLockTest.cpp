@@ -12,6 +12,7 @@
 
 #include "file/SaveWrite.h"
 #include "file/WriteUnderWay.h"
+#include "support/BackupsOnDisk.h"
 #include "support/FailingFileOps.h"
 #include "support/FixtureSave.h"
 #include "support/SameBytes.h"
@@ -137,17 +138,17 @@ TEST_F(WriteLockTest, ALockHeldPastTheWaitWritesNothing) {
 // write: it is under way, not one that never finished.
 TEST_F(WriteLockTest, AWriteUnderWayIsNoUnfinishedOne) {
     {
-        // A write that changed the save and could not put it back leaves its note.
-        FailingFileOps ops({{FileStep::Write, 4}, {FileStep::Write, 5}});
+        // Half the bytes go in, then the disk is full: the save is torn, and the note stays.
+        FailingFileOps ops({{FileStep::ShortWrite, 3, ENOSPC}});
         ScopedFileOps use(ops);
         ASSERT_EQ(file::WriteSave(save, ours).outcome, WriteOutcome::LeftUnfinished);
     }
     const std::vector<uint8_t> now = folder.Contents("red.sav");
     {
         OtherWriter writing(save, theirs);
-        EXPECT_FALSE(file::LastWriteUnfinished(save, now).has_value());
+        EXPECT_FALSE(LastWriteUnfinishedAt(save, now).has_value());
     }
-    EXPECT_TRUE(file::LastWriteUnfinished(save, now).has_value());
+    EXPECT_TRUE(LastWriteUnfinishedAt(save, now).has_value());
 }
 
 }  // namespace

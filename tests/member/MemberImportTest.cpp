@@ -33,11 +33,11 @@ TEST(ImportMember, TakesWhatTheFileCarriesAndKeepsWhatItDoesNot) {
 }
 
 TEST(DecodeMemberFile, AFileAsReadFromDiskFailsFirstOnTheRead) {
-    EXPECT_EQ(member::DecodeMemberFileAsRead(file::FileReadResult{file::FileReadStatus::CannotRead, {}}).check,
+    EXPECT_EQ(member::DecodeMemberFileAsRead(file::FileReadResult{file::FileReadStatus::CannotRead, {}, {}}).check,
               member::MemberFileCheck::Unreadable);
-    EXPECT_EQ(member::DecodeMemberFileAsRead(file::FileReadResult{file::FileReadStatus::WrongSize, {}}).check,
+    EXPECT_EQ(member::DecodeMemberFileAsRead(file::FileReadResult{file::FileReadStatus::WrongSize, {}, {}}).check,
               member::MemberFileCheck::WrongLength);
-    EXPECT_EQ(member::DecodeMemberFileAsRead(file::FileReadResult{file::FileReadStatus::Ok, std::vector<uint8_t>(75)}).check,
+    EXPECT_EQ(member::DecodeMemberFileAsRead(file::FileReadResult{file::FileReadStatus::Ok, std::vector<uint8_t>(75), {}}).check,
               member::MemberFileCheck::WrongMagic);
 }
 

@@ -2,6 +2,7 @@
 // refused, and a member file goes in and out of any slot.
 #include <gtest/gtest.h>
 
+#include "file/Backups.h"
 #include "member/MemberFile.h"
 #include "save/SaveDocument.h"
 #include "support/ScopedDataHome.h"
@@ -51,6 +52,31 @@ TEST_F(SaveDocumentFiles, NothingIsWrittenIntoAFileTheGameSeesNoSaveIn) {
     ASSERT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x14, 9}}));
     EXPECT_EQ(d.Write().refusal, save::WriteRefusal::GameSeesNoSave);
     EXPECT_EQ(folder.Contents("red.sav"), noName);
+}
+
+// A restore mends what a torn write or a damaged file left: whatever the
+// file holds is backed up and replaced by the backup, byte for byte.
+TEST_F(SaveDocumentFiles, ABackupGoesBackByteForByteOverWhateverTheFileHolds) {
+    Bytes backup = fixture::SoundSave();
+    backup[0x2700] ^= 0x01;  // a checksum the game refuses stays as the backup holds it
+    for (const Bytes& now : {Bytes(0x8000, 0xFF), Bytes(100, 0x42), fixture::SoundSave()}) {
+        folder.Put("red.sav", now);
+        save::SaveDocument d;
+        const save::WriteResult written = d.RestoreBackup(path, backup);
+        ASSERT_EQ(written.refusal, save::WriteRefusal::None);
+        ASSERT_EQ(written.disk.outcome, file::WriteOutcome::Written);
+        EXPECT_EQ(folder.Contents("red.sav"), backup);
+        EXPECT_EQ(std::vector<uint8_t>(d.Bytes().begin(), d.Bytes().end()), backup);
+        EXPECT_EQ(*file::ReadBackup(file::ListBackups(path).backups.front(), 0x10000), now);
+    }
+}
+
+TEST_F(SaveDocumentFiles, ARestoreOfABackupThatHoldsNoSaveWritesNothing) {
+    folder.Put("red.sav", fixture::SoundSave());
+    save::SaveDocument d;
+    EXPECT_EQ(d.RestoreBackup(path, Bytes(100, 0x00)).refusal, save::WriteRefusal::BackupIsNoSave);
+    EXPECT_EQ(folder.Contents("red.sav"), fixture::SoundSave());
+    EXPECT_TRUE(file::ListBackups(path).backups.empty());
 }
 
 TEST_F(SaveDocumentFiles, AMemberFileCarriesAMemberFromAPartySlotIntoABoxAndBack) {

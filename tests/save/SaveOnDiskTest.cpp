@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/BackupsOnDisk.h"
 #include "support/FailingFileOps.h"
 #include "support/FixtureSave.h"
 #include "support/ProcessHoldingFile.h"
@@ -97,16 +98,38 @@ TEST_F(SaveOnDiskTest, ASaveHeldOpenIsWrittenAtTheSecondWrite) {
 // editor's own doing, so the next write puts the image over it, no warning.
 TEST_F(SaveOnDiskTest, AfterAWriteLeftUnfinishedTheNextOneWrites) {
     {
-        // The file naming the save, the backup and the note are written;
-        // the write into the save stops half-way with the disk full, and
-        // so does putting the old bytes back.
-        FailingFileOps ops({{FileStep::ShortWrite, 4, ENOSPC}});
+        // The file naming the save and the backup are written; the write
+        // into the save stops half-way with the disk full, and so does
+        // putting the old bytes back.
+        FailingFileOps ops({{FileStep::ShortWrite, 3, ENOSPC}});
         ScopedFileOps use(ops);
         EXPECT_EQ(Write(edited), WriteOutcome::LeftUnfinished);
     }
     EXPECT_NE(folder.Contents("red.sav"), loaded);
     EXPECT_EQ(Write(edited), WriteOutcome::Written);
     EXPECT_EQ(folder.Contents("red.sav"), edited);
+}
+
+// A backup that cannot be made (a read-only home, a full disk): the first
+// write says so and writes nothing; the one right after it writes without a
+// backup, as the terminal program's --no-backup does; the next one keeps
+// its backup again, as does the first after a load.
+TEST_F(SaveOnDiskTest, ABackupThatCannotBeMadeIsLeftOutByTheWriteRightAfterOnly) {
+    FailingFileOps readOnlyHome(FileStep::Mkdir, FailingFileOps::kEveryCall, EACCES);
+    {
+        ScopedFileOps use(readOnlyHome);
+        EXPECT_EQ(Write(edited), WriteOutcome::BackupImpossible);
+        EXPECT_EQ(folder.Contents("red.sav"), loaded);
+        EXPECT_EQ(Write(edited), WriteOutcome::Written);
+        EXPECT_EQ(folder.Contents("red.sav"), edited);
+        EXPECT_EQ(Write(editedAgain), WriteOutcome::BackupImpossible);
+        EXPECT_EQ(folder.Contents("red.sav"), edited);
+        onDisk.Loaded(edited);
+        EXPECT_EQ(Write(editedAgain), WriteOutcome::BackupImpossible);
+    }
+    EXPECT_TRUE(BackupBytesOf(path).empty());
+    EXPECT_EQ(Write(editedAgain), WriteOutcome::Written);
+    EXPECT_EQ(folder.Contents("red.sav"), editedAgain);
 }
 
 }  // namespace

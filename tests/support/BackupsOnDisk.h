@@ -7,11 +7,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "file/BackupFolder.h"
 #include "file/Backups.h"
+#include "file/WriteNote.h"
 #include "file/WriteUnderWay.h"
 
 inline std::string BackupFolderOfSave(const std::string& savePath) {
@@ -30,11 +33,6 @@ inline std::vector<std::vector<uint8_t>> BackupBytesOf(const std::string& savePa
     return bytes;
 }
 
-// Whether the note of a write under way lies beside the save's backups.
-inline bool WriteUnderWayNoted(const std::string& savePath) {
-    return std::filesystem::exists(BackupFolderOfSave(savePath) + "/" + file::kWriteUnderWayName);
-}
-
 // The names in the save's backup folder, sorted; none when it is not there.
 inline std::vector<std::string> NamesInBackupFolder(const std::string& savePath) {
     std::vector<std::string> names;
@@ -44,4 +42,18 @@ inline std::vector<std::string> NamesInBackupFolder(const std::string& savePath)
         names.push_back(entry->path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Whether a note of a write under way lies in the save's backup folder.
+inline bool WriteUnderWayNoted(const std::string& savePath) {
+    const std::vector<std::string> names = NamesInBackupFolder(savePath);
+    return std::any_of(names.begin(), names.end(), [](const std::string& name) { return file::NoteOfName(name); });
+}
+
+// What a load of the save at savePath, holding bytes, hears of its last write.
+inline std::optional<file::UnfinishedWrite> LastWriteUnfinishedAt(const std::string& savePath,
+                                                                  const std::vector<uint8_t>& bytes) {
+    struct stat info {};
+    stat(savePath.c_str(), &info);
+    return file::LastWriteUnfinished(savePath, file::IdentityOf(info), bytes);
 }

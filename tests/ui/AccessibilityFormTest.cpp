@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QTest>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "support/FormDriver.h"
@@ -172,6 +174,95 @@ TEST(ScreenReader, EachCharacterOfTheShownItemLiesWhereTheChooserDrawsIt) {
                 break;
             }
     EXPECT_NEAR(inkLeft, first.left(), 2);
+}
+
+// A screen reader puts a line together from the runs of text attributes it
+// is given. A line edit's text, in the window or as a file dialog's file
+// name, has none: one run, the whole text, so no character is left out.
+// Its selection is the one the user made, whole.
+TEST(ScreenReader, ALineEditIsReadWholeWithItsSelection) {
+    auto f = form::NewEditor();
+    f->EnableEditor();
+    f->Show();
+    QApplication::setActiveWindow(f->Window());
+    QLineEdit fileName(f->Window());
+    for (QLineEdit* edit : {static_cast<QLineEdit*>(f->Edit7->Widget()), &fileName}) {
+        edit->setText(edit == &fileName ? "party.sav" : "4660");
+        const QString shown = edit->text();
+        const int count = int(shown.size());
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+        QAccessibleTextInterface* text = accessible->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+        EXPECT_EQ(accessible->text(QAccessible::Value), shown);
+        for (int offset = 0; offset <= count; ++offset) {
+            int start = -1, end = -1;
+            EXPECT_EQ(text->attributes(offset, &start, &end), "");
+            EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, count)) << offset;
+        }
+        EXPECT_EQ(text->selectionCount(), 0);
+        edit->setSelection(1, 2);
+        int start = -1, end = -1;
+        ASSERT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        EXPECT_EQ(text->text(start, end), shown.mid(1, 2));
+        edit->selectAll();
+        text->selection(0, &start, &end);
+        EXPECT_EQ(text->text(start, end), shown);
+        int lineStart = -1, lineEnd = -1;
+        EXPECT_EQ(text->textAtOffset(count, QAccessible::LineBoundary, &lineStart, &lineEnd), shown);
+    }
+}
+
+// Each character of an edit's text lies where the edit draws it, on the
+// screen, so a screen reader's review by the mouse finds the character
+// under the pointer.
+TEST(ScreenReader, EachCharacterOfAnEditLiesWhereTheEditDrawsIt) {
+    auto f = form::NewEditor();
+    f->EnableEditor();
+    f->Window()->move(200, 150);
+    f->Show();
+    f->Edit9->SetText("SPARKY");
+    QWidget* edit = f->Edit9->Widget();
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(edit)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QRect box(edit->mapToGlobal(QPoint(0, 0)), edit->size());
+    for (int offset = 0; offset < 6; ++offset) {
+        const QRect character = text->characterRect(offset);
+        EXPECT_TRUE(box.contains(character)) << offset;
+        EXPECT_EQ(text->offsetAtPoint(character.center()), offset);
+        if (offset > 0) {
+            EXPECT_EQ(character.left(), text->characterRect(offset - 1).right() + 1) << offset;
+        }
+    }
+    EXPECT_TRUE(text->characterRect(6).isEmpty());
+    EXPECT_EQ(text->offsetAtPoint(box.bottomRight() + QPoint(1, 1)), -1);
+
+    // The first letter's ink starts at its left edge, give or take its bearing.
+    const QImage drawn = edit->grab().toImage();
+    const QRect first = text->characterRect(0).translated(-box.topLeft());
+    int inkLeft = -1;
+    for (int x = 0; x < drawn.width() && inkLeft < 0; ++x)
+        for (int y = first.top(); y <= first.bottom(); ++y)
+            if (qGray(drawn.pixel(x, y)) < 96) {
+                inkLeft = x;
+                break;
+            }
+    EXPECT_NEAR(inkLeft, first.left(), 2);
+}
+
+// A chooser's item has no text attributes either: one run, the whole item.
+TEST(ScreenReader, AChoosersItemIsOneRunOfText) {
+    auto f = form::NewEditor();
+    f->ComboBox3->SetItemIndex(1);
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(f->ComboBox3->Widget())->textInterface();
+    ASSERT_NE(text, nullptr);
+    const int count = text->characterCount();
+    for (int offset = 0; offset <= count; ++offset) {
+        int start = -1, end = -1;
+        text->attributes(offset, &start, &end);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, count)) << offset;
+    }
 }
 
 // The factory that gives our choosers their face leaves other combo boxes,

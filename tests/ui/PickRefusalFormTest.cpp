@@ -53,4 +53,17 @@ TEST_F(PickRefusalTest, EachRefusalTellsItsOwnReason) {
     EXPECT_EQ(AsAUser([&] { return PickRefusal(secret, true, false); }), kUnreadable);
 }
 
+// A save is written into the file itself: a writable one in a folder the
+// user cannot write to is taken, a read-only one there is not.
+TEST_F(PickRefusalTest, AWritableFileInAFolderTheUserCannotWriteIsTaken) {
+    mkdir(folder.PathOf("card").c_str(), 0755);
+    const std::string writable = Put("card/red.sav", 0666);
+    const std::string readOnly = Put("card/blue.sav", 0444);
+    chmod(folder.PathOf("card").c_str(), 0555);
+
+    EXPECT_EQ(AsAUser([&] { return PickRefusal(writable, true, true); }), "");
+    EXPECT_EQ(AsAUser([&] { return PickRefusal(readOnly, true, true); }), kReadOnly);
+    EXPECT_EQ(AsAUser([&] { return PickRefusal(folder.PathOf("card/new.pkm"), false, true); }), kFolder);
+}
+
 }  // namespace

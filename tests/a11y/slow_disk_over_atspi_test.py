@@ -1,0 +1,236 @@
+#!/usr/bin/python3
+"""The editor on a slow disk, read over AT-SPI as a screen reader reads it.
+
+The save lies in a folder whose every file call the editor makes takes 3 s
+(slow_file_calls, put before the C library), as on a slow mount; the
+backups live elsewhere, at their own pace. First, with the folder quick,
+the save is loaded by the keyboard and written ("Ulozit SAV"); its bytes
+are put back as they were. Then, with the folder slow, the same load and
+the same write: all the while a screen reader's questions (the window's
+name, its controls and their states) are answered within 1 s, and the
+save ends up holding exactly the bytes the quick write wrote.
+
+Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
+           slow_disk_over_atspi_test.py PATH_TO_QUORVANE PATH_TO_MAKE_FIXTURE_SAVE PATH_TO_SLOW_FILE_CALLS
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_over_atspi_test as atspi  # noqa: E402
+
+SLOW_SECONDS = 3
+ANSWER_SECONDS = 1.0
+# The slow calls of a load and a write, with room to spare.
+SESSION_SECONDS = 200
+WORK_SECONDS = 120
+
+
+def run_outside(editor, make_fixture_save, slow_file_calls):
+    if not os.environ.get("DISPLAY"):
+        print("FAIL: no X display; run the test under xvfb-run")
+        return 1
+    with tempfile.TemporaryDirectory(prefix="quorvane-slow-") as scratch:
+        log_path = os.path.join(scratch, "session.log")
+        with open(log_path, "w") as log:
+            env = {k: v for k, v in os.environ.items() if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
+            runtime = os.path.join(scratch, "runtime")
+            os.mkdir(runtime, 0o700)
+            env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
+                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
+                       XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_CACHE_HOME=os.path.join(scratch, "cache"),
+                       XDG_DATA_HOME=os.path.join(scratch, "data"))
+            session = subprocess.Popen(
+                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--in-session", editor,
+                 make_fixture_save, slow_file_calls, scratch],
+                env=env, stdout=log, stderr=log, start_new_session=True)
+            try:
+                code = session.wait(timeout=SESSION_SECONDS)
+            except subprocess.TimeoutExpired:
+                print(f"FAIL: the session did not finish within {SESSION_SECONDS} s")
+                code = 1
+            finally:
+                atspi.end_group(session)
+        report_path = os.path.join(scratch, "report.txt")
+        if os.path.exists(report_path):
+            with open(report_path) as report:
+                print(report.read(), end="")
+        if code != 0:
+            with open(log_path) as log:
+                print("--- session log ---")
+                print(log.read())
+    return code
+
+
+class SlowCalls:
+    """The slow calls the editor made, as slow_file_calls logs them."""
+
+    def __init__(self, log_path):
+        self.log_path = log_path
+
+    def lines(self):
+        try:
+            with open(self.log_path) as log:
+                return log.read().split()
+        except FileNotFoundError:
+            return []
+
+    def started(self):
+        return self.lines().count("+")
+
+    def under_way(self):
+        lines = self.lines()
+        return lines.count("+") > lines.count("-")
+
+
+def questions_while_slow(window, calls, started_before, what, failures):
+    """Asks the window what a screen reader asks, again and again, while the
+    editor's slow calls go on and until they have ended a while; answers the
+    longest wait for an answer, and how many questions came while a call
+    was under way."""
+    longest, asked_while_waiting = 0.0, 0
+    deadline = time.monotonic() + WORK_SECONDS
+    quiet_since = None
+    while time.monotonic() < deadline:
+        waiting = calls.under_way()
+        start = time.monotonic()
+        try:
+            window.frame.name
+            for child in window.children():
+                child.getState()
+        except Exception as error:  # a question the window did not answer
+            failures.append(f"{what}: a question went unanswered: {error}")
+            return longest, asked_while_waiting
+        longest = max(longest, time.monotonic() - start)
+        asked_while_waiting += waiting
+        window.take_events()
+        if waiting or calls.started() == started_before:
+            quiet_since = None
+        elif quiet_since is None:
+            quiet_since = time.monotonic()
+        elif time.monotonic() - quiet_since > 1.5:
+            return longest, asked_while_waiting
+        time.sleep(0.1)
+    failures.append(f"{what}: the slow calls did not end within {WORK_SECONDS} s")
+    return longest, asked_while_waiting
+
+
+def load(window, keyboard, save_path, line, failures):
+    """Loads the save by the keyboard; answers the "Ulozit SAV" button, now on."""
+    if not keyboard.load_file(save_path, failures):
+        return None
+    save_button = next(c for c in window.children() if c.getRoleName() == "push button" and c.name == "Ulozit SAV")
+    if not window.wait_for(lambda: save_button.getState().contains(window.pyatspi.STATE_SENSITIVE), atspi.REACT_SECONDS):
+        failures.append(f"the save did not load: the message line reads {line.name!r}")
+        return None
+    return save_button
+
+
+def run_inside(editor, make_fixture_save, slow_file_calls, scratch):
+    import pyatspi
+    from gi.repository import GLib
+
+    failures, figures = [], []
+    card = os.path.join(scratch, "card")
+    os.mkdir(card)
+    save_path = os.path.join(card, "party.sav")
+    slow_switch = os.path.join(scratch, "slow")
+    calls = SlowCalls(os.path.join(scratch, "slow-calls.log"))
+    window = atspi.Window(pyatspi, GLib)
+    env = dict(os.environ, LD_PRELOAD=slow_file_calls, SLOW_FILE_CALLS_FOLDER=card + "/",
+               SLOW_FILE_CALLS_SECONDS=str(SLOW_SECONDS), SLOW_FILE_CALLS_WHILE=slow_switch,
+               SLOW_FILE_CALLS_LOG=calls.log_path,
+               # A sanitizer's runtime comes after the shim in the list of libraries.
+               ASAN_OPTIONS="verify_asan_link_order=0:" + os.environ.get("ASAN_OPTIONS", ""))
+    with open(os.path.join(scratch, "editor.log"), "w") as editor_log:
+        subprocess.run([make_fixture_save, save_path], check=True, timeout=atspi.REACT_SECONDS,
+                       stdout=editor_log, stderr=editor_log)
+        with open(save_path, "rb") as original_file:
+            original = original_file.read()
+        process = subprocess.Popen([editor], cwd=scratch, env=env, stdout=editor_log, stderr=editor_log)
+        try:
+            if window.wait_for(window.find_frame, atspi.APPEAR_SECONDS) is None:
+                failures.append("no window appeared over AT-SPI")
+            else:
+                window.wait_for(lambda: atspi.all_controls_shown(window), atspi.REACT_SECONDS)
+                line = atspi.message_line(window, failures)
+                keyboard = atspi.Keyboard(window, editor_log)
+                keyboard.keys("search", "--sync", "--name", "^" + atspi.CAPTION + "$", "windowfocus", "--sync")
+                window.wait_for(window.active, atspi.REACT_SECONDS)
+                # The quick disk: what the write puts into the save.
+                save_button = load(window, keyboard, save_path, line, failures)
+                if save_button is not None:
+                    keyboard.keys("key", "Tab", "space")
+                    window.wait_for(lambda: open(save_path, "rb").read() != original, atspi.REACT_SECONDS)
+                    window.wait_for(lambda: False, 1)
+                    with open(save_path, "rb") as written_file:
+                        quick = written_file.read()
+                    if quick == original:
+                        failures.append("the quick write left the save as it was")
+                    # The save as it was, in place; the same load and write on a slow disk.
+                    with open(save_path, "r+b") as put_back:
+                        put_back.write(original)
+                    keyboard.keys("key", "shift+Tab")
+                    open(slow_switch, "w").close()
+
+                    def measure(what, started):
+                        longest, asked = questions_while_slow(window, calls, started, what, failures)
+                        slow = calls.started() - started
+                        figures.append(f"{what}: {slow} file calls of {SLOW_SECONDS} s, {asked} rounds of "
+                                       f"questions asked meanwhile, the longest answered in {longest:.2f} s")
+                        if slow == 0:
+                            failures.append(f"{what} made no slow file call")
+                        if asked == 0:
+                            failures.append(f"{what}: no question was asked while a slow call was under way")
+                        if longest > ANSWER_SECONDS:
+                            failures.append(f"{what}: a question waited {longest:.2f} s for its answer")
+
+                    if keyboard.open_load_dialog(failures) is not None:
+                        keyboard.keys("type", "--delay", "10", save_path)
+                        started = calls.started()
+                        keyboard.keys("key", "Return")
+                        measure("the load", started)
+                        if line is not None and line.name != "":
+                            failures.append(f"after the load the message line reads {line.name!r}")
+                        started = calls.started()
+                        keyboard.keys("key", "Tab", "space")
+                        measure("the write", started)
+                    os.remove(slow_switch)
+                    with open(save_path, "rb") as written_file:
+                        if written_file.read() != quick:
+                            failures.append("the write on the slow disk wrote other bytes than on the quick one")
+                    if line is not None and line.name != "":
+                        failures.append(f"after the write the message line reads {line.name!r}")
+        except Exception as error:  # a tool that failed or timed out fails the test with its reason
+            failures.append(f"{type(error).__name__}: {error}")
+        finally:
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+    with open(os.path.join(scratch, "report.txt"), "w") as report:
+        for failure in failures:
+            print("FAIL:", failure, file=report)
+        for figure in figures:
+            print(figure, file=report)
+        if failures:
+            with open(os.path.join(scratch, "editor.log")) as log:
+                print("--- editor log ---", file=report)
+                print(log.read(), file=report)
+            return 1
+        print("the window answered a screen reader within 1 s all through the load and the write, and wrote "
+              "the bytes of the quick write", file=report)
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 6 and sys.argv[1] == "--in-session":
+        sys.exit(run_inside(*sys.argv[2:6]))
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    sys.exit(run_outside(*(os.path.abspath(arg) for arg in sys.argv[1:4])))

@@ -1,0 +1,14 @@
+#pragma once
+
+// The face every line edit of the program shows screen readers, the edits
+// of the window and the file name of its file dialogs: that of Qt's own line
+// edit (role, text, selection, caret, editing), but for the runs of text
+// attributes. Qt answers for each character a run of none, from the
+// character to itself, and a screen reader that puts a line together from
+// such runs leaves out its last character: "466 selected" for 4660,
+// "party.sa selected" for party.sav. A line edit's text has no attributes,
+// so here it is one run, the whole text.
+//
+// Installed once, before the first line edit is asked about: Qt keeps the
+// face it first gave an object.
+void InstallLineEditAccessible();
