@@ -17,6 +17,7 @@
 
 #include "member/PkmFileName.h"
 #include "pc/LastFolder.h"
+#include "pc/NewMemberDialog.h"
 #include "pc/SlotButton.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
@@ -262,6 +263,27 @@ void BoxesPage::ReleaseChosen() {
     }
     Change(tr("release %1 from %2").arg(MemberName(slot), PlaceText(slot)),
            [slot](save::SaveDocument& d) { return d.ReleaseMember(slot); });
+}
+
+void BoxesPage::NewMemberInChosen() {
+    const save::MemberSlot chosen = choice_.Chosen();
+    if (session_.Document().GetMember(chosen)) {
+        emit Said(tr("%1 holds a member: choose an empty slot for a new one.").arg(PlaceText(chosen)));
+        return;
+    }
+    const save::MemberSlot to = Landing(chosen);
+    NewMemberDialog dialog(PlaceText(to), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const std::optional<NewMemberDialog::Choice> choice = dialog.Chosen();
+    const std::optional<save::Member> created =
+        choice ? session_.Document().NewMember(to, choice->species, choice->level) : std::nullopt;
+    if (!created) {
+        emit Said(tr("Not changed: the name typed is no species of the games."));
+        return;
+    }
+    if (Change(tr("new %1, level %2, in %3").arg(SpeciesText(choice->species)).arg(choice->level).arg(PlaceText(to)),
+               [to, m = *created](save::SaveDocument& d) { return d.EditMember(to, m); }))
+        FocusSlot(to);
 }
 
 bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {

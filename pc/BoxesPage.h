@@ -37,6 +37,9 @@ public:
     void PasteOnChosen();
     void MoveChosenTo();
     void ReleaseChosen();
+    // A new member of a species and level in the chosen slot, or the first
+    // empty one after the members of its place.
+    void NewMemberInChosen();
     void ImportIntoChosen();
     void ExportChosen();
     // A member from one slot to another; a member file into a slot.

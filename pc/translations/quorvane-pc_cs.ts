@@ -185,6 +185,18 @@
         <source>Export a member</source>
         <translation>Export člena</translation>
     </message>
+    <message>
+        <source>%1 holds a member: choose an empty slot for a new one.</source>
+        <translation>%1 má člena: pro nového zvolte prázdné místo.</translation>
+    </message>
+    <message>
+        <source>Not changed: the name typed is no species of the games.</source>
+        <translation>Nezměněno: zadané jméno není druh těchto her.</translation>
+    </message>
+    <message>
+        <source>new %1, level %2, in %3</source>
+        <translation>nový %1, úroveň %2, do %3</translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
@@ -587,6 +599,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>Put in the game&apos;s &amp;value</source>
         <translation>Dosadit &amp;hodnotu hry</translation>
     </message>
+    <message>
+        <source>New mem&amp;ber…</source>
+        <translation>&amp;Nový člen…</translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -813,6 +829,21 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>byte 0x%1</source>
         <translation>bajt 0x%1</translation>
+    </message>
+</context>
+<context>
+    <name>pc::NewMemberDialog</name>
+    <message>
+        <source>New member in %1</source>
+        <translation>Nový člen do %1</translation>
+    </message>
+    <message>
+        <source>&amp;Species</source>
+        <translation>&amp;Druh</translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
+        <translation>Úro&amp;veň</translation>
     </message>
 </context>
 <context>

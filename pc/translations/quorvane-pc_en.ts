@@ -185,6 +185,18 @@
         <source>Export a member</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 holds a member: choose an empty slot for a new one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not changed: the name typed is no species of the games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>new %1, level %2, in %3</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
@@ -585,6 +597,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>Put in the game&apos;s &amp;value</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>New mem&amp;ber…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -809,6 +825,21 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>byte 0x%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pc::NewMemberDialog</name>
+    <message>
+        <source>New member in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Level</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

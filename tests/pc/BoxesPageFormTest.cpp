@@ -1,5 +1,9 @@
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDropEvent>
+#include <QSpinBox>
+#include <QTimer>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -7,6 +11,7 @@
 
 #include "member/MemberFile.h"
 #include "pc/BoxesPage.h"
+#include "pc/NewMemberDialog.h"
 #include "pc/NoticeBar.h"
 #include "pc/SlotButton.h"
 #include "save/PcTransfer.h"
@@ -124,6 +129,42 @@ TEST(BoxesPage, ReleaseEmptiesTheChosenSlotAndUndoBringsTheMemberBack) {
     EXPECT_EQ(pc.UndoText(), "&Undo: release VENUS from Party, slot 3");
     pc.Undo();
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+}
+
+// Fills the new member dialog as soon as it opens and presses OK.
+void AnswerNewMember(const QString& species, int level) {
+    QTimer::singleShot(0, [=] {
+        auto* dialog = qobject_cast<pc::NewMemberDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->findChild<QComboBox*>()->setCurrentText(species);
+        dialog->findChild<QSpinBox*>()->setValue(level);
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+}
+
+// An empty slot takes a new member of a species and level, in the first
+// empty slot of its box, as the model makes one; one step, undone whole.
+TEST(BoxesPage, ANewMemberOfASpeciesAndLevelGoesIntoTheFirstEmptySlot) {
+    PcWithSave pc(PcSave());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    boxes->ShowBox(2);
+    boxes->FocusSlot(MemberSlot::Box(2, 15));
+    AnswerNewMember("PIKACHU", 12);
+    boxes->NewMemberInChosen();
+    EXPECT_EQ(boxes->ButtonOf(MemberSlot::Box(2, 7))->accessibleName(), "Box 3, slot 8: PIKACHU PIKACHU, level 12");
+    EXPECT_EQ(pc.UndoText(), "&Undo: new PIKACHU, level 12, in Box 3, slot 8");
+    const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
+        return d.EditMember(MemberSlot::Box(2, 7), *d.NewMember(MemberSlot::Box(2, 7), 0x54, 12));
+    });
+    EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
+    pc.Undo();
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+
+    // A slot that holds a member is not written over.
+    boxes->FocusSlot(MemberSlot::Party(0));
+    boxes->NewMemberInChosen();
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    EXPECT_TRUE(pc.window->Notice()->Text().contains("choose an empty slot"));
 }
 
 // Export writes the member file of the slot; a member file dropped on an

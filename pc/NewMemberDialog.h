@@ -1,0 +1,29 @@
+#pragma once
+#include <QDialog>
+#include <cstdint>
+#include <optional>
+
+class QComboBox;
+class QSpinBox;
+
+namespace pc {
+
+// Asks for what a new member needs, its species and level: the rest is as
+// the game makes a Pokemon it gives the player (save::SaveDocument::NewMember).
+class NewMemberDialog : public QDialog {
+    Q_OBJECT
+public:
+    struct Choice {
+        uint8_t species;
+        uint8_t level;
+    };
+    NewMemberDialog(const QString& place, QWidget* parent = nullptr);
+    // The species and level chosen; none when the name typed is no species.
+    std::optional<Choice> Chosen() const;
+
+private:
+    QComboBox* species_;
+    QSpinBox* level_;
+};
+
+}  // namespace pc
