@@ -44,6 +44,9 @@ struct TrainerEdit {
     const char* undo;
 };
 
+// A case reads as its field in the test's name and report.
+void PrintTo(const TrainerEdit& e, std::ostream* out) { *out << e.what; }
+
 class TrainerEdits : public testing::TestWithParam<TrainerEdit> {};
 
 // Each control's edit is one step of the document: the bytes the game
