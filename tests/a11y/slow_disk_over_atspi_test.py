@@ -16,10 +16,11 @@ Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import atspi_session  # noqa: E402
 import window_over_atspi_test as atspi  # noqa: E402
 
 SLOW_SECONDS = 3
@@ -27,42 +28,6 @@ ANSWER_SECONDS = 1.0
 # The slow calls of a load and a write, with room to spare.
 SESSION_SECONDS = 200
 WORK_SECONDS = 120
-
-
-def run_outside(editor, make_fixture_save, slow_file_calls):
-    if not os.environ.get("DISPLAY"):
-        print("FAIL: no X display; run the test under xvfb-run")
-        return 1
-    with tempfile.TemporaryDirectory(prefix="quorvane-slow-") as scratch:
-        log_path = os.path.join(scratch, "session.log")
-        with open(log_path, "w") as log:
-            env = {k: v for k, v in os.environ.items() if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
-            runtime = os.path.join(scratch, "runtime")
-            os.mkdir(runtime, 0o700)
-            env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
-                       XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_CACHE_HOME=os.path.join(scratch, "cache"),
-                       XDG_DATA_HOME=os.path.join(scratch, "data"))
-            session = subprocess.Popen(
-                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--in-session", editor,
-                 make_fixture_save, slow_file_calls, scratch],
-                env=env, stdout=log, stderr=log, start_new_session=True)
-            try:
-                code = session.wait(timeout=SESSION_SECONDS)
-            except subprocess.TimeoutExpired:
-                print(f"FAIL: the session did not finish within {SESSION_SECONDS} s")
-                code = 1
-            finally:
-                atspi.end_group(session)
-        report_path = os.path.join(scratch, "report.txt")
-        if os.path.exists(report_path):
-            with open(report_path) as report:
-                print(report.read(), end="")
-        if code != 0:
-            with open(log_path) as log:
-                print("--- session log ---")
-                print(log.read())
-    return code
 
 
 class SlowCalls:
@@ -207,30 +172,17 @@ def run_inside(editor, make_fixture_save, slow_file_calls, scratch):
         except Exception as error:  # a tool that failed or timed out fails the test with its reason
             failures.append(f"{type(error).__name__}: {error}")
         finally:
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-    with open(os.path.join(scratch, "report.txt"), "w") as report:
-        for failure in failures:
-            print("FAIL:", failure, file=report)
-        for figure in figures:
-            print(figure, file=report)
-        if failures:
-            with open(os.path.join(scratch, "editor.log")) as log:
-                print("--- editor log ---", file=report)
-                print(log.read(), file=report)
-            return 1
-        print("the window answered a screen reader within 1 s all through the load and the write, and wrote "
-              "the bytes of the quick write", file=report)
-    return 0
+            atspi_session.stop(process)
+    return atspi_session.write_report(
+        scratch, failures, os.path.join(scratch, "editor.log"),
+        "the window answered a screen reader within 1 s all through the load and the write, and wrote the bytes of "
+        "the quick write", figures)
 
 
 if __name__ == "__main__":
     if len(sys.argv) == 6 and sys.argv[1] == "--in-session":
-        sys.exit(run_inside(*sys.argv[2:6]))
+        sys.exit(run_inside(*sys.argv[3:6], scratch=sys.argv[2]))
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    sys.exit(run_outside(*(os.path.abspath(arg) for arg in sys.argv[1:4])))
+    sys.exit(atspi_session.run_outside(__file__, [os.path.abspath(arg) for arg in sys.argv[1:4]], "quorvane-slow-",
+                                       SESSION_SECONDS))

@@ -26,11 +26,12 @@ Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
            window_over_atspi_test.py PATH_TO_QUORVANE PATH_TO_MAKE_FIXTURE_SAVE PATH_TO_TEAR_SAVE
 """
 import os
-import signal
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import atspi_session  # noqa: E402
 
 CAPTION = "Quorvane pro Pokemon Red/Blue/Yellow"
 BANNER = "Nejdriv nahraj soubor SAV."
@@ -86,56 +87,6 @@ REACT_SECONDS = 10
 # After the message of a load is announced, how long the window must send
 # nothing more for the message to count as heard after the load's events.
 QUIET_SECONDS = 2
-
-
-def end_group(process):
-    """Ends a process and everything it started in its session."""
-    for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
-        try:
-            os.killpg(process.pid, sig)
-        except ProcessLookupError:
-            break
-        try:
-            process.wait(timeout=grace)
-        except subprocess.TimeoutExpired:
-            continue
-    process.poll()
-
-
-def run_outside(editor, make_fixture_save, tear_save):
-    if not os.environ.get("DISPLAY"):
-        print("FAIL: no X display; run the test under xvfb-run")
-        return 1
-    with tempfile.TemporaryDirectory(prefix="quorvane-atspi-") as scratch:
-        log_path = os.path.join(scratch, "session.log")
-        with open(log_path, "w") as log:
-            env = {k: v for k, v in os.environ.items() if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
-            runtime = os.path.join(scratch, "runtime")
-            os.mkdir(runtime, 0o700)
-            env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
-                       QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", XDG_RUNTIME_DIR=runtime,
-                       XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_CACHE_HOME=os.path.join(scratch, "cache"),
-                       XDG_DATA_HOME=os.path.join(scratch, "data"))
-            session = subprocess.Popen(
-                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--in-session", editor,
-                 make_fixture_save, tear_save, scratch],
-                env=env, stdout=log, stderr=log, start_new_session=True)
-            try:
-                code = session.wait(timeout=SESSION_SECONDS)
-            except subprocess.TimeoutExpired:
-                print(f"FAIL: the session did not finish within {SESSION_SECONDS} s")
-                code = 1
-            finally:
-                end_group(session)
-        report_path = os.path.join(scratch, "report.txt")
-        if os.path.exists(report_path):
-            with open(report_path) as report:
-                print(report.read(), end="")
-        if code != 0:
-            with open(log_path) as log:
-                print("--- session log ---")
-                print(log.read())
-    return code
 
 
 class Window:
@@ -633,36 +584,22 @@ def run_inside(editor, make_fixture_save, tear_save, scratch):
         except Exception as error:  # a tool that failed or timed out fails the test with its reason
             failures.append(f"{type(error).__name__}: {error}")
         finally:
-            process.terminate()
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-    # The daemons of the session write to the standard output they inherit,
-    # so the outcome goes to a file of its own, which the outer run prints.
-    with open(os.path.join(scratch, "report.txt"), "w") as report:
-        for failure in failures:
-            print("FAIL:", failure, file=report)
-        if failures:
-            with open(os.path.join(scratch, "editor.log")) as log:
-                print("--- editor log ---", file=report)
-                print(log.read(), file=report)
-            return 1
-        print(f"{len(CONTROLS)} controls named and labelled; the banner and a new message announced; "
-              f"after Return, Escape, a click on Cancel and Return with the name list open the window "
-              f"active with the focus told on \"Nahrat SAV\"; the {len(MOVES_AFTER_LOAD)} move choosers "
-              f"kept their names while showing the loaded moves; a move chooser changed by Down told of "
-              f"its new item; each edit's text one run; events sent before the message was announced, "
-              f"and none after it: a torn save through its other name into the filled editor {counts[0]}, "
-              f"no save into the filled editor {counts[1]}, the torn save into the empty editor {counts[2]}",
-              file=report)
-    return 0
+            atspi_session.stop(process)
+    # What was shown, said only when all of it was.
+    done = "" if failures else (f"{len(CONTROLS)} controls named and labelled; the banner and a new message announced; "
+                                f"after Return, Escape, a click on Cancel and Return with the name list open the window "
+                                f"active with the focus told on \"Nahrat SAV\"; the {len(MOVES_AFTER_LOAD)} move choosers "
+                                f"kept their names while showing the loaded moves; a move chooser changed by Down told of "
+                                f"its new item; each edit's text one run; events sent before the message was announced, "
+                                f"and none after it: a torn save through its other name into the filled editor {counts[0]}, "
+                                f"no save into the filled editor {counts[1]}, the torn save into the empty editor {counts[2]}")
+    return atspi_session.write_report(scratch, failures, os.path.join(scratch, "editor.log"), done)
 
 
 if __name__ == "__main__":
     if len(sys.argv) == 6 and sys.argv[1] == "--in-session":
-        sys.exit(run_inside(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5]))
+        sys.exit(run_inside(*sys.argv[3:6], scratch=sys.argv[2]))
     if len(sys.argv) != 4:
         sys.exit(__doc__)
-    sys.exit(run_outside(*(os.path.abspath(arg) for arg in sys.argv[1:4])))
+    sys.exit(atspi_session.run_outside(__file__, [os.path.abspath(arg) for arg in sys.argv[1:4]], "quorvane-atspi-",
+                                       SESSION_SECONDS))

@@ -20,11 +20,12 @@ Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \\
 """
 import filecmp
 import os
-import signal
 import subprocess
 import sys
-import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import atspi_session  # noqa: E402
 
 SESSION_SECONDS = 150
 APPEAR_SECONDS = 30
@@ -35,54 +36,6 @@ DRAGGED = "Party, slot 2: BULBASAUR IVY, level 5"
 TARGET_EMPTY = "Box 3, slot 8: empty"
 TARGET_FILLED = "Box 3, slot 8: BULBASAUR IVY, level 5"
 PARTY_AFTER_MOVE = "Party, slot 2: BULBASAUR VENUS, level 5"
-
-
-def end_group(process):
-    for sig, grace in ((signal.SIGTERM, 5), (signal.SIGKILL, 5)):
-        try:
-            os.killpg(process.pid, sig)
-        except ProcessLookupError:
-            break
-        try:
-            process.wait(timeout=grace)
-        except subprocess.TimeoutExpired:
-            continue
-    process.poll()
-
-
-def run_outside(args):
-    if not os.environ.get("DISPLAY"):
-        print("FAIL: no X display; run the test under xvfb-run")
-        return 1
-    with tempfile.TemporaryDirectory(prefix="quorvane-pc-window-") as scratch:
-        log_path = os.path.join(scratch, "session.log")
-        env = {k: v for k, v in os.environ.items() if k not in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS")}
-        runtime = os.path.join(scratch, "runtime")
-        os.mkdir(runtime, 0o700)
-        env.update(QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(scratch, "config"),
-                   XDG_CACHE_HOME=os.path.join(scratch, "cache"), XDG_DATA_HOME=os.path.join(scratch, "data"),
-                   LANG="C.UTF-8", LC_ALL="C.UTF-8", LANGUAGE="")
-        with open(log_path, "w") as log:
-            session = subprocess.Popen(
-                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--in-session", scratch, *args],
-                env=env, stdout=log, stderr=log, start_new_session=True)
-            try:
-                code = session.wait(timeout=SESSION_SECONDS)
-            except subprocess.TimeoutExpired:
-                print(f"FAIL: the session did not finish within {SESSION_SECONDS} s")
-                code = 1
-            finally:
-                end_group(session)
-        report_path = os.path.join(scratch, "report.txt")
-        if os.path.exists(report_path):
-            with open(report_path) as report:
-                print(report.read(), end="")
-        if code != 0:
-            with open(log_path) as log:
-                print("--- session log ---")
-                print(log.read())
-    return code
 
 
 class Failed(Exception):
@@ -304,24 +257,12 @@ def run_inside(scratch, program, cli, make_sound_save, tree_path):
     except Exception as error:  # a tool that failed or timed out fails the test with its reason
         failures.append(f"{type(error).__name__}: {error}")
     finally:
-        process.terminate()
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
+        atspi_session.stop(process)
         log.close()
-    with open(os.path.join(scratch, "report.txt"), "w") as report:
-        for failure in failures:
-            print("FAIL:", failure, file=report)
-        if failures:
-            with open(os.path.join(scratch, "program.log")) as program_log:
-                print("--- program log ---", file=report)
-                print(program_log.read(), file=report)
-            return 1
-        print("opened by keyboard, money and badge changed, IVY dragged into box 3, undone and redone, written; "
-              "the file equals quorvane-save's set and move byte for byte", file=report)
-    return 0
+    return atspi_session.write_report(
+        scratch, failures, os.path.join(scratch, "program.log"),
+        "opened by keyboard, money and badge changed, IVY dragged into box 3, undone and redone, written; the file "
+        "equals quorvane-save's set and move byte for byte")
 
 
 if __name__ == "__main__":
@@ -334,4 +275,6 @@ if __name__ == "__main__":
     arguments = [os.path.abspath(a) for a in sys.argv[1:4]]
     if len(sys.argv) == 6:
         arguments += ["--tree", os.path.abspath(sys.argv[5])]
-    sys.exit(run_outside(arguments))
+    # The window in English, whatever the machine's locale.
+    sys.exit(atspi_session.run_outside(__file__, arguments, "quorvane-pc-window-", SESSION_SECONDS,
+                                       {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": ""}))
