@@ -18,10 +18,38 @@ std::string HexToken(uint8_t code) {
     return std::string("<0x") + kDigits[code >> 4] + kDigits[code & 0xF] + ">";
 }
 
-std::string TextOfCode(uint8_t code) {
+// The character map looked up by code and by a text's first byte: names are
+// read and written for every member a save holds, and a walk through the
+// whole map for each character cost more than the rest of a load.
+constexpr std::array<std::string_view, 256> kTextOfCode = [] {
+    std::array<std::string_view, 256> table{};
     for (const CodeText& pair : kCharacterMap)
-        if (pair.code == code) return std::string(pair.text);
-    return HexToken(code);
+        if (table[pair.code].empty()) table[pair.code] = pair.text;
+    return table;
+}();
+
+constexpr size_t kMapSize = std::size(kCharacterMap);
+static_assert(kMapSize < 256, "an entry of the map is found by one byte");
+
+// The map's entries by the first byte of their text, each byte's in the map's
+// order: those of byte b are kByFirstByte.entry[start[b]] up to [start[b + 1]].
+struct ByFirstByte {
+    std::array<uint8_t, kMapSize> entry{};
+    std::array<uint16_t, 257> start{};
+};
+constexpr ByFirstByte kByFirstByte = [] {
+    ByFirstByte index;
+    for (const CodeText& pair : kCharacterMap) ++index.start[uint8_t(pair.text[0]) + 1];
+    for (size_t b = 0; b < 256; ++b) index.start[b + 1] += index.start[b];
+    std::array<uint16_t, 256> next{};
+    for (size_t b = 0; b < 256; ++b) next[b] = index.start[b];
+    for (size_t i = 0; i < kMapSize; ++i) index.entry[next[uint8_t(kCharacterMap[i].text[0])]++] = uint8_t(i);
+    return index;
+}();
+
+std::string TextOfCode(uint8_t code) {
+    const std::string_view text = kTextOfCode[code];
+    return text.empty() ? HexToken(code) : std::string(text);
 }
 
 int HexDigit(char c) {
@@ -34,8 +62,12 @@ int HexDigit(char c) {
 // The code text starts with at `at`, and how many bytes of text it takes.
 std::optional<std::pair<uint8_t, size_t>> CodeAt(std::string_view text, size_t at) {
     const std::string_view rest = text.substr(at);
-    for (const CodeText& pair : kCharacterMap)
+    if (rest.empty()) return std::nullopt;
+    const uint8_t first = uint8_t(rest[0]);
+    for (size_t k = kByFirstByte.start[first]; k < kByFirstByte.start[first + 1]; ++k) {
+        const CodeText& pair = kCharacterMap[kByFirstByte.entry[k]];
         if (rest.substr(0, pair.text.size()) == pair.text) return std::pair(pair.code, pair.text.size());
+    }
     // <0xNN>, its hex digits in either case.
     if (rest.size() >= 6 && rest[0] == '<' && rest[1] == '0' && (rest[2] == 'x' || rest[2] == 'X') && rest[5] == '>') {
         const int high = HexDigit(rest[3]), low = HexDigit(rest[4]);
