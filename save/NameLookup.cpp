@@ -1,6 +1,7 @@
 #include "save/NameLookup.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
@@ -75,10 +76,11 @@ std::vector<Named> MoveNames() {
 // Each name once, with the last id that bears it.
 std::vector<Named> ItemNames() {
     std::vector<Named> names;
+    std::unordered_map<std::string_view, size_t> placeOfName;
     for (const game::Item& item : game::kItems) {
-        auto same = std::find_if(names.begin(), names.end(), [&](const Named& n) { return n.name == item.name; });
-        if (same != names.end()) same->code = item.id;
-        else names.push_back({item.id, item.name});
+        const auto [place, isNew] = placeOfName.try_emplace(item.name, names.size());
+        if (isNew) names.push_back({item.id, item.name});
+        else names[place->second].code = item.id;
     }
     return names;
 }
