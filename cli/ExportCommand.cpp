@@ -4,12 +4,16 @@
 
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
+#include "cli/JsonTextWriter.h"
 #include "cli/SaveJson.h"
 
 namespace cli {
 
 int RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options) {
-    const std::string text = SaveJson(OpenSave(savePath, options)).dump(2) + "\n";
+    std::string text;
+    JsonTextWriter document(text);
+    WriteSaveJson(document, OpenSave(savePath, options));
+    text += '\n';
     if (!output) {
         std::cout << text;
         return 0;
