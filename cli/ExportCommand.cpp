@@ -10,16 +10,14 @@
 namespace cli {
 
 int RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options) {
-    std::string text;
-    JsonTextWriter document(text);
+    JsonTextWriter document;
     WriteSaveJson(document, OpenSave(savePath, options));
-    text += '\n';
     if (!output) {
-        std::cout << text;
+        std::cout << document.Written() << '\n';
         return 0;
     }
     std::ofstream out(*output, std::ios::binary | std::ios::trunc);
-    out << text;
+    out << document.Written() << '\n';
     out.close();
     if (!out) throw BadInput{"FILE", *output, "a file this program may write"};
     return 0;

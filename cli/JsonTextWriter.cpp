@@ -1,29 +1,67 @@
 #include "cli/JsonTextWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 namespace cli {
 
 namespace {
 
-// Whether text goes between its quotes as it is: printable ASCII without a
-// quote or a backslash. Anything else is escaped by Json's own dump, which
-// also refuses text that is no UTF-8, as a dumped tree would.
-bool PlainText(std::string_view text) {
-    for (const char c : text)
-        if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
-    return true;
-}
+// Enough for the export of a save with a full party and a few boxes.
+constexpr size_t kFirstCapacity = 64 * 1024;
+
+// A comma, a line break and the indents of the first levels, as one piece.
+constexpr std::string_view kBreaks = ",\n                                                                ";
+// A break this long or shorter is copied as a piece of this length, of
+// which only its own length counts: a copy of a length known beforehand
+// takes a few instructions where one of any length calls memcpy.
+constexpr size_t kShortBreak = 32;
+static_assert(kBreaks.size() > kShortBreak);
+
+// The bytes that go between quotes as they are: printable ASCII but the
+// quote and the backslash. Text with any other byte is escaped by Json's
+// own dump, which also refuses text that is no UTF-8, as a dumped tree would.
+constexpr std::array<bool, 256> kPlain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c <= 0x7E; ++c) plain[size_t(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 }  // namespace
 
-void JsonTextWriter::Indent(size_t depth) { text_.append(2 * depth, ' '); }
+JsonTextWriter::JsonTextWriter() : buffer_(new char[kFirstCapacity]), capacity_(kFirstCapacity) {}
+
+void JsonTextWriter::Grow(size_t count) {
+    const size_t capacity = std::max(2 * capacity_, used_ + count);
+    std::unique_ptr<char[]> grown(new char[capacity]);
+    std::memcpy(grown.get(), buffer_.get(), used_);
+    buffer_ = std::move(grown);
+    capacity_ = capacity;
+}
+
+void JsonTextWriter::Put(std::string_view piece) {
+    std::memcpy(Room(piece.size()), piece.data(), piece.size());
+    used_ += piece.size();
+}
+
+void JsonTextWriter::Break(size_t depth, bool afterEntry) {
+    const size_t from = afterEntry ? 0 : 1, length = 2 - from + 2 * depth;
+    if (length <= kShortBreak) {
+        std::memcpy(Room(kShortBreak), kBreaks.data() + from, kShortBreak);
+        used_ += length;
+        return;
+    }
+    Put(kBreaks.substr(from, 2 - from));
+    std::memset(Room(2 * depth), ' ', 2 * depth);
+    used_ += 2 * depth;
+}
 
 void JsonTextWriter::NextEntry() {
     Open& open = open_.back();
-    text_ += open.empty ? "\n" : ",\n";
+    Break(open_.size(), !open.empty);
     open.empty = false;
-    Indent(open_.size());
 }
 
 void JsonTextWriter::StartValue() {
@@ -33,7 +71,8 @@ void JsonTextWriter::StartValue() {
 
 void JsonTextWriter::Begin(char opener, char closer) {
     StartValue();
-    text_ += opener;
+    *Room(1) = opener;
+    ++used_;
     open_.push_back({closer});
 }
 
@@ -43,27 +82,27 @@ void JsonTextWriter::BeginArray() { Begin('[', ']'); }
 void JsonTextWriter::End() {
     const Open closed = open_.back();
     open_.pop_back();
-    if (!closed.empty) {
-        text_ += '\n';
-        Indent(open_.size());
-    }
-    text_ += closed.closer;
+    if (!closed.empty) Break(open_.size(), false);
+    *Room(1) = closed.closer;
+    ++used_;
 }
 
 void JsonTextWriter::Quoted(std::string_view text) {
-    if (!PlainText(text)) {
-        text_ += Json(text).dump();
-        return;
+    char* at = Room(text.size() + 2);
+    *at++ = '"';
+    for (const char c : text) {
+        if (!kPlain[uint8_t(c)]) return Put(Json(text).dump());
+        *at++ = c;
     }
-    text_ += '"';
-    text_ += text;
-    text_ += '"';
+    *at = '"';
+    used_ += text.size() + 2;
 }
 
 void JsonTextWriter::Key(std::string_view key) {
     NextEntry();
     Quoted(key);
-    text_ += ": ";
+    std::memcpy(Room(2), ": ", 2);
+    used_ += 2;
     afterKey_ = true;
 }
 
@@ -74,24 +113,24 @@ void JsonTextWriter::Text(std::string_view text) {
 
 void JsonTextWriter::Signed(int64_t number) {
     StartValue();
-    char digits[24];
-    text_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    char* at = Room(20);
+    used_ = size_t(std::to_chars(at, at + 20, number).ptr - buffer_.get());
 }
 
 void JsonTextWriter::Unsigned(uint64_t number) {
     StartValue();
-    char digits[24];
-    text_.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+    char* at = Room(20);
+    used_ = size_t(std::to_chars(at, at + 20, number).ptr - buffer_.get());
 }
 
 void JsonTextWriter::Flag(bool flag) {
     StartValue();
-    text_ += flag ? "true" : "false";
+    Put(flag ? "true" : "false");
 }
 
 void JsonTextWriter::Null() {
     StartValue();
-    text_ += "null";
+    Put("null");
 }
 
 void JsonTextWriter::Value(const Json& value) {
@@ -115,9 +154,9 @@ void JsonTextWriter::Value(const Json& value) {
         case Json::value_t::boolean: return Flag(value.get<bool>());
         case Json::value_t::null: return Null();
         default:
-            // Numbers with a fraction and binary values, which the export holds none of.
+            // A number with a fraction, or binary: as Json writes it.
             StartValue();
-            text_ += value.dump();
+            Put(value.dump());
             return;
     }
 }

@@ -13,10 +13,9 @@ namespace {
 using cli::Json;
 
 std::string Written(const Json& document) {
-    std::string text;
-    cli::JsonTextWriter writer(text);
+    cli::JsonTextWriter writer;
     writer.Value(document);
-    return text;
+    return std::string(writer.Written());
 }
 
 TEST(JsonTextWriter, WritesWhatDumpWrites) {
@@ -42,8 +41,7 @@ TEST(JsonTextWriter, WritesWhatDumpWrites) {
 }
 
 TEST(JsonTextWriter, RefusesTextThatIsNoUtf8AsDumpDoes) {
-    std::string text;
-    cli::JsonTextWriter writer(text);
+    cli::JsonTextWriter writer;
     EXPECT_THROW(writer.Text("\xC3("), Json::type_error);
 }
 
@@ -58,10 +56,9 @@ TEST(JsonTextWriter, WritesTheExportOfASaveAsItsTreeDumps) {
     for (const std::vector<uint8_t>& image : images) {
         cli::SaveFile save{save::SaveDocument{}, {}};
         save.document.LoadBytes(image, "red.sav");
-        std::string text;
-        cli::JsonTextWriter writer(text);
+        cli::JsonTextWriter writer;
         cli::WriteSaveJson(writer, save);
-        EXPECT_EQ(text, cli::SaveJson(save).dump(2));
+        EXPECT_EQ(writer.Written(), cli::SaveJson(save).dump(2));
     }
 }
 
