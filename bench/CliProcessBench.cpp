@@ -84,17 +84,25 @@ void Run(benchmark::State& state, const std::vector<std::string>& args) {
         }
 }
 
+// Each benchmark here takes many short rounds, where the bench's default is
+// fewer longer ones: randomly interleaved, they spread whatever else the
+// machine runs over the program and cat alike, which a ratio of two times
+// of a millisecond needs.
+void Rounds(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(45)->MinTime(0.03);
+}
+
 // The money each round sets: other than the save holds, and other than the
 // last round's, so that each writing set has a change to write.
 std::string Money(int round) { return std::to_string(1000 + round % 2); }
 
 void BM_CliExport(benchmark::State& state) { Run(state, {QUORVANE_SAVE_PROGRAM, "export", CliSavePath()}); }
-BENCHMARK(BM_CliExport)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CliExport)->Apply(Rounds);
 
 void BM_CliSetDryRun(benchmark::State& state) {
     Run(state, {QUORVANE_SAVE_PROGRAM, "set", CliSavePath(), "trainer.money=" + Money(0), "--dry-run"});
 }
-BENCHMARK(BM_CliSetDryRun)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CliSetDryRun)->Apply(Rounds);
 
 void BM_CliSet(benchmark::State& state) {
     int round = 0;
@@ -104,7 +112,7 @@ void BM_CliSet(benchmark::State& state) {
             break;
         }
 }
-BENCHMARK(BM_CliSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CliSet)->Apply(Rounds);
 
 // What a writing set does beyond its dry run: the document's write of the
 // same change, with its backup, into the same file. The load and the edit
@@ -126,9 +134,9 @@ void BM_CliWriteInProcess(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_CliWriteInProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CliWriteInProcess)->Apply(Rounds);
 
 void BM_CliCat(benchmark::State& state) { Run(state, {"/bin/cat", CliSavePath()}); }
-BENCHMARK(BM_CliCat)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CliCat)->Apply(Rounds);
 
 }  // namespace
