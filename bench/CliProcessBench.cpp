@@ -92,22 +92,27 @@ void Rounds(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(45)->MinTime(0.03);
 }
 
-// The money each round sets: other than the save holds, and other than the
-// last round's, so that each writing set has a change to write.
-std::string Money(int round) { return std::to_string(1000 + round % 2); }
+// The money a writing round sets: other than the last writing round left in
+// the save, whichever benchmark made it, so that every round has a change
+// to write. The dry run sets money no writing round leaves.
+uint32_t NextMoney() {
+    static uint32_t last = 0;
+    last = last == 1000 ? 1001 : 1000;
+    return last;
+}
+constexpr uint32_t kDryRunMoney = 2000;
 
 void BM_CliExport(benchmark::State& state) { Run(state, {QUORVANE_SAVE_PROGRAM, "export", CliSavePath()}); }
 BENCHMARK(BM_CliExport)->Apply(Rounds);
 
 void BM_CliSetDryRun(benchmark::State& state) {
-    Run(state, {QUORVANE_SAVE_PROGRAM, "set", CliSavePath(), "trainer.money=" + Money(0), "--dry-run"});
+    Run(state, {QUORVANE_SAVE_PROGRAM, "set", CliSavePath(), "trainer.money=" + std::to_string(kDryRunMoney), "--dry-run"});
 }
 BENCHMARK(BM_CliSetDryRun)->Apply(Rounds);
 
 void BM_CliSet(benchmark::State& state) {
-    int round = 0;
     for (auto _ : state)
-        if (!RunProcess({QUORVANE_SAVE_PROGRAM, "set", CliSavePath(), "trainer.money=" + Money(round++)})) {
+        if (!RunProcess({QUORVANE_SAVE_PROGRAM, "set", CliSavePath(), "trainer.money=" + std::to_string(NextMoney())})) {
             state.SkipWithError("the set failed");
             break;
         }
@@ -119,14 +124,13 @@ BENCHMARK(BM_CliSet)->Apply(Rounds);
 // before it are not timed.
 void BM_CliWriteInProcess(benchmark::State& state) {
     setenv("XDG_DATA_HOME", BenchFolder::Get().PathOf("data").c_str(), 1);
-    int round = 0;
     for (auto _ : state) {
         state.PauseTiming();
         save::SaveDocument document;
         document.Load(CliSavePath());
         save::Trainer trainer = document.GetTrainer();
-        save::WriteBcd(uint32_t(std::stoul(Money(round++))), trainer.money);
-        const bool edited = !document.SetTrainer(trainer);
+        save::WriteBcd(NextMoney(), trainer.money);
+        const bool edited = !document.SetTrainer(trainer) && document.HasChanges();
         state.ResumeTiming();
         if (!edited || document.Write().disk.outcome != file::WriteOutcome::Written) {
             state.SkipWithError("the write failed");
