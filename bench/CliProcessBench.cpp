@@ -1,30 +1,62 @@
 // quorvane-save as a user or a script meets it: a whole process that reads a
-// 32 KiB save and exports it, or sets one value and writes the save back,
-// against the least a process that reads the same file costs: cat of it.
-// All three write their output to /dev/null and are waited for; the time
-// that counts is the wall clock, as the parent spends almost none of its own.
+// 32 KiB save and exports it, lists what one change would make of it (a dry
+// run), or makes the change and writes the save back, against the least a
+// process that reads the same file costs: cat of it. All write their output
+// to /dev/null and are waited for; the time that counts is the wall clock,
+// as the parent spends almost none of its own. The write a set makes is
+// also timed alone, in process, so that what a set adds to its dry run can
+// be held to it. Every benchmark here is named BM_Cli..., so that
+// --benchmark_filter=Cli runs them all, the floor included.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "bench/BenchFolder.h"
-#include "bench/BenchSave.h"
+#include "bench/PcBenchSave.h"
+#include "save/Bcd.h"
+#include "save/SaveDocument.h"
+#include "support/SoundSave.h"
 
 extern char** environ;
 
 namespace {
 
+// A save the game takes as it is, as a player's save holds it: a full party
+// of six and three boxes of 3, 7 and 20 members.
+std::vector<uint8_t> CliSaveImage() {
+    std::vector<uint8_t> save = PcBenchSaveImage();
+    for (const char* nickname : {"SEED", "LEAF", "ROOT"}) fixture::AddPartyMember(save, nickname);
+    fixture::SealMainData(save);
+    return save;
+}
+
 const std::string& CliSavePath() {
     static const std::string path = [] {
-        BenchFolder::Get().Put("cli.sav", BenchSaveImage());
+        BenchFolder::Get().Put("cli.sav", CliSaveImage());
         return BenchFolder::Get().PathOf("cli.sav");
     }();
     return path;
+}
+
+// The bench's environment, with the backups the writing set keeps in the
+// bench folder rather than in the home of whoever runs the bench.
+const std::vector<char*>& ChildEnvironment() {
+    static std::string dataHome = "XDG_DATA_HOME=" + BenchFolder::Get().PathOf("data");
+    static const std::vector<char*> environment = [] {
+        std::vector<char*> entries;
+        for (char** e = environ; *e; ++e)
+            if (std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0) entries.push_back(*e);
+        entries.push_back(dataHome.data());
+        entries.push_back(nullptr);
+        return entries;
+    }();
+    return environment;
 }
 
 // Runs argv with its standard output and error on /dev/null; whether it ended with status 0.
@@ -37,7 +69,7 @@ bool RunProcess(std::vector<std::string> args) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), ChildEnvironment().data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
     int status = 0;
@@ -52,23 +84,63 @@ void Run(benchmark::State& state, const std::vector<std::string>& args) {
         }
 }
 
-void BM_CliExport(benchmark::State& state) { Run(state, {QUORVANE_SAVE_PROGRAM, "export", CliSavePath()}); }
-BENCHMARK(BM_CliExport)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Each benchmark here takes many short rounds, where the bench's default is
+// fewer longer ones: randomly interleaved, they spread whatever else the
+// machine runs over the program and cat alike, which a ratio of two times
+// of a millisecond needs.
+void Rounds(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(45)->MinTime(0.03);
+}
 
-// Each set changes the money, so each one writes the save.
+// The money a writing round sets: other than the last writing round left in
+// the save, whichever benchmark made it, so that every round has a change
+// to write. The dry run sets money no writing round leaves.
+uint32_t NextMoney() {
+    static uint32_t last = 0;
+    last = last == 1000 ? 1001 : 1000;
+    return last;
+}
+constexpr uint32_t kDryRunMoney = 2000;
+
+void BM_CliExport(benchmark::State& state) { Run(state, {QUORVANE_SAVE_PROGRAM, "export", CliSavePath()}); }
+BENCHMARK(BM_CliExport)->Apply(Rounds);
+
+void BM_CliSetDryRun(benchmark::State& state) {
+    Run(state, {QUORVANE_SAVE_PROGRAM, "set", CliSavePath(), "trainer.money=" + std::to_string(kDryRunMoney), "--dry-run"});
+}
+BENCHMARK(BM_CliSetDryRun)->Apply(Rounds);
+
 void BM_CliSet(benchmark::State& state) {
-    int round = 0;
-    for (auto _ : state) {
-        const std::string money = "trainer.money=" + std::to_string(1000 + round++ % 2);
-        if (!RunProcess({QUORVANE_SAVE_PROGRAM, "set", CliSavePath(), money})) {
+    for (auto _ : state)
+        if (!RunProcess({QUORVANE_SAVE_PROGRAM, "set", CliSavePath(), "trainer.money=" + std::to_string(NextMoney())})) {
             state.SkipWithError("the set failed");
+            break;
+        }
+}
+BENCHMARK(BM_CliSet)->Apply(Rounds);
+
+// What a writing set does beyond its dry run: the document's write of the
+// same change, with its backup, into the same file. The load and the edit
+// before it are not timed.
+void BM_CliWriteInProcess(benchmark::State& state) {
+    setenv("XDG_DATA_HOME", BenchFolder::Get().PathOf("data").c_str(), 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        save::SaveDocument document;
+        document.Load(CliSavePath());
+        save::Trainer trainer = document.GetTrainer();
+        save::WriteBcd(NextMoney(), trainer.money);
+        const bool edited = !document.SetTrainer(trainer) && document.HasChanges();
+        state.ResumeTiming();
+        if (!edited || document.Write().disk.outcome != file::WriteOutcome::Written) {
+            state.SkipWithError("the write failed");
             break;
         }
     }
 }
-BENCHMARK(BM_CliSet)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CliWriteInProcess)->Apply(Rounds);
 
-void BM_CatSave(benchmark::State& state) { Run(state, {"/bin/cat", CliSavePath()}); }
-BENCHMARK(BM_CatSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_CliCat(benchmark::State& state) { Run(state, {"/bin/cat", CliSavePath()}); }
+BENCHMARK(BM_CliCat)->Apply(Rounds);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "bench/Summary.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "bench/MedianCollector.h"
 
@@ -32,14 +33,26 @@ void PrintRatioRow(const char* measure, double top, double bottom, const std::st
     PrintRow(measure, std::string(ratio) + " (" + topText + " / " + bottomText + ")", target, top / bottom <= target);
 }
 
-void PrintTimedRow(const MedianCollector& times, const char* measure, const char* measured, const char* floor,
-                   double target) {
-    std::optional<double> top = times.MedianSeconds(measured), bottom = times.MedianSeconds(floor);
+// The floor is the sum of the medians of floors, shown as one duration.
+void PrintTimedRow(const MedianCollector& times, const char* measure, const char* measured,
+                   std::initializer_list<const char*> floors, double target) {
+    std::optional<double> top = times.MedianSeconds(measured), bottom = 0.0;
+    std::string names = measured;
+    for (const char* floor : floors) {
+        const std::optional<double> part = times.MedianSeconds(floor);
+        bottom = part && bottom ? std::optional(*bottom + *part) : std::nullopt;
+        names += std::string(" or ") + floor;
+    }
     if (!top || !bottom) {
-        std::printf("| %s | not measured (%s or %s did not run) | %.3gx |\n", measure, measured, floor, target);
+        std::printf("| %s | not measured (%s did not run) | %.3gx |\n", measure, names.c_str(), target);
         return;
     }
     PrintRatioRow(measure, *top, *bottom, Duration(*top), Duration(*bottom), target);
+}
+
+void PrintTimedRow(const MedianCollector& times, const char* measure, const char* measured, const char* floor,
+                   double target) {
+    PrintTimedRow(times, measure, measured, {floor}, target);
 }
 
 }  // namespace
@@ -63,9 +76,12 @@ void PrintSummary(const MedianCollector& times, const std::optional<StartCompari
                   "in place and flushed",
                   "BM_WriteSave", "BM_CopyThenWriteInPlace", 1.2);
     PrintTimedRow(times, "quorvane-save export of a 32 KiB save / cat of the same file, whole processes", "BM_CliExport",
-                  "BM_CatSave", 3.0);
-    PrintTimedRow(times, "quorvane-save set of a 32 KiB save / cat of the same file, whole processes", "BM_CliSet",
-                  "BM_CatSave", 3.0);
+                  "BM_CliCat", 1.5);
+    PrintTimedRow(times, "quorvane-save set --dry-run of one key of a 32 KiB save / cat of the same file, whole processes",
+                  "BM_CliSetDryRun", "BM_CliCat", 1.5);
+    PrintTimedRow(times,
+                  "quorvane-save set that writes / its dry run + the same write with its backup in process",
+                  "BM_CliSet", {"BM_CliSetDryRun", "BM_CliWriteInProcess"}, 1.1);
     const std::string startsMissing = !starts ? startsSkipped : starts->failure;
     if (!startsMissing.empty()) {
         std::printf("| %s | not measured | %.3gx |\n", kStart, kStartTarget);

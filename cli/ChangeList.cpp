@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace cli {
 
@@ -58,8 +59,7 @@ Json KeyedMember(Json member) {
 // The export as the keys `set` takes name its parts: boxes by number, items
 // by name, the Hall of Fame by its number of teams. Member lists stay lists,
 // compared member by member.
-Json KeyedView(const Json& document) {
-    Json view = document;
+Json KeyedView(Json view) {
     Json boxes = Json::object();
     boxes["current"] = view["boxes"]["current"];
     boxes["formatted"] = view["boxes"]["formatted"];
@@ -139,9 +139,9 @@ std::string MemberSummary(const Json& member) {
     return Shown(member["species"]) + " \"" + Shown(member["nickname"]) + "\" level " + Shown(member["level"]);
 }
 
-std::vector<std::string> ChangesBetween(const Json& before, const Json& after) {
+std::vector<std::string> ChangesBetween(Json before, Json after) {
     std::vector<std::string> lines;
-    Compare("", KeyedView(before), KeyedView(after), lines);
+    Compare("", KeyedView(std::move(before)), KeyedView(std::move(after)), lines);
     return lines;
 }
 

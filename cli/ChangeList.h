@@ -13,6 +13,6 @@ namespace cli {
 std::string MemberSummary(const Json& member);
 
 // The lines between two exports of the same save, in the document's order.
-std::vector<std::string> ChangesBetween(const Json& before, const Json& after);
+std::vector<std::string> ChangesBetween(Json before, Json after);
 
 }  // namespace cli

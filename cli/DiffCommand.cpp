@@ -2,6 +2,7 @@
 // since one of the save's backups, by the keys of the export.
 #include <filesystem>
 #include <iostream>
+#include <utility>
 
 #include "cli/ChangeList.h"
 #include "cli/Commands.h"
@@ -59,7 +60,7 @@ int RunDiff(const std::string& savePath, const std::optional<std::string>& other
         after = SaveJson(save);
         from = backup.name + " (a backup of " + savePath + ")", to = savePath;
     }
-    const std::vector<std::string> changes = ChangesBetween(before, after);
+    const std::vector<std::string> changes = ChangesBetween(std::move(before), std::move(after));
     if (changes.empty()) {
         std::cerr << "quorvane-save: no differences between " << from << " and " << to << '\n';
         return 0;

@@ -4,18 +4,20 @@
 
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
+#include "cli/JsonTextWriter.h"
 #include "cli/SaveJson.h"
 
 namespace cli {
 
 int RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options) {
-    const std::string text = SaveJson(OpenSave(savePath, options)).dump(2) + "\n";
+    JsonTextWriter document;
+    WriteSaveJson(document, OpenSave(savePath, options));
     if (!output) {
-        std::cout << text;
+        std::cout << document.Written() << '\n';
         return 0;
     }
     std::ofstream out(*output, std::ios::binary | std::ios::trunc);
-    out << text;
+    out << document.Written() << '\n';
     out.close();
     if (!out) throw BadInput{"FILE", *output, "a file this program may write"};
     return 0;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "cli/BadInput.h"
+#include "cli/JsonTreeWriter.h"
 #include "save/MoveSlots.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
@@ -31,13 +32,13 @@ const std::vector<std::string> kMemberKeys = {"species", "nickname", "ot_name", 
 
 std::vector<std::string> Names(const char* const* names, size_t count) { return {names, names + count}; }
 
-Json StatusJson(uint8_t status) {
-    Json list = Json::array();
-    if (status & save::kSleepTurns) list.push_back("SLP" + std::to_string(status & save::kSleepTurns));
+void WriteStatus(JsonWriter& out, uint8_t status) {
+    out.BeginArray();
+    if (status & save::kSleepTurns) out.Text("SLP" + std::to_string(status & save::kSleepTurns));
     for (const save::StatusCondition& s : save::kStatusConditions)
-        if (status & s.bit) list.push_back(s.name);
-    if (status & 0x80) list.push_back(ByteText(0x80));
-    return list;
+        if (status & s.bit) out.Text(s.name);
+    if (status & 0x80) out.Text(ByteText(0x80));
+    out.End();
 }
 
 uint8_t StatusOf(const Json& list, const std::string& key, const ValueReader& reader) {
@@ -60,9 +61,9 @@ uint8_t StatusOf(const Json& list, const std::string& key, const ValueReader& re
 
 std::string SpeciesText(uint8_t species) { return save::SpeciesName(species).value_or(ByteText(species)); }
 
-Json MoveJson(uint8_t move) {
-    if (move == 0) return nullptr;
-    return save::MoveName(move).value_or(ByteText(move));
+void WriteMove(JsonWriter& out, uint8_t move) {
+    if (move == 0) return out.Null();
+    out.Text(save::MoveName(move).value_or(ByteText(move)));
 }
 
 uint8_t MoveOf(const Json& value, const std::string& key, const ValueReader& reader) {
@@ -136,30 +137,55 @@ void ReadEach(const Json& value, const std::string& key, const std::vector<std::
 
 }  // namespace
 
-Json MemberJson(const save::Member& m, MemberPlace place) {
+void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place) {
     const save::PartyRecord& r = m.record;
-    Json j;
-    j["species"] = SpeciesText(r.species);
-    j["nickname"] = save::NameText(m.nickname);
-    j["ot_name"] = save::NameText(m.otName);
-    j["ot_id"] = r.otId;
-    j["level"] = place == MemberPlace::Party ? r.level : r.boxLevel;
-    j["exp"] = r.experience;
-    j["hp"] = r.currentHp;
-    j["status"] = StatusJson(r.status);
-    j["moves"] = Json::array();
-    for (size_t k = 0; k < 4; ++k)
-        j["moves"].push_back({{"move", MoveJson(r.moves[k])}, {"pp", save::PpLeft(r.pp[k])}, {"pp_ups", save::PpUps(r.pp[k])}});
-    j["dvs"] = {{"attack", r.dvs.attack}, {"defense", r.dvs.defense}, {"speed", r.dvs.speed}, {"special", r.dvs.special}};
-    j["stat_exp"] = Json::object();
-    for (size_t s = 0; s < save::kStatCount; ++s) j["stat_exp"][kStatNames[s]] = r.statExp[s];
+    out.BeginObject();
+    out.Field("species", SpeciesText(r.species));
+    out.Field("nickname", save::NameText(m.nickname));
+    out.Field("ot_name", save::NameText(m.otName));
+    out.Field("ot_id", r.otId);
+    out.Field("level", place == MemberPlace::Party ? r.level : r.boxLevel);
+    out.Field("exp", r.experience);
+    out.Field("hp", r.currentHp);
+    out.Key("status");
+    WriteStatus(out, r.status);
+    out.Key("moves");
+    out.BeginArray();
+    for (size_t k = 0; k < 4; ++k) {
+        out.BeginObject();
+        out.Key("move");
+        WriteMove(out, r.moves[k]);
+        out.Field("pp", save::PpLeft(r.pp[k]));
+        out.Field("pp_ups", save::PpUps(r.pp[k]));
+        out.End();
+    }
+    out.End();
+    out.Key("dvs");
+    out.BeginObject();
+    out.Field("attack", r.dvs.attack);
+    out.Field("defense", r.dvs.defense);
+    out.Field("speed", r.dvs.speed);
+    out.Field("special", r.dvs.special);
+    out.End();
+    out.Key("stat_exp");
+    out.BeginObject();
+    for (size_t s = 0; s < save::kStatCount; ++s) out.Field(kStatNames[s], r.statExp[s]);
+    out.End();
     if (place == MemberPlace::Party) {
         const save::StatValues stats = save::StatsOf(r);
-        j["stats"] = Json::object();
-        for (size_t s = 0; s < save::kStatCount; ++s) j["stats"][kStatNames[s]] = stats[s];
+        out.Key("stats");
+        out.BeginObject();
+        for (size_t s = 0; s < save::kStatCount; ++s) out.Field(kStatNames[s], stats[s]);
+        out.End();
     }
-    j["catch_rate"] = r.catchRate;
-    return j;
+    out.Field("catch_rate", r.catchRate);
+    out.End();
+}
+
+Json MemberJson(const save::Member& m, MemberPlace place) {
+    JsonTreeWriter tree;
+    WriteMemberJson(tree, m, place);
+    return tree.Take();
 }
 
 save::Member ReadMemberPatch(const Json& patch, const save::Member& before, MemberPlace place, const std::string& key,

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/JsonValues.h"
+#include "cli/JsonWriter.h"
 #include "save/Member.h"
 #include "save/MemberBounds.h"
 
@@ -9,6 +10,7 @@
 // moves, DVs, stat experience, stats (party only) and catch rate.
 namespace cli {
 
+void WriteMemberJson(JsonWriter& out, const save::Member& member, save::MemberPlace place);
 Json MemberJson(const save::Member& member, save::MemberPlace place);
 
 // Before with each value patch (any of a member's keys) gives put in: dvs

@@ -1,5 +1,6 @@
 #include "cli/SaveJson.h"
 
+#include "cli/JsonTreeWriter.h"
 #include "cli/MemberJson.h"
 #include "cli/TrainerJson.h"
 #include "save/NameLookup.h"
@@ -10,75 +11,121 @@ namespace cli {
 
 namespace {
 
-Json MembersJson(const std::vector<save::Member>& members, save::MemberPlace place) {
-    Json list = Json::array();
-    for (const save::Member& m : members) list.push_back(MemberJson(m, place));
-    return list;
+void WriteMembers(JsonWriter& out, const std::vector<save::Member>& members, save::MemberPlace place) {
+    out.BeginArray();
+    for (const save::Member& m : members) WriteMemberJson(out, m, place);
+    out.End();
 }
 
-Json DexJson(const std::array<uint8_t, save::kDexFlagBytes>& flags) {
-    Json list = Json::array();
-    for (uint8_t dex : save::DexNumbersIn(flags)) list.push_back(dex);
-    return list;
+void WriteDex(JsonWriter& out, const std::array<uint8_t, save::kDexFlagBytes>& flags) {
+    out.BeginArray();
+    for (uint8_t dex : save::DexNumbersIn(flags)) out.Whole(dex);
+    out.End();
 }
 
-Json HallOfFameJson(const save::HallOfFame& hall) {
-    Json teams = Json::array();
+void WriteHallOfFame(JsonWriter& out, const save::HallOfFame& hall) {
+    out.BeginArray();
     for (const auto& team : hall.Shown()) {
-        Json entries = Json::array();
-        for (const save::HallOfFameEntry& e : team)
-            entries.push_back({{"species", save::SpeciesName(e.species).value_or(ByteText(e.species))},
-                               {"level", e.level},
-                               {"nickname", save::NameText(e.nickname)}});
-        teams.push_back(entries);
+        out.BeginArray();
+        for (const save::HallOfFameEntry& e : team) {
+            out.BeginObject();
+            out.Field("species", save::SpeciesName(e.species).value_or(ByteText(e.species)));
+            out.Field("level", e.level);
+            out.Field("nickname", save::NameText(e.nickname));
+            out.End();
+        }
+        out.End();
     }
-    return teams;
+    out.End();
+}
+
+void WriteItems(JsonWriter& out, const std::vector<save::ItemStack>& stacks) {
+    out.BeginArray();
+    for (const save::ItemStack& s : stacks) {
+        out.BeginObject();
+        out.Field("item", save::ItemName(s.item).value_or(ByteText(s.item)));
+        out.Field("count", s.quantity);
+        out.End();
+    }
+    out.End();
 }
 
 }  // namespace
 
-std::string ItemText(uint8_t item) { return save::ItemName(item).value_or(ByteText(item)); }
-
-Json ItemsJson(const std::vector<save::ItemStack>& stacks) {
-    Json list = Json::array();
-    for (const save::ItemStack& s : stacks) list.push_back({{"item", ItemText(s.item)}, {"count", s.quantity}});
-    return list;
+void WriteSaveJson(JsonWriter& out, const SaveFile& save, const save::Regions& only) {
+    using save::Region;
+    const save::SaveDocument& d = save.document;
+    out.BeginObject();
+    out.Field("format", kFormat);
+    out.Field("game", GameJson(save));
+    if (only.Has(Region::Trainer)) {
+        out.Key("trainer");
+        WriteTrainerJson(out, d.GetTrainer());
+    }
+    if (only.Has(Region::Pokedex)) {
+        const save::Pokedex dex = d.GetPokedex();
+        out.Key("pokedex");
+        out.BeginObject();
+        out.Key("owned");
+        WriteDex(out, dex.owned);
+        out.Key("seen");
+        WriteDex(out, dex.seen);
+        out.End();
+    }
+    if (only.Has(Region::Party)) {
+        out.Key("party");
+        WriteMembers(out, d.GetParty(), save::MemberPlace::Party);
+    }
+    bool anyBox = false;
+    for (uint8_t box = 0; box < save::kBoxCount; ++box) anyBox = anyBox || only.Has(save::BoxRegion(box));
+    if (anyBox) {
+        out.Key("boxes");
+        out.BeginObject();
+        out.Field("current", d.CurrentBox() + 1);
+        out.Field("formatted", d.BoxesFormatted());
+        out.Key("list");
+        out.BeginArray();
+        for (uint8_t box = 0; box < save::kBoxCount; ++box) {
+            const auto members = only.Has(save::BoxRegion(box)) ? d.GetBox(box) : std::nullopt;
+            if (members) WriteMembers(out, *members, save::MemberPlace::Box);
+            else out.Null();
+        }
+        out.End();
+        out.End();
+    }
+    if (only.Has(Region::Bag)) {
+        out.Key("bag");
+        WriteItems(out, d.GetItems(save::ItemStore::Bag));
+    }
+    if (only.Has(Region::PcItems)) {
+        out.Key("pc_items");
+        WriteItems(out, d.GetItems(save::ItemStore::PcItems));
+    }
+    if (only.Has(Region::Daycare)) {
+        const auto daycare = d.GetDaycare();
+        out.Key("daycare");
+        if (daycare) WriteMemberJson(out, *daycare, save::MemberPlace::Daycare);
+        else out.Null();
+    }
+    if (only.Has(Region::HallOfFame)) {
+        out.Key("hall_of_fame");
+        WriteHallOfFame(out, d.GetHallOfFame());
+    }
+    if (only.Has(Region::Pikachu))
+        if (const auto pikachu = d.GetPikachu()) {
+            out.Key("pikachu");
+            out.BeginObject();
+            out.Field("happiness", pikachu->happiness);
+            out.Field("mood", pikachu->mood);
+            out.End();
+        }
+    out.End();
 }
 
 Json SaveJson(const SaveFile& save, const save::Regions& only) {
-    using save::Region;
-    const save::SaveDocument& d = save.document;
-    Json j;
-    j["format"] = kFormat;
-    j["game"] = GameJson(save);
-    if (only.Has(Region::Trainer)) j["trainer"] = TrainerJson(d.GetTrainer());
-    if (only.Has(Region::Pokedex)) {
-        const save::Pokedex dex = d.GetPokedex();
-        j["pokedex"] = {{"owned", DexJson(dex.owned)}, {"seen", DexJson(dex.seen)}};
-    }
-    if (only.Has(Region::Party)) j["party"] = MembersJson(d.GetParty(), save::MemberPlace::Party);
-    Json boxes = Json::array();
-    bool anyBox = false;
-    for (uint8_t box = 0; box < save::kBoxCount; ++box) {
-        if (!only.Has(save::BoxRegion(box))) {
-            boxes.push_back(Json(nullptr));
-            continue;
-        }
-        anyBox = true;
-        const auto members = d.GetBox(box);
-        boxes.push_back(members ? MembersJson(*members, save::MemberPlace::Box) : Json(nullptr));
-    }
-    if (anyBox) j["boxes"] = {{"current", d.CurrentBox() + 1}, {"formatted", d.BoxesFormatted()}, {"list", boxes}};
-    if (only.Has(Region::Bag)) j["bag"] = ItemsJson(d.GetItems(save::ItemStore::Bag));
-    if (only.Has(Region::PcItems)) j["pc_items"] = ItemsJson(d.GetItems(save::ItemStore::PcItems));
-    if (only.Has(Region::Daycare)) {
-        const auto daycare = d.GetDaycare();
-        j["daycare"] = daycare ? MemberJson(*daycare, save::MemberPlace::Daycare) : Json(nullptr);
-    }
-    if (only.Has(Region::HallOfFame)) j["hall_of_fame"] = HallOfFameJson(d.GetHallOfFame());
-    if (only.Has(Region::Pikachu))
-        if (const auto pikachu = d.GetPikachu()) j["pikachu"] = {{"happiness", pikachu->happiness}, {"mood", pikachu->mood}};
-    return j;
+    JsonTreeWriter tree;
+    WriteSaveJson(tree, save, only);
+    return tree.Take();
 }
 
 }  // namespace cli

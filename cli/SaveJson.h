@@ -1,5 +1,6 @@
 #pragma once
 #include "cli/JsonValues.h"
+#include "cli/JsonWriter.h"
 #include "cli/SaveFile.h"
 
 // The whole save as one JSON document, keys in a fixed order so that two
@@ -10,11 +11,9 @@ namespace cli {
 constexpr const char* kFormat = "quorvane-save/1";
 
 // The whole save, or only the regions only names (the others left out, a
-// box not named null in its list).
+// box not named null in its list), into out.
+void WriteSaveJson(JsonWriter& out, const SaveFile& save, const save::Regions& only = save::Regions::All());
+// The same as a Json.
 Json SaveJson(const SaveFile& save, const save::Regions& only = save::Regions::All());
-
-// A PC item list or the bag, as the document lists it.
-Json ItemsJson(const std::vector<save::ItemStack>& stacks);
-std::string ItemText(uint8_t item);
 
 }  // namespace cli

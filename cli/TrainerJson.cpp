@@ -52,16 +52,18 @@ std::array<uint8_t, N> BcdOf(const Json& value, const std::string& key, const st
     return bytes;
 }
 
-Json OptionsJson(uint8_t byte) {
+void WriteOptions(JsonWriter& out, uint8_t byte) {
     const save::Options options = save::OptionsOf(byte);
-    Json j;
+    out.BeginObject();
     const auto speed = std::find_if(std::begin(kTextSpeeds), std::end(kTextSpeeds),
                                     [&](const TextSpeed& s) { return s.frames == options.textFrames; });
-    j["text_speed"] = speed != std::end(kTextSpeeds) ? Json(speed->name) : Json(options.textFrames);
-    j["battle_animation"] = options.animationOff ? "off" : "on";
-    j["battle_style"] = options.battleStyleSet ? "set" : "shift";
-    j["sound"] = kSounds[size_t(options.sound)];
-    return j;
+    out.Key("text_speed");
+    if (speed != std::end(kTextSpeeds)) out.Text(speed->name);
+    else out.Whole(options.textFrames);
+    out.Field("battle_animation", options.animationOff ? "off" : "on");
+    out.Field("battle_style", options.battleStyleSet ? "set" : "shift");
+    out.Field("sound", kSounds[size_t(options.sound)]);
+    out.End();
 }
 
 // "fast, medium or slow".
@@ -149,21 +151,30 @@ const std::vector<std::string>& BadgeNames() {
     return names;
 }
 
-Json TrainerJson(const save::Trainer& t) {
-    Json j;
-    j["name"] = save::NameText(t.name);
-    j["id"] = t.id;
-    j["money"] = BcdJson(t.money);
-    j["coins"] = BcdJson(t.coins);
-    j["badges"] = Json::array();
+void WriteTrainerJson(JsonWriter& out, const save::Trainer& t) {
+    out.BeginObject();
+    out.Field("name", save::NameText(t.name));
+    out.Field("id", t.id);
+    out.Field("money", BcdJson(t.money));
+    out.Field("coins", BcdJson(t.coins));
+    out.Key("badges");
+    out.BeginArray();
     for (size_t b = 0; b < BadgeNames().size(); ++b)
-        if (t.badges & (1u << b)) j["badges"].push_back(BadgeNames()[b]);
-    j["rival"] = save::NameText(t.rival);
-    j["options"] = OptionsJson(t.options);
+        if (t.badges & (1u << b)) out.Text(BadgeNames()[b]);
+    out.End();
+    out.Field("rival", save::NameText(t.rival));
+    out.Key("options");
+    WriteOptions(out, t.options);
     const save::PlayTime& p = t.playTime;
-    j["play_time"] = {{"hours", p.hours}, {"minutes", p.minutes}, {"seconds", p.seconds}, {"frames", p.frames},
-                      {"maxed", p.maxed != 0}};
-    return j;
+    out.Key("play_time");
+    out.BeginObject();
+    out.Field("hours", p.hours);
+    out.Field("minutes", p.minutes);
+    out.Field("seconds", p.seconds);
+    out.Field("frames", p.frames);
+    out.Field("maxed", p.maxed != 0);
+    out.End();
+    out.End();
 }
 
 save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, ValueReader& reader) {

@@ -2,13 +2,14 @@
 #include <string>
 
 #include "cli/JsonValues.h"
+#include "cli/JsonWriter.h"
 #include "save/Trainer.h"
 
 // The trainer as the JSON document has it: names, ID, money and coins as
 // numbers, badges by name, the options by name and the play time.
 namespace cli {
 
-Json TrainerJson(const save::Trainer& trainer);
+void WriteTrainerJson(JsonWriter& out, const save::Trainer& trainer);
 
 // The badges' names, bit 0 first.
 const std::vector<std::string>& BadgeNames();

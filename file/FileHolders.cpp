@@ -1,6 +1,5 @@
 #include "file/FileHolders.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,25 +7,11 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "file/FolderListing.h"
+
 namespace file {
 
 namespace {
-
-// A folder listing closed when it goes out of scope.
-class Listing {
-public:
-    explicit Listing(const std::string& path) : dir_(::opendir(path.c_str())) {}
-    ~Listing() {
-        if (dir_) ::closedir(dir_);
-    }
-    Listing(const Listing&) = delete;
-    Listing& operator=(const Listing&) = delete;
-
-    DIR* Dir() const { return dir_; }
-
-private:
-    DIR* dir_;
-};
 
 // A process's id from its /proc entry's name; 0 for entries that are no process.
 pid_t PidOf(const char* name) {
@@ -36,11 +21,10 @@ pid_t PidOf(const char* name) {
 }
 
 bool HasOpen(pid_t pid, dev_t device, ino_t inode) {
-    Listing descriptors("/proc/" + std::to_string(pid) + "/fd");
-    if (!descriptors.Dir()) return false;
+    FolderListing descriptors("/proc/" + std::to_string(pid) + "/fd");
+    if (!descriptors.IsOpen()) return false;
     const int folder = ::dirfd(descriptors.Dir());
-    while (const dirent* entry = ::readdir(descriptors.Dir())) {
-        if (entry->d_name[0] == '.') continue;
+    while (const dirent* entry = descriptors.Next()) {
         // Each entry is a link to what the descriptor has open; stat follows it.
         struct stat info;
         if (::fstatat(folder, entry->d_name, &info, 0) == 0 && info.st_dev == device && info.st_ino == inode)
@@ -60,10 +44,9 @@ std::string ProgramOf(pid_t pid) {
 
 std::vector<FileHolder> OtherProcessesHolding(dev_t device, ino_t inode) {
     std::vector<FileHolder> holders;
-    Listing processes("/proc");
-    if (!processes.Dir()) return holders;
+    FolderListing processes("/proc");
     const pid_t self = ::getpid();
-    while (const dirent* entry = ::readdir(processes.Dir())) {
+    while (const dirent* entry = processes.Next()) {
         const pid_t pid = PidOf(entry->d_name);
         if (pid == 0 || pid == self || !HasOpen(pid, device, inode)) continue;
         holders.push_back({pid, ProgramOf(pid)});

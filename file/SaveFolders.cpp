@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 #include <fstream>
 #include <sys/stat.h>
 
 #include "file/BackupFolder.h"
 #include "file/BackupsRoot.h"
+#include "file/FolderListing.h"
 
 namespace file {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 bool IsFolder(const std::string& path) {
     struct stat info;
@@ -26,10 +24,14 @@ std::vector<std::string> AllSaveFolders() {
     std::vector<std::string> folders;
     const std::string root = BackupsRoot();
     if (root.empty()) return folders;
-    std::error_code error;
-    for (fs::directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code typeError;
-        if (entry->symlink_status(typeError).type() == fs::file_type::directory) folders.push_back(entry->path().string());
+    FolderListing listing(root);
+    while (const dirent* entry = listing.Next()) {
+        std::string path = root + "/" + entry->d_name;
+        // The entry itself, as the folder lists it: a link to a folder is none.
+        struct stat info;
+        const bool folder = entry->d_type == DT_DIR ||
+                            (entry->d_type == DT_UNKNOWN && ::lstat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode));
+        if (folder) folders.push_back(std::move(path));
     }
     return folders;
 }

@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/file.h>
 
 #include "file/Backups.h"
 #include "file/Descriptor.h"
+#include "file/FolderListing.h"
 #include "file/SaveFolders.h"
 
 namespace file {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Whether another Quorvane is writing the save right now: its note is of a
 // write under way, not of one that never finished.
@@ -64,9 +62,9 @@ std::vector<FoundNote> NotesOfSave(FileIdentity identity, std::span<const uint8_
     std::vector<FoundNote> found;
     for (const std::string& folder : AllSaveFolders()) {
         std::vector<FoundNote> inFolder;
-        std::error_code error;
-        for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
-            if (const auto note = NoteOfName(entry->path().filename().string())) inFolder.push_back({folder, *note});
+        FolderListing listing(folder);
+        while (const dirent* entry = listing.Next())
+            if (const auto note = NoteOfName(entry->d_name)) inFolder.push_back({folder, *note});
         // Where a note names another file, whether its folder's save is
         // still that file is asked once.
         std::optional<bool> savedFileThere;

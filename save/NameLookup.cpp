@@ -1,6 +1,7 @@
 #include "save/NameLookup.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
@@ -72,14 +73,31 @@ std::vector<Named> MoveNames() {
     return names;
 }
 
+// For each item of the table, whether an earlier item bears its name, and
+// the id of the last item that bears it: worked out as the program is
+// compiled, for looking for its names would be most of a short command.
+struct ItemNaming {
+    bool earlier = false;
+    uint8_t lastId = 0;
+};
+constexpr auto kItemNaming = [] {
+    std::array<ItemNaming, std::size(game::kItems)> naming{};
+    for (size_t i = 0; i < naming.size(); ++i) {
+        naming[i].lastId = game::kItems[i].id;
+        for (size_t j = 0; j < naming.size(); ++j) {
+            if (std::string_view(game::kItems[j].name) != game::kItems[i].name) continue;
+            if (j < i) naming[i].earlier = true;
+            if (j > i) naming[i].lastId = game::kItems[j].id;
+        }
+    }
+    return naming;
+}();
+
 // Each name once, with the last id that bears it.
 std::vector<Named> ItemNames() {
     std::vector<Named> names;
-    for (const game::Item& item : game::kItems) {
-        auto same = std::find_if(names.begin(), names.end(), [&](const Named& n) { return n.name == item.name; });
-        if (same != names.end()) same->code = item.id;
-        else names.push_back({item.id, item.name});
-    }
+    for (size_t i = 0; i < kItemNaming.size(); ++i)
+        if (!kItemNaming[i].earlier) names.push_back({kItemNaming[i].lastId, game::kItems[i].name});
     return names;
 }
 

@@ -131,7 +131,11 @@ MemberPlace PlaceOf(const MemberSlot& slot) {
     return MemberPlace::Daycare;
 }
 
-SaveDocument::SaveDocument() : own_(new uint8_t[kMaxSaveSize]()), storage_(own_.get(), kMaxSaveSize) {}
+// Only the loaded image's own bytes are ever read (Bytes()), so the room is
+// left as it comes: zeroing it touched every page of it, most of them for
+// nothing, in every process that opens a save.
+SaveDocument::SaveDocument()
+    : own_(std::make_unique_for_overwrite<uint8_t[]>(kMaxSaveSize)), storage_(own_.get(), kMaxSaveSize) {}
 
 SaveDocument::SaveDocument(std::span<uint8_t, kMaxSaveSize> storage) : storage_(storage) {}
 

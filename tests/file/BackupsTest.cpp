@@ -5,9 +5,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
+#include "file/BackupsRoot.h"
+#include "file/SaveFolders.h"
 #include "file/SaveWrite.h"
 #include "support/BackupsOnDisk.h"
 #include "support/FixtureSave.h"
@@ -229,6 +233,23 @@ TEST_F(BackupsTest, EachSaveHasItsOwnFolder) {
     ASSERT_TRUE(refused.error.has_value());
     EXPECT_EQ(refused.error->path, namesAnother);
     EXPECT_TRUE(SameBytes(folder.Contents("red.sav"), Version(1)));
+}
+
+// The saves' folders are the folders below the root: neither a file lying
+// there nor a link to a folder, which would count that folder twice.
+TEST_F(BackupsTest, TheSavesFoldersAreTheFoldersBelowTheRoot) {
+    ASSERT_EQ(Write(Version(1)), WriteOutcome::Written);
+    const std::string root = file::BackupsRoot();
+    const std::string blue = root + "/blue.sav-0123456789abcdef";
+    ASSERT_TRUE(std::filesystem::create_directory(blue));
+    std::ofstream(root + "/notes.txt") << "a file of the player's own";
+    std::filesystem::create_directory_symlink(blue, root + "/link-to-blue");
+
+    Names folders = file::AllSaveFolders();
+    std::sort(folders.begin(), folders.end());
+    Names expected{blue, BackupFolderOfSave(save)};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(folders, expected);
 }
 
 // The backups of a save the player deleted can still be listed and read,

@@ -1,0 +1,65 @@
+// The export's text written as it is made, held to what Json's own dump(2)
+// makes of the same document: every form of value, the escapes, the empty
+// and nested containers, and whole saves.
+#include <gtest/gtest.h>
+
+#include "cli/JsonTextWriter.h"
+#include "cli/SaveJson.h"
+#include "support/FixtureSave.h"
+#include "support/SoundSave.h"
+
+namespace {
+
+using cli::Json;
+
+std::string Written(const Json& document) {
+    cli::JsonTextWriter writer;
+    writer.Value(document);
+    return std::string(writer.Written());
+}
+
+TEST(JsonTextWriter, WritesWhatDumpWrites) {
+    const Json documents[] = {
+        Json::object(),
+        Json::array(),
+        Json(nullptr),
+        Json("text"),
+        Json(-7),
+        Json(uint64_t(18446744073709551615u)),
+        Json(int64_t(-9223372036854775807 - 1)),
+        Json::parse(R"({"a": {}, "b": [], "c": [[], [{}], [1, [2, {"d": null}]]], "e": {"f": {"g": true, "h": false}}})"),
+        Json::parse(R"([{"species": "NIDORAN♀", "nickname": "POKé"}, "<0x4A>", "0xFF", "MR.MIME"])"),
+        // Quotes, backslashes, the control characters dump writes as
+        // escapes of their own or as \u00XX, and DEL, which it leaves.
+        Json::parse(R"({"quote\"key": "a\"b\\c/d", "controls": "\b\f\n\r\t\u0001\u001f\u007f"})"),
+        Json::parse(R"({"z": 1, "a": 2, "m": {"y": 3, "b": [4, 5]}})"),
+    };
+    for (const Json& document : documents) {
+        SCOPED_TRACE(document.dump());
+        EXPECT_EQ(Written(document), document.dump(2));
+    }
+}
+
+TEST(JsonTextWriter, RefusesTextThatIsNoUtf8AsDumpDoes) {
+    cli::JsonTextWriter writer;
+    EXPECT_THROW(writer.Text("\xC3("), Json::type_error);
+}
+
+// Whole saves: a sound one with boxes and a full party, and noise with a
+// party over it, whose names and items are mostly bytes of no name.
+TEST(JsonTextWriter, WritesTheExportOfASaveAsItsTreeDumps) {
+    std::vector<uint8_t> boxes = fixture::SoundSave();
+    fixture::PutBox(boxes, 0x4462, 20);
+    for (const char* nickname : {"IVY", "VENUS", "SEED", "LEAF", "ROOT"}) fixture::AddPartyMember(boxes, nickname);
+    const std::vector<uint8_t> images[] = {fixture::SoundSave(), boxes,
+                                           fixture::MakeSave(std::vector<fixture::Member>(6), 32768, 3)};
+    for (const std::vector<uint8_t>& image : images) {
+        cli::SaveFile save{save::SaveDocument{}, {}};
+        save.document.LoadBytes(image, "red.sav");
+        cli::JsonTextWriter writer;
+        cli::WriteSaveJson(writer, save);
+        EXPECT_EQ(writer.Written(), cli::SaveJson(save).dump(2));
+    }
+}
+
+}  // namespace
