@@ -2,6 +2,12 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# A new build folder is made for Ninja (Debian's ninja-build, which the
+# set-up installs): it starts a target's sources as soon as their headers
+# are there, where make waits for every library the target links, and so
+# keeps both cores of the build machines busy. A folder made before keeps
+# its generator; so does a plain `make` on a machine without Ninja yet.
+export CMAKE_GENERATOR ?= $(if $(shell command -v ninja),Ninja,Unix Makefiles)
 
 .PHONY: all deps configure build run test clean
 

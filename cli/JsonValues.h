@@ -25,6 +25,10 @@ struct Saturated {
     uint32_t widest;  // the most the field stores
 };
 
+// The most a field of one byte, and of two, stores: the widest a number
+// read for it may be.
+constexpr uint32_t kWidestByte = 0xFF, kWidestWord = 0xFFFF;
+
 class ValueReader {
 public:
     // value as a whole number that a field of widest at most stores; other

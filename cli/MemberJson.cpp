@@ -17,7 +17,7 @@ using save::MemberPlace;
 
 constexpr const char* kStatNames[save::kStatCount] = {"hp", "attack", "defense", "speed", "special"};
 constexpr const char* kDvNames[4] = {"attack", "defense", "speed", "special"};
-constexpr uint32_t kByte = 0xFF, kWord = 0xFFFF, kExperienceBits = 0xFFFFFF;
+constexpr uint32_t kExperienceBits = 0xFFFFFF;
 constexpr uint8_t kMostPpLeft = 0x3F;
 
 const std::string kLevels = std::to_string(save::BoundOf("level").least) + " to " + std::to_string(save::BoundOf("level").most);
@@ -200,26 +200,26 @@ save::Member ReadMemberPatch(const Json& patch, const save::Member& before, Memb
         if (has(k))
             if (auto refused = save::PutNameText(reader.Text(patch[k], at(k), "text"), save::kNameLength, at(k), *slot))
                 throw *refused;
-    if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWord));
+    if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWidestWord));
     if (has("level")) {
-        (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kByte, kLevels));
+        (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kWidestByte, kLevels));
     }
     if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), kExperienceBits);
-    if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWord));
+    if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWidestWord));
     if (has("status")) r.status = StatusOf(patch["status"], at("status"), reader);
     if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, reader);
     if (has("dvs")) {
         uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
         ReadEach(patch["dvs"], at("dvs"), Names(kDvNames, 4), true, kDvRange,
-                 [&](size_t s, const Json& v, const std::string& k) { *dvs[s] = uint8_t(reader.Number(v, k, kByte, kDvRange)); });
+                 [&](size_t s, const Json& v, const std::string& k) { *dvs[s] = uint8_t(reader.Number(v, k, kWidestByte, kDvRange)); });
     }
     if (has("stat_exp"))
         ReadEach(patch["stat_exp"], at("stat_exp"), Names(kStatNames, save::kStatCount), true, "0 to 65535",
-                 [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kWord)); });
+                 [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kWidestWord)); });
     if (has("stats") && place == MemberPlace::Party) {
         save::StatValues stats = save::StatsOf(r);
         ReadEach(patch["stats"], at("stats"), Names(kStatNames, save::kStatCount), false, "",
-                 [&](size_t s, const Json& v, const std::string& k) { stats[s] = uint16_t(reader.Number(v, k, kWord)); });
+                 [&](size_t s, const Json& v, const std::string& k) { stats[s] = uint16_t(reader.Number(v, k, kWidestWord)); });
         save::SetStats(r, stats);
     } else if (has("stats") && !has("species")) {
         // A member given with its species (a party member copied here) drops
@@ -228,7 +228,7 @@ save::Member ReadMemberPatch(const Json& patch, const save::Member& before, Memb
         throw BadInput{at("stats"), Shown(patch["stats"]),
                       "stats only in the party (a box or the Day Care keeps none: the game computes them as the member joins the party)"};
     }
-    if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kByte));
+    if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kWidestByte));
     return m;
 }
 

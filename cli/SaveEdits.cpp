@@ -21,8 +21,6 @@ namespace {
 
 using save::MemberSlot;
 
-constexpr uint32_t kByte = 0xFF;
-
 // A number saturated to fit its field: the model's check names what is
 // allowed, else the field's own width does.
 void RefuseSaturated(const ValueReader& reader, const save::EditVerdict& modelVerdict) {
@@ -195,7 +193,7 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
                 throw BadInput{at, Shown(edits[i]), "an entry with its item and its count"};
             const std::string name = reader.Text(edits[i]["item"], at + ".item", "an item of the games");
             const uint8_t item = itemOf(name, at + ".item", name);
-            stacks.push_back({item, uint8_t(reader.Number(edits[i]["count"], at + ".count", kByte, quantities))});
+            stacks.push_back({item, uint8_t(reader.Number(edits[i]["count"], at + ".count", kWidestByte, quantities))});
         }
         if (!reader.Saturations().empty()) {
             const Saturated& s = reader.Saturations().front();
@@ -208,7 +206,7 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
     for (const auto& [name, count] : edits.items()) {
         const std::string at = key + "." + name;
         const uint8_t item = itemOf(name, at, Shown(count));
-        const uint8_t quantity = uint8_t(reader.Number(count, at, kByte, quantities + ", or 0 to remove it"));
+        const uint8_t quantity = uint8_t(reader.Number(count, at, kWidestByte, quantities + ", or 0 to remove it"));
         keyOfItem[item] = at;
         auto first = std::find_if(stacks.begin(), stacks.end(), [&](const save::ItemStack& s) { return s.item == item; });
         if (first != stacks.end()) {
@@ -255,8 +253,8 @@ void ApplyPikachu(save::SaveDocument& d, const Json& edits) {
     OnlyKnownKeys(edits, "pikachu", {"happiness", "mood"});
     ValueReader reader;
     save::Pikachu p = d.GetPikachu().value_or(save::Pikachu{});
-    if (edits.contains("happiness")) p.happiness = uint8_t(reader.Number(edits["happiness"], "pikachu.happiness", kByte));
-    if (edits.contains("mood")) p.mood = uint8_t(reader.Number(edits["mood"], "pikachu.mood", kByte));
+    if (edits.contains("happiness")) p.happiness = uint8_t(reader.Number(edits["happiness"], "pikachu.happiness", kWidestByte));
+    if (edits.contains("mood")) p.mood = uint8_t(reader.Number(edits["mood"], "pikachu.mood", kWidestByte));
     if (d.GetPikachu() == p) return;
     Put(d.SetPikachu(p), reader);
 }

@@ -21,6 +21,9 @@ if(QUORVANE_FUZZ)
   target_link_options(quorvane_model PUBLIC ${QUORVANE_FUZZ_SANITIZERS})
   get_target_property(QUORVANE_MODEL_SOURCES quorvane_model SOURCES)
   set_source_files_properties(${QUORVANE_MODEL_SOURCES} PROPERTIES OBJECT_DEPENDS ${QUORVANE_FUZZ_IGNORED})
+  # The list names the files it leaves out, which a unity source would hide
+  # under its own name: the model compiles here file by file.
+  set_target_properties(quorvane_model PROPERTIES UNITY_BUILD OFF)
 
   # Shared by the targets: the bytes a save may change in, the document
   # target's inputs, and the fixture saves the tests build too.

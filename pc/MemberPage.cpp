@@ -48,12 +48,6 @@ QString StatusText(uint8_t status) {
     return MemberPage::tr("byte 0x%1").arg(QString::number(status, 16).toUpper().rightJustified(2, QLatin1Char('0')));
 }
 
-void ShowText(QLineEdit* field, const QString& text) {
-    if (field->hasFocus() && field->isModified()) return;
-    if (field->text() != text) field->setText(text);
-    field->setModified(false);
-}
-
 }  // namespace
 
 MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : Page(session, parent), choice_(choice) {

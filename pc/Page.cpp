@@ -2,6 +2,7 @@
 
 #include <QFormLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -53,6 +54,12 @@ void ShowNumber(QSpinBox* box, int value) {
     if (box->value() == value) return;
     const QSignalBlocker quiet(box);
     box->setValue(value);
+}
+
+void ShowText(QLineEdit* field, const QString& text) {
+    if (field->hasFocus() && field->isModified()) return;
+    if (field->text() != text) field->setText(text);
+    field->setModified(false);
 }
 
 }  // namespace pc

@@ -7,6 +7,7 @@
 
 class QFormLayout;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 
 namespace pc {
@@ -41,5 +42,7 @@ QString Spoken(const QString& label);
 QSpinBox* NumberField(int least, int most, QWidget* parent);
 // Sets a value without firing the control's signals.
 void ShowNumber(QSpinBox* box, int value);
+// Shows text in field, unless the user is typing there.
+void ShowText(QLineEdit* field, const QString& text);
 
 }  // namespace pc

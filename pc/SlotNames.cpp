@@ -10,7 +10,7 @@ namespace pc {
 namespace {
 
 // The texts' context for the translations.
-struct Words {
+struct SlotWords {
     Q_DECLARE_TR_FUNCTIONS(pc::SlotNames)
 };
 
@@ -18,11 +18,11 @@ struct Words {
 
 QString PlaceText(const save::MemberSlot& slot) {
     switch (slot.place) {
-        case save::MemberSlot::Place::Party: return Words::tr("Party, slot %1").arg(slot.index + 1);
-        case save::MemberSlot::Place::Box: return Words::tr("Box %1, slot %2").arg(slot.box + 1).arg(slot.index + 1);
+        case save::MemberSlot::Place::Party: return SlotWords::tr("Party, slot %1").arg(slot.index + 1);
+        case save::MemberSlot::Place::Box: return SlotWords::tr("Box %1, slot %2").arg(slot.box + 1).arg(slot.index + 1);
         case save::MemberSlot::Place::Daycare: break;
     }
-    return Words::tr("Day Care");
+    return SlotWords::tr("Day Care");
 }
 
 uint8_t LevelShown(const save::MemberSlot& slot, const save::Member& member) {
@@ -31,7 +31,7 @@ uint8_t LevelShown(const save::MemberSlot& slot, const save::Member& member) {
 
 QString SpeciesText(uint8_t speciesByte) {
     if (const auto name = save::SpeciesName(speciesByte)) return QString::fromStdString(*name);
-    return Words::tr("species 0x%1").arg(QString::number(speciesByte, 16).toUpper().rightJustified(2, QChar('0')));
+    return SlotWords::tr("species 0x%1").arg(QString::number(speciesByte, 16).toUpper().rightJustified(2, QChar('0')));
 }
 
 std::optional<save::MemberSlot> SlotOfKey(const QString& key) {
@@ -53,14 +53,14 @@ std::optional<save::MemberSlot> SlotOfKey(const QString& key) {
 QString NicknameText(const save::Member& member) { return QString::fromStdString(save::NameText(member.nickname)); }
 
 QString MemberText(const save::MemberSlot& slot, const save::Member& member) {
-    return Words::tr("%1 %2, level %3")
+    return SlotWords::tr("%1 %2, level %3")
         .arg(SpeciesText(member.record.species), NicknameText(member))
         .arg(LevelShown(slot, member));
 }
 
 QString SlotText(const save::MemberSlot& slot, const std::optional<save::Member>& member) {
-    if (!member) return Words::tr("%1: empty").arg(PlaceText(slot));
-    return Words::tr("%1: %2").arg(PlaceText(slot), MemberText(slot, *member));
+    if (!member) return SlotWords::tr("%1: empty").arg(PlaceText(slot));
+    return SlotWords::tr("%1: %2").arg(PlaceText(slot), MemberText(slot, *member));
 }
 
 }  // namespace pc

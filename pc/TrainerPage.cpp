@@ -34,12 +34,6 @@ int BcdShown(const std::array<uint8_t, N>& bytes) {
     return value ? int(*value) : kNotDigits;
 }
 
-void ShowText(QLineEdit* field, const QString& text) {
-    if (field->hasFocus() && field->isModified()) return;
-    if (field->text() != text) field->setText(text);
-    field->setModified(false);
-}
-
 void ShowChoice(QComboBox* box, int data) {
     const QSignalBlocker quiet(box);
     int index = box->findData(data);

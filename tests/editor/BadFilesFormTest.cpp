@@ -22,9 +22,6 @@
 
 namespace {
 
-// All of the image the editor holds, the bytes past the loaded size too.
-std::vector<uint8_t> WholeImage(const TForm1& f) { return {f.saveImage, f.saveImage + sizeof f.saveImage}; }
-
 // Every file and folder under root, with the bytes of each file.
 std::map<std::string, std::vector<uint8_t>> Disk(const std::string& root) {
     std::map<std::string, std::vector<uint8_t>> seen;
@@ -140,13 +137,13 @@ TEST_F(BadFiles, RefusedSaveLeavesANewEditorAsItWas) {
         std::string path = row.make(here);
         auto disk = Disk(here.PathOf(""));
         auto controls = form::Screen(*f);
-        auto image = WholeImage(*f);
+        auto image = form::WholeImage(*f);
 
         PickThrough(f->Button1, row, path);
 
         EXPECT_EQ(f->pmsg->Caption(), row.sentence);
         EXPECT_EQ(form::Screen(*f), controls);
-        EXPECT_EQ(WholeImage(*f), image);
+        EXPECT_EQ(form::WholeImage(*f), image);
         EXPECT_EQ(f->saveSize, 0);
         EXPECT_EQ(form::SavPath(*f), "");
         EXPECT_EQ(Disk(here.PathOf("")), disk);
@@ -160,14 +157,14 @@ TEST_F(BadFiles, RefusedSaveKeepsTheImageLoadedBeforeAndEmptiesTheEditor) {
         LoadAndEdit();
         std::string path = row.make(folder);
         auto disk = Disk(folder.PathOf(""));
-        auto image = WholeImage(*f);
+        auto image = form::WholeImage(*f);
         std::string loadedPath = form::SavPath(*f);
         uint16_t loadedSize = f->saveSize;
 
         PickThrough(f->Button1, row, path);
 
         EXPECT_EQ(f->pmsg->Caption(), row.sentence);
-        EXPECT_EQ(WholeImage(*f), image);
+        EXPECT_EQ(form::WholeImage(*f), image);
         EXPECT_EQ(f->saveSize, loadedSize);
         EXPECT_EQ(form::SavPath(*f), loadedPath);
         // Nothing is left to act on the kept image with, so it can never be
@@ -224,13 +221,13 @@ TEST_F(BadFiles, RefusedMemberFileChangesNothing) {
         std::string path = row.make(folder);
         auto disk = Disk(folder.PathOf(""));
         auto controls = form::Screen(*f);
-        auto image = WholeImage(*f);
+        auto image = form::WholeImage(*f);
 
         PickThrough(f->Button3, row, path);
 
         EXPECT_EQ(f->pmsg->Caption(), row.sentence);
         EXPECT_EQ(form::Screen(*f), controls);
-        EXPECT_EQ(WholeImage(*f), image);
+        EXPECT_EQ(form::WholeImage(*f), image);
         EXPECT_EQ(Disk(folder.PathOf("")), disk);
     }
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // PIKACHU grows medium fast: level n needs n^3 experience.
-fixture::Member Pikachu() {
+fixture::Member LevelFivePikachu() {
     fixture::Member m;
     m.species = 84;
     m.level = 5;
@@ -18,7 +18,7 @@ class LevelExperience : public EditorWithSave {
 protected:
     void SetUp() override {
         EditorWithSave::SetUp();
-        LoadParty({Pikachu(), Pikachu()});
+        LoadParty({LevelFivePikachu(), LevelFivePikachu()});
     }
 };
 

@@ -15,7 +15,8 @@
 
 namespace {
 
-fixture::Member Pikachu() {
+// A PIKACHU at level 30, nicknamed SPARKY.
+fixture::Member Sparky() {
     fixture::Member m;
     m.species = 84;
     m.level = 30;
@@ -23,7 +24,7 @@ fixture::Member Pikachu() {
     return m;
 }
 
-fixture::Member Mew() {
+fixture::Member HighLevelMew() {
     fixture::Member m;
     m.species = 21;
     m.level = 70;
@@ -66,8 +67,8 @@ protected:
 // changed from what it showed before: nothing for the same save again, and
 // no more for another save than a load into an empty editor needs.
 TEST_F(LoadSave, ALoadChangesOnTheWindowOnlyWhatItShowsOtherwise) {
-    const std::vector<uint8_t> party = fixture::MakeSave({fixture::Member(), Pikachu(), Mew()});
-    const std::vector<uint8_t> other = fixture::MakeSave({Pikachu(), Mew()}, 32768, 2);
+    const std::vector<uint8_t> party = fixture::MakeSave({fixture::Member(), Sparky(), HighLevelMew()});
+    const std::vector<uint8_t> other = fixture::MakeSave({Sparky(), HighLevelMew()}, 32768, 2);
     folder.Put("red.sav", party);
     folder.Put("blue.sav", other);
     folder.Put("short.sav", std::vector<uint8_t>(100));
@@ -97,7 +98,7 @@ TEST_F(LoadSave, ALoadChangesOnTheWindowOnlyWhatItShowsOtherwise) {
 }
 
 TEST_F(LoadSave, ListsThePartyAndShowsMemberZero) {
-    LoadParty({fixture::Member(), Pikachu(), Mew()});
+    LoadParty({fixture::Member(), Sparky(), HighLevelMew()});
     EXPECT_EQ(f->pmsg->Caption(), "");
     ASSERT_EQ(f->ComboBox1->Count(), 3);
     EXPECT_EQ(f->ComboBox1->Item(0), "BULBASAUR  #001");
@@ -119,14 +120,14 @@ TEST_F(LoadSave, ListsThePartyAndShowsMemberZero) {
 TEST_F(LoadSave, PartyNamesAreTheSameInDexOrder) {
     f->EnableEditor();
     form::Toggle(f->CheckBox2);
-    LoadParty({Pikachu(), Mew()});
+    LoadParty({Sparky(), HighLevelMew()});
     EXPECT_FALSE(f->CheckBox2->Checked());
     EXPECT_EQ(f->ComboBox1->Item(0), "PIKACHU    #025");
     EXPECT_EQ(f->ComboBox2->ItemIndex(), 24);
 }
 
 TEST_F(LoadSave, CancelledDialogChangesNothing) {
-    LoadParty({fixture::Member(), Pikachu()});
+    LoadParty({fixture::Member(), Sparky()});
     form::Pick(f->ComboBox1, 1);
     f->Edit1->SetText("77");
     f->pmsg->SetCaption("Speed musi byt v rozsahu 1-999 !");
@@ -154,7 +155,7 @@ TEST_F(LoadSave, FileSizesAtTheBounds) {
     for (auto c : cases) {
         SCOPED_TRACE(c.size);
         std::vector<uint8_t> bytes(c.size, 0);
-        if (c.size > 13000) bytes = fixture::MakeSave({Pikachu()}, c.size, uint32_t(c.size));
+        if (c.size > 13000) bytes = fixture::MakeSave({Sparky()}, c.size, uint32_t(c.size));
         Load(bytes, "sized.sav");
         if (c.accepted) {
             EXPECT_EQ(f->pmsg->Caption(), "");
@@ -167,7 +168,7 @@ TEST_F(LoadSave, FileSizesAtTheBounds) {
 }
 
 TEST_F(LoadSave, UnreadableFilesLeaveTheEditorEmptyAndTheImageAsItWas) {
-    LoadParty({fixture::Member(), Pikachu()});
+    LoadParty({fixture::Member(), Sparky()});
     std::string path = form::SavPath(*f);
     mkdir(folder.PathOf("folder.sav").c_str(), 0755);
     for (std::string bad : {folder.PathOf("missing.sav"), folder.PathOf("folder.sav")}) {
@@ -181,7 +182,7 @@ TEST_F(LoadSave, UnreadableFilesLeaveTheEditorEmptyAndTheImageAsItWas) {
 
 TEST_F(LoadSave, FileThatShrinksWhileReadIsRefusedWhole) {
     LoadParty({fixture::Member()});
-    std::vector<uint8_t> other = fixture::MakeSave({Mew(), Mew()}, 40000, 9);
+    std::vector<uint8_t> other = fixture::MakeSave({HighLevelMew(), HighLevelMew()}, 40000, 9);
     folder.Put("other.sav", other);
     FailingFileOps ops(FileStep::ShrinkingRead);
     ScopedFileOps use(ops);
@@ -194,11 +195,11 @@ TEST_F(LoadSave, FileThatShrinksWhileReadIsRefusedWhole) {
 
 TEST_F(LoadSave, PartyChecksInTheirOrder) {
     auto withCount = [](uint8_t count) {
-        auto image = fixture::MakeSave({fixture::Member(), Pikachu(), Mew(), Pikachu(), Mew(), Pikachu()});
+        auto image = fixture::MakeSave({fixture::Member(), Sparky(), HighLevelMew(), Sparky(), HighLevelMew(), Sparky()});
         image[save::kPartyCountOffset] = count;
         return image;
     };
-    auto badThird = fixture::MakeSave({fixture::Member(), Pikachu(), Mew()});
+    auto badThird = fixture::MakeSave({fixture::Member(), Sparky(), HighLevelMew()});
     badThird[save::PartySpeciesAt(save::kPartyCountOffset, 2)] = 31;  // no species
     auto badFirstOfSeven = withCount(7);
     badFirstOfSeven[save::PartySpeciesAt(save::kPartyCountOffset, 0)] = 0;
@@ -221,7 +222,7 @@ TEST_F(LoadSave, PartyChecksInTheirOrder) {
 }
 
 TEST_F(LoadSave, SpeciesAboveTheCountAndTheChecksumAreNotExamined) {
-    auto image = fixture::MakeSave({Pikachu(), Mew()});
+    auto image = fixture::MakeSave({Sparky(), HighLevelMew()});
     for (uint8_t i = 2; i < 6; ++i) image[save::PartySpeciesAt(save::kPartyCountOffset, i)] = 0;
     image[save::kChecksumByte] ^= 0xFF;
     Load(image);
@@ -251,7 +252,7 @@ TEST_F(LoadSave, PathOfFiveHundredCharactersIsRefusedAfterTheReadAndOf499CzechOn
         for (size_t i = characters + 1; i < length - 4; ++i) path += letter;
         return path + ".sav";
     };
-    auto image = fixture::MakeSave({Mew()}, 32768, 5);
+    auto image = fixture::MakeSave({HighLevelMew()}, 32768, 5);
     std::string ok = pathOfLength(499, "a"), tooLong = pathOfLength(500, "b");
     ASSERT_EQ(QString::fromStdString(ok).size(), 499);
     ASSERT_EQ(QString::fromStdString(tooLong).size(), 500);
@@ -281,7 +282,7 @@ TEST_F(LoadSave, PathOfFiveHundredCharactersIsRefusedAfterTheReadAndOf499CzechOn
 TEST_F(LoadSave, ATornSaveSaysSoThroughAnyNameUntilAWriteFinishes) {
     TempFolder home;
     ScopedDataHome useDataHome(home.PathOf("data"));
-    std::vector<uint8_t> before = fixture::MakeSave({Pikachu()});
+    std::vector<uint8_t> before = fixture::MakeSave({Sparky()});
     before[0x6000] ^= 0xFF;  // past the half that goes in, so the torn save is neither
     folder.Put("red.sav", before);
     // The emulator's name for the same file.
@@ -291,7 +292,7 @@ TEST_F(LoadSave, ATornSaveSaysSoThroughAnyNameUntilAWriteFinishes) {
         // ones back fails too. The party lies in the half written.
         FailingFileOps ops({{FileStep::ShortWrite, 3, ENOSPC}});
         ScopedFileOps use(ops);
-        ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
+        ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({HighLevelMew()})).outcome,
                   file::WriteOutcome::LeftUnfinished);
     }
 
@@ -318,12 +319,12 @@ TEST_F(LoadSave, ASaveAFailedWriteLeftAsItWasLoadsSilently) {
     TempFolder home;
     ScopedDataHome useDataHome(home.PathOf("data"));
     std::filesystem::create_directory(home.PathOf("data"));  // as the file tests count the calls
-    const std::vector<uint8_t> before = fixture::MakeSave({Pikachu()});
+    const std::vector<uint8_t> before = fixture::MakeSave({Sparky()});
     folder.Put("red.sav", before);
     {
         FailingFileOps ops({{FileStep::Fsync, 8, ENOSPC}, {FileStep::Fsync, 9, ENOSPC}});
         ScopedFileOps use(ops);
-        ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
+        ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({HighLevelMew()})).outcome,
                   file::WriteOutcome::LeftUnfinished);
     }
     ASSERT_EQ(folder.Contents("red.sav"), before);
@@ -340,12 +341,12 @@ TEST_F(LoadSave, ASaveAFailedWriteLeftAsItWasLoadsSilently) {
 TEST_F(LoadSave, ASaveThatHoldsWhatItsLastWritePutInLoadsSilently) {
     TempFolder home;
     ScopedDataHome useDataHome(home.PathOf("data"));
-    folder.Put("red.sav", fixture::MakeSave({Pikachu()}));
+    folder.Put("red.sav", fixture::MakeSave({Sparky()}));
     {
         // Everything but the note's removal at the end.
         FailingFileOps ops({{FileStep::Rename, 4}});
         ScopedFileOps use(ops);
-        ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({Mew()})).outcome,
+        ASSERT_EQ(file::WriteSave(folder.PathOf("red.sav"), fixture::MakeSave({HighLevelMew()})).outcome,
                   file::WriteOutcome::Written);
     }
     ASSERT_TRUE(WriteUnderWayNoted(folder.PathOf("red.sav")));

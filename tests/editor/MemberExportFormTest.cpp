@@ -18,11 +18,9 @@
 
 namespace {
 
-constexpr uint8_t kPikachu = 84;  // species byte
-
-fixture::Member Pikachu() {
+fixture::Member HurtPikachu() {
     fixture::Member m;
-    m.species = kPikachu;
+    m.species = 84;  // PIKACHU
     m.level = 12;
     m.maxHp = 35;
     m.currentHp = 9;  // hurt, so the healing commit shows in the file
@@ -36,8 +34,6 @@ fixture::Member Pikachu() {
     return m;
 }
 
-std::vector<uint8_t> Image(const TForm1& f) { return {f.saveImage, f.saveImage + sizeof f.saveImage}; }
-
 // Bytes 4..72 as they were before the scramble.
 std::vector<uint8_t> Unscrambled(std::vector<uint8_t> stored) {
     for (size_t i = 4; i <= 72 && i < stored.size(); ++i) stored[i] ^= uint8_t(i);
@@ -48,7 +44,7 @@ std::vector<uint8_t> Unscrambled(std::vector<uint8_t> stored) {
 class MemberExport : public testing::Test {
 protected:
     void SetUp() override {
-        folder.Put("party.sav", fixture::MakeSave({fixture::Member(), Pikachu()}));
+        folder.Put("party.sav", fixture::MakeSave({fixture::Member(), HurtPikachu()}));
         dialogs.Answer(folder.PathOf("party.sav"));
         form::Click(f->Button1);
         ASSERT_EQ(f->pmsg->Caption(), "");
@@ -85,7 +81,7 @@ TEST_F(MemberExport, WritesTheMemberShownAsCommitted) {
     EXPECT_EQ(f->pmsg->Caption(), "");
     ExpectImportAndExportOn();
     ASSERT_EQ(SlotRecord()[save::record::kLevel], 42) << "the typed entries were not committed";
-    member::MemberFile encoded = member::EncodeMemberFile(save::ReadPartyMember(Image(*f), 1));
+    member::MemberFile encoded = member::EncodeMemberFile(save::ReadPartyMember(form::WholeImage(*f), 1));
     std::vector<uint8_t> written = folder.Contents("team.pkm");
     EXPECT_EQ(written, std::vector<uint8_t>(encoded.begin(), encoded.end()));
 
@@ -131,12 +127,12 @@ TEST_F(MemberExport, CancelledDialogChangesNothing) {
     f->Edit8->SetText("777");
     form::Pick(f->ComboBox1, 0);
     ASSERT_EQ(f->pmsg->Caption(), "Level musi byt v rozsahu 1-100 !");
-    std::vector<uint8_t> image = Image(*f);
+    std::vector<uint8_t> image = form::WholeImage(*f);
     std::vector<std::string> screen = form::Screen(*f);
 
     Export(std::nullopt);
 
-    EXPECT_TRUE(SameBytes(Image(*f), image));
+    EXPECT_TRUE(SameBytes(form::WholeImage(*f), image));
     EXPECT_EQ(form::Screen(*f), screen);
     EXPECT_EQ(f->pmsg->Caption(), "Level musi byt v rozsahu 1-100 !");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"party.sav"});
@@ -166,14 +162,14 @@ TEST_F(MemberExport, RefusedEntryStopsTheExportWithItsMessage) {
 }
 
 TEST_F(MemberExport, RefusedLevelLeavesTheImageAsItWas) {
-    std::vector<uint8_t> image = Image(*f);
+    std::vector<uint8_t> image = form::WholeImage(*f);
     f->Edit1->SetText("0");
     f->Edit2->SetText("99");
 
     Export(folder.PathOf("team"));
 
     EXPECT_EQ(f->pmsg->Caption(), "Level musi byt v rozsahu 1-100 !");
-    EXPECT_TRUE(SameBytes(Image(*f), image));
+    EXPECT_TRUE(SameBytes(form::WholeImage(*f), image));
 }
 
 // The member file is written into itself, with no copy beside it: a write

@@ -89,14 +89,6 @@ Bytes Changed(Bytes file, size_t offset, uint8_t value) {
     return file;
 }
 
-std::vector<std::string> Items(TComboBox* chooser) {
-    std::vector<std::string> items;
-    for (int i = 0; i < chooser->Count(); ++i) items.push_back(chooser->Item(i));
-    return items;
-}
-
-Bytes Image(const TForm1& f) { return {f.saveImage, f.saveImage + sizeof f.saveImage}; }
-
 // An editor with a three-member save loaded and member 1 shown.
 class MemberImport : public testing::Test {
 protected:
@@ -123,13 +115,13 @@ protected:
     // and every control as they were, Import and Export on.
     void ExpectRefused(const std::string& path, const std::string& message) {
         f->Edit1->SetText("66");
-        Bytes image = Image(*f);
+        Bytes image = form::WholeImage(*f);
         std::vector<std::string> screen = form::Screen(*f);
 
         Import(path);
 
         EXPECT_EQ(f->pmsg->Caption(), message);
-        EXPECT_TRUE(SameBytes(Image(*f), image));
+        EXPECT_TRUE(SameBytes(form::WholeImage(*f), image));
         EXPECT_EQ(form::Screen(*f), screen);
     }
 
@@ -143,8 +135,8 @@ protected:
 TEST_F(MemberImport, ReplacesTheSlotShownAndKeepsTheBytesTheFileLacks) {
     CarriedMember mew = Carried(Mew());
     folder.Put("mew.pkm", mew.file);
-    Bytes expected = Image(*f);
-    std::vector<std::string> partyItems = Items(f->ComboBox1);
+    Bytes expected = form::WholeImage(*f);
+    std::vector<std::string> partyItems = form::Items(f->ComboBox1);
 
     Import(folder.PathOf("mew.pkm"));
 
@@ -157,7 +149,7 @@ TEST_F(MemberImport, ReplacesTheSlotShownAndKeepsTheBytesTheFileLacks) {
     expected[save::PartySpeciesAt(f->partyCountOffset, 1)] = kMew;
     std::copy(mew.nickname.begin(), mew.nickname.end(), expected.begin() + save::NameSlotAt(f->nicknamesOffset, 1));
     std::copy(mew.otName.begin(), mew.otName.end(), expected.begin() + save::NameSlotAt(f->otNamesOffset, 1));
-    EXPECT_TRUE(SameBytes(Image(*f), expected));
+    EXPECT_TRUE(SameBytes(form::WholeImage(*f), expected));
 
     EXPECT_EQ(f->currentMember, 1);
     EXPECT_EQ(f->ComboBox2->Item(f->ComboBox2->ItemIndex()), "MEW        #151");
@@ -170,7 +162,7 @@ TEST_F(MemberImport, ReplacesTheSlotShownAndKeepsTheBytesTheFileLacks) {
                                                 "RED"}));
     // The party chooser names the species imported.
     partyItems[1] = "MEW        #151";
-    EXPECT_EQ(Items(f->ComboBox1), partyItems);
+    EXPECT_EQ(form::Items(f->ComboBox1), partyItems);
     EXPECT_EQ(f->ComboBox1->ItemIndex(), 1);
     for (TControl* control : form::SwitchedControls(*f)) EXPECT_TRUE(control->Enabled());
 }
@@ -290,12 +282,12 @@ TEST_F(MemberImport, CancelledDialogChangesNothing) {
     f->Edit1->SetText("0");
     form::Pick(f->ComboBox1, 2);
     ASSERT_EQ(f->pmsg->Caption(), "Level musi byt v rozsahu 1-100 !");
-    Bytes image = Image(*f);
+    Bytes image = form::WholeImage(*f);
     std::vector<std::string> screen = form::Screen(*f);
 
     Import(std::nullopt);
 
-    EXPECT_TRUE(SameBytes(Image(*f), image));
+    EXPECT_TRUE(SameBytes(form::WholeImage(*f), image));
     EXPECT_EQ(form::Screen(*f), screen);
     EXPECT_EQ(f->pmsg->Caption(), "Level musi byt v rozsahu 1-100 !");
 }

@@ -6,12 +6,6 @@
 
 namespace {
 
-std::vector<std::string> Items(TComboBox* chooser) {
-    std::vector<std::string> items;
-    for (int i = 0; i < chooser->Count(); ++i) items.push_back(chooser->Item(i));
-    return items;
-}
-
 class SpeciesOrder : public testing::Test {
 protected:
     void SetUp() override {
@@ -35,7 +29,7 @@ TEST_F(SpeciesOrder, DexOrderListsDexOneFirstAndKeepsTheSelectedSpecies) {
 }
 
 TEST_F(SpeciesOrder, TwoTogglesGiveBackListMapsAndSelection) {
-    std::vector<std::string> items = Items(f->ComboBox2);
+    std::vector<std::string> items = form::Items(f->ComboBox2);
     uint8_t numbers[151], rows[152];
     std::memcpy(numbers, f->speciesNumberOfRow, sizeof numbers);
     std::memcpy(rows, f->speciesRowOfNumber, sizeof rows);
@@ -46,7 +40,7 @@ TEST_F(SpeciesOrder, TwoTogglesGiveBackListMapsAndSelection) {
     form::Toggle(f->CheckBox2);
 
     EXPECT_TRUE(f->CheckBox2->Checked());
-    EXPECT_EQ(Items(f->ComboBox2), items);
+    EXPECT_EQ(form::Items(f->ComboBox2), items);
     EXPECT_EQ(0, std::memcmp(numbers, f->speciesNumberOfRow, sizeof numbers));
     EXPECT_EQ(0, std::memcmp(rows, f->speciesRowOfNumber, sizeof rows));
     EXPECT_EQ(f->ComboBox2->Item(f->ComboBox2->ItemIndex()), picked);

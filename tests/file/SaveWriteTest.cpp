@@ -50,7 +50,8 @@ struct stat StatOf(const std::string& path) {
     return info;
 }
 
-mode_t PermissionsOf(const std::string& path) { return StatOf(path).st_mode & 07777; }
+// The entry's own permissions: a link's, not its target's.
+mode_t EntryPermissionsOf(const std::string& path) { return StatOf(path).st_mode & 07777; }
 
 std::string LinkTarget(const std::string& link) {
     char target[PATH_MAX];
@@ -146,7 +147,7 @@ TEST_F(SaveWriteTest, NewFileGetsThePermissionsTheUmaskAllows) {
 
     EXPECT_EQ(folder.Names(), Names{"game.sav"});
     EXPECT_TRUE(SameBytes(folder.Contents("game.sav"), shorter));
-    EXPECT_EQ(PermissionsOf(target), mode_t(0640));
+    EXPECT_EQ(EntryPermissionsOf(target), mode_t(0640));
 }
 
 TEST_F(SaveWriteTest, EmptyDataLeavesAnEmptyFile) {
@@ -236,7 +237,7 @@ struct Snapshot {
 
 Snapshot SnapshotOf(const TempFolder& folder, const std::string& name) {
     const std::string path = folder.PathOf(name);
-    Snapshot snapshot{std::filesystem::symlink_status(path).type(), LinkTarget(path), PermissionsOf(path), {}};
+    Snapshot snapshot{std::filesystem::symlink_status(path).type(), LinkTarget(path), EntryPermissionsOf(path), {}};
     if (snapshot.type == std::filesystem::file_type::regular) snapshot.bytes = folder.Contents(name);
     return snapshot;
 }
@@ -528,7 +529,7 @@ TEST_P(SaveWriteFaultTest, LeavesTheSaveWholeOrNotedAndNothingBesideIt) {
     }
     if (fault.save == SaveAfter::AsBefore && !fault.created) {
         EXPECT_TRUE(SameBytes(folder.Contents("game.sav"), original));
-        EXPECT_EQ(PermissionsOf(target), mode_t(0640));
+        EXPECT_EQ(EntryPermissionsOf(target), mode_t(0640));
     }
     if (fault.save == SaveAfter::Unknown && !fault.created) {
         ASSERT_FALSE(BackupBytesOf(target).empty());

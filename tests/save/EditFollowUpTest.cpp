@@ -25,7 +25,7 @@ Member Bulbasaur() {
     return m;
 }
 
-struct Case {
+struct FollowUpCase {
     const char* name;
     std::function<void(Member&)> edit;
     MemberPlace place;
@@ -33,7 +33,7 @@ struct Case {
 };
 
 TEST(FollowTheGame, EachChangeTakesWhatTheGameDerivesFromIt) {
-    const Case cases[] = {
+    const FollowUpCase cases[] = {
         {"level alone: least experience, stats by the formula, HP up by the max HP's gain",
          [](Member& m) { m.record.level = 10; }, MemberPlace::Party,
          [](Member& m) {
@@ -81,7 +81,7 @@ TEST(FollowTheGame, EachChangeTakesWhatTheGameDerivesFromIt) {
          [](Member&) {}},
         {"a nickname: nothing follows", [](Member& m) { m.nickname[0] = 0x81; }, MemberPlace::Party, [](Member&) {}},
     };
-    for (const Case& c : cases) {
+    for (const FollowUpCase& c : cases) {
         SCOPED_TRACE(c.name);
         const Member before = Bulbasaur();
         Member edited = before;

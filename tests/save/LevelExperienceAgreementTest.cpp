@@ -15,12 +15,12 @@ MemberEntries Shown(uint8_t dex, const char* level, const char* experience) {
     return e;
 }
 
-constexpr uint8_t kPikachu = 25;     // medium fast
-constexpr uint8_t kBulbasaur = 1;    // medium slow
-constexpr uint8_t kClefairy = 35;    // fast
-constexpr uint8_t kMagikarp = 129;   // slow
+constexpr uint8_t kPikachuDex = 25;    // medium fast
+constexpr uint8_t kBulbasaurDex = 1;   // medium slow
+constexpr uint8_t kClefairyDex = 35;   // fast
+constexpr uint8_t kMagikarpDex = 129;  // slow
 
-struct Case {
+struct AgreementCase {
     const char* name;
     MemberEntries shown;
     const char* level;        // as typed, or as shown
@@ -31,36 +31,36 @@ struct Case {
 };
 
 TEST(AgreeLevelAndExperience, TheEntryNotTypedFollowsTheOneTyped) {
-    const Case cases[] = {
+    const AgreementCase cases[] = {
         // The level typed: the least experience of that level ...
-        {"level typed, medium fast", Shown(kPikachu, "5", "125"), "50", "125", kPikachu, "50", "125000"},
-        {"level typed, medium slow", Shown(kBulbasaur, "5", "135"), "50", "135", kBulbasaur, "50", "117360"},
-        {"level typed, fast", Shown(kClefairy, "5", "100"), "50", "100", kClefairy, "50", "100000"},
-        {"level typed, slow", Shown(kMagikarp, "5", "156"), "100", "156", kMagikarp, "100", "1250000"},
-        {"level 1 typed: the least the commit takes", Shown(kPikachu, "5", "125"), "1", "125", kPikachu, "1", "1"},
+        {"level typed, medium fast", Shown(kPikachuDex, "5", "125"), "50", "125", kPikachuDex, "50", "125000"},
+        {"level typed, medium slow", Shown(kBulbasaurDex, "5", "135"), "50", "135", kBulbasaurDex, "50", "117360"},
+        {"level typed, fast", Shown(kClefairyDex, "5", "100"), "50", "100", kClefairyDex, "50", "100000"},
+        {"level typed, slow", Shown(kMagikarpDex, "5", "156"), "100", "156", kMagikarpDex, "100", "1250000"},
+        {"level 1 typed: the least the commit takes", Shown(kPikachuDex, "5", "125"), "1", "125", kPikachuDex, "1", "1"},
         // ... unless the experience shown gives it already.
-        {"level typed that the experience gives", Shown(kPikachu, "5", "130000"), "50", "130000", kPikachu, "50", "130000"},
-        {"level typed below the experience's", Shown(kPikachu, "60", "216000"), "59", "216000", kPikachu, "59", "205379"},
+        {"level typed that the experience gives", Shown(kPikachuDex, "5", "130000"), "50", "130000", kPikachuDex, "50", "130000"},
+        {"level typed below the experience's", Shown(kPikachuDex, "60", "216000"), "59", "216000", kPikachuDex, "59", "205379"},
         // The experience typed: the level it gives.
-        {"experience typed right below a level", Shown(kPikachu, "5", "125"), "5", "124999", kPikachu, "49", "124999"},
-        {"experience typed at a level's least", Shown(kPikachu, "5", "125"), "5", "125000", kPikachu, "50", "125000"},
-        {"experience typed below level 2", Shown(kBulbasaur, "5", "135"), "5", "8", kBulbasaur, "1", "8"},
-        {"experience typed past level 100", Shown(kMagikarp, "5", "156"), "5", "9999999", kMagikarp, "100", "9999999"},
+        {"experience typed right below a level", Shown(kPikachuDex, "5", "125"), "5", "124999", kPikachuDex, "49", "124999"},
+        {"experience typed at a level's least", Shown(kPikachuDex, "5", "125"), "5", "125000", kPikachuDex, "50", "125000"},
+        {"experience typed below level 2", Shown(kBulbasaurDex, "5", "135"), "5", "8", kBulbasaurDex, "1", "8"},
+        {"experience typed past level 100", Shown(kMagikarpDex, "5", "156"), "5", "9999999", kMagikarpDex, "100", "9999999"},
         // Both typed, or neither: as they stand.
-        {"both typed", Shown(kPikachu, "5", "125"), "50", "7", kPikachu, "50", "7"},
-        {"neither typed", Shown(kPikachu, "50", "7"), "50", "7", kPikachu, "50", "7"},
+        {"both typed", Shown(kPikachuDex, "5", "125"), "50", "7", kPikachuDex, "50", "7"},
+        {"neither typed", Shown(kPikachuDex, "50", "7"), "50", "7", kPikachuDex, "50", "7"},
         // Another species: its curve, for the level shown.
-        {"species changed, experience too low for it", Shown(kClefairy, "50", "100000"), "50", "100000", kMagikarp,
+        {"species changed, experience too low for it", Shown(kClefairyDex, "50", "100000"), "50", "100000", kMagikarpDex,
          "50", "156250"},
-        {"species changed, experience still right", Shown(kBulbasaur, "50", "125000"), "50", "125000", kPikachu,
+        {"species changed, experience still right", Shown(kBulbasaurDex, "50", "125000"), "50", "125000", kPikachuDex,
          "50", "125000"},
-        {"species changed and level typed", Shown(kClefairy, "50", "100000"), "10", "100000", kMagikarp, "10", "1250"},
+        {"species changed and level typed", Shown(kClefairyDex, "50", "100000"), "10", "100000", kMagikarpDex, "10", "1250"},
         // Nothing to go by.
-        {"no species", Shown(kPikachu, "5", "125"), "50", "125", std::nullopt, "50", "125"},
-        {"level typed out of range", Shown(kPikachu, "5", "125"), "101", "125", kPikachu, "101", "125"},
-        {"experience typed out of range", Shown(kPikachu, "5", "125"), "5", "0", kPikachu, "5", "0"},
+        {"no species", Shown(kPikachuDex, "5", "125"), "50", "125", std::nullopt, "50", "125"},
+        {"level typed out of range", Shown(kPikachuDex, "5", "125"), "101", "125", kPikachuDex, "101", "125"},
+        {"experience typed out of range", Shown(kPikachuDex, "5", "125"), "5", "0", kPikachuDex, "5", "0"},
     };
-    for (const Case& c : cases) {
+    for (const AgreementCase& c : cases) {
         SCOPED_TRACE(c.name);
         MemberEntries entered = c.shown;
         entered.level = c.level;

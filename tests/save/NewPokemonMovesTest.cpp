@@ -16,7 +16,7 @@ std::string Shown(const save::NewMoves& m) {
     return text;
 }
 
-struct Case {
+struct MovesCase {
     save::Edition edition;
     uint8_t dex;
     uint8_t level;
@@ -25,7 +25,7 @@ struct Case {
 
 // The moves the games give, worked out by hand from their learnsets: first
 // the worked examples the games' data come with, then the edges of the walk.
-const Case kCases[] = {
+const MovesCase kCases[] = {
     {save::Edition::RedBlue, 1, 5, "TACKLE (35), GROWL (40), - (0), - (0)"},
     {save::Edition::RedBlue, 1, 20, "GROWL (40), LEECH SEED (10), VINE WHIP (10), POISONPOWDER (35)"},
     {save::Edition::RedBlue, 25, 50, "QUICK ATTACK (30), SWIFT (20), AGILITY (30), THUNDER (10)"},
@@ -57,7 +57,7 @@ const Case kCases[] = {
 };
 
 TEST(NewPokemonMoves, AreTheMovesTheGameGivesANewPokemon) {
-    for (const Case& c : kCases)
+    for (const MovesCase& c : kCases)
         EXPECT_EQ(Shown(save::MovesOfNewPokemon(c.dex, c.level, c.edition)), c.moves)
             << "dex " << int(c.dex) << " level " << int(c.level) << (c.edition == save::Edition::Yellow ? " Yellow" : "");
 }

@@ -7,6 +7,7 @@
 #include "save/GameText.h"
 #include "save/SaveFindings.h"
 #include "support/FixtureSave.h"
+#include "support/LoadedDocument.h"
 #include "support/SoundSave.h"
 
 namespace save {
@@ -20,23 +21,10 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using save::MemberSlot;
 
-save::SaveDocument Loaded(const Bytes& bytes) {
-    save::SaveDocument document;
-    EXPECT_TRUE(save::TakesImage(document.LoadBytes(bytes).verdict));
-    return document;
-}
-
 Bytes BytesOf(const save::SaveDocument& d) { return {d.Bytes().begin(), d.Bytes().end()}; }
 
-save::NameSlot Name(const char* text) {
-    save::NameSlot slot{};
-    slot.fill(save::kNameTerminator);
-    save::EncodeName(text, slot.data());
-    return slot;
-}
-
 TEST(SaveDocument, ReadsEachRegionOfASoundSave) {
-    const save::SaveDocument d = Loaded(fixture::SoundSave());
+    const save::SaveDocument d = fixture::Loaded(fixture::SoundSave());
     const save::Trainer t = d.GetTrainer();
     EXPECT_EQ(save::DecodeName(t.name.data()), "ASH");
     EXPECT_EQ(save::DecodeName(t.rival.data()), "GARY");
@@ -61,7 +49,7 @@ TEST(SaveDocument, ReadsEachRegionOfASoundSave) {
 
 TEST(SaveDocument, EveryRegionSetAsReadLeavesEveryByte) {
     for (const Bytes& bytes : {fixture::SoundSave(), fixture::SoundSave(13604), fixture::Noise(32768, 3)}) {
-        save::SaveDocument d = Loaded(bytes);
+        save::SaveDocument d = fixture::Loaded(bytes);
         EXPECT_FALSE(d.SetTrainer(d.GetTrainer()));
         EXPECT_FALSE(d.SetPokedex(d.GetPokedex()));
         for (auto store : {save::ItemStore::Bag, save::ItemStore::PcItems})
@@ -93,7 +81,7 @@ TEST(SaveDocument, ARefusedEditNamesItsFieldAndWritesNothing) {
         {"player name of 8",
          [](save::SaveDocument& d) {
              save::Trainer t = d.GetTrainer();
-             t.name = Name("ABCDEFGH");
+             t.name = fixture::NameSlotOf("ABCDEFGH");
              return d.SetTrainer(t);
          },
          {"trainer.name", "ABCDEFGH", 1, 7, save::Reason::NameLength}},
@@ -139,7 +127,7 @@ TEST(SaveDocument, ARefusedEditNamesItsFieldAndWritesNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        save::SaveDocument d = Loaded(sound);
+        save::SaveDocument d = fixture::Loaded(sound);
         EXPECT_EQ(c.edit(d), c.refusal);
         EXPECT_EQ(BytesOf(d), sound);
     }
@@ -149,9 +137,9 @@ TEST(SaveDocument, AFieldLeftAsTheGameLeftItIsNotJudged) {
     Bytes odd = fixture::SoundSave();
     odd[0x2F34 + 33] = 0;     // level 0
     odd[0x25CA] = 0x00;       // a glitch item in the bag
-    save::SaveDocument d = Loaded(odd);
+    save::SaveDocument d = fixture::Loaded(odd);
     save::Member m = d.GetParty()[0];
-    m.nickname = Name("SEED");
+    m.nickname = fixture::NameSlotOf("SEED");
     EXPECT_FALSE(d.EditMember(MemberSlot::Party(0), m));
     EXPECT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x00, 5}, {0x14, 1}}));
     EXPECT_EQ(d.GetItems(save::ItemStore::Bag), (std::vector<save::ItemStack>{{0x00, 5}, {0x14, 1}}));
@@ -160,7 +148,7 @@ TEST(SaveDocument, AFieldLeftAsTheGameLeftItIsNotJudged) {
 TEST(SaveDocument, AnItemListKeepsWhatLiesPastItsEnd) {
     Bytes bytes = fixture::SoundSave();
     bytes[0x25CD] = 0x42, bytes[0x25F2] = 0x43;  // stale pairs and the list's last byte
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     ASSERT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x14, 5}, {0x04, 10}}));
     Bytes expected = bytes;
     expected[0x25C9] = 2, expected[0x25CC] = 0x04, expected[0x25CD] = 10, expected[0x25CE] = 0xFF;
@@ -174,7 +162,7 @@ TEST(SaveDocument, ABoxWrittenBeforeTheFirstBoxChangeGetsEveryBoxFormattedFirst)
     bytes[0x284C] = 0x03;  // box 4 current, never changed boxes
     std::fill(bytes.begin() + 0x4000, bytes.end(), 0xFF);
     fixture::SealMainData(bytes);
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     EXPECT_FALSE(d.BoxesFormatted());
     ASSERT_FALSE(d.EditMember(MemberSlot::Box(8, 0), d.GetParty()[0]));
     EXPECT_TRUE(d.BoxesFormatted());
@@ -195,7 +183,7 @@ TEST(SaveDocument, TheCurrentBoxIsWrittenInTheMainDataWithoutFormatting) {
     bytes[0x284C] = 0x00;
     std::fill(bytes.begin() + 0x4000, bytes.end(), 0xFF);
     fixture::SealMainData(bytes);
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     ASSERT_FALSE(d.EditMember(MemberSlot::Box(0, 0), d.GetParty()[0]));
     EXPECT_FALSE(d.BoxesFormatted());
     EXPECT_EQ(d.Bytes()[0x30C0], 1);
@@ -206,7 +194,7 @@ TEST(SaveDocument, AWriteStampsTheChecksumsOfWhatChangedAndNoOthers) {
     Bytes bytes = fixture::SoundSave();
     bytes[0x3523] ^= 0x11;  // a main checksum the game would refuse, left alone by a box edit
     bytes[0x5A4C] ^= 0x22;  // bank 2's, left alone too
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     ASSERT_FALSE(d.EditMember(MemberSlot::Box(7, 0), d.GetParty()[0]));
     ASSERT_TRUE(d.Stamp());
     EXPECT_EQ(d.Bytes()[0x3523], bytes[0x3523]);
@@ -219,7 +207,7 @@ TEST(SaveDocument, AWriteStampsTheChecksumsOfWhatChangedAndNoOthers) {
 TEST(SaveDocument, TheWindowsStampAlsoTypesThePartyAndAlwaysTheMainChecksum) {
     Bytes bytes = fixture::SoundSave();
     bytes[0x2F34 + 5] = 0x00;
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     ASSERT_TRUE(d.Stamp({.stampParty = true}));
     EXPECT_EQ(d.Bytes()[0x2F34 + 5], 0x16);
     EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
@@ -227,9 +215,9 @@ TEST(SaveDocument, TheWindowsStampAlsoTypesThePartyAndAlwaysTheMainChecksum) {
 
 TEST(SaveDocument, TheGamesPcMovesMembersBetweenThePartyAndABox) {
     Bytes bytes = fixture::SoundSave();
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     save::Member second = d.GetParty()[0];
-    second.nickname = Name("SECOND");
+    second.nickname = fixture::NameSlotOf("SECOND");
     ASSERT_FALSE(d.EditMember(MemberSlot::Party(1), second));
     // Level and experience both given, so both kept as given.
     second.record.level = 7;
@@ -258,7 +246,7 @@ TEST(SaveDocument, AFullBoxAndAFullPartyAreRefused) {
     Bytes bytes = fixture::SoundSave();
     fixture::PutBox(bytes, 0x4462, 20);
     fixture::SealBanks(bytes);
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     ASSERT_FALSE(d.EditMember(MemberSlot::Party(1), d.GetParty()[0]));
     EXPECT_EQ(d.MoveMember(MemberSlot::Party(0), MemberSlot::Box(1, 0)),
               (save::Refusal{"boxes.2", "", 0, 20, save::Reason::BoxFull}));
@@ -269,7 +257,7 @@ TEST(SaveDocument, AFullBoxAndAFullPartyAreRefused) {
 
 TEST(SaveDocument, BoxesAFileIsTooShortToHoldAreAbsentAndCannotBeWritten) {
     const Bytes bytes = fixture::SoundSave(13604);
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     EXPECT_TRUE(d.GetBox(0));
     for (uint8_t box = 1; box < 12; ++box) EXPECT_FALSE(d.GetBox(box)) << int(box);
     EXPECT_EQ(d.EditMember(MemberSlot::Box(2, 0), d.GetParty()[0]),
@@ -279,7 +267,7 @@ TEST(SaveDocument, BoxesAFileIsTooShortToHoldAreAbsentAndCannotBeWritten) {
 
 TEST(SaveDocument, AMemberPutInMarksItsSpeciesOwnedAndSeen) {
     Bytes bytes = fixture::SoundSave();
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     save::Member mew = d.GetParty()[0];
     mew.record.species = 0x15;
     mew.record.experience = 135;
@@ -298,7 +286,7 @@ namespace {
 TEST(SaveDocument, WritingTheCurrentBoxLeavesItsBankSlotEmptyAsTheGameKeepsIt) {
     Bytes bytes = fixture::SoundSave();
     fixture::PutBox(bytes, 0x4000, 2);  // box 1's slot, while box 1 is current
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     ASSERT_FALSE(d.EditMember(MemberSlot::Box(0, 0), d.GetParty()[0]));
     EXPECT_EQ(d.Bytes()[0x30C0], 1);
     EXPECT_EQ(d.Bytes()[0x4000], 0);

@@ -9,6 +9,7 @@
 #include "save/DexFlags.h"
 #include "save/GameText.h"
 #include "save/SaveFindings.h"
+#include "support/LoadedDocument.h"
 #include "support/SoundSave.h"
 
 namespace {
@@ -17,19 +18,6 @@ using Bytes = std::vector<uint8_t>;
 using save::MemberSlot;
 
 constexpr size_t kBox2 = 0x4462, kBox3 = 0x48C4, kBox4 = 0x4D26;  // boxes 2 to 4's bank slots
-
-save::SaveDocument Loaded(const Bytes& bytes) {
-    save::SaveDocument document;
-    EXPECT_TRUE(save::TakesImage(document.LoadBytes(bytes).verdict));
-    return document;
-}
-
-save::NameSlot Name(const char* text) {
-    save::NameSlot slot{};
-    slot.fill(save::kNameTerminator);
-    save::EncodeName(text, slot.data());
-    return slot;
-}
 
 // A sound save with two BULBASAUR (level 5, 19 HP) in box 2.
 Bytes WithBox2() {
@@ -49,7 +37,7 @@ std::vector<save::FindingKind> KindsAt(const save::SaveDocument& d, const std::s
 // A boxed member's HP follows its level and is held to the maximum the
 // formula gives there, as the game's withdrawal would show it.
 TEST(EditMember, ABoxedMembersHpMovesWithItsLevelAndIsHeldToItsMaximum) {
-    save::SaveDocument d = Loaded(WithBox2());
+    save::SaveDocument d = fixture::Loaded(WithBox2());
     save::Member m = d.GetBox(1)->at(0);
     m.record.boxLevel = 2;
     ASSERT_FALSE(d.EditMember(MemberSlot::Box(1, 0), m));
@@ -67,7 +55,7 @@ TEST(EditMember, ABoxedMembersHpMovesWithItsLevelAndIsHeldToItsMaximum) {
 
 // An export edited in one place behaves as an edit of that one field.
 TEST(EditMember, AMemberGivenWholeWithOnlyItsLevelChangedBringsExperienceStatsAndHpAlong) {
-    save::SaveDocument d = Loaded(fixture::SoundSave());
+    save::SaveDocument d = fixture::Loaded(fixture::SoundSave());
     save::Member whole = d.GetParty()[0];
     whole.record.level = 55;
     ASSERT_FALSE(d.EditMember(MemberSlot::Party(0), whole));
@@ -83,7 +71,7 @@ TEST(EditMember, AMemberGivenWholeWithOnlyItsLevelChangedBringsExperienceStatsAn
 // An empty slot takes a member from its species and level alone, and what
 // else is given brings along what the game draws from it.
 TEST(EditMember, AnEmptySlotTakesANewMemberOfItsSpeciesAndLevelWithWhatElseIsGiven) {
-    save::SaveDocument d = Loaded(fixture::SoundSave());
+    save::SaveDocument d = fixture::Loaded(fixture::SoundSave());
     const MemberSlot slot = MemberSlot::Party(1);
     std::optional<save::Member> pikachu = d.NewMember(slot, 0x54, 12);
     ASSERT_TRUE(pikachu);
@@ -101,7 +89,7 @@ TEST(EditMember, AnEmptySlotTakesANewMemberOfItsSpeciesAndLevelWithWhatElseIsGiv
 }
 
 TEST(MoveMember, MovesBetweenThePartyTheBoxesAndTheDayCareAsTheGameKeepsEach) {
-    save::SaveDocument d = Loaded(WithBox2());
+    save::SaveDocument d = fixture::Loaded(WithBox2());
     // A box member into the Day Care keeps its box record.
     ASSERT_FALSE(d.MoveMember(MemberSlot::Box(1, 1), MemberSlot::Daycare()));
     ASSERT_TRUE(d.GetDaycare());
@@ -131,7 +119,7 @@ TEST(MoveMember, MovesBetweenThePartyTheBoxesAndTheDayCareAsTheGameKeepsEach) {
 }
 
 TEST(MoveMember, APartyMemberPutInABoxKeepsWhatABoxKeeps) {
-    save::SaveDocument d = Loaded(WithBox2());
+    save::SaveDocument d = fixture::Loaded(WithBox2());
     ASSERT_FALSE(d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Party(1)));
     save::Member m = d.GetParty()[1];
     m.record.level = 9, m.record.experience = 500;
@@ -146,7 +134,7 @@ TEST(MoveMember, APartyMemberPutInABoxKeepsWhatABoxKeeps) {
 // The game marks every species it gives the player seen: one newly owned is
 // seen too; flags given as they were stay so.
 TEST(SetPokedex, ASpeciesNewlyOwnedIsSeenToo) {
-    save::SaveDocument d = Loaded(fixture::SoundSave());  // BULBASAUR (1) owned and seen
+    save::SaveDocument d = fixture::Loaded(fixture::SoundSave());  // BULBASAUR (1) owned and seen
     save::Pokedex p = d.GetPokedex();
     for (uint8_t dex : {3, 151}) save::SetDexFlag(p.owned.data(), dex);
     save::ClearDexFlag(p.seen.data(), 1);
@@ -164,9 +152,9 @@ TEST(MoveBox, MovesEveryMemberAfterThoseThereOrNoneWhenTheyDoNotAllFit) {
     fixture::PutBox(bytes, kBox3, 19);
     fixture::PutBox(bytes, kBox4, 1);
     fixture::SealBanks(bytes);
-    save::SaveDocument d = Loaded(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
     save::Member second = d.GetBox(1)->at(1);
-    second.nickname = Name("SECOND");
+    second.nickname = fixture::NameSlotOf("SECOND");
     ASSERT_FALSE(d.EditMember(MemberSlot::Box(1, 1), second));
     const std::vector<save::Member> moving = *d.GetBox(1);
     d.ForgetTouched();
@@ -199,21 +187,21 @@ Bytes YellowWithStarter() {
 }
 
 TEST(SetTrainer, ARenameCarriesTheTrainersOwnMembersAlongUnlessAskedNotTo) {
-    save::SaveDocument d = Loaded(YellowWithStarter());
+    save::SaveDocument d = fixture::Loaded(YellowWithStarter());
     ASSERT_EQ(d.GameEdition(), save::Edition::Yellow);
     EXPECT_EQ(d.TrainersOwnMembers(), std::vector<MemberSlot>{MemberSlot::Party(0)});
     EXPECT_TRUE(KindsAt(d, "party").empty());
 
     save::Trainer t = d.GetTrainer();
-    t.name = Name("RED");
+    t.name = fixture::NameSlotOf("RED");
     ASSERT_FALSE(d.SetTrainer(t));
     EXPECT_EQ(d.GetParty()[0].otName, t.name);
     EXPECT_TRUE(d.TouchedRegions().Has(save::Region::Party));
     EXPECT_TRUE(KindsAt(d, "party").empty());
 
-    t.name = Name("ASH");
+    t.name = fixture::NameSlotOf("ASH");
     ASSERT_FALSE(d.SetTrainer(t, save::Carry::Nothing));
-    EXPECT_EQ(d.GetParty()[0].otName, Name("RED"));
+    EXPECT_EQ(d.GetParty()[0].otName, fixture::NameSlotOf("RED"));
     EXPECT_EQ(KindsAt(d, "party"), std::vector<save::FindingKind>{save::FindingKind::NoStarterPikachu});
 }
 
@@ -222,7 +210,7 @@ TEST(SetTrainer, ANewIdCarriesTheTrainersOwnMembersElseTheyBecomeTradedOnes) {
     bytes[kBox2 + 0x16 + 3] = 12;  // the first boxed member at level 12
     fixture::SealBanks(bytes);
     for (const save::Carry carry : {save::Carry::Members, save::Carry::Nothing}) {
-        save::SaveDocument d = Loaded(bytes);
+        save::SaveDocument d = fixture::Loaded(bytes);
         save::Trainer t = d.GetTrainer();
         t.id = 1;
         ASSERT_FALSE(d.SetTrainer(t, carry));
@@ -261,7 +249,7 @@ TEST(SaveDocument, TellsWhatTheGameSeesInAFile) {
 }
 
 TEST(SaveDocument, NamesTheRegionsItsEditsTouched) {
-    save::SaveDocument d = Loaded(WithBox2());
+    save::SaveDocument d = fixture::Loaded(WithBox2());
     EXPECT_FALSE(d.TouchedRegions().Any());
     ASSERT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x14, 6}}));
     ASSERT_FALSE(d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Party(1)));

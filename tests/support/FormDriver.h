@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -59,6 +60,17 @@ public:
 
 // The path of the loaded save as the editor keeps it, in UTF-8.
 inline std::string SavPath(const TForm1& f) { return QString::fromUcs4(f.savPath).toStdString(); }
+
+// The editor's whole save buffer, past the end of the save it holds too:
+// what a refused load or import must leave exactly as it was.
+inline std::vector<uint8_t> WholeImage(const TForm1& f) { return {f.saveImage, f.saveImage + sizeof f.saveImage}; }
+
+// A chooser's items, top to bottom.
+inline std::vector<std::string> Items(TComboBox* chooser) {
+    std::vector<std::string> items;
+    for (int i = 0; i < chooser->Count(); ++i) items.push_back(chooser->Item(i));
+    return items;
+}
 
 // A new editor object, as start-up makes it.
 inline std::unique_ptr<TForm1> NewEditor() { return std::make_unique<TForm1>(Application); }
