@@ -64,6 +64,7 @@ std::optional<std::string> CommandWordProblem(CLI::App& app, int argc, char** ar
 struct Given {
     SaveOptions options;
     bool noBackup = false;
+    bool noCarry = false;
     std::string savePath, filePath, slot, from, to, what;
     std::optional<std::string> output, other, which, beforeTime;
     std::optional<int> box;
@@ -97,6 +98,9 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
     app.add_flag("--force", options.force, "Write even while another program (an emulator) has the save open");
     app.add_flag("--fix-checksum", options.fixChecksum,
                  "Write a save whose checksum the game refuses, giving it one the game accepts");
+    app.add_flag("--no-carry", given.noCarry,
+                 "A new trainer.name or trainer.id is not given to the members whose OT name and ID were the "
+                 "trainer's (the game then takes them as traded)");
     app.footer("Examples:\n  quorvane-save show red.sav\n  quorvane-save set red.sav trainer.money=999999 party.2.level=50\n"
                "Each command has its own --help, e.g. quorvane-save set --help.");
 
@@ -220,6 +224,7 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
 int Run(const Given& given) {
     SaveOptions options = given.options;
     options.keepBackup = !given.noBackup;
+    options.carryOwnMembers = !given.noCarry;
     if (Parsed(given.show)) return RunShow(given.savePath, given.box, options);
     if (Parsed(given.exportCommand)) return RunExport(given.savePath, given.output, options);
     if (Parsed(given.apply)) return RunApply(given.savePath, given.filePath, given.dryRun, options);

@@ -14,6 +14,7 @@ struct SaveOptions {
     bool keepBackup = true;           // false: --no-backup
     bool force = false;               // --force: write a save another program holds open
     bool fixChecksum = false;         // --fix-checksum: write a save whose checksum the game refuses
+    bool carryOwnMembers = true;      // false: --no-carry
 };
 
 int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options);

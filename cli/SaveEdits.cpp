@@ -279,7 +279,7 @@ void ApplyEdits(SaveFile& save, const Json& edits) {
     if (edits.contains("trainer")) {
         ValueReader reader;
         const save::Trainer t = ReadTrainerPatch(edits["trainer"], d.GetTrainer(), reader);
-        Put(d.SetTrainer(t), reader);
+        Put(d.SetTrainer(t, save.options.carryOwnMembers ? save::Carry::Members : save::Carry::Nothing), reader);
     }
     if (edits.contains("party"))
         ApplyMemberList(d, edits["party"], "party", save::kMaxPartyCount, d.GetParty(),

@@ -264,6 +264,12 @@ CASES = [
     Case("a name of a character the games lack", ["set", "{save}", "party.1.nickname=R&D"], 1,
          r"^quorvane-save: party\.1\.nickname=R&D refused: allowed 1 to 10 characters of the games' characters", SAME),
     Case("a player name too long", ["set", "{save}", "trainer.name=ABCDEFGH"], 1, r"allowed 1 to 7 characters$", SAME),
+    # A new trainer name goes to the player's own members too, unless told not to.
+    Case("a new trainer name carries the own members' OT name", ["set", "{save}", "trainer.name=RED"], 0,
+         r"^trainer\.name: ASH -> RED\nparty\.1\.ot_name: ASH -> RED$",
+         {0x2598: text("RED"), PARTY_OT_NAMES: text("RED")}),
+    Case("--no-carry leaves the members' OT name", ["--no-carry", "set", "{save}", "trainer.name=RED"], 0,
+         r"^trainer\.name: ASH -> RED\nquorvane-save: written: ", {0x2598: text("RED"), PARTY_OT_NAMES: text("ASH")}),
     Case("text for a number", ["set", "{save}", "trainer.money=lots"], 1, r"trainer\.money=lots refused: allowed 0 to 999999$", SAME),
     Case("a slot past the one after the last", ["set", "{save}", "party.3.level=5"], 1,
          r"^quorvane-save: party\.3\.level=5 refused: allowed party\.1 to party\.2$", SAME),
