@@ -81,11 +81,15 @@ struct ItemNaming {
     uint8_t lastId = 0;
 };
 constexpr auto kItemNaming = [] {
+    // Each name measured once: measured again for every pair, the names cost
+    // more steps than a compiler allows a constant.
+    std::array<std::string_view, std::size(game::kItems)> names{};
+    for (size_t i = 0; i < names.size(); ++i) names[i] = game::kItems[i].name;
     std::array<ItemNaming, std::size(game::kItems)> naming{};
     for (size_t i = 0; i < naming.size(); ++i) {
         naming[i].lastId = game::kItems[i].id;
         for (size_t j = 0; j < naming.size(); ++j) {
-            if (std::string_view(game::kItems[j].name) != game::kItems[i].name) continue;
+            if (names[j] != names[i]) continue;
             if (j < i) naming[i].earlier = true;
             if (j > i) naming[i].lastId = game::kItems[j].id;
         }
