@@ -99,6 +99,13 @@ int Opened(int fd, bool slow) {
 
 mode_t ModeOf(int flags, va_list modes) { return (flags & (O_CREAT | O_TMPFILE)) ? mode_t(va_arg(modes, int)) : 0; }
 
+// open and open64 alike: the C library's own, slowed where the path lies.
+int OpenSlowly(const char* real, const char* path, int flags, mode_t mode) {
+    const bool slow = SlowPath(path);
+    SlowCall wait("open", slow);
+    return Opened(Real<int(const char*, int, ...)>(real)(path, flags, mode), slow);
+}
+
 }  // namespace
 
 extern "C" {
@@ -108,9 +115,7 @@ int open(const char* path, int flags, ...) {
     va_start(modes, flags);
     const mode_t mode = ModeOf(flags, modes);
     va_end(modes);
-    const bool slow = SlowPath(path);
-    SlowCall wait("open", slow);
-    return Opened(Real<int(const char*, int, ...)>("open")(path, flags, mode), slow);
+    return OpenSlowly("open", path, flags, mode);
 }
 
 int open64(const char* path, int flags, ...) {
@@ -118,9 +123,7 @@ int open64(const char* path, int flags, ...) {
     va_start(modes, flags);
     const mode_t mode = ModeOf(flags, modes);
     va_end(modes);
-    const bool slow = SlowPath(path);
-    SlowCall wait("open", slow);
-    return Opened(Real<int(const char*, int, ...)>("open64")(path, flags, mode), slow);
+    return OpenSlowly("open64", path, flags, mode);
 }
 
 int close(int fd) {
