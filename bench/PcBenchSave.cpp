@@ -3,16 +3,6 @@
 #include "support/SoundSave.h"
 
 const std::vector<uint8_t>& PcBenchSaveImage() {
-    static const std::vector<uint8_t> image = [] {
-        std::vector<uint8_t> save = fixture::SoundSave();
-        fixture::PutBox(save, 0x4462, 3);
-        fixture::PutBox(save, 0x48C4, 7);
-        fixture::PutBox(save, 0x4D26, 20);
-        fixture::AddPartyMember(save, "IVY");
-        fixture::AddPartyMember(save, "VENUS");
-        fixture::SealBanks(save);
-        fixture::SealMainData(save);
-        return save;
-    }();
+    static const std::vector<uint8_t> image = fixture::PartyOfThreeAndBoxes();
     return image;
 }

@@ -20,14 +20,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::vector<uint8_t> image = fixture::SoundSave(std::strcmp(variant, "short") == 0 ? 13604 : 32768);
-    if (std::strcmp(variant, "boxes") == 0 || std::strcmp(variant, "pc") == 0) {
-        fixture::PutBox(image, 0x4462, 3);
-        fixture::PutBox(image, 0x48C4, 7);
-        fixture::PutBox(image, 0x4D26, 20);
-        if (std::strcmp(variant, "pc") == 0) {
-            fixture::AddPartyMember(image, "IVY");
-            fixture::AddPartyMember(image, "VENUS");
-        }
+    if (std::strcmp(variant, "boxes") == 0) {
+        fixture::PutBoxesOfThreeSevenAndTwenty(image);
+    } else if (std::strcmp(variant, "pc") == 0) {
+        image = fixture::PartyOfThreeAndBoxes();
     } else if (std::strcmp(variant, "yellow") == 0) {
         image[0x29C3] = 0x54;
         image[0x271C] = 90, image[0x271D] = 128;

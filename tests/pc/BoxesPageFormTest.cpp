@@ -41,7 +41,7 @@ void Drop(pc::SlotButton* target, QMimeData* mime) {
 }
 
 TEST(BoxesPage, EachSlotShowsAndIsNamedByItsMember) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     EXPECT_EQ(boxes->ButtonOf(MemberSlot::Party(1))->accessibleName(), "Party, slot 2: BULBASAUR IVY, level 5");
     EXPECT_EQ(boxes->ButtonOf(MemberSlot::Party(3))->accessibleName(), "Party, slot 4: empty");
@@ -58,7 +58,7 @@ TEST(BoxesPage, EachSlotShowsAndIsNamedByItsMember) {
 // A member dragged from the party onto a slot of box 3 is the model's move,
 // one step named for it, which undo takes back.
 TEST(BoxesPage, ADropOfAPartySlotOnABoxSlotIsTheModelsMove) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     boxes->ShowBox(2);
     auto* mime = new QMimeData;
@@ -78,7 +78,7 @@ TEST(BoxesPage, ADropOfAPartySlotOnABoxSlotIsTheModelsMove) {
 
 // The Day Care takes a member dropped on it as the game's Day Care does.
 TEST(BoxesPage, ADropOnTheDayCareIsTheModelsMoveThere) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     auto* mime = new QMimeData;
     mime->setData(pc::SlotButton::kSlotMime, pc::SlotButton::MimeOfSlot(MemberSlot::Party(2)));
@@ -95,7 +95,7 @@ TEST(BoxesPage, ADropOnTheDayCareIsTheModelsMoveThere) {
 
 // Cut and paste by keys: the chosen slot cut, another chosen, pasted.
 TEST(BoxesPage, CutAndPasteMoveTheCutMemberToTheSlotChosen) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc.window->Pages()->setCurrentWidget(pc.window->Boxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     boxes->FocusSlot(MemberSlot::Box(1, 0));
@@ -110,7 +110,7 @@ TEST(BoxesPage, CutAndPasteMoveTheCutMemberToTheSlotChosen) {
 }
 
 TEST(BoxesPage, AMoveTheModelRefusesIsSaidAndChangesNothing) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     EXPECT_FALSE(boxes->Move(MemberSlot::Party(0), MemberSlot::Box(3, 0)));  // box 4 is full
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
@@ -118,7 +118,7 @@ TEST(BoxesPage, AMoveTheModelRefusesIsSaidAndChangesNothing) {
 }
 
 TEST(BoxesPage, ReleaseEmptiesTheChosenSlotAndUndoBringsTheMemberBack) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     boxes->FocusSlot(MemberSlot::Party(2));
     boxes->ReleaseChosen();
@@ -145,7 +145,7 @@ void AnswerNewMember(const QString& species, int level) {
 // An empty slot takes a new member of a species and level, in the first
 // empty slot of its box, as the model makes one; one step, undone whole.
 TEST(BoxesPage, ANewMemberOfASpeciesAndLevelGoesIntoTheFirstEmptySlot) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     boxes->ShowBox(2);
     boxes->FocusSlot(MemberSlot::Box(2, 15));
@@ -170,7 +170,7 @@ TEST(BoxesPage, ANewMemberOfASpeciesAndLevelGoesIntoTheFirstEmptySlot) {
 // Export writes the member file of the slot; a member file dropped on an
 // empty box slot puts that member there.
 TEST(BoxesPage, AMemberExportedAndDroppedOnABoxSlotArrivesThere) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     const QString pkm = pc.folder.filePath("ivy.pkm");
     ASSERT_TRUE(boxes->Export(MemberSlot::Party(1), pkm));
@@ -195,7 +195,7 @@ TEST(BoxesPage, AMemberExportedAndDroppedOnABoxSlotArrivesThere) {
 }
 
 TEST(BoxesPage, AFileThatIsNoMemberFileIsRefusedInWords) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     const QString bad = pc.folder.filePath("bad.pkm");
     PcWithSave::WriteFile(bad, std::vector<uint8_t>(75, 0));
     EXPECT_FALSE(pc.window->Boxes()->Import(bad, MemberSlot::Party(3)));

@@ -21,7 +21,7 @@ uint32_t Big(const std::vector<uint8_t>& b, size_t at, size_t n) {
 }
 
 TEST(MemberPage, ShowsTheChosenMember) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc.window->Choice().Choose(MemberSlot::Party(1));
     pc::MemberPage* page = pc.window->Member();
     EXPECT_EQ(qobject_cast<QLineEdit*>(page->FieldOf("nickname"))->text(), "IVY");
@@ -36,7 +36,7 @@ TEST(MemberPage, ShowsTheChosenMember) {
 // A level typed in takes the least experience of that level along, as the
 // game's level-up keeps them; the stats follow by the formula.
 TEST(MemberPage, ALevelTypedInBringsItsExperienceAndStatsAsOneStep) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc.window->Choice().Choose(MemberSlot::Party(0));
     auto* level = qobject_cast<QSpinBox*>(pc.window->Member()->FieldOf("level"));
     level->setValue(12);
@@ -51,7 +51,7 @@ TEST(MemberPage, ALevelTypedInBringsItsExperienceAndStatsAsOneStep) {
 }
 
 TEST(MemberPage, AMoveChosenByNameComesWithItsFullPp) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc.window->Choice().Choose(MemberSlot::Party(0));
     auto* move = qobject_cast<QComboBox*>(pc.window->Member()->FieldOf("moves.3"));
     move->setFocus();
@@ -67,7 +67,7 @@ TEST(MemberPage, AMoveChosenByNameComesWithItsFullPp) {
 }
 
 TEST(MemberPage, ANicknameEditPutsItsGameText) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc.window->Choice().Choose(MemberSlot::Party(2));
     auto* nickname = qobject_cast<QLineEdit*>(pc.window->Member()->FieldOf("nickname"));
     nickname->setFocus();
@@ -82,7 +82,7 @@ TEST(MemberPage, ANicknameEditPutsItsGameText) {
 
 // A box member keeps its level in the box record's own byte.
 TEST(MemberPage, ABoxMembersLevelIsItsBoxLevel) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc.window->Choice().Choose(MemberSlot::Box(1, 0));
     auto* level = qobject_cast<QSpinBox*>(pc.window->Member()->FieldOf("level"));
     EXPECT_EQ(level->value(), 5);
@@ -94,7 +94,7 @@ TEST(MemberPage, ABoxMembersLevelIsItsBoxLevel) {
 }
 
 TEST(MemberPage, AnEmptySlotShowsNothingToEdit) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc.window->Choice().Choose(MemberSlot::Daycare());
     EXPECT_FALSE(pc.window->Member()->FieldOf("level")->isEnabled());
 }

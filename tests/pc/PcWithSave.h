@@ -53,17 +53,3 @@ public:
     std::unique_ptr<pc::MainWindow> window;
     bool opened = false;
 };
-
-// The sound save with a party of BULBA, IVY and VENUS and boxes 2, 3 and 4
-// holding 3, 7 and 20 members.
-inline std::vector<uint8_t> PcSave() {
-    std::vector<uint8_t> image = fixture::SoundSave();
-    fixture::PutBox(image, 0x4462, 3);
-    fixture::PutBox(image, 0x48C4, 7);
-    fixture::PutBox(image, 0x4D26, 20);
-    fixture::AddPartyMember(image, "IVY");
-    fixture::AddPartyMember(image, "VENUS");
-    fixture::SealBanks(image);
-    fixture::SealMainData(image);
-    return image;
-}

@@ -161,7 +161,7 @@ TEST(Window, OpeningAnotherSaveWithUnwrittenChangesCanWriteThemFirst) {
 
 // The findings follow each edit, and one activated goes to its field.
 TEST(Window, TheFindingsFollowAnEditAndLeadToTheirField) {
-    std::vector<uint8_t> image = PcSave();
+    std::vector<uint8_t> image = fixture::PartyOfThreeAndBoxes();
     image[0x2F34 + 33] = 9;  // BULBA at level 9 with the experience of level 5
     fixture::SealMainData(image);
     PcWithSave pc(image);
@@ -183,7 +183,7 @@ TEST(Window, TheFindingsFollowAnEditAndLeadToTheirField) {
 
 // Where the finding names the game's value, one command puts it in.
 TEST(Window, AFindingsFixPutsInTheGamesValueAsOneStep) {
-    std::vector<uint8_t> image = PcSave();
+    std::vector<uint8_t> image = fixture::PartyOfThreeAndBoxes();
     image[0x2F34 + 33] = 9;  // BULBA at level 9 with the experience of level 5
     fixture::SealMainData(image);
     PcWithSave pc(image);
@@ -200,7 +200,7 @@ TEST(Window, AFindingsFixPutsInTheGamesValueAsOneStep) {
 // Every control a user can reach is named for a screen reader, and a
 // labelled one exactly as its label reads.
 TEST(Window, EveryControlIsNamedAsItsLabelReads) {
-    PcWithSave pc(PcSave());
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     for (int page = 0; page < pc.window->Pages()->count(); ++page) {
         pc.window->Pages()->setCurrentIndex(page);
         for (QLabel* label : pc.window->findChildren<QLabel*>()) {

@@ -58,6 +58,22 @@ void AddPartyMember(std::vector<uint8_t>& image, const char* nickname) {
     PutName(image, 0x307E + 11 * count, nickname);
 }
 
+void PutBoxesOfThreeSevenAndTwenty(std::vector<uint8_t>& image) {
+    PutBox(image, 0x4462, 3);
+    PutBox(image, 0x48C4, 7);
+    PutBox(image, 0x4D26, 20);
+}
+
+std::vector<uint8_t> PartyOfThreeAndBoxes() {
+    std::vector<uint8_t> image = SoundSave();
+    PutBoxesOfThreeSevenAndTwenty(image);
+    AddPartyMember(image, "IVY");
+    AddPartyMember(image, "VENUS");
+    SealBanks(image);
+    SealMainData(image);
+    return image;
+}
+
 void SealMainData(std::vector<uint8_t>& image) { image[0x3523] = Complement(image, 0x2598, 0x3522); }
 
 void SealBanks(std::vector<uint8_t>& image) {

@@ -27,6 +27,13 @@ void PutBox(std::vector<uint8_t>& image, size_t offset, uint8_t count);
 // party's last member.
 void AddPartyMember(std::vector<uint8_t>& image, const char* nickname);
 
+// Boxes 2, 3 and 4 holding 3, 7 and 20 members (PutBox).
+void PutBoxesOfThreeSevenAndTwenty(std::vector<uint8_t>& image);
+
+// The sound save with those boxes and a party of BULBA, IVY and VENUS,
+// sealed: a save with members in every kind of place a window shows.
+std::vector<uint8_t> PartyOfThreeAndBoxes();
+
 // The checksums as the game computes them, by summing the ranges here.
 void SealMainData(std::vector<uint8_t>& image);
 void SealBanks(std::vector<uint8_t>& image);
