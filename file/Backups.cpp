@@ -90,7 +90,7 @@ BackupList ListBackups(const std::string& savePath) {
     if (identity) {
         const FileReadResult read = ReadBoundedFile(resolved, 0, kLargestSaveLookedAt);
         if (read.status == FileReadStatus::Ok)
-            for (const FoundNote& note : NotesOfSave(*identity, read.bytes))
+            for (const FoundNote& note : NotesOfSave(SeenAt(resolved, *identity, read.bytes)))
                 if (std::find(folders.begin(), folders.end(), note.folder) == folders.end()) folders.push_back(note.folder);
     }
     for (const std::string& folder : folders)

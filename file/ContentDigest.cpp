@@ -26,13 +26,6 @@ uint32_t PageHash(std::span<const uint8_t> page) {
     return static_cast<uint32_t>(hash ^ (hash >> 32));
 }
 
-// Page index of bytes, as long as bytes reach into it.
-std::span<const uint8_t> Page(std::span<const uint8_t> bytes, size_t index) {
-    const size_t start = index * kDigestPageSize;
-    if (start >= bytes.size()) return {};
-    return bytes.subspan(start, std::min(kDigestPageSize, bytes.size() - start));
-}
-
 }  // namespace
 
 ContentDigest DigestOf(std::span<const uint8_t> bytes) {
@@ -54,15 +47,21 @@ bool IsMixOf(std::span<const uint8_t> bytes, std::span<const uint8_t> before, co
     const size_t shortest = std::min<uint64_t>(before.size(), after.size);
     const size_t longest = std::max<uint64_t>(before.size(), after.size);
     if (bytes.size() < shortest || bytes.size() > longest) return false;
-    size_t strayPages = 0;
+    const auto sameAsBefore = [&](size_t start, size_t end) {
+        return start == end || (end <= before.size() && std::equal(bytes.begin() + long(start), bytes.begin() + long(end),
+                                                  before.begin() + long(start)));
+    };
     for (size_t index = 0; index * kDigestPageSize < bytes.size(); ++index) {
-        const std::span<const uint8_t> page = Page(bytes, index);
-        const std::span<const uint8_t> old = Page(before, index);
-        const bool isOld = std::equal(page.begin(), page.end(), old.begin(), old.end());
+        const size_t start = index * kDigestPageSize;
+        const size_t end = std::min(start + kDigestPageSize, bytes.size());
+        // Past the end of after, only before can have put a byte.
+        const size_t afterEnd = std::clamp<uint64_t>(after.size, start, end);
+        if (!sameAsBefore(afterEnd, end)) return false;
+        const std::span<const uint8_t> head = bytes.subspan(start, afterEnd - start);
         const bool isNew = index < after.pages.size() &&
-                           page.size() == std::min<uint64_t>(kDigestPageSize, after.size - index * kDigestPageSize) &&
-                           PageHash(page) == after.pages[index];
-        if (!isOld && !isNew && ++strayPages > 1) return false;
+                           head.size() == std::min<uint64_t>(kDigestPageSize, after.size - start) &&
+                           PageHash(head) == after.pages[index];
+        if (!isNew && !sameAsBefore(start, afterEnd)) return false;
     }
     return true;
 }

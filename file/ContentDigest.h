@@ -26,9 +26,12 @@ ContentDigest DigestOf(std::span<const uint8_t> bytes);
 bool HoldsDigested(std::span<const uint8_t> bytes, const ContentDigest& digest);
 
 // Whether bytes can be what a write of after over before left when it was
-// cut off: as long as one of them or in between, and each page before's or
-// after's, but for at most the one page the write was cut in. after.pages
-// must be there.
+// cut off, every byte of them before's or after's at its place: as long as
+// one of them or in between, each page before's bytes or after's (by its
+// hash), and past the end of after before's. A page cut within is neither:
+// with no byte of after kept, it cannot be told from a page of another
+// save, and taking another save for this one is what must never happen.
+// after.pages must be there.
 bool IsMixOf(std::span<const uint8_t> bytes, std::span<const uint8_t> before, const ContentDigest& after);
 
 }  // namespace file

@@ -109,7 +109,7 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
     // left it torn: then its bytes are kept as torn, and this write's note
     // carries the warning on until a write finishes.
     const FileIdentity identity = IdentityOf(target.info);
-    const std::vector<FoundNote> earlier = NotesOfSave(identity, old);
+    const std::vector<FoundNote> earlier = NotesOfSave(SeenAt(target.path, identity, old));
     const bool torn = !earlier.empty() && StateOf(earlier.front().note, old) == WrittenState::Torn;
     const WriteFolder folder = FolderForWrite(target.path, identity, earlier.empty() ? "" : earlier.front().folder);
     WriteNote note{Now(), torn, options.keepBackup, identity, DigestOf(old), DigestOf(bytes)};

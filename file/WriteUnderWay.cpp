@@ -4,10 +4,13 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
+#include "file/BackupFolder.h"
 #include "file/Backups.h"
 #include "file/Descriptor.h"
 #include "file/FolderListing.h"
+#include "file/InodeNumbers.h"
 #include "file/SaveFolders.h"
 
 namespace file {
@@ -22,15 +25,20 @@ bool WriterHoldsTheLock(const std::string& savePath) {
     return save.IsOpen() && ops.Flock(save.Fd(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
-// Whether bytes are what a note says the write found or put in, or a mix of
-// the two: the save the note was made for, reached now as another file.
-bool BytesOfTheNotedSave(const FoundNote& found, std::span<const uint8_t> bytes) {
+// The bytes a note's backup holds, those from before its write; empty
+// when it has none, or they cannot be read whole.
+std::vector<uint8_t> BytesBefore(const FoundNote& found) {
     const WriteNote& note = found.note;
-    if (HoldsDigested(bytes, note.before) || HoldsDigested(bytes, note.after)) return true;
-    if (!note.withBackup) return false;
-    const std::optional<std::vector<uint8_t>> before =
+    if (!note.withBackup) return {};
+    std::optional<std::vector<uint8_t>> before =
         ReadBackup(Backup{BackupNameOf(note), found.Path(), note.time, note.before.size, note.beforeTorn}, note.before.size);
-    return before && HoldsDigested(*before, note.before) && IsMixOf(bytes, *before, note.after);
+    if (!before || !HoldsDigested(*before, note.before)) return {};
+    return std::move(*before);
+}
+
+bool FileAt(const std::string& path) {
+    struct stat info;
+    return !path.empty() && ::stat(path.c_str(), &info) == 0;
 }
 
 }  // namespace
@@ -58,21 +66,44 @@ void EndWriteUnderWay(FileOps& ops, const std::string& folder, const WriteNote& 
     else ops.Unlink(path.c_str());
 }
 
-std::vector<FoundNote> NotesOfSave(FileIdentity identity, std::span<const uint8_t> bytesOnDisk) {
+SaveSeen SeenAt(const std::string& path, FileIdentity identity, std::span<const uint8_t> bytes) {
+    const std::string resolved = ResolvedSavePath(path);
+    return {resolved.empty() ? path : resolved, identity, bytes, InodeNumbersKeptAt(path)};
+}
+
+NoteTie TieOf(const WriteNote& note, const NotedSave& noted, const SaveSeen& save) {
+    const bool samePath = !noted.path.empty() && noted.path == save.path;
+    if (note.identity == save.identity && (save.inodesKept || samePath)) return NoteTie::File;
+    if (samePath || !noted.fileThere) return NoteTie::Bytes;
+    return NoteTie::None;
+}
+
+bool HoldsBytesOfTheWrite(const WriteNote& note, std::span<const uint8_t> bytes, std::span<const uint8_t> before) {
+    if (HoldsDigested(bytes, note.before) || HoldsDigested(bytes, note.after)) return true;
+    return note.withBackup && HoldsDigested(before, note.before) && IsMixOf(bytes, before, note.after);
+}
+
+std::vector<FoundNote> NotesOfSave(const SaveSeen& save) {
     std::vector<FoundNote> found;
     for (const std::string& folder : AllSaveFolders()) {
         std::vector<FoundNote> inFolder;
         FolderListing listing(folder);
         while (const dirent* entry = listing.Next())
             if (const auto note = NoteOfName(entry->d_name)) inFolder.push_back({folder, *note});
-        // Where a note names another file, whether its folder's save is
-        // still that file is asked once.
-        std::optional<bool> savedFileThere;
+        if (inFolder.empty()) continue;
+        NotedSave noted{SavePathOfFolder(folder)};
+        noted.fileThere = FileAt(noted.path);
         for (FoundNote& note : inFolder) {
-            bool ours = note.note.identity == identity;
-            if (!ours) {
-                if (!savedFileThere) savedFileThere = FolderIsOf(folder, note.note.identity);
-                ours = !*savedFileThere && BytesOfTheNotedSave(note, bytesOnDisk);
+            bool ours = false;
+            switch (TieOf(note.note, noted, save)) {
+                case NoteTie::File: ours = true; break;
+                case NoteTie::Bytes: {
+                    // The backup is read only where the bytes are neither whole.
+                    ours = HoldsBytesOfTheWrite(note.note, save.bytes, {}) ||
+                           HoldsBytesOfTheWrite(note.note, save.bytes, BytesBefore(note));
+                    break;
+                }
+                case NoteTie::None: break;
             }
             if (ours) found.push_back(std::move(note));
         }
@@ -88,15 +119,14 @@ WrittenState StateOf(const WriteNote& note, std::span<const uint8_t> bytesOnDisk
     return WrittenState::Torn;
 }
 
-std::optional<UnfinishedWrite> LastWriteUnfinished(const std::string& savePath, FileIdentity identity,
-                                                   std::span<const uint8_t> bytesOnDisk) {
-    const std::vector<FoundNote> notes = NotesOfSave(identity, bytesOnDisk);
-    if (notes.empty() || WriterHoldsTheLock(savePath)) return std::nullopt;
+std::optional<UnfinishedWrite> LastWriteUnfinished(const SaveSeen& save) {
+    const std::vector<FoundNote> notes = NotesOfSave(save);
+    if (notes.empty() || WriterHoldsTheLock(save.path)) return std::nullopt;
     FileOps& ops = CurrentFileOps();
     // A later write of the save came after the older ones, whatever they left.
     for (size_t i = 1; i < notes.size(); ++i) EndWriteUnderWay(ops, notes[i].folder, notes[i].note);
     const FoundNote& newest = notes.front();
-    if (StateOf(newest.note, bytesOnDisk) != WrittenState::Torn) {
+    if (StateOf(newest.note, save.bytes) != WrittenState::Torn) {
         EndWriteUnderWay(ops, newest.folder, newest.note);
         return std::nullopt;
     }

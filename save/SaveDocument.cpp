@@ -146,7 +146,7 @@ LoadCheck SaveDocument::Load(const std::string& path) {
     Take(read.bytes, path, check);
     // A write killed or failed half-way, through this name of the save or
     // another, may have left it torn; its note holds what it held before.
-    unfinished_ = file::LastWriteUnfinished(path, read.identity, read.bytes);
+    unfinished_ = file::LastWriteUnfinished(file::SeenAt(path, read.identity, read.bytes));
     return check;
 }
 

@@ -117,6 +117,32 @@ TEST_F(TornSave, OnACardMountedElsewhereTheNoteIsFoundByTheBytes) {
     EXPECT_FALSE(LastWriteUnfinishedAt(moved, Version(9)).has_value());
 }
 
+// A card plugged in again, on a file system that gives inode numbers anew
+// at each mount (FAT, FUSE): another save beside the torn one may now have
+// the number the torn one had. It is not taken for the torn one, whose
+// note stays; the torn one, under its own name and a new number, is found
+// by its bytes.
+TEST_F(TornSave, WhereNumbersAreGivenAnewAnotherSaveWithTheNumberIsNotTheTornOne) {
+    TearBy(save, after);
+    const std::vector<uint8_t> torn = Torn();
+    struct stat info {};
+    ASSERT_EQ(stat(save.c_str(), &info), 0);
+    const file::FileIdentity noted = file::IdentityOf(info), given{noted.device, noted.inode + 1000};
+    folder.Put("blue.sav", Version(9));
+    const std::vector<uint8_t> blueBytes = Version(9);
+    const file::SaveSeen blue{file::ResolvedSavePath(folder.PathOf("blue.sav")), noted, blueBytes, false};
+
+    EXPECT_TRUE(file::NotesOfSave(blue).empty());
+    EXPECT_FALSE(file::LastWriteUnfinished(blue).has_value());
+    EXPECT_TRUE(WriteUnderWayNoted(save));
+
+    const std::optional<file::UnfinishedWrite> unfinished = file::LastWriteUnfinished({file::ResolvedSavePath(save), given, torn, false});
+    ASSERT_TRUE(unfinished.has_value());
+    EXPECT_TRUE(SameBytes(BytesOfFile(unfinished->backup), before));
+    // Where numbers are kept, the same number is the same file (a hard link).
+    EXPECT_EQ(file::NotesOfSave({blue.path, noted, blueBytes, true}).size(), 1u);
+}
+
 // The next write, through either name, keeps the torn bytes as a backup
 // marked torn and goes to the save's one folder; torn bytes it has to put
 // back keep their warning; once it finishes the warning is gone, and the

@@ -55,5 +55,5 @@ inline std::optional<file::UnfinishedWrite> LastWriteUnfinishedAt(const std::str
                                                                   const std::vector<uint8_t>& bytes) {
     struct stat info {};
     stat(savePath.c_str(), &info);
-    return file::LastWriteUnfinished(savePath, file::IdentityOf(info), bytes);
+    return file::LastWriteUnfinished(file::SeenAt(savePath, file::IdentityOf(info), bytes));
 }
