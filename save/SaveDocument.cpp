@@ -550,6 +550,11 @@ WriteResult SaveDocument::RestoreBackup(const std::string& path, std::span<const
         return result;
     }
     const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMaxSaveSize * 2);
+    if (now.status == file::FileReadStatus::Ok) result.otherGame = AnotherGame(backup, now.bytes);
+    if (result.otherGame && !options.restoreAnotherGame) {
+        result.refusal = WriteRefusal::BackupOfAnotherGame;
+        return result;
+    }
     Take(backup, path, taken);
     if (now.status == file::FileReadStatus::Ok)
         onDisk_.Loaded(now.bytes);

@@ -22,6 +22,7 @@
 #include "save/Region.h"
 #include "save/SaveLayout.h"
 #include "save/SaveOnDisk.h"
+#include "save/SaveOwner.h"
 #include "save/Trainer.h"
 
 // A whole battery save, behind one front door: load it, read its regions,
@@ -69,6 +70,9 @@ struct WriteOptions {
     // A file in which the game sees no save is written into only by the
     // editor window, whose own checks let it through.
     bool writeWhereTheGameSeesNoSave = false;
+    // RestoreBackup: a backup of another game than the file holds (see
+    // SaveOwner.h) is written only when the user named that backup.
+    bool restoreAnotherGame = false;
 };
 
 // Why a write wrote nothing before it reached the disk.
@@ -78,6 +82,7 @@ enum class WriteRefusal {
     ChecksumRefused,     // see WriteOptions::stampRefusedChecksum
     GameSeesNoSave,      // see WriteOptions::writeWhereTheGameSeesNoSave
     BackupIsNoSave,      // a backup to put back holds no save a load takes
+    BackupOfAnotherGame,  // see WriteOptions::restoreAnotherGame; WriteResult::otherGame says whose
 };
 
 // The write's answer: refused before the disk, or what the disk said (see
@@ -85,6 +90,8 @@ enum class WriteRefusal {
 struct WriteResult {
     WriteRefusal refusal = WriteRefusal::None;
     file::SaveWriteResult disk;
+    // RestoreBackup: whose games the backup and the file are, where they differ.
+    std::optional<OtherGame> otherGame;
 };
 
 // A member file put into a slot: refused by the file's own checks, or by
@@ -230,7 +237,8 @@ public:
     // document's own write: a backup of what the file holds now goes first,
     // and what it holds now, read here, is what the write may replace. The
     // file may hold anything, for a torn or damaged save is what a restore
-    // mends; the backup must be a save a load takes. Written, the document
+    // mends; the backup must be a save a load takes, and of the game the
+    // file holds unless options.restoreAnotherGame. Written, the document
     // holds the backup as if loaded from the file.
     WriteResult RestoreBackup(const std::string& path, std::span<const uint8_t> backup,
                               const WriteOptions& options = {});

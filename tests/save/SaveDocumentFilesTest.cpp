@@ -5,6 +5,7 @@
 #include "file/Backups.h"
 #include "member/MemberFile.h"
 #include "save/SaveDocument.h"
+#include "save/SaveLayout.h"
 #include "support/ScopedDataHome.h"
 #include "support/SoundSave.h"
 #include "support/TempFolder.h"
@@ -77,6 +78,29 @@ TEST_F(SaveDocumentFiles, ARestoreOfABackupThatHoldsNoSaveWritesNothing) {
     EXPECT_EQ(d.RestoreBackup(path, Bytes(100, 0x00)).refusal, save::WriteRefusal::BackupIsNoSave);
     EXPECT_EQ(folder.Contents("red.sav"), fixture::SoundSave());
     EXPECT_TRUE(file::ListBackups(path).backups.empty());
+}
+
+// Another player's save written over this one would lose this game: only
+// a restore told so writes it, and either way it says whose games they are.
+TEST_F(SaveDocumentFiles, ARestoreOfAnotherGamesBackupWritesOnlyWhenToldSo) {
+    Bytes other = fixture::SoundSave();
+    other[save::kPlayerIdOffset] ^= 0x01;
+    fixture::SealMainData(other);
+    folder.Put("red.sav", fixture::SoundSave());
+    save::SaveDocument d;
+    const save::WriteResult refused = d.RestoreBackup(path, other);
+    EXPECT_EQ(refused.refusal, save::WriteRefusal::BackupOfAnotherGame);
+    ASSERT_TRUE(refused.otherGame.has_value());
+    EXPECT_EQ(refused.otherGame->bytes.id, 4660 ^ 0x0100);
+    EXPECT_EQ(refused.otherGame->file.id, 4660);
+    EXPECT_EQ(folder.Contents("red.sav"), fixture::SoundSave());
+    EXPECT_TRUE(file::ListBackups(path).backups.empty());
+
+    const save::WriteResult written = d.RestoreBackup(path, other, {.restoreAnotherGame = true});
+    ASSERT_EQ(written.refusal, save::WriteRefusal::None);
+    ASSERT_EQ(written.disk.outcome, file::WriteOutcome::Written);
+    EXPECT_TRUE(written.otherGame.has_value());
+    EXPECT_EQ(folder.Contents("red.sav"), other);
 }
 
 TEST_F(SaveDocumentFiles, AMemberFileCarriesAMemberFromAPartySlotIntoABoxAndBack) {
