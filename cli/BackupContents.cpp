@@ -3,10 +3,9 @@
 #include <cstdio>
 
 #include "cli/JsonValues.h"
+#include "file/BoundedFileRead.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
-#include "save/SaveDocument.h"
-#include "save/SaveFindings.h"
 
 namespace cli {
 
@@ -26,23 +25,55 @@ std::string SummaryOf(const save::SaveDocument& document) {
     return party.empty() ? summary + " none" : summary;
 }
 
+std::string VerdictText(const save::BackupJudgement& judgement) {
+    using V = save::BackupVerdict;
+    switch (judgement.verdict) {
+        case V::GameTakes: {
+            std::string text = "the game takes it";
+            for (const save::Finding& f : judgement.findings)
+                text += (&f == &judgement.findings.front() ? " (information: " : ", ") + f.where;
+            return judgement.findings.empty() ? text : text + ")";
+        }
+        case V::Torn: return "torn: a write of the save did not finish";
+        case V::ChecksumRefused: return "the game refuses it: its checksum does not match its data";
+        case V::GameSeesNoSave: return "the game refuses it: it sees no save (no end mark in the player's name)";
+        case V::NoGameSaved: return "the game refuses it: no game was saved in it yet (every byte alike)";
+        case V::JapaneseSave: return "the game refuses it: a save of the Japanese games, laid out otherwise";
+        case V::NoSave: return "no save of these games";
+        case V::Unreadable: return "cannot be read";
+    }
+    return {};
+}
+
+std::string OwnerText(const save::SaveOwner& owner) {
+    return save::NameText(owner.name) + " (ID " + std::to_string(owner.id) + ")";
+}
+
 }  // namespace
 
-BackupContents ContentsOf(const file::Backup& backup) {
-    const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMaxSaveSize);
-    if (!bytes) return {"", "cannot be read"};
-    save::SaveDocument document;
-    if (!save::TakesImage(document.LoadBytes(*bytes).verdict)) return {"", "no save of these games"};
-    BackupContents contents{SummaryOf(document), ""};
-    if (backup.torn) {
-        contents.refusal = "torn: a write of the save did not finish";
-        return contents;
-    }
-    const std::vector<save::Finding> findings = save::FindingsOf(document.Bytes(), document.GameEdition());
-    if (save::GameAcceptsAsIs(findings)) return contents;
-    contents.refusal = "the game would reject or undo:";
-    for (const save::Finding& f : findings)
-        if (!save::IsInformation(f.kind)) contents.refusal += (contents.refusal.back() == ':' ? " " : ", ") + f.where;
+std::vector<uint8_t> SaveNowOf(const std::string& savePath) {
+    file::FileReadResult read = file::ReadBoundedFile(savePath, 0, save::kMaxSaveSize);
+    return read.status == file::FileReadStatus::Ok ? std::move(read.bytes) : std::vector<uint8_t>();
+}
+
+std::string OtherGameText(const save::OtherGame& other, const std::string& savePath, const char* holds) {
+    return "a save of " + OwnerText(other.bytes) + ", not of " + OwnerText(other.file) + " as " + savePath + " " + holds;
+}
+
+BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath) {
+    return ContentsOf(save::JudgeBackup(backup, saveNow), savePath);
+}
+
+BackupContents ContentsOf(const save::BackupJudgement& judgement, const std::string& savePath) {
+    BackupContents contents;
+    // A blank file holds no trainer, no play time and no party: only noise.
+    if (judgement.document.IsLoaded() && judgement.verdict != save::BackupVerdict::NoGameSaved)
+        contents.summary = SummaryOf(judgement.document);
+    contents.verdict = VerdictText(judgement);
+    if (judgement.otherGame) contents.otherGame = OtherGameText(*judgement.otherGame, savePath);
+    contents.restoredUnnamed = save::RestoredUnnamed(judgement);
+    if (!contents.restoredUnnamed)
+        contents.whySkipped = judgement.verdict == save::BackupVerdict::GameTakes ? contents.otherGame : contents.verdict;
     return contents;
 }
 

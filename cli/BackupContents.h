@@ -1,22 +1,47 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "file/Backups.h"
+#include "save/BackupJudgement.h"
+#include "save/SaveOwner.h"
 
-// What a backup holds, in a few words a player recognises, and whether the
-// game takes it: read through the model's load and its getters.
+// What a backup holds, in a few words a player recognises, and what the
+// game would make of it, as the model judges it (save/BackupJudgement.h).
 namespace cli {
 
 struct BackupContents {
     // "ASH, play time 12:34:56; party: BULBASAUR 5, PIKACHU 12"; empty when
-    // the bytes hold no save of these games.
+    // the bytes hold no save of these games, or no game was saved in them.
     std::string summary;
-    // Empty when the game takes the save as it is; else why not, such as
-    // "torn: a write of the save did not finish" or "the game would reject
-    // or undo: party.1".
-    std::string refusal;
+    // "the game takes it", with what it ignores or undoes as information
+    // ("the game takes it (information: checksum.bank2)"); else why the game
+    // would not have it, such as "torn: a write of the save did not finish"
+    // or "the game refuses it: its checksum does not match its data".
+    std::string verdict;
+    // "a save of GARY (ID 4242), not of ASH (ID 4660) as red.sav holds";
+    // empty for a backup of the game the save holds now.
+    std::string otherGame;
+    // Whether restore takes it without being told which (save::RestoredUnnamed),
+    // and else why it passes over it: the verdict, or that it is of another game.
+    bool restoredUnnamed = false;
+    std::string whySkipped;
 };
 
-BackupContents ContentsOf(const file::Backup& backup);
+// What the save at savePath holds now, to tell whose game it is; empty when
+// it cannot be read.
+std::vector<uint8_t> SaveNowOf(const std::string& savePath);
+
+// A backup of the save at savePath as the model judged it, in words.
+BackupContents ContentsOf(const save::BackupJudgement& judgement, const std::string& savePath);
+// The backup of the save at savePath, which holds saveNow (empty when it
+// cannot be read), judged and in words.
+BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath);
+
+// Whose games two saves are: "a save of GARY (ID 4242), not of ASH (ID 4660)
+// as red.sav holds" (or held, once written over).
+std::string OtherGameText(const save::OtherGame& other, const std::string& savePath, const char* holds = "holds");
 
 }  // namespace cli

@@ -1,5 +1,5 @@
 // quorvane-save backups: the backups a write kept of a save, newest first,
-// each with what it holds and whether the game takes it.
+// each with what it holds and what the game would make of it.
 #include <iostream>
 
 #include "cli/BackupContents.h"
@@ -15,15 +15,17 @@ int RunBackups(const std::string& savePath) {
         std::cerr << "quorvane-save: no backups of " << savePath << " (a backup is kept before every write)\n";
         return 0;
     }
+    // Whose game the save holds now, to mark a backup of another one.
+    const std::vector<uint8_t> saveNow = SaveNowOf(savePath);
     // The list is what the command answers, so it goes to standard output:
-    // the number and the name restore takes, whether the game takes the
+    // the number and the name restore takes, what the game makes of the
     // backup, and under it what it holds.
     for (size_t i = 0; i < list.backups.size(); ++i) {
         const file::Backup& b = list.backups[i];
-        const BackupContents contents = ContentsOf(b);
+        const BackupContents contents = ContentsOf(b, saveNow, savePath);
         const std::string number = std::to_string(i + 1);
-        std::cout << number << "  " << b.name << "  "
-                  << (contents.refusal.empty() ? "the game takes it" : contents.refusal) << '\n';
+        std::cout << number << "  " << b.name << "  " << contents.verdict
+                  << (contents.otherGame.empty() ? "" : "; " + contents.otherGame) << '\n';
         if (!contents.summary.empty()) std::cout << std::string(number.size() + 2, ' ') << contents.summary << '\n';
     }
     return 0;

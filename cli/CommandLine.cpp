@@ -202,19 +202,25 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
     if (wanted.Has(0, "backups")) {
         given.backups = SaveCommand(app, "backups",
                                     "Lists the backups kept of SAVE, newest first: their number and name, whether the game "
-                                    "takes them, and what they hold (trainer, play time, party)",
+                                    "takes them (what it ignores or undoes as information), whether they are of another "
+                                    "game than SAVE holds, and what they hold (trainer, play time, party)",
                                     "quorvane-save backups red.sav", savePath);
     }
     if (wanted.Has(0, "restore")) {
         given.restore = SaveCommand(app, "restore",
-                                    "Writes a backup back into SAVE: the newest the game takes (saying which it skipped and "
-                                    "why), the newest before TIME, or WHICH; what SAVE held is backed up first",
+                                    "Writes a backup back into SAVE: the newest the game takes of the game SAVE holds "
+                                    "(saying which it skipped and why), the newest before TIME, or WHICH; a backup of "
+                                    "another game (another player name or ID) only by its name; what SAVE held is backed "
+                                    "up first",
                                     "quorvane-save restore red.sav --before 2025-03-14T09:00", savePath);
         CLI::Option* whichOption =
-            given.restore->add_option("WHICH", given.which, "The backup's number as backups lists it now (1 the newest), or its name");
+            given.restore->add_option("WHICH", given.which,
+                                      "The backup's number as backups lists it now (1 the newest), or its name; a "
+                                      "backup of another game only by its name");
         given.restore
             ->add_option("--before", given.beforeTime,
-                         "The newest backup the game takes made before TIME (UTC, as backups are named: "
+                         "The newest backup the game takes of the game SAVE holds, made before TIME (UTC, as "
+                         "backups are named: "
                          "2025-03-14T09:26, 2025-03-14 or a backup's name)")
             ->option_text("TIME")
             ->excludes(whichOption);

@@ -33,42 +33,51 @@ std::optional<file::BackupTime> TimeOf(const std::string& text) {
     return sys_days(date) + hours(number(4)) + minutes(number(5)) + seconds(number(6)) + microseconds(std::stoi(fraction));
 }
 
+struct Chosen {
+    const file::Backup& backup;
+    // Named, not numbered: a backup of another game is written only so,
+    // for a number names whichever backup is there at that place now.
+    bool byName;
+};
+
 // WHICH: the number `backups` shows now (1 the newest) or a backup's name,
 // with or without ".sav".
-const file::Backup& Named(const file::BackupList& list, const std::string& savePath, const std::string& which) {
+Chosen Named(const file::BackupList& list, const std::string& savePath, const std::string& which) {
     for (const file::Backup& b : list.backups)
-        if (b.name == which || b.name == which + ".sav") return b;
+        if (b.name == which || b.name == which + ".sav") return {b, true};
     const bool number = !which.empty() && which.find_first_not_of("0123456789") == std::string::npos;
     if (number && which.size() <= 3) {
         const size_t n = std::stoul(which);
-        if (n >= 1 && n <= list.backups.size()) return list.backups[n - 1];
+        if (n >= 1 && n <= list.backups.size()) return {list.backups[n - 1], false};
     }
     throw BadInput{"WHICH", which,
                   "1 to " + std::to_string(list.backups.size()) + " or a name quorvane-save backups " + savePath +
                       " lists"};
 }
 
-// The newest backup the game takes, made before before when given; each
-// newer one passed over is named, with why.
+// The newest backup restore may take unnamed (see save::RestoredUnnamed),
+// made before before when given; each newer one passed over is named, with why.
 const file::Backup& NewestTaken(const file::BackupList& list, const std::string& savePath,
-                                const std::optional<file::BackupTime>& before, const std::string& beforeText) {
+                                std::span<const uint8_t> saveNow, const std::optional<file::BackupTime>& before,
+                                const std::string& beforeText) {
     size_t looked = 0;
     for (const file::Backup& b : list.backups) {
         if (before && b.time >= *before) continue;
         ++looked;
-        const BackupContents contents = ContentsOf(b);
-        if (contents.refusal.empty()) return b;
-        std::cerr << "quorvane-save: skipped " << b.name << ": " << contents.refusal << '\n';
+        const BackupContents contents = ContentsOf(b, saveNow, savePath);
+        if (contents.restoredUnnamed) return b;
+        std::cerr << "quorvane-save: skipped " << b.name << ": " << contents.whySkipped << '\n';
     }
     const std::string count = std::to_string(looked) + " backup" + (looked == 1 ? "" : "s");
     if (before && looked == 0)
         throw BadInput{"--before", beforeText, "a time after the oldest backup, " + list.backups.back().name};
     if (before)
         throw BadInput{"--before", beforeText,
-                      "a time after a backup the game takes (of the " + count + " made before it, none is)"};
+                      "a time after a backup the game takes of the game " + savePath + " holds (of the " + count +
+                          " made before it, none is)"};
     throw BadInput{"SAVE", savePath,
-                  "a save with a backup the game takes (of its " + count + ", none is; quorvane-save restore " +
-                      savePath + " WHICH restores one all the same)"};
+                  "a save with a backup the game takes of the game it holds (of its " + count +
+                      ", none is; quorvane-save restore " + savePath + " NAME restores one all the same)"};
 }
 
 }  // namespace
@@ -80,19 +89,28 @@ int RunRestore(const std::string& savePath, const std::optional<std::string>& wh
     const file::BackupList list = file::ListBackups(savePath);
     if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
     if (list.backups.empty()) throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)"};
-    const file::Backup& backup =
-        which ? Named(list, savePath, *which) : NewestTaken(list, savePath, before, beforeText.value_or(""));
+    const std::vector<uint8_t> saveNow = SaveNowOf(savePath);
+    const Chosen chosen = which ? Named(list, savePath, *which)
+                                : Chosen{NewestTaken(list, savePath, saveNow, before, beforeText.value_or("")), false};
+    const file::Backup& backup = chosen.backup;
     const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMaxSaveSize);
     if (!bytes) throw BadInput{"WHICH", backup.name, "a backup that can be read whole"};
-    const std::string holds = ContentsOf(backup).summary;
+    const std::string holds = ContentsOf(backup, saveNow, savePath).summary;
     save::SaveDocument document;
-    const save::WriteResult written =
-        document.RestoreBackup(savePath, *bytes, {.keepBackup = options.keepBackup, .force = options.force});
+    const save::WriteResult written = document.RestoreBackup(
+        savePath, *bytes,
+        {.keepBackup = options.keepBackup, .force = options.force, .restoreAnotherGame = chosen.byName});
     if (written.refusal == save::WriteRefusal::BackupIsNoSave)
         throw BadInput{"WHICH", backup.name, "a backup that holds a save of these games"};
+    if (written.refusal == save::WriteRefusal::BackupOfAnotherGame)
+        throw BadInput{"WHICH", which.value_or(backup.name),
+                      "a backup of the game " + savePath + " holds, or one given by its name (this one is " +
+                          OtherGameText(*written.otherGame, savePath) + "; quorvane-save restore " + savePath + " " +
+                          backup.name + " writes it all the same)"};
     RefuseUnwritten(savePath, written.disk);
     std::cerr << "quorvane-save: restored " << backup.name << " (" << holds << ") into " << savePath
-              << (written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")") << '\n';
+              << (written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")")
+              << (written.otherGame ? ": " + OtherGameText(*written.otherGame, savePath, "held") : "") << '\n';
     return 0;
 }
 

@@ -355,6 +355,29 @@ CASES = [
          r"^quorvane-save: skipped \S+Z-torn\.sav: torn: a write of the save did not finish\n"
          r"quorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into ",
          "{folder}/before.sav", first=TORN_THROUGH_THE_OTHER_NAME + [["set", "{folder}/emulator.sav", "trainer.money=7"]]),
+    # What the game ignores or undoes is information: a backup that has only that is one the game takes.
+    Case("a backup whose only findings are stale box checksums is one the game takes", ["backups", "{save}"], 0,
+         r"^1  \S+Z\.sav  the game takes it \(information: checksum\.bank2, checksum\.box1\)\n   " + HOLDS + "$", SAME,
+         first=[["flip", "{save}", "4016"], ["set", "{save}", "trainer.money=5"]], stream="stdout"),
+    Case("restore takes a backup whose only findings are stale box checksums", ["restore", "{save}"], 0,
+         r"\Aquorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into ", "{folder}/before.sav",
+         first=[["flip", "{save}", "4016"], ["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"]]),
+    # A backup of another game (another player name or ID) is written over the save only when named.
+    Case("restore by number of another game's backup is refused, naming the name that writes it",
+         ["restore", "{save}", "1"], 1,
+         r"^quorvane-save: WHICH=1 refused: allowed a backup of the game \S+save\.sav holds, or one given by its name "
+         r"\(this one is a save of ASH \(ID 4660\), not of ASH \(ID 4242\) as \S+save\.sav holds; "
+         r"quorvane-save restore \S+save\.sav \S+Z\.sav writes it all the same\)$",
+         SAME, first=[["set", "{save}", "trainer.id=4242"]]),
+    Case("restore by name of another game's backup writes it and says whose", ["restore", "{save}", "{backup1}"], 0,
+         r"^quorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into \S+save\.sav \(before: \S+\): "
+         r"a save of ASH \(ID 4660\), not of ASH \(ID 4242\) as \S+save\.sav held$",
+         "{folder}/before.sav", first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.id=4242"]]),
+    Case("restore passes over a backup of another game, naming it", ["restore", "{save}"], 0,
+         r"\Aquorvane-save: skipped \S+Z\.sav: a save of ASH \(ID 4242\), not of ASH \(ID 4660\) as \S+save\.sav holds\n"
+         r"quorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into ", "{folder}/before.sav",
+         first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.id=4242"],
+                ["set", "{save}", "trainer.id=4660"]]),
     Case("restore of a backup that is none", ["restore", "{save}", "3"], 1,
          r"^quorvane-save: WHICH=3 refused: allowed 1 to 1 or a name quorvane-save backups ", SAME,
          first=[["set", "{save}", "trainer.money=5"]]),

@@ -1,0 +1,57 @@
+// What `backups` and `restore` say of a backup, for each judgement the
+// model gives: the game's verdict in this program's words, and why an
+// unnamed restore passes over it.
+#include "cli/BackupContents.h"
+
+#include <gtest/gtest.h>
+
+#include "save/SaveLayout.h"
+#include "support/SoundSave.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+const char* const kHolds = "ASH, play time 12:34:56; party: BULBASAUR 5";
+
+TEST(BackupContents, EachVerdictInWordsAndWhyAnUnnamedRestorePassesOverIt) {
+    Bytes staleBank = fixture::SoundSave();
+    staleBank[0x4016] ^= 0x01;
+    Bytes mainRefused = fixture::SoundSave();
+    mainRefused[save::kChecksumByte] ^= 0xFF;
+    Bytes otherId = fixture::SoundSave();
+    otherId[save::kPlayerIdOffset] = 0x10, otherId[save::kPlayerIdOffset + 1] = 0x92;  // 4242
+    fixture::SealMainData(otherId);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool torn;
+        std::string verdict;
+        std::string whySkipped;
+        std::string summary;
+    } cases[] = {
+        {"taken", fixture::SoundSave(), false, "the game takes it", "", kHolds},
+        {"stale box checksums", staleBank, false, "the game takes it (information: checksum.bank2, checksum.box1)", "",
+         kHolds},
+        {"torn", fixture::SoundSave(), true, "torn: a write of the save did not finish",
+         "torn: a write of the save did not finish", kHolds},
+        {"its checksum refused", mainRefused, false, "the game refuses it: its checksum does not match its data",
+         "the game refuses it: its checksum does not match its data", kHolds},
+        {"blank", Bytes(32768, 0xFF), false, "the game refuses it: no game was saved in it yet (every byte alike)",
+         "the game refuses it: no game was saved in it yet (every byte alike)", ""},
+        {"no save", Bytes(100, 0), false, "no save of these games", "no save of these games", ""},
+        {"another game", otherId, false, "the game takes it", "a save of ASH (ID 4242), not of ASH (ID 4660) as red.sav holds",
+         "ASH, play time 12:34:56; party: BULBASAUR 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cli::BackupContents contents =
+            cli::ContentsOf(save::JudgeBackupBytes(c.bytes, c.torn, fixture::SoundSave()), "red.sav");
+        EXPECT_EQ(contents.verdict, c.verdict);
+        EXPECT_EQ(contents.restoredUnnamed, c.whySkipped.empty());
+        EXPECT_EQ(contents.whySkipped, c.whySkipped);
+        EXPECT_EQ(contents.summary, c.summary);
+    }
+}
+
+}  // namespace
