@@ -2,10 +2,6 @@
 
 namespace save {
 
-bool GameRefuses(BackupVerdict verdict) {
-    return verdict != BackupVerdict::GameTakes && verdict != BackupVerdict::Torn;
-}
-
 BackupJudgement JudgeBackupBytes(std::span<const uint8_t> bytes, bool torn, std::span<const uint8_t> saveNow) {
     BackupJudgement judgement;
     const LoadCheck check = judgement.document.LoadBytes(bytes);

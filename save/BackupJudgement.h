@@ -29,9 +29,6 @@ enum class BackupVerdict {
     Unreadable,       // it cannot be read whole
 };
 
-// Whether the game refuses a save of this verdict, or the backup is no save.
-bool GameRefuses(BackupVerdict verdict);
-
 struct BackupJudgement {
     BackupVerdict verdict = BackupVerdict::Unreadable;
     std::vector<Finding> findings;

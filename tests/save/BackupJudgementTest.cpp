@@ -55,16 +55,15 @@ TEST(BackupJudgement, OnlyWhatTheGameRefusesKeepsAnUnnamedRestoreAway) {
         BackupVerdict verdict;
         std::vector<std::string> findings;
         bool restoredUnnamed;
-        bool gameRefuses;
     } cases[] = {
-        {"a sound save", fixture::SoundSave(), false, BackupVerdict::GameTakes, {}, true, false},
-        {"stale box checksums", staleBank, false, BackupVerdict::GameTakes, {"checksum.bank2", "checksum.box1"}, true, false},
-        {"torn bytes", fixture::SoundSave(), true, BackupVerdict::Torn, {}, false, false},
-        {"a main checksum the game refuses", mainRefused, false, BackupVerdict::ChecksumRefused, {}, false, true},
-        {"no end mark in the player's name", noNameEnd, false, BackupVerdict::GameSeesNoSave, {}, false, true},
-        {"a blank file", Bytes(32768, 0xFF), false, BackupVerdict::NoGameSaved, {}, false, true},
-        {"a Japanese save", japanese, false, BackupVerdict::JapaneseSave, {}, false, true},
-        {"100 bytes", Bytes(100, 0x42), false, BackupVerdict::NoSave, {}, false, true},
+        {"a sound save", fixture::SoundSave(), false, BackupVerdict::GameTakes, {}, true},
+        {"stale box checksums", staleBank, false, BackupVerdict::GameTakes, {"checksum.bank2", "checksum.box1"}, true},
+        {"torn bytes", fixture::SoundSave(), true, BackupVerdict::Torn, {}, false},
+        {"a main checksum the game refuses", mainRefused, false, BackupVerdict::ChecksumRefused, {}, false},
+        {"no end mark in the player's name", noNameEnd, false, BackupVerdict::GameSeesNoSave, {}, false},
+        {"a blank file", Bytes(32768, 0xFF), false, BackupVerdict::NoGameSaved, {}, false},
+        {"a Japanese save", japanese, false, BackupVerdict::JapaneseSave, {}, false},
+        {"100 bytes", Bytes(100, 0x42), false, BackupVerdict::NoSave, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -72,7 +71,6 @@ TEST(BackupJudgement, OnlyWhatTheGameRefusesKeepsAnUnnamedRestoreAway) {
         EXPECT_EQ(judgement.verdict, c.verdict);
         EXPECT_EQ(PlacesOf(judgement.findings), c.findings);
         EXPECT_EQ(save::RestoredUnnamed(judgement), c.restoredUnnamed);
-        EXPECT_EQ(save::GameRefuses(judgement.verdict), c.gameRefuses);
     }
 }
 
