@@ -5,38 +5,48 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
+#include "file/BoundedFileRead.h"
 #include "pc/SlotNames.h"
-#include "save/LoadCheck.h"
-#include "save/SaveDocument.h"
-#include "save/SaveFindings.h"
+#include "pc/Wording.h"
+#include "save/BackupJudgement.h"
 #include "save/NameText.h"
 
 namespace pc {
 
 namespace {
 
-// What a backup's bytes hold, read through a document of their own.
-QStringList Holds(const file::Backup& backup) {
-    const auto bytes = file::ReadBackup(backup, save::kMaxSaveSize);
-    if (!bytes) return {BackupsDialog::tr("cannot be read"), QString(), QString(), QString()};
-    save::SaveDocument document;
-    if (!save::TakesImage(document.LoadBytes(*bytes).verdict)) return {BackupsDialog::tr("no save of these games"), QString(), QString(), QString()};
+// The backup's row: trainer, party, play time, what the game makes of it;
+// what the game ignores or undoes spelt out when pointed at.
+struct Row {
+    QStringList cells;
+    QString findings;
+};
+
+Row RowOf(const save::BackupJudgement& judgement) {
+    Row row{{QString(), QString(), QString(), BackupVerdictText(judgement)}, QString()};
+    QStringList findings;
+    for (const save::Finding& f : judgement.findings) findings << FindingText(f);
+    row.findings = findings.join(QLatin1Char('\n'));
+    // A blank file holds no trainer, no play time and no party: only noise.
+    if (!judgement.document.IsLoaded() || judgement.verdict == save::BackupVerdict::NoGameSaved) return row;
+    const save::SaveDocument& document = judgement.document;
     const save::Trainer t = document.GetTrainer();
     QStringList party;
     for (const save::Member& m : document.GetParty())
         party << BackupsDialog::tr("%1 %2").arg(SpeciesText(m.record.species)).arg(m.record.level);
-    const QString time = QStringLiteral("%1:%2:%3")
-                             .arg(t.playTime.hours)
-                             .arg(t.playTime.minutes, 2, 10, QLatin1Char('0'))
-                             .arg(t.playTime.seconds, 2, 10, QLatin1Char('0'));
-    const bool takes = save::GameAcceptsAsIs(save::FindingsOf(document.Bytes(), document.GameEdition()));
-    return {QString::fromStdString(save::NameText(t.name)), party.join(QStringLiteral(", ")), time,
-            takes ? BackupsDialog::tr("yes") : BackupsDialog::tr("no: it would reject or undo something")};
+    row.cells[0] = QString::fromStdString(save::NameText(t.name));
+    row.cells[1] = party.join(QStringLiteral(", "));
+    row.cells[2] = QStringLiteral("%1:%2:%3")
+                       .arg(t.playTime.hours)
+                       .arg(t.playTime.minutes, 2, 10, QLatin1Char('0'))
+                       .arg(t.playTime.seconds, 2, 10, QLatin1Char('0'));
+    return row;
 }
 
 }  // namespace
@@ -45,6 +55,10 @@ BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog
     setWindowTitle(tr("Backups"));
     const file::BackupList list = file::ListBackups(savePath.toStdString());
     backups_ = list.backups;
+    // Whose game the save holds now, to tell a backup of another one.
+    const file::FileReadResult now = file::ReadBoundedFile(savePath.toStdString(), 0, save::kMaxSaveSize);
+    const std::span<const uint8_t> saveNow =
+        now.status == file::FileReadStatus::Ok ? std::span<const uint8_t>(now.bytes) : std::span<const uint8_t>();
     auto* intro = new QLabel(list.error ? tr("The backups of this save cannot be read.")
                              : backups_.empty()
                                  ? tr("No backups of this save yet: one is kept before every write.")
@@ -64,8 +78,13 @@ BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog
         const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(b.time.time_since_epoch()).count();
         const QDateTime made = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toLocalTime();
         table_->setItem(row, 0, new QTableWidgetItem(QLocale().toString(made, QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
-        const QStringList holds = Holds(b);
-        for (int c = 0; c < holds.size(); ++c) table_->setItem(row, c + 1, new QTableWidgetItem(holds[c]));
+        const save::BackupJudgement judgement = save::JudgeBackup(b, saveNow);
+        otherGames_.push_back(judgement.otherGame);
+        const Row cells = RowOf(judgement);
+        for (int c = 0; c < cells.cells.size(); ++c) table_->setItem(row, c + 1, new QTableWidgetItem(cells.cells[c]));
+        // Heard as well as seen: a screen reader reads the description.
+        table_->item(row, 4)->setToolTip(cells.findings);
+        table_->item(row, 4)->setData(Qt::AccessibleDescriptionRole, cells.findings);
     }
     table_->resizeColumnsToContents();
     if (!backups_.empty()) table_->selectRow(0);
@@ -73,13 +92,27 @@ BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     restore_ = buttons->addButton(tr("&Restore"), QDialogButtonBox::AcceptRole);
     restore_->setEnabled(!backups_.empty());
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &BackupsDialog::RestoreChosen);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* column = new QVBoxLayout(this);
     column->addWidget(intro);
     column->addWidget(table_, 1);
     column->addWidget(buttons);
     resize(720, 360);
+}
+
+void BackupsDialog::RestoreChosen() {
+    const int row = table_->currentRow();
+    if (row >= 0 && size_t(row) < otherGames_.size() && otherGames_[size_t(row)]) {
+        const auto answer = QMessageBox::question(
+            this, tr("A save of another game"),
+            tr("This backup is %1. Restoring it puts that game in place of the one the save holds now, which is "
+               "kept as a backup. Restore it all the same?")
+                .arg(OtherGameText(*otherGames_[size_t(row)])),
+            QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes) return;
+    }
+    accept();
 }
 
 std::optional<file::Backup> BackupsDialog::Chosen() const {

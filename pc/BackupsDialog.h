@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "file/Backups.h"
+#include "save/SaveOwner.h"
 
 class QTableWidget;
 class QPushButton;
@@ -11,8 +12,9 @@ class QPushButton;
 namespace pc {
 
 // A save's backups, newest first, each with when it was made and what it
-// holds (trainer, party, play time, whether the game takes it); the one
-// chosen is what Restore answers.
+// holds (trainer, party, play time, what the game makes of it, as the model
+// judges it); the one chosen is what Restore answers. A backup of another
+// game than the save holds is chosen only after the user says so.
 class BackupsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -20,9 +22,13 @@ public:
     // The backup to restore, once the dialog was accepted.
     std::optional<file::Backup> Chosen() const;
     QTableWidget* Table() const { return table_; }
+    QPushButton* RestoreButton() const { return restore_; }
 
 private:
+    void RestoreChosen();
+
     std::vector<file::Backup> backups_;
+    std::vector<std::optional<save::OtherGame>> otherGames_;  // one a backup
     QTableWidget* table_;
     QPushButton* restore_;
 };

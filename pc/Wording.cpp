@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "save/NameText.h"
+
 namespace pc {
 
 namespace {
@@ -188,6 +190,8 @@ QString WriteRefusalText(save::WriteRefusal refusal) {
             return Words::tr("Nothing written: the game sees no save in this file, and Quorvane PC does not write into it.");
         case save::WriteRefusal::BackupIsNoSave:
             return Words::tr("Nothing written: the backup holds no save of these games.");
+        case save::WriteRefusal::BackupOfAnotherGame:
+            return Words::tr("Nothing written: the backup is a save of another game than the file holds.");
     }
     return {};
 }
@@ -262,6 +266,36 @@ QString FindingText(const save::Finding& f) {
             break;
     }
     return Words::tr("%1: %2").arg(QString::fromStdString(f.where), what);
+}
+
+QString BackupVerdictText(const save::BackupJudgement& judgement) {
+    using V = save::BackupVerdict;
+    QString verdict;
+    switch (judgement.verdict) {
+        case V::GameTakes: {
+            QStringList where;
+            for (const save::Finding& f : judgement.findings) where << QString::fromStdString(f.where);
+            verdict = where.isEmpty() ? Words::tr("yes")
+                                      : Words::tr("yes (information: %1)").arg(where.join(QStringLiteral(", ")));
+            break;
+        }
+        case V::Torn: verdict = Words::tr("no: torn, a write of the save did not finish"); break;
+        case V::ChecksumRefused: verdict = Words::tr("no: its checksum does not match its data"); break;
+        case V::GameSeesNoSave: verdict = Words::tr("no: the player's name has no end mark, so the game sees no save"); break;
+        case V::NoGameSaved: verdict = Words::tr("no: no game was saved in it yet"); break;
+        case V::JapaneseSave: verdict = Words::tr("no: a save of the Japanese games, laid out otherwise"); break;
+        case V::NoSave: verdict = Words::tr("no save of these games"); break;
+        case V::Unreadable: verdict = Words::tr("cannot be read"); break;
+    }
+    if (!judgement.otherGame) return verdict;
+    return Words::tr("%1; %2").arg(verdict, OtherGameText(*judgement.otherGame));
+}
+
+QString OtherGameText(const save::OtherGame& other) {
+    const auto owner = [](const save::SaveOwner& o) {
+        return Words::tr("%1 (ID %2)").arg(QString::fromStdString(save::NameText(o.name))).arg(o.id);
+    };
+    return Words::tr("a save of %1, not of %2 as the save holds").arg(owner(other.bytes), owner(other.file));
 }
 
 }  // namespace pc

@@ -3,6 +3,7 @@
 
 #include "file/SaveWrite.h"
 #include "member/MemberFile.h"
+#include "save/BackupJudgement.h"
 #include "save/LoadCheck.h"
 #include "save/Refusal.h"
 #include "save/SaveDocument.h"
@@ -37,5 +38,12 @@ QString WriteRefusalText(save::WriteRefusal refusal);
 
 // One finding: where, what is wrong and what the game does with it.
 QString FindingText(const save::Finding& finding);
+
+// What the game makes of a backup, in a word or a few ("yes", "yes
+// (information: checksum.bank2)", "no: torn, a write of the save did not
+// finish"), and whose game it is where that is not the save's.
+QString BackupVerdictText(const save::BackupJudgement& judgement);
+// "a save of GARY (ID 4242), not of ASH (ID 4660) as the save holds"
+QString OtherGameText(const save::OtherGame& other);
 
 }  // namespace pc

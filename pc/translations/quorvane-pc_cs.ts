@@ -55,24 +55,16 @@
         <translation>&amp;Obnovit</translation>
     </message>
     <message>
-        <source>cannot be read</source>
-        <translation>nelze přečíst</translation>
-    </message>
-    <message>
-        <source>no save of these games</source>
-        <translation>není uložená hra těchto her</translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>yes</source>
-        <translation>ano</translation>
+        <source>A save of another game</source>
+        <translation>Záloha jiného hráče</translation>
     </message>
     <message>
-        <source>no: it would reject or undo something</source>
-        <translation>ne: něco by odmítla nebo vrátila</translation>
+        <source>This backup is %1. Restoring it puts that game in place of the one the save holds now, which is kept as a backup. Restore it all the same?</source>
+        <translation>Tato záloha je %1. Obnovení ji dá na místo hry, kterou soubor obsahuje teď; ta se uchová jako záloha. Přesto ji obnovit?</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1642,58 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Nothing written: the backup holds no save of these games.</source>
         <translation>Nezapsáno: záloha neobsahuje uloženou hru těchto her.</translation>
+    </message>
+    <message>
+        <source>Nothing written: the backup is a save of another game than the file holds.</source>
+        <translation>Nic nezapsáno: záloha je uložená hra jiného hráče, než jehož hru obsahuje soubor.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>yes (information: %1)</source>
+        <translation>ano (pro informaci: %1)</translation>
+    </message>
+    <message>
+        <source>no: torn, a write of the save did not finish</source>
+        <translation>ne: porušená, zápis uložené hry nebyl dokončen</translation>
+    </message>
+    <message>
+        <source>no: its checksum does not match its data</source>
+        <translation>ne: její kontrolní součet nesouhlasí s daty</translation>
+    </message>
+    <message>
+        <source>no: the player&apos;s name has no end mark, so the game sees no save</source>
+        <translation>ne: jméno hráče nemá koncovou značku, takže hra nevidí uloženou hru</translation>
+    </message>
+    <message>
+        <source>no: no game was saved in it yet</source>
+        <translation>ne: ještě do ní nebyla uložena hra</translation>
+    </message>
+    <message>
+        <source>no: a save of the Japanese games, laid out otherwise</source>
+        <translation>ne: uložená hra japonských verzí, uspořádaná jinak</translation>
+    </message>
+    <message>
+        <source>no save of these games</source>
+        <translation>není uložená hra těchto her</translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation>nelze přečíst</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation>%1 (ID %2)</translation>
+    </message>
+    <message>
+        <source>a save of %1, not of %2 as the save holds</source>
+        <translation>uložená hra hráče %1, ne hráče %2, jehož hru soubor obsahuje</translation>
     </message>
 </context>
 </TS>

@@ -55,23 +55,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no save of these games</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yes</source>
+        <source>A save of another game</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no: it would reject or undo something</source>
+        <source>This backup is %1. Restoring it puts that game in place of the one the save holds now, which is kept as a backup. Restore it all the same?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1644,6 +1636,58 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Nothing written: the backup holds no save of these games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing written: the backup is a save of another game than the file holds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes (information: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no: torn, a write of the save did not finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no: its checksum does not match its data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no: the player&apos;s name has no end mark, so the game sees no save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no: no game was saved in it yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no: a save of the Japanese games, laid out otherwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no save of these games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (ID %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a save of %1, not of %2 as the save holds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
