@@ -14,6 +14,7 @@ packages=(
   at-spi2-core python3-pyatspi dbus
   desktop-file-utils librsvg2-bin
   dpkg-dev file
+  fusefat dosfstools
 )
 
 exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"
