@@ -22,6 +22,9 @@ std::vector<std::string> AllSaveFolders();
 std::string SavePathOfFolder(const std::string& folder);
 
 // Whether the file the folder was made for is, right now, the file identity.
+// Two names that lead to one device and inode at one moment are one file on
+// any file system; only a number kept from an earlier mount may be another
+// file's now (see InodeNumbers.h), so identity must be taken now.
 bool FolderIsOf(const std::string& folder, FileIdentity identity);
 
 struct WriteFolder {
