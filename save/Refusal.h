@@ -13,6 +13,7 @@ enum class Reason : uint8_t {
     NoSuchSpecies,        // a species of the games
     NoSuchItem,           // an item of the games
     NoSuchMove,           // a move of the games (0 empties the slot)
+    NoSuchType,           // a type of the games
     NameLength,           // least..most characters
     NameCharacter,        // a character the games' names hold (not the end mark)
     NotDecimalDigits,     // least..most, as the game's decimal digits

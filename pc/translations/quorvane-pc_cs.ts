@@ -1651,5 +1651,21 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>Nothing written: the backup holds no save of these games.</source>
         <translation>Nezapsáno: záloha neobsahuje uloženou hru těchto her.</translation>
     </message>
+    <message>
+        <source>%1 is no type of the games.</source>
+        <translation>%1 není typ těchto her.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s Day Care takes no member that knows an HM move (%1).</source>
+        <translation>školka ve hře nepřijme člena, který umí útok z HM (%1).</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>types %1, not its species&apos; %2: the game battles with the stored types until it evolves</source>
+        <translation>typy %1, ne typy jeho druhu %2: hra s uloženými typy bojuje, dokud se nevyvine</translation>
+    </message>
 </context>
 </TS>

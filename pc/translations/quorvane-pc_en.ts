@@ -1646,5 +1646,21 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>Nothing written: the backup holds no save of these games.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is no type of the games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game&apos;s Day Care takes no member that knows an HM move (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>types %1, not its species&apos; %2: the game battles with the stored types until it evolves</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

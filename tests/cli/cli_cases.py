@@ -75,7 +75,8 @@ TORN_THROUGH_THE_OTHER_NAME = [["set", "{save}", "trainer.money=5"], ["copy", "{
 
 CASES = [
     # Reading.
-    Case("show lists the party", ["show", "{save}"], 0, r"^\s+1\s+BULBASAUR\s+BULBA\s+5\s+19/19", SAME, stream="stdout"),
+    Case("show lists the party", ["show", "{save}"], 0, r"^\s+1\s+BULBASAUR\s+GRASS/POISON\s+BULBA\s+5\s+19/19", SAME,
+         stream="stdout"),
     Case("show --box lists one box", ["show", "{save}", "--box", "2"], 0, r"^Box 2: 3 of 20$", SAME, "boxes", stream="stdout"),
     Case("export writes the document", ["export", "{save}"], 0, r'^  "format": "quorvane-save/1",$', SAME, stream="stdout"),
     Case("check of a sound save", ["check", "{save}"], 0, r"takes .* as it is and undoes nothing$", SAME),
@@ -83,6 +84,16 @@ CASES = [
          r"^party\.1: level 50 but experience 136 gives level 5; the game sets level 5 at its next experience gain$",
          {party(1, LEVEL): b"\x32"}, first=[["set", "{save}", "party.1.level=50", "party.1.exp=136"]], stream="stdout"),
     Case("check --json", ["check", "{save}", "--json"], 0, r"^\[\]$", SAME, stream="stdout"),
+    # A GYARADOS the game would battle with as NORMAL: found, and given its species' types back by the key check names.
+    Case("check of a member whose types are not its species'", ["check", "{save}"], 1,
+         r"^party\.1: types NORMAL, not its species' WATER/FLYING; the game battles with the stored types until it evolves "
+         r"\(set party\.1\.types=WATER,FLYING gives it WATER/FLYING\)$", {party(1, TYPES): b"\x00\x00"},
+         first=[["set", "{save}", "party.1.species=GYARADOS", "party.1.types=NORMAL"]], stream="stdout"),
+    Case("set gives a member its species' types back", ["set", "{save}", "party.1.types=WATER,FLYING"], 0,
+         r"^party\.1\.types: NORMAL,NORMAL -> WATER,FLYING$", {party(1, TYPES): b"\x15\x02"},
+         first=[["set", "{save}", "party.1.species=GYARADOS", "party.1.types=NORMAL"]]),
+    Case("show prints the types", ["show", "{save}"], 0, r"^\s+1\s+GYARADOS\s+NORMAL\s+BULBA\s+5\s+24/24", SAME,
+         first=[["set", "{save}", "party.1.species=GYARADOS", "party.1.types=NORMAL"]], stream="stdout"),
     # Edits: the keys of the examples, each as the game keeps it.
     Case("set money", ["set", "{save}", "trainer.money=999999"], 0, r"^trainer\.money: 3000 -> 999999$",
          {MONEY: b"\x99\x99\x99"}),
@@ -144,12 +155,14 @@ CASES = [
          r"^quorvane-save: boxes\.4 refused: allowed a box with room for 3 more members \(this one has room for 0; a box "
          r"holds 20\)$", SAME, "boxes"),
     # Member files.
-    Case("member export and import into a party slot", ["member", "import", "{save}", "party.2", "{folder}/m.pkm"], 0,
-         r"put into party\.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05"}, "sound",
-         [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
-    Case("member import into a box slot", ["member", "import", "{save}", "boxes.4.1", "{folder}/m.pkm"], 0,
-         r"put into boxes\.4\.1", {0x4D26: b"\x01\x99\xff", 0x4D26 + 0x16 + 3: b"\x05"}, "sound",
-         [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
+    # A member file carries no types: the member takes its species', BULBASAUR's GRASS and POISON.
+    *[Case(f"member export and import into {slot} of {variant}", ["member", "import", "{save}", slot, "{folder}/m.pkm"], 0,
+           rf"put into {re.escape(slot)}", after, variant, [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]])
+      for variant in ("sound", "yellow")
+      for slot, after in (("party.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05", party(2, TYPES): b"\x16\x03"}),
+                          ("boxes.4.1", {0x4D26: b"\x01\x99\xff", boxed(4, 1, BOX_LEVEL): b"\x05", boxed(4, 1, TYPES): b"\x16\x03"}),
+                          ("daycare", {DAYCARE_IN_USE: b"\x01", DAYCARE_RECORD + BOX_LEVEL: b"\x05",
+                                       DAYCARE_RECORD + TYPES: b"\x16\x03"}))],
     Case("member import still takes the file before the slot", ["member", "import", "{save}", "{folder}/m.pkm", "party.2"], 0,
          r"put into party\.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05"}, "sound",
          [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
