@@ -51,6 +51,9 @@ std::string AllowedText(const save::Refusal& r) {
             return "a box with room for " + r.value + (r.value == "1" ? " more member" : " more members") + " (this one has room for " + std::to_string(r.least) + "; a box holds " +
                    std::to_string(r.most) + ")";
         case Reason::DaycareFull: return "an empty Day Care (it keeps one Pokemon)";
+        case Reason::DaycareRefusesHm:
+            return "a member that knows no HM move (CUT, FLY, SURF, STRENGTH or FLASH) in the Day Care, as the game "
+                   "refuses it; give --with-hm to put it there anyway";
         case Reason::SlotEmpty: return "a slot that holds a member";
         case Reason::SlotBeyondList: {
             // A list's slots have no gaps: the slot after the last member is the last one there is.

@@ -132,6 +132,9 @@ QString RefusalText(const save::Refusal& r) {
             why = Words::tr("the box has room for %1 more members, not %2.").arg(least, value);
             break;
         case R::DaycareFull: why = Words::tr("the Day Care keeps one Pokemon, and has one."); break;
+        case R::DaycareRefusesHm:
+            why = Words::tr("the game's Day Care takes no member that knows an HM move (%1).").arg(value);
+            break;
         case R::SlotEmpty: why = Words::tr("%1 is empty.").arg(field); break;
         case R::SlotBeyondList: why = Words::tr("members go into slots %1 to %2 there.").arg(least, most); break;
         case R::BoxNumber: why = Words::tr("there are boxes %1 to %2.").arg(least, most); break;

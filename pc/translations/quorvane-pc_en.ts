@@ -197,6 +197,10 @@
         <source>new %1, level %2, in %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 knows %2, an HM move, and the game&apos;s Day Care takes no member that knows one. Put it in the Day Care all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>

@@ -7,6 +7,9 @@ invocation under test, and holds that to its exit status, a line it prints
 (a pattern searched in the stream named) and the bytes of the save after it:
 the same bytes, the bytes of another file, or given bytes at given offsets
 (and then a save the game takes as it is, by the program's own check).
+A step "poke FILE OFFSET HEX" writes bytes into the save as the game would
+have changed them (its main checksum sealed again), a step "copy", "link",
+"flip", "make", "write", "hold" or "tear" the rest of what a case needs.
 The invocation may name the backups kept by then: {backup1} is the newest,
 {torn1} the newest of those marked torn.
 
@@ -28,6 +31,7 @@ SAME = "same bytes"
 
 # Offsets in the save (hex as the save's map gives them).
 MONEY, BADGES, BAG, OPTIONS = 0x25F3, 0x2602, 0x25C9, 0x2601
+MAIN_DATA, MAIN_CHECKSUM = 0x2598, 0x3523
 DEX_OWNED, DEX_SEEN = 0x25A3, 0x25B6
 PARTY_COUNT, PARTY_RECORD, RECORD_SIZE = 0x2F2C, 0x2F34, 44
 PARTY_OT_NAMES, PARTY_NICKNAMES = 0x303C, 0x307E
@@ -144,6 +148,27 @@ CASES = [
          {PARTY_COUNT: b"\x02\x99\x99\xff", DAYCARE_IN_USE: b"\x00", PARTY_NICKNAMES + 11: text("IVY"),
           party(2, LEVEL): b"\x05", party(2, STATS): words(19, 9, 9, 9, 11)}, "boxes",
          TWO_IN_PARTY + [["set", "{save}", "party.2.nickname=IVY"], ["move", "{save}", "party.2", "daycare"]]),
+    # The game's own Day Care: a member that grew there comes back as the game
+    # gives it back. A BULBASAUR left at level 5 that gained 8000 experience
+    # (medium slow: level 22) learns LEECH SEED (7), VINE WHIP (13) and
+    # POISONPOWDER (20), TACKLE making room; at level 22 its stats are HP
+    # 90*22/100+32 = 51, Attack and Defense 98*22/100+5 = 26, Speed 24 and
+    # Special 130*22/100+5 = 33, its HP full.
+    Case("a Day Care withdrawal of a member that grew there", ["move", "{save}", "daycare", "party"], 0,
+         r'^quorvane-save: moved BULBASAUR "BULBA" level 5 from daycare to party\.2, grown to level 22, learned LEECH SEED, '
+         r'VINE WHIP and POISONPOWDER: written',
+         {DAYCARE_IN_USE: b"\x00", PARTY_COUNT: b"\x02\x99\x99\xff", party(2, HP): words(51), party(2, BOX_LEVEL): b"\x16",
+          party(2, MOVES): bytes([45, 73, 22, 77]), party(2, PP): bytes([40, 10, 10, 35]),
+          party(2, EXP): (8000).to_bytes(3, "big"), party(2, LEVEL): b"\x16", party(2, STATS): words(51, 26, 26, 24, 33)},
+         "boxes", TWO_IN_PARTY + [["move", "{save}", "party.2", "daycare"],
+                                  ["poke", "{save}", f"{DAYCARE_RECORD + EXP:x}", "001f40"]]),
+    Case("a Day Care deposit of a member that knows an HM move", ["move", "{save}", "party.2", "daycare"], 1,
+         r"^quorvane-save: party\.2\.moves\.3=SURF refused: allowed a member that knows no HM move \(CUT, FLY, SURF, "
+         r"STRENGTH or FLASH\) in the Day Care, as the game refuses it; give --with-hm to put it there anyway$", SAME,
+         "boxes", TWO_IN_PARTY + [["set", "{save}", "party.2.moves.3=SURF"]]),
+    Case("a Day Care deposit of a member that knows an HM move, asked for", ["move", "{save}", "party.2", "daycare", "--with-hm"],
+         0, r"from party\.2 to daycare: written", {DAYCARE_IN_USE: b"\x01", DAYCARE_RECORD + MOVES: bytes([33, 45, 57, 0])},
+         "boxes", TWO_IN_PARTY + [["set", "{save}", "party.2.moves.3=SURF"]]),
     Case("a move into the slot it ends up in", ["move", "{save}", "party.2", "party.1"], 0,
          r'^quorvane-save: moved BULBASAUR "IVY" level 5 from party\.2 to party\.1: written',
          {PARTY_NICKNAMES: text("IVY"), PARTY_NICKNAMES + 11: text("BULBA")}, "boxes",
@@ -451,6 +476,13 @@ def prepare(case, folder, save, holders):
         elif step[0] == "write":
             with open(step[1], "w") as out:
                 out.write(step[2])
+        elif step[0] == "poke":
+            with open(step[1], "r+b") as out:
+                out.seek(int(step[2], 16))
+                out.write(bytes.fromhex(step[3]))
+                out.seek(MAIN_DATA)
+                data = out.read(MAIN_CHECKSUM - MAIN_DATA)
+                out.write(bytes([~sum(data) & 0xFF]))
         elif step[0] == "link":
             os.link(step[1], step[2])
         elif step[0] == "tear":
