@@ -46,11 +46,13 @@ int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std
 }
 
 // What the game's Day Care did to the member it gave back, as the member
-// was there (before) and is now (after): ", grown to level 8, learned
-// VINE WHIP and POISONPOWDER"; nothing where it neither grew nor learned.
-std::string GrownInTheDaycare(const save::Member& before, const save::Member& after) {
+// was there (before) and is now where it went (after, at place): ", grown
+// to level 8, learned VINE WHIP and POISONPOWDER"; nothing where it neither
+// grew nor learned.
+std::string GrownInTheDaycare(const save::Member& before, const save::Member& after, save::MemberSlot::Place place) {
     std::string text;
-    if (after.record.level != before.record.boxLevel) text += ", grown to level " + std::to_string(after.record.level);
+    const uint8_t level = place == save::MemberSlot::Place::Party ? after.record.level : after.record.boxLevel;
+    if (level != before.record.boxLevel) text += ", grown to level " + std::to_string(level);
     std::vector<std::string> learned;
     for (uint8_t move : after.record.moves)
         if (move != 0 && std::find(before.record.moves.begin(), before.record.moves.end(), move) == before.record.moves.end())
@@ -85,7 +87,7 @@ int RunMove(const std::string& savePath, const std::string& from, const std::str
     if (const save::EditVerdict refused = save.document.MoveMember(source, target, hm)) throw *refused;
     const std::optional<save::Member> landed = save.document.GetMember(target);
     const std::string grown = member && landed && source.place == save::MemberSlot::Place::Daycare
-                                  ? GrownInTheDaycare(*member, *landed)
+                                  ? GrownInTheDaycare(*member, *landed, target.place)
                                   : "";
     const std::string moved = member ? MemberSummary(MemberJson(*member, save::PlaceOf(source))) + " from " : "";
     if (!save.document.HasChanges()) {

@@ -162,6 +162,12 @@ CASES = [
           party(2, EXP): (8000).to_bytes(3, "big"), party(2, LEVEL): b"\x16", party(2, STATS): words(51, 26, 26, 24, 33)},
          "boxes", TWO_IN_PARTY + [["move", "{save}", "party.2", "daycare"],
                                   ["poke", "{save}", f"{DAYCARE_RECORD + EXP:x}", "001f40"]]),
+    Case("a Day Care withdrawal into a box, by way of the party", ["move", "{save}", "daycare", "boxes.1"], 0,
+         r"from daycare to boxes\.1\.1, grown to level 22, learned LEECH SEED, VINE WHIP and POISONPOWDER: written",
+         {DAYCARE_IN_USE: b"\x00", BOX_SLOT[1]: b"\x01\x99\xff", boxed(1, 1, HP): words(51), boxed(1, 1, BOX_LEVEL): b"\x16",
+          boxed(1, 1, MOVES): bytes([45, 73, 22, 77])},
+         "boxes", TWO_IN_PARTY + [["move", "{save}", "party.2", "daycare"],
+                                  ["poke", "{save}", f"{DAYCARE_RECORD + EXP:x}", "001f40"]]),
     Case("a Day Care deposit of a member that knows an HM move", ["move", "{save}", "party.2", "daycare"], 1,
          r"^quorvane-save: party\.2\.moves\.3=SURF refused: allowed a member that knows no HM move \(CUT, FLY, SURF, "
          r"STRENGTH or FLASH\) in the Day Care, as the game refuses it; give --with-hm to put it there anyway$", SAME,
