@@ -69,7 +69,7 @@ struct Given {
     std::optional<std::string> output, other, which, beforeTime;
     std::optional<int> box;
     std::vector<std::string> assignments;
-    bool dryRun = false, json = false;
+    bool dryRun = false, json = false, withHm = false;
     CLI::App *show = nullptr, *exportCommand = nullptr, *apply = nullptr, *set = nullptr, *check = nullptr,
              *move = nullptr, *memberExport = nullptr, *memberImport = nullptr, *list = nullptr, *diff = nullptr,
              *backups = nullptr, *restore = nullptr;
@@ -164,6 +164,9 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
                                  "move red.sav boxes.1.3 party.1, move red.sav boxes.2 boxes.5)", savePath);
         given.move->add_option("FROM", given.from, "party.N, boxes.B.S or daycare; boxes.B for a whole box")->required();
         given.move->add_option("TO", given.to, "party, boxes.B or daycare (after the last member there), or the slot it ends up in")->required();
+        given.move->add_flag("--with-hm", given.withHm,
+                             "Put into the Day Care a member that knows an HM move (CUT, FLY, SURF, STRENGTH or FLASH), "
+                             "which the game's Day Care refuses");
     }
     if (wanted.Has(0, "member")) {
         CLI::App* member = Command(app, "member", "One member to or from a 75-byte .pkm file",
@@ -236,7 +239,7 @@ int Run(const Given& given) {
     if (Parsed(given.apply)) return RunApply(given.savePath, given.filePath, given.dryRun, options);
     if (Parsed(given.set)) return RunSet(given.savePath, given.assignments, given.dryRun, options);
     if (Parsed(given.check)) return RunCheck(given.savePath, given.json, options);
-    if (Parsed(given.move)) return RunMove(given.savePath, given.from, given.to, options);
+    if (Parsed(given.move)) return RunMove(given.savePath, given.from, given.to, given.withHm, options);
     if (Parsed(given.memberExport)) return RunMemberExport(given.savePath, given.slot, given.filePath, options);
     if (Parsed(given.backups)) return RunBackups(given.savePath);
     if (Parsed(given.restore)) return RunRestore(given.savePath, given.which, given.beforeTime, options);

@@ -22,7 +22,9 @@ int RunExport(const std::string& savePath, const std::optional<std::string>& out
 int RunApply(const std::string& savePath, const std::string& editsPath, bool dryRun, const SaveOptions& options);
 int RunSet(const std::string& savePath, const std::vector<std::string>& assignments, bool dryRun, const SaveOptions& options);
 int RunCheck(const std::string& savePath, bool json, const SaveOptions& options);
-int RunMove(const std::string& savePath, const std::string& from, const std::string& to, const SaveOptions& options);
+// withHm: a member that knows an HM move goes into the Day Care all the same.
+int RunMove(const std::string& savePath, const std::string& from, const std::string& to, bool withHm,
+            const SaveOptions& options);
 int RunMemberExport(const std::string& savePath, const std::string& slot, const std::string& filePath, const SaveOptions& options);
 int RunMemberImport(const std::string& savePath, const std::string& slot, const std::string& filePath, const SaveOptions& options);
 int RunList(const std::string& what, const SaveOptions& options);

@@ -1,5 +1,7 @@
 #include "cli/FindingText.h"
 
+#include <algorithm>
+
 #include "save/NameLookup.h"
 
 namespace cli {
@@ -13,6 +15,13 @@ std::string Hex(uint32_t n, int digits = 2) {
     std::string text = "0x";
     for (int d = digits - 1; d >= 0; --d) text += kDigits[(n >> (4 * d)) & 0xF];
     return text;
+}
+
+// Two type codes as the game's status screen names them: one name for a
+// single type, else both.
+std::string Types(uint32_t type1, uint32_t type2) {
+    auto name = [](uint32_t code) { return save::TypeName(uint8_t(code)).value_or(Hex(code)); };
+    return type1 == type2 ? name(type1) : name(type1) + "/" + name(type2);
 }
 
 }  // namespace
@@ -54,6 +63,7 @@ std::string WhatText(const save::Finding& f) {
         case K::ObeysNot:
             return "level " + Number(v[0]) + " with another trainer's OT ID, above the level " + Number(v[1]) +
                    " the badges make it obey to";
+        case K::TypesNotOfSpecies: return "types " + Types(v[0], v[1]) + ", not its species' " + Types(v[2], v[3]);
     }
     return {};
 }
@@ -92,6 +102,13 @@ std::string GameDoesText(const save::Finding& f) {
             return "the game has no starter PIKACHU: happiness no longer changes (a rename or a new ID without its "
                    "members does this)";
         case K::ObeysNot: return "a traded Pokemon: the game lets it disobey in battle";
+        case K::TypesNotOfSpecies: {
+            const std::string species = Types(f.values[2], f.values[3]);
+            std::string key = species;
+            std::replace(key.begin(), key.end(), '/', ',');
+            return "the game battles with the stored types until it evolves (set " + f.where + ".types=" + key +
+                   " gives it " + species + ")";
+        }
     }
     return {};
 }

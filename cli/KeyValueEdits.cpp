@@ -16,7 +16,7 @@ const std::set<std::string> kTextKeys = {"name",    "rival", "nickname", "ot_nam
                                          "move",    "sound", "battle_style", "battle_animation"};
 // Keys whose values are comma-separated lists of text, and sets of numbers
 // as a player types them ("all", "1-10,25": cli/NumberSet.h).
-const std::set<std::string> kTextListKeys = {"status"};
+const std::set<std::string> kTextListKeys = {"status", "types"};
 const std::set<std::string> kSetKeys = {"owned", "seen", "badges"};
 const std::set<std::string> kFlagKeys = {"maxed", "formatted"};
 

@@ -27,8 +27,9 @@ const char* const kStatusAllowed = "a list of SLP1 to SLP7, PSN, BRN, FRZ, PAR, 
 
 // A member's keys, wherever it lies: a box or the Day Care keeps no stats,
 // but takes a member copied from the party with them (see ReadMemberPatch).
-const std::vector<std::string> kMemberKeys = {"species", "nickname", "ot_name", "ot_id", "level", "exp", "hp",
+const std::vector<std::string> kMemberKeys = {"species", "types", "nickname", "ot_name", "ot_id", "level", "exp", "hp",
                                               "status", "moves", "dvs", "stat_exp", "stats", "catch_rate"};
+const char* const kTypesAllowed = "a list of one or two types of the games (one stands for both), or a byte as 0xNN";
 
 std::vector<std::string> Names(const char* const* names, size_t count) { return {names, names + count}; }
 
@@ -74,6 +75,25 @@ uint8_t MoveOf(const Json& value, const std::string& key, const ValueReader& rea
     const save::NameMatch match = save::FindMove(name);
     if (!match.code) throw BadInput{key, name, "a move of the games, or null for none (nearest: " + match.nearest + ")"};
     return *match.code;
+}
+
+std::string TypeText(uint8_t type) { return save::TypeName(type).value_or(ByteText(type)); }
+
+uint8_t TypeOf(const Json& value, const std::string& key, const ValueReader& reader) {
+    const std::string name = reader.Text(value, key, kTypesAllowed);
+    if (const auto byte = ByteOfText(name)) return *byte;
+    const save::NameMatch match = save::FindType(name);
+    if (!match.code) throw BadInput{key, name, "a type of the games (nearest: " + match.nearest + ")"};
+    return *match.code;
+}
+
+// The two type bytes: a single type given stands for both, as the game
+// keeps a single-typed species.
+void ReadTypes(const Json& types, const std::string& key, save::PartyRecord& r, const ValueReader& reader) {
+    const Json list = types.is_array() ? types : Json::array({types});
+    if (list.empty() || list.size() > 2) throw BadInput{key, Shown(types), kTypesAllowed};
+    r.type1 = TypeOf(list[0], Child(key, "1"), reader);
+    r.type2 = list.size() == 2 ? TypeOf(list[1], Child(key, "2"), reader) : r.type1;
 }
 
 uint8_t SpeciesOf(const Json& value, const std::string& key, const ValueReader& reader) {
@@ -141,6 +161,11 @@ void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place) 
     const save::PartyRecord& r = m.record;
     out.BeginObject();
     out.Field("species", SpeciesText(r.species));
+    out.Key("types");
+    out.BeginArray();
+    out.Text(TypeText(r.type1));
+    out.Text(TypeText(r.type2));
+    out.End();
     out.Field("nickname", save::NameText(m.nickname));
     out.Field("ot_name", save::NameText(m.otName));
     out.Field("ot_id", r.otId);
@@ -196,6 +221,7 @@ save::Member ReadMemberPatch(const Json& patch, const save::Member& before, Memb
     auto has = [&](const char* k) { return patch.contains(k); };
     auto at = [&](const char* k) { return Child(key, k); };
     if (has("species")) r.species = SpeciesOf(patch["species"], at("species"), reader);
+    if (has("types")) ReadTypes(patch["types"], at("types"), r, reader);
     for (auto [k, slot] : {std::pair("nickname", &m.nickname), std::pair("ot_name", &m.otName)})
         if (has(k))
             if (auto refused = save::PutNameText(reader.Text(patch[k], at(k), "text"), save::kNameLength, at(k), *slot))

@@ -6,8 +6,9 @@
 #include "save/Member.h"
 #include "save/MemberBounds.h"
 
-// One member as the JSON document has it: species, names, numbers, status,
-// moves, DVs, stat experience, stats (party only) and catch rate.
+// One member as the JSON document has it: species, its two stored types,
+// names, numbers, status, moves, DVs, stat experience, stats (party only)
+// and catch rate.
 namespace cli {
 
 void WriteMemberJson(JsonWriter& out, const save::Member& member, save::MemberPlace place);

@@ -1,4 +1,5 @@
-// `quorvane-save move SAVE FROM TO`
+// `quorvane-save move SAVE FROM TO [--with-hm]`
+#include <algorithm>
 #include <iostream>
 
 #include "cli/BadInput.h"
@@ -7,6 +8,7 @@
 #include "cli/MemberJson.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
+#include "save/NameLookup.h"
 
 namespace cli {
 
@@ -43,9 +45,27 @@ int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std
     return 0;
 }
 
+// What the game's Day Care did to the member it gave back, as the member
+// was there (before) and is now where it went (after, at place): ", grown
+// to level 8, learned VINE WHIP and POISONPOWDER"; nothing where it neither
+// grew nor learned.
+std::string GrownInTheDaycare(const save::Member& before, const save::Member& after, save::MemberSlot::Place place) {
+    std::string text;
+    const uint8_t level = place == save::MemberSlot::Place::Party ? after.record.level : after.record.boxLevel;
+    if (level != before.record.boxLevel) text += ", grown to level " + std::to_string(level);
+    std::vector<std::string> learned;
+    for (uint8_t move : after.record.moves)
+        if (move != 0 && std::find(before.record.moves.begin(), before.record.moves.end(), move) == before.record.moves.end())
+            learned.push_back(save::MoveName(move).value_or(ByteText(move)));
+    for (size_t i = 0; i < learned.size(); ++i)
+        text += (i == 0 ? ", learned " : i + 1 == learned.size() ? " and " : ", ") + learned[i];
+    return text;
+}
+
 }  // namespace
 
-int RunMove(const std::string& savePath, const std::string& from, const std::string& to, const SaveOptions& options) {
+int RunMove(const std::string& savePath, const std::string& from, const std::string& to, bool withHm,
+            const SaveOptions& options) {
     if (const auto box = BoxIn(from)) {
         SaveFile save = OpenSave(savePath, options, Access::Write);
         return MoveBox(save, *box, from, to);
@@ -63,14 +83,20 @@ int RunMove(const std::string& savePath, const std::string& from, const std::str
         const size_t there = MembersAt(save.document, target);
         target.index = uint8_t(SameList(source, target) && there > 0 ? there - 1 : there);
     }
-    if (const save::EditVerdict refused = save.document.MoveMember(source, target)) throw *refused;
+    const save::HmDeposit hm = withHm ? save::HmDeposit::Made : save::HmDeposit::Refused;
+    if (const save::EditVerdict refused = save.document.MoveMember(source, target, hm)) throw *refused;
+    const std::optional<save::Member> landed = save.document.GetMember(target);
+    const std::string grown = member && landed && source.place == save::MemberSlot::Place::Daycare
+                                  ? GrownInTheDaycare(*member, *landed, target.place)
+                                  : "";
     const std::string moved = member ? MemberSummary(MemberJson(*member, save::PlaceOf(source))) + " from " : "";
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << moved << from << " is where it would go\n";
         return 0;
     }
     const std::string kept = WriteSave(save);
-    std::cerr << "quorvane-save: moved " << moved << from << " to " << save::NameOf(target) << ": written: " << savePath << kept << '\n';
+    std::cerr << "quorvane-save: moved " << moved << from << " to " << save::NameOf(target) << grown << ": written: " << savePath
+              << kept << '\n';
     return 0;
 }
 

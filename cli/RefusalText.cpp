@@ -1,6 +1,7 @@
 #include "cli/RefusalText.h"
 
 #include "cli/FileDescription.h"
+#include "game/TypeNames.h"
 #include "save/SaveLayout.h"
 
 namespace cli {
@@ -16,6 +17,13 @@ std::string OneLine(std::string line) {
     return line;
 }
 
+// Every type by the name the games print.
+std::string TypeList() {
+    std::string list;
+    for (const game::TypeName& t : game::kTypeNames) list += (list.empty() ? "" : ", ") + std::string(t.name);
+    return list;
+}
+
 }  // namespace
 
 std::string AllowedText(const save::Refusal& r) {
@@ -25,6 +33,7 @@ std::string AllowedText(const save::Refusal& r) {
         case Reason::NoSuchSpecies: return "a species of the games (quorvane-save list species)";
         case Reason::NoSuchItem: return "an item of the games (quorvane-save list items)";
         case Reason::NoSuchMove: return "a move of the games, or none (quorvane-save list moves)";
+        case Reason::NoSuchType: return "a type of the games: " + TypeList();
         case Reason::NameLength: return Range(r) + " characters";
         case Reason::NameCharacter:
             return Range(r) +
@@ -42,6 +51,9 @@ std::string AllowedText(const save::Refusal& r) {
             return "a box with room for " + r.value + (r.value == "1" ? " more member" : " more members") + " (this one has room for " + std::to_string(r.least) + "; a box holds " +
                    std::to_string(r.most) + ")";
         case Reason::DaycareFull: return "an empty Day Care (it keeps one Pokemon)";
+        case Reason::DaycareRefusesHm:
+            return "a member that knows no HM move (CUT, FLY, SURF, STRENGTH or FLASH) in the Day Care, as the game "
+                   "refuses it; give --with-hm to put it there anyway";
         case Reason::SlotEmpty: return "a slot that holds a member";
         case Reason::SlotBeyondList: {
             // A list's slots have no gaps: the slot after the last member is the last one there is.

@@ -36,11 +36,18 @@ std::string Moves(const Json& member) {
     return text.empty() ? "-" : text;
 }
 
+// The two types the member battles with, as its status screen names a
+// species' types: one name for a single type.
+std::string Types(const Json& member) {
+    const Json& types = member["types"];
+    return types[0] == types[1] ? Shown(types[0]) : Shown(types[0]) + "/" + Shown(types[1]);
+}
+
 void PrintMembers(const Json& members, bool party, const std::string& indent) {
-    TextTable table({"SLOT", "SPECIES", "NICKNAME", "LEVEL", "HP", "STATUS", "MOVES"});
+    TextTable table({"SLOT", "SPECIES", "TYPES", "NICKNAME", "LEVEL", "HP", "STATUS", "MOVES"});
     for (size_t i = 0; i < members.size(); ++i) {
         const Json& m = members[i];
-        table.Add({std::to_string(i + 1), Shown(m["species"]), Shown(m["nickname"]), Shown(m["level"]),
+        table.Add({std::to_string(i + 1), Shown(m["species"]), Types(m), Shown(m["nickname"]), Shown(m["level"]),
                    party ? Shown(m["hp"]) + "/" + Shown(m["stats"]["hp"]) : Shown(m["hp"]),
                    Joined(m["status"], ",", "-"), Moves(m)});
     }
@@ -102,7 +109,8 @@ int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptio
     PrintItems("PC items", j["pc_items"], save::kPcItemsCapacity);
     std::cout << "Day Care: ";
     if (j["daycare"].is_null()) std::cout << "empty\n";
-    else std::cout << Shown(j["daycare"]["species"]) << " \"" << Shown(j["daycare"]["nickname"]) << "\", left at level " << Shown(j["daycare"]["level"]) << '\n';
+    else std::cout << Shown(j["daycare"]["species"]) << " (" << Types(j["daycare"]) << ") \"" << Shown(j["daycare"]["nickname"])
+                   << "\", left at level " << Shown(j["daycare"]["level"]) << '\n';
     std::cout << "Hall of Fame: entered " << int(save.document.GetHallOfFame().count) << " times, " << j["hall_of_fame"].size()
               << " teams kept\n";
     std::cout << "Pokedex: " << j["pokedex"]["owned"].size() << " owned, " << j["pokedex"]["seen"].size() << " seen\n";

@@ -14,6 +14,7 @@
 #include "ui/TFileDialog.h"
 #include "ui/TForm.h"
 #include "ui/TLabel.h"
+#include "ui/TMessageLine.h"
 
 // The editor: its one window and everything it knows. The form owns the
 // components; the references below only name them.
@@ -45,7 +46,7 @@ public:
     TComboBox* ComboBox5 = nullptr;  // move 3
     TComboBox* ComboBox6 = nullptr;  // move 4
     TOpenDialog* OpenSAV = nullptr;
-    TLabel* pmsg = nullptr;          // message line
+    TMessageLine* pmsg = nullptr;    // message line
     TEdit* Edit8 = nullptr;          // experience
     TLabel* Label11 = nullptr;
     TLabel* Label12 = nullptr;

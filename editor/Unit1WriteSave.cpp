@@ -9,4 +9,6 @@ void TForm1::Button2Click(TObject*) {
     const save::WriteResult written = WhileBusy([&] { return document.Write({.stampParty = true, .stampRefusedChecksum = true, .writeWhereTheGameSeesNoSave = true}); });
     if (written.refusal == save::WriteRefusal::BadPartySpecies) pmsg->SetCaption(msg::kSaveBadSpecies);
     else if (const char* sentence = msg::SentenceOf(written.disk.outcome)) pmsg->SetCaption(sentence);
+    // The line stays empty, and a blind player hears that the save was written.
+    else if (written.refusal == save::WriteRefusal::None) pmsg->Announce(msg::kSaveWritten);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/HmMoves.h"
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
 #include "game/SpeciesTable.h"
@@ -92,6 +93,16 @@ constexpr bool ItemTableIsSound() {
 }
 static_assert(ItemTableIsSound(),
               "the item table must list each id once, in order, each item named, the HMs and TMs after their numbers");
+
+// The HMs' moves by the names the games give them, in the HMs' order.
+constexpr bool HmMovesAreSound() {
+    constexpr std::string_view kNames[] = {"CUT", "FLY", "SURF", "STRENGTH", "FLASH"};
+    if (std::size(kHmMoves) != std::size(kNames)) return false;
+    for (size_t i = 0; i < std::size(kHmMoves); ++i)
+        if (kHmMoves[i] == 0 || kHmMoves[i] > std::size(kMoves) || kMoves[kHmMoves[i] - 1].name != kNames[i]) return false;
+    return true;
+}
+static_assert(HmMovesAreSound(), "the HMs' moves must be CUT, FLY, SURF, STRENGTH and FLASH, in that order");
 
 }  // namespace
 

@@ -29,4 +29,10 @@ inline constexpr TypeName kTypeNames[] = {
     {0x1A, "DRAGON"},
 };
 
+constexpr bool IsType(uint8_t code) {
+    for (const TypeName& t : kTypeNames)
+        if (t.code == code) return true;
+    return false;
+}
+
 }  // namespace game

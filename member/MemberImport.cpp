@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/SpeciesIndex.h"
+#include "game/SpeciesTable.h"
 #include "save/GameText.h"
 
 namespace member {
@@ -28,8 +30,16 @@ DecodeResult DecodeMemberFileAsRead(const file::FileReadResult& file) {
 void ImportMember(const DecodedMember& decoded, save::Member& slot) {
     save::PartyRecord record = decoded.record;
     record.boxLevel = slot.record.boxLevel;
-    record.type1 = slot.record.type1;
-    record.type2 = slot.record.type2;
+    // The game writes a Pokemon's types from its species when it creates
+    // one, and fights with the stored bytes: a member that arrives gets its
+    // species' types. A file of no species leaves them as the slot had them.
+    if (const uint8_t dex = game::kDexOfInternal[record.species]; dex != 0) {
+        record.type1 = game::kSpecies[dex - 1].type1;
+        record.type2 = game::kSpecies[dex - 1].type2;
+    } else {
+        record.type1 = slot.record.type1;
+        record.type2 = slot.record.type2;
+    }
     slot.record = record;
     slot.listedSpecies = record.species;
     TakeName(decoded.nickname, slot.nickname);

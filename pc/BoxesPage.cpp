@@ -9,6 +9,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
 #include <QSignalBlocker>
@@ -209,9 +210,25 @@ save::MemberSlot BoxesPage::Landing(const save::MemberSlot& slot) const {
 bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
     const save::MemberSlot target = Landing(to);
     const QString step = tr("move %1 from %2 to %3").arg(MemberName(from), PlaceText(from), PlaceText(target));
-    const bool moved = Change(step, [from, target](save::SaveDocument& d) { return d.MoveMember(from, target); });
-    if (moved) choice_.SetCut(std::nullopt);
-    return moved;
+    auto move = [from, target](save::HmDeposit hm) {
+        return [from, target, hm](save::SaveDocument& d) { return d.MoveMember(from, target, hm); };
+    };
+    save::EditVerdict refused = session_.Change(step, move(save::HmDeposit::Refused));
+    // The game's Day Care refuses a member that knows an HM move; the player may want it there all the same.
+    if (refused && refused->reason == save::Reason::DaycareRefusesHm &&
+        QMessageBox::question(this, tr("Day Care"),
+                              tr("%1 knows %2, an HM move, and the game's Day Care takes no member that knows one. "
+                                 "Put it in the Day Care all the same?")
+                                  .arg(MemberName(from), QString::fromStdString(refused->value)),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
+        refused = session_.Change(step, move(save::HmDeposit::Made));
+    if (refused) {
+        emit Said(RefusalText(*refused));
+        Refresh();
+        return false;
+    }
+    choice_.SetCut(std::nullopt);
+    return true;
 }
 
 void BoxesPage::CutChosen() {

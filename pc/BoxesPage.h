@@ -42,7 +42,9 @@ public:
     void NewMemberInChosen();
     void ImportIntoChosen();
     void ExportChosen();
-    // A member from one slot to another; a member file into a slot.
+    // A member from one slot to another (one that knows an HM move into the
+    // Day Care only when the user says so to the question); a member file
+    // into a slot.
     bool Move(const save::MemberSlot& from, const save::MemberSlot& to);
     bool Import(const QString& path, const save::MemberSlot& to);
     bool Export(const save::MemberSlot& from, const QString& path);

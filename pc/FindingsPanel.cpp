@@ -20,6 +20,10 @@ std::optional<save::Member> FixedMember(const save::Finding& f, const save::Memb
         case K::LevelNotOfExperience: r.level = uint8_t(f.values[2]); return fixed;
         case K::ExperienceBeyondLevel100: r.experience = f.values[1]; return fixed;
         case K::HpAboveMost: r.currentHp = uint16_t(f.values[1]); return fixed;
+        case K::TypesNotOfSpecies:
+            r.type1 = uint8_t(f.values[2]);
+            r.type2 = uint8_t(f.values[3]);
+            return fixed;
         case K::PpAboveMost: {
             const size_t k = f.values[0] - 1;
             if (k >= r.pp.size()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "pc/TypeColours.h"
 #include "save/NameText.h"
 
 namespace pc {
@@ -117,6 +118,7 @@ QString RefusalText(const save::Refusal& r) {
         case R::NoSuchSpecies: why = Words::tr("%1 is no species of the games.").arg(value); break;
         case R::NoSuchItem: why = Words::tr("%1 is no item of the games.").arg(value); break;
         case R::NoSuchMove: why = Words::tr("%1 is no move of the games.").arg(value); break;
+        case R::NoSuchType: why = Words::tr("%1 is no type of the games.").arg(value); break;
         case R::NameLength: why = Words::tr("%1 takes %2 to %3 characters: \"%4\" does not fit.").arg(field, least, most, value); break;
         case R::NameCharacter: why = Words::tr("\"%1\" holds a character the games' names do not have.").arg(value); break;
         case R::NotDecimalDigits: why = Words::tr("%1 takes %2 to %3 in decimal digits, not %4.").arg(field, least, most, value); break;
@@ -131,6 +133,9 @@ QString RefusalText(const save::Refusal& r) {
             why = Words::tr("the box has room for %1 more members, not %2.").arg(least, value);
             break;
         case R::DaycareFull: why = Words::tr("the Day Care keeps one Pokemon, and has one."); break;
+        case R::DaycareRefusesHm:
+            why = Words::tr("the game's Day Care takes no member that knows an HM move (%1).").arg(value);
+            break;
         case R::SlotEmpty: why = Words::tr("%1 is empty.").arg(field); break;
         case R::SlotBeyondList: why = Words::tr("members go into slots %1 to %2 there.").arg(least, most); break;
         case R::BoxNumber: why = Words::tr("there are boxes %1 to %2.").arg(least, most); break;
@@ -202,6 +207,11 @@ QString FindingText(const save::Finding& f) {
     const auto hex = [&](size_t i, int digits = 2) {
         return QStringLiteral("0x") + QString::number(f.values[i], 16).toUpper().rightJustified(digits, QLatin1Char('0'));
     };
+    // Two type codes from i on, one name for a single type.
+    const auto types = [&](size_t i) {
+        const QString first = TypeText(uint8_t(f.values[i])), second = TypeText(uint8_t(f.values[i + 1]));
+        return first == second ? first : Words::tr("%1 / %2").arg(first, second);
+    };
     QString what;
     switch (f.kind) {
         case K::MainChecksum:
@@ -263,6 +273,10 @@ QString FindingText(const save::Finding& f) {
         case K::ObeysNot:
             what = Words::tr("level %1 with another trainer's OT ID, above the level %2 the badges make it obey to: it may disobey")
                        .arg(n(0), n(1));
+            break;
+        case K::TypesNotOfSpecies:
+            what = Words::tr("types %1, not its species' %2: the game battles with the stored types until it evolves")
+                       .arg(types(0), types(2));
             break;
     }
     return Words::tr("%1: %2").arg(QString::fromStdString(f.where), what);

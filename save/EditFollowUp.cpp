@@ -46,8 +46,11 @@ Member FollowTheGame(const Member& before, const Member& after, MemberPlace plac
     const uint8_t levelBefore = inParty ? b.level : b.boxLevel;
 
     if (otherSpecies && dex != 0) {
-        r.type1 = game::kSpecies[dex - 1].type1;
-        r.type2 = game::kSpecies[dex - 1].type2;
+        // As an evolution rewrites them; types given with the species are the player's.
+        if (r.type1 == b.type1 && r.type2 == b.type2) {
+            r.type1 = game::kSpecies[dex - 1].type1;
+            r.type2 = game::kSpecies[dex - 1].type2;
+        }
         m.listedSpecies = r.species;
     }
     if (dex != 0) {

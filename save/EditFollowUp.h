@@ -8,7 +8,8 @@ namespace save {
 
 // after is before with the edit's values put in; a field counts as given
 // when its value differs from before. Returns after with:
-// - another species: its two types, and the party list's species byte;
+// - another species: its two types unless they were given, and the party
+//   list's species byte;
 // - a level changed or another species, the experience not given: the least
 //   experience of that level, unless the experience already gives it;
 // - the experience changed, the level not given: the level it gives, as the

@@ -5,6 +5,7 @@
 
 #include "game/SpeciesIndex.h"
 #include "game/SpeciesTable.h"
+#include "game/TypeNames.h"
 #include "save/ExperienceCurve.h"
 #include "save/GameText.h"
 #include "save/MoveSlots.h"
@@ -79,6 +80,9 @@ EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place
     auto hp = [place](const Member& x) { return std::pair(x.record.currentHp, MostHp(x, place)); };
     if (const auto most = MostHp(m, place); most && c.Changed(hp) && r.currentHp > *most)
         c.Refuse({"hp", std::to_string(r.currentHp), 0, *most, Reason::OutOfRange});
+    if (c.Changed([](const Member& x) { return std::pair(x.record.type1, x.record.type2); }))
+        for (const auto& [slot, code] : {std::pair("types.1", r.type1), std::pair("types.2", r.type2)})
+            if (!game::IsType(code)) c.Refuse({slot, std::to_string(code), 0, 0, Reason::NoSuchType});
     if (c.Changed([](const Member& x) { return x.record.status; }) && !IsOneCondition(r.status))
         c.Refuse({"status", std::to_string(r.status), 0, 0, Reason::StatusCondition});
     for (size_t k = 0; k < r.moves.size(); ++k) {

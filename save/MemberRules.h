@@ -9,9 +9,9 @@ namespace save {
 
 // Checks each field of member that differs from before (every field when
 // there is no before) against what the game produces: a species, the bounds
-// of kMemberBounds, experience up to the species' level 100, moves of the
-// games packed from the first slot, PP within the move's and its PP Ups', a
-// status of one condition, names of 1..10 characters with their end mark,
+// of kMemberBounds, experience up to the species' level 100, types of the
+// games, moves of the games packed from the first slot, PP within the
+// move's and its PP Ups', a status of one condition, names of 1..10 characters with their end mark,
 // and HP at most the maximum: the party's stored one, or for a box or the
 // Day Care the one the formula gives at its level. A field left as it was is
 // never refused, so a member the game left odd can still be edited

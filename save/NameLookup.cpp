@@ -5,8 +5,8 @@
 
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
-
 #include "game/SpeciesTable.h"
+#include "game/TypeNames.h"
 
 namespace save {
 
@@ -73,6 +73,12 @@ std::vector<Named> MoveNames() {
     return names;
 }
 
+std::vector<Named> TypeNames() {
+    std::vector<Named> names;
+    for (const game::TypeName& t : game::kTypeNames) names.push_back({t.code, t.name});
+    return names;
+}
+
 // For each item of the table, whether an earlier item bears its name, and
 // the id of the last item that bears it: worked out as the program is
 // compiled, for looking for its names would be most of a short command.
@@ -117,6 +123,10 @@ const std::vector<Named>& Items() {
     static const std::vector<Named> names = ItemNames();
     return names;
 }
+const std::vector<Named>& Types() {
+    static const std::vector<Named> names = TypeNames();
+    return names;
+}
 
 std::optional<std::string> NameOf(const std::vector<Named>& names, uint8_t code) {
     for (const Named& n : names)
@@ -139,10 +149,12 @@ NameMatch Find(const std::vector<Named>& names, std::string_view name) {
 std::optional<std::string> SpeciesName(uint8_t speciesByte) { return NameOf(Species(), speciesByte); }
 std::optional<std::string> MoveName(uint8_t move) { return NameOf(Moves(), move); }
 std::optional<std::string> ItemName(uint8_t item) { return NameOf(Items(), item); }
+std::optional<std::string> TypeName(uint8_t type) { return NameOf(Types(), type); }
 
 NameMatch FindSpecies(std::string_view name) { return Find(Species(), name); }
 NameMatch FindMove(std::string_view name) { return Find(Moves(), name); }
 NameMatch FindItem(std::string_view name) { return Find(Items(), name); }
+NameMatch FindType(std::string_view name) { return Find(Types(), name); }
 
 std::string NearestName(std::string_view given, const std::vector<std::string>& known) {
     const std::string folded = Folded(given);

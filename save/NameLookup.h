@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-// Species, moves and items by the names the games print, for front ends that
+// Species, moves, items and types by the names the games print, for front ends that
 // read names a person typed: case does not matter, nor é against e, nor
 // spaces, hyphens, periods or apostrophes (POKEBALL is POKé BALL, MR MIME is
 // MR.MIME, SOFT-BOILED is SOFTBOILED), and NIDORAN♀ may be typed NIDORAN F.
@@ -19,15 +19,18 @@ struct NameMatch {
 };
 
 // The game's spelling ("NIDORAN♀", "POKé BALL"); none for a byte that is no
-// species, move or item. Where two item ids share a name, the name belongs to
+// species, move, item or type. Where two item ids share a name, the name belongs to
 // the later id (PP UP is 0x4F, the one the game gives), and the other has none.
 std::optional<std::string> SpeciesName(uint8_t speciesByte);
 std::optional<std::string> MoveName(uint8_t move);
 std::optional<std::string> ItemName(uint8_t item);
+// A type code as the games name it; none for a code that is no type.
+std::optional<std::string> TypeName(uint8_t type);
 
 NameMatch FindSpecies(std::string_view name);  // the species byte, not the dex number
 NameMatch FindMove(std::string_view name);
 NameMatch FindItem(std::string_view name);
+NameMatch FindType(std::string_view name);
 
 // The one of known that is fewest single-character edits away from given,
 // compared as the finders compare names; the first such on a tie.

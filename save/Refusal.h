@@ -13,6 +13,7 @@ enum class Reason : uint8_t {
     NoSuchSpecies,        // a species of the games
     NoSuchItem,           // an item of the games
     NoSuchMove,           // a move of the games (0 empties the slot)
+    NoSuchType,           // a type of the games
     NameLength,           // least..most characters
     NameCharacter,        // a character the games' names hold (not the end mark)
     NotDecimalDigits,     // least..most, as the game's decimal digits
@@ -25,6 +26,7 @@ enum class Reason : uint8_t {
     BoxFull,              // most members
     BoxLacksRoom,         // room for value more members: the box has room for least, it holds most
     DaycareFull,          // the Day Care keeps one
+    DaycareRefusesHm,     // a member that knows no HM move (value: the HM move it knows)
     SlotEmpty,            // a slot that holds a member
     SlotBeyondList,       // slots least..most
     BoxNumber,            // boxes least..most

@@ -8,11 +8,13 @@
 #include "game/SpeciesIndex.h"
 #include "member/MemberImport.h"
 #include "save/Bcd.h"
+#include "save/DaycareTransfer.h"
 #include "save/DexFlags.h"
 #include "save/EditFollowUp.h"
 #include "save/GameText.h"
 #include "save/MemberList.h"
 #include "save/MemberRules.h"
+#include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/NewMember.h"
 #include "save/PcBoxes.h"
@@ -109,6 +111,15 @@ Member Carried(const Member& member, Place from, Place to) {
     if (to == Place::Party) return Withdrawn(member);
     if (from == Place::Party) return Deposited(member);
     return member;
+}
+
+// A member as the game's PC and Day Care move it from one place to
+// another: the Day Care takes from and gives to the party alone, so a box's
+// member goes by way of the party.
+Member Moved(const Member& member, Place from, Place to, Edition edition) {
+    if (from == to) return member;
+    const Member inParty = from == Place::Daycare ? TakenFromDaycare(member, edition) : Carried(member, from, Place::Party);
+    return Carried(inParty, Place::Party, to);
 }
 
 }  // namespace
@@ -435,7 +446,7 @@ EditVerdict SaveDocument::ReleaseMember(const MemberSlot& slot) {
     return std::nullopt;
 }
 
-EditVerdict SaveDocument::MoveMember(const MemberSlot& from, const MemberSlot& to) {
+EditVerdict SaveDocument::MoveMember(const MemberSlot& from, const MemberSlot& to, HmDeposit hm) {
     for (const MemberSlot* slot : {&from, &to})
         if (EditVerdict absent = PlaceIsThere(*slot)) return absent;
     const std::optional<Member> member = GetMember(from);
@@ -451,7 +462,12 @@ EditVerdict SaveDocument::MoveMember(const MemberSlot& from, const MemberSlot& t
     if (target.size() >= capacity) return Refusal{ListNameOf(to), "", 0, capacity, FullReason(to.place)};
     if (to.index > target.size())
         return Refusal{NameOf(to), Number(to.index + 1u), 1, uint32_t(target.size() + 1), Reason::SlotBeyondList};
-    target.insert(target.begin() + to.index, Carried(*member, from.place, to.place));
+    if (const auto slot = HmMoveSlot(*member); to.place == Place::Daycare && !oneList && slot && hm == HmDeposit::Refused) {
+        const uint8_t move = member->record.moves[*slot];
+        return Refusal{NameOf(from) + ".moves." + Number(uint32_t(*slot + 1)), MoveName(move).value_or(Number(move)), 0, 0,
+                       Reason::DaycareRefusesHm};
+    }
+    target.insert(target.begin() + to.index, Moved(*member, from.place, to.place, edition_));
     WriteList(to, target);
     if (!oneList) WriteList(from, source);
     return std::nullopt;

@@ -94,6 +94,10 @@ struct WriteResult {
     std::optional<OtherGame> otherGame;
 };
 
+// Whether a member that knows an HM move is put into the Day Care, which
+// the game's Day Care refuses, when the player asks for it all the same.
+enum class HmDeposit { Refused, Made };
+
 // A member file put into a slot: refused by the file's own checks, or by
 // the member's, or taken.
 struct ImportVerdict {
@@ -191,10 +195,15 @@ public:
     // Moves the member at from to the place of to, where it ends up at
     // to.index (a move within one list reorders it), as the game's PC and
     // Day Care move it: into a box or the Day Care its box level taken from
-    // its level; into the party its level from its experience and its stats
-    // computed. A full box, party or Day Care, and the party's last member,
-    // are refused as the game refuses them.
-    EditVerdict MoveMember(const MemberSlot& from, const MemberSlot& to);
+    // its level; out of a box into the party its level from its experience
+    // and its stats computed; out of the Day Care as the game gives it back
+    // (save/DaycareTransfer.h: it grows, learns moves, is healed). The Day
+    // Care takes from and gives to the party alone, so a box's member goes
+    // there, and comes back, by way of the party. A full box, party or Day
+    // Care, and the party's last member, are refused as the game refuses
+    // them; so is a member that knows an HM move on its way into the Day
+    // Care, unless hm says to make that deposit.
+    EditVerdict MoveMember(const MemberSlot& from, const MemberSlot& to, HmDeposit hm = HmDeposit::Refused);
     // Moves every member of box from (0..11) into box to, after the members
     // there and in their order, as the game's PC would move them one by one.
     // A box without room for them all is refused whole: nothing moves.

@@ -30,8 +30,8 @@ using K = FindingKind;
 
 class Findings {
 public:
-    void Add(std::string where, FindingKind kind, uint32_t a = 0, uint32_t b = 0, uint32_t c = 0) {
-        list_.push_back({std::move(where), kind, {a, b, c}});
+    void Add(std::string where, FindingKind kind, uint32_t a = 0, uint32_t b = 0, uint32_t c = 0, uint32_t d = 0) {
+        list_.push_back({std::move(where), kind, {a, b, c, d}});
     }
     std::vector<Finding> Take() { return std::move(list_); }
 
@@ -127,6 +127,10 @@ void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const 
         return;
     }
     const game::Species& species = game::kSpecies[dex - 1];
+    // The game writes the types from the species when it makes a Pokemon and
+    // when it evolves, and battles with the stored bytes in between.
+    if (r.type1 != species.type1 || r.type2 != species.type2)
+        f.Add(where, K::TypesNotOfSpecies, r.type1, r.type2, species.type1, species.type2);
     const uint32_t most = LeastExperienceOfLevel(species.growth, kMaxLevel);
     if (r.experience > most) f.Add(where, K::ExperienceBeyondLevel100, r.experience, most);
     const uint8_t level = place == MemberPlace::Party ? r.level : r.boxLevel;

@@ -42,12 +42,13 @@ enum class FindingKind : uint8_t {
     CurrentBoxSlotFilled,    // the current box's bank slot holds a list
     NoStarterPikachu,        // Yellow: no party PIKACHU of the trainer's (information)
     ObeysNot,                // level, the level its badges make it obey to (information)
+    TypesNotOfSpecies,       // stored type 1, type 2; the species' type 1, type 2
 };
 
 struct Finding {
     std::string where;  // the export's key: "checksum.main", "party.3", "boxes.2.5", "trainer.money"
     FindingKind kind;
-    std::array<uint32_t, 3> values{};
+    std::array<uint32_t, 4> values{};
 
     bool operator==(const Finding&) const = default;
 };

@@ -9,6 +9,7 @@
 
 #include "ui/BusyWork.h"
 #include "ui/HeldChanges.h"
+#include "ui/Text8.h"
 
 namespace {
 
@@ -28,6 +29,22 @@ public:
     void MessagePut(bool message) {
         held_ = message;
         if (held_) settle_.start();
+    }
+
+    // What a screen reader hears in place of the text, when not empty.
+    QString Spoken() const { return spoken_.isEmpty() ? text() : spoken_; }
+    // Puts spoken in place, then the caption by applyCaption, and tells a
+    // screen reader the new name once: a new text tells it by itself, with
+    // spoken already in place.
+    template <class ApplyCaption>
+    void Say(const QString& spoken, ApplyCaption applyCaption) {
+        const bool renamed = spoken != spoken_;
+        const QString shown = text();
+        spoken_ = spoken;
+        applyCaption();
+        if (!renamed || text() != shown) return;
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
     }
 
 protected:
@@ -53,15 +70,16 @@ private:
     }
 
     bool held_ = false;
+    QString spoken_;
     QTimer settle_;
 };
 
 class MessageLineAccessible : public QAccessibleWidget {
 public:
-    explicit MessageLineAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+    explicit MessageLineAccessible(MessageLineLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
 
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return static_cast<QLabel*>(widget())->text();
+        if (kind == QAccessible::Name) return static_cast<MessageLineLabel*>(widget())->Spoken();
         return QAccessibleWidget::text(kind);
     }
 };
@@ -85,13 +103,26 @@ MessageLineLabel::MessageLineLabel(QWidget* parent) : QLabel(parent) {
 
 TMessageLine::TMessageLine(QWidget* parent) : TLabel(new MessageLineLabel(parent)) {}
 
-void TMessageLine::SetCaption(std::string_view caption) {
-    TLabel::SetCaption(caption);
-    if (HeldChanges::Holding()) heldMessage_ = !caption.empty();
-    else static_cast<MessageLineLabel*>(Widget())->MessagePut(!caption.empty());
+void TMessageLine::SetCaption(std::string_view caption) { Put(caption, {}); }
+
+void TMessageLine::Announce(std::string_view sentence) { Put({}, sentence); }
+
+void TMessageLine::Put(std::string_view caption, std::string_view spoken) {
+    const Said said{!caption.empty() || !spoken.empty(), ui::FromText8(spoken)};
+    if (HeldChanges::Holding()) {
+        TLabel::SetCaption(caption);
+        held_ = said;
+        return;
+    }
+    auto* label = static_cast<MessageLineLabel*>(Widget());
+    label->Say(said.spoken, [&] { TLabel::SetCaption(caption); });
+    label->MessagePut(said.announced);
 }
 
 void TMessageLine::ApplyHeld() {
-    TLabel::ApplyHeld();
-    if (heldMessage_) static_cast<MessageLineLabel*>(Widget())->MessagePut(*std::exchange(heldMessage_, std::nullopt));
+    if (!held_) return TLabel::ApplyHeld();
+    const Said said = *std::exchange(held_, std::nullopt);
+    auto* label = static_cast<MessageLineLabel*>(Widget());
+    label->Say(said.spoken, [&] { TLabel::ApplyHeld(); });
+    label->MessagePut(said.announced);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <optional>
 #include <string_view>
 
@@ -22,12 +23,27 @@
 // the flood, and after the activation that makes it prune, is heard. The
 // banner, put on the line while the window is being built, is announced
 // when the window is first active.
+//
+// An action that succeeded leaves the line empty, and a sighted user sees
+// that nothing went wrong; a blind one would hear nothing at all. Such an
+// action may announce a sentence of its own: a screen reader hears it as it
+// hears a message, by the line's name, while the line shows nothing. The
+// next caption, empty or not, takes its place.
 class TMessageLine : public TLabel {
 public:
     explicit TMessageLine(QWidget* parent);
     void SetCaption(std::string_view caption) override;
+    // Empties the line and says sentence to a screen reader alone.
+    void Announce(std::string_view sentence);
     void ApplyHeld() override;
 
 private:
-    std::optional<bool> heldMessage_;  // a message put while changes are held; false: the line emptied
+    // What the line says: a caption it shows, or a sentence only heard.
+    void Put(std::string_view caption, std::string_view spoken);
+
+    struct Said {
+        bool announced;  // false: the line emptied, which is not announced
+        QString spoken;
+    };
+    std::optional<Said> held_;  // what was put while changes are held
 };

@@ -189,6 +189,10 @@
         <source>new %1, level %2, in %3</source>
         <translation>nový %1, úroveň %2, do %3</translation>
     </message>
+    <message>
+        <source>%1 knows %2, an HM move, and the game&apos;s Day Care takes no member that knows one. Put it in the Day Care all the same?</source>
+        <translation>%1 umí %2, útok z HM, a školka ve hře nepřijme člena, který takový útok umí. Dát ho do školky přesto?</translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
@@ -1694,6 +1698,22 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>a save of %1, not of %2 as the save holds</source>
         <translation>uložená hra hráče %1, ne hráče %2, jehož hru soubor obsahuje</translation>
+    </message>
+    <message>
+        <source>%1 is no type of the games.</source>
+        <translation>%1 není typ těchto her.</translation>
+    </message>
+    <message>
+        <source>the game&apos;s Day Care takes no member that knows an HM move (%1).</source>
+        <translation>školka ve hře nepřijme člena, který umí útok z HM (%1).</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>types %1, not its species&apos; %2: the game battles with the stored types until it evolves</source>
+        <translation>typy %1, ne typy jeho druhu %2: hra s uloženými typy bojuje, dokud se nevyvine</translation>
     </message>
 </context>
 </TS>

@@ -189,6 +189,10 @@
         <source>new %1, level %2, in %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 knows %2, an HM move, and the game&apos;s Day Care takes no member that knows one. Put it in the Day Care all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
@@ -1688,6 +1692,21 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>a save of %1, not of %2 as the save holds</source>
+    </message>
+    <message>
+        <source>%1 is no type of the games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game&apos;s Day Care takes no member that knows an HM move (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>types %1, not its species&apos; %2: the game battles with the stored types until it evolves</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -7,8 +7,9 @@ backups live elsewhere, at their own pace. First, with the folder quick,
 the save is loaded by the keyboard and written ("Ulozit SAV"); its bytes
 are put back as they were. Then, with the folder slow, the same load and
 the same write: all the while a screen reader's questions (the window's
-name, its controls and their states) are answered within 1 s, and the
-save ends up holding exactly the bytes the quick write wrote.
+name, its controls and their states) are answered within 1 s, the save
+ends up holding exactly the bytes the quick write wrote, and a screen
+reader hears that it was written.
 
 Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
            slow_disk_over_atspi_test.py PATH_TO_QUORVANE PATH_TO_MAKE_FIXTURE_SAVE PATH_TO_SLOW_FILE_CALLS
@@ -167,8 +168,10 @@ def run_inside(editor, make_fixture_save, slow_file_calls, scratch):
                     with open(save_path, "rb") as written_file:
                         if written_file.read() != quick:
                             failures.append("the write on the slow disk wrote other bytes than on the quick one")
-                    if line is not None and line.name != "":
-                        failures.append(f"after the write the message line reads {line.name!r}")
+                    # The line shows nothing after a write that succeeded; a screen reader hears it was written.
+                    written = atspi.WRITTEN_ANNOUNCEMENT
+                    if line is not None and not window.wait_for(lambda: line.name == written, atspi.REACT_SECONDS):
+                        failures.append(f"after the write a screen reader hears {line.name!r}, not {written!r}")
         except Exception as error:  # a tool that failed or timed out fails the test with its reason
             failures.append(f"{type(error).__name__}: {error}")
         finally:

@@ -20,7 +20,8 @@ torn (by tear_save) through another of its names into the filled editor,
 of a file that is no save into the filled editor, and of the torn save
 into the emptied editor; each load's message is announced after all of
 them, and the load into the filled editor sends no more than the one into
-the empty editor.
+the empty editor. Then it writes the save by the keyboard: the message line
+stays empty and announces, once, that the save was written.
 
 Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
            window_over_atspi_test.py PATH_TO_QUORVANE PATH_TO_MAKE_FIXTURE_SAVE PATH_TO_TEAR_SAVE
@@ -37,6 +38,8 @@ CAPTION = "Quorvane pro Pokemon Red/Blue/Yellow"
 BANNER = "Nejdriv nahraj soubor SAV."
 WRONG_LENGTH_MESSAGE = "Spatna delka souboru !"
 TORN_MESSAGE = "Posledni zapis SAV nebyl dokoncen !"
+# What a screen reader hears after a write that succeeded, the line left empty.
+WRITTEN_ANNOUNCEMENT = "SAV zapsan."
 
 # Every control by its role and its place on the window (left, top), the
 # name a screen reader gives it, and the caption of the label linked to it.
@@ -547,6 +550,25 @@ def check_load_events(window, keyboard, save_path, tear_save, scratch, failures)
     return counts
 
 
+def check_write_announced(window, keyboard, line, failures):
+    """Tab from "Nahrat SAV" to "Ulozit SAV" and Space: the save is written,
+    the line shows nothing, and a screen reader hears that it was written,
+    once."""
+    save_button = [c for c in window.children() if c.getRoleName() == "push button" and c.name == "Ulozit SAV"][0]
+    keyboard.keys("key", "Tab")
+    if not window.wait_for(lambda: window.focused(save_button), REACT_SECONDS):
+        failures.append("Tab from \"Nahrat SAV\" did not reach \"Ulozit SAV\"")
+        return
+    mark = len(window.shown)
+    keyboard.keys("key", "space")
+    if not window.wait_for(lambda: (line, WRITTEN_ANNOUNCEMENT) in window.shown[mark:], REACT_SECONDS):
+        failures.append(f"a write that succeeded did not announce {WRITTEN_ANNOUNCEMENT!r}; announced {window.shown[mark:]}")
+        return
+    window.wait_for(lambda: False, QUIET_SECONDS)
+    if window.shown[mark:] != [(line, WRITTEN_ANNOUNCEMENT)]:
+        failures.append(f"a write that succeeded announced {window.shown[mark:]}, not {WRITTEN_ANNOUNCEMENT!r} once")
+
+
 def run_inside(editor, make_fixture_save, tear_save, scratch):
     import pyatspi
     from gi.repository import GLib
@@ -581,6 +603,8 @@ def run_inside(editor, make_fixture_save, tear_save, scratch):
                     for _ in range(TABS_TO_FIRST_MOVE - 1):
                         keyboard.keys("key", "shift+Tab")
                     counts = check_load_events(window, keyboard, save_path, tear_save, scratch, failures)
+                    if len(counts) == 3:
+                        check_write_announced(window, keyboard, line, failures)
         except Exception as error:  # a tool that failed or timed out fails the test with its reason
             failures.append(f"{type(error).__name__}: {error}")
         finally:
@@ -592,7 +616,8 @@ def run_inside(editor, make_fixture_save, tear_save, scratch):
                                 f"kept their names while showing the loaded moves; a move chooser changed by Down told of "
                                 f"its new item; each edit's text one run; events sent before the message was announced, "
                                 f"and none after it: a torn save through its other name into the filled editor {counts[0]}, "
-                                f"no save into the filled editor {counts[1]}, the torn save into the empty editor {counts[2]}")
+                                f"no save into the filled editor {counts[1]}, the torn save into the empty editor {counts[2]}; "
+                                f"a write that succeeded announced {WRITTEN_ANNOUNCEMENT!r} once")
     return atspi_session.write_report(scratch, failures, os.path.join(scratch, "editor.log"), done)
 
 

@@ -55,6 +55,9 @@ TEST(SetKeys, ListTheChangesTheGameDrawsAndRefuseInTheTermsOfTheKey) {
         {{"bag.POTION=100"}, {"quorvane-save: bag.POTION=100 refused: allowed 1 to 99"}},
         {{"party.1=null"}, {"quorvane-save: party.1=null refused: allowed a party that keeps one member"}},
         {{"trainer.money=3000"}, {}},
+        // The types the member battles with, two as the game stores them, one for both.
+        {{"party.1.types=WATER,FLYING"}, {"party.1.types: GRASS,POISON -> WATER,FLYING"}},
+        {{"party.1.types=fire"}, {"party.1.types: GRASS,POISON -> FIRE,FIRE"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.front());
@@ -176,6 +179,13 @@ TEST(SetKeys, RefuseFormsAsTypedWithWhatIsAllowed) {
          "is missing)"},
         {{"party.3.species=PIKACHU", "party.3.level=5"}, "quorvane-save: party.3.species=PIKACHU refused: allowed party.1 to party.2"},
         {{"boxes.1.1.stats.attack=5"}, "quorvane-save: boxes.1.1.stats.attack=5 refused: allowed " + stats},
+        {{"party.1.types=WATR"}, "quorvane-save: party.1.types=WATR refused: allowed a type of the games (nearest: WATER)"},
+        {{"party.1.types=WATER,FLYING,FIRE"},
+         "quorvane-save: party.1.types=WATER,FLYING,FIRE refused: allowed a list of one or two types of the games (one "
+         "stands for both), or a byte as 0xNN"},
+        {{"party.1.types=WATER,0x0A"},
+         "quorvane-save: party.1.types=WATER,0x0A refused: allowed a type of the games: NORMAL, FIGHTING, FLYING, POISON, "
+         "GROUND, ROCK, BIRD, BUG, GHOST, FIRE, WATER, GRASS, ELECTRIC, PSYCHIC, ICE, DRAGON"},
         {{"bag=[" + [] {
               std::string potions = "{\"item\":\"POTION\",\"count\":1}";
               for (int i = 1; i < 21; ++i) potions += ",{\"item\":\"POTION\",\"count\":1}";

@@ -7,6 +7,9 @@ invocation under test, and holds that to its exit status, a line it prints
 (a pattern searched in the stream named) and the bytes of the save after it:
 the same bytes, the bytes of another file, or given bytes at given offsets
 (and then a save the game takes as it is, by the program's own check).
+A step "poke FILE OFFSET HEX" writes bytes into the save as the game would
+have changed them (its main checksum sealed again), a step "copy", "link",
+"flip", "make", "write", "hold" or "tear" the rest of what a case needs.
 The invocation may name the backups kept by then: {backup1} is the newest,
 {torn1} the newest of those marked torn.
 
@@ -28,6 +31,7 @@ SAME = "same bytes"
 
 # Offsets in the save (hex as the save's map gives them).
 MONEY, BADGES, BAG, OPTIONS = 0x25F3, 0x2602, 0x25C9, 0x2601
+MAIN_DATA, MAIN_CHECKSUM = 0x2598, 0x3523
 DEX_OWNED, DEX_SEEN = 0x25A3, 0x25B6
 PARTY_COUNT, PARTY_RECORD, RECORD_SIZE = 0x2F2C, 0x2F34, 44
 PARTY_OT_NAMES, PARTY_NICKNAMES = 0x303C, 0x307E
@@ -75,7 +79,8 @@ TORN_THROUGH_THE_OTHER_NAME = [["set", "{save}", "trainer.money=5"], ["copy", "{
 
 CASES = [
     # Reading.
-    Case("show lists the party", ["show", "{save}"], 0, r"^\s+1\s+BULBASAUR\s+BULBA\s+5\s+19/19", SAME, stream="stdout"),
+    Case("show lists the party", ["show", "{save}"], 0, r"^\s+1\s+BULBASAUR\s+GRASS/POISON\s+BULBA\s+5\s+19/19", SAME,
+         stream="stdout"),
     Case("show --box lists one box", ["show", "{save}", "--box", "2"], 0, r"^Box 2: 3 of 20$", SAME, "boxes", stream="stdout"),
     Case("export writes the document", ["export", "{save}"], 0, r'^  "format": "quorvane-save/1",$', SAME, stream="stdout"),
     Case("check of a sound save", ["check", "{save}"], 0, r"takes .* as it is and undoes nothing$", SAME),
@@ -83,6 +88,16 @@ CASES = [
          r"^party\.1: level 50 but experience 136 gives level 5; the game sets level 5 at its next experience gain$",
          {party(1, LEVEL): b"\x32"}, first=[["set", "{save}", "party.1.level=50", "party.1.exp=136"]], stream="stdout"),
     Case("check --json", ["check", "{save}", "--json"], 0, r"^\[\]$", SAME, stream="stdout"),
+    # A GYARADOS the game would battle with as NORMAL: found, and given its species' types back by the key check names.
+    Case("check of a member whose types are not its species'", ["check", "{save}"], 1,
+         r"^party\.1: types NORMAL, not its species' WATER/FLYING; the game battles with the stored types until it evolves "
+         r"\(set party\.1\.types=WATER,FLYING gives it WATER/FLYING\)$", {party(1, TYPES): b"\x00\x00"},
+         first=[["set", "{save}", "party.1.species=GYARADOS", "party.1.types=NORMAL"]], stream="stdout"),
+    Case("set gives a member its species' types back", ["set", "{save}", "party.1.types=WATER,FLYING"], 0,
+         r"^party\.1\.types: NORMAL,NORMAL -> WATER,FLYING$", {party(1, TYPES): b"\x15\x02"},
+         first=[["set", "{save}", "party.1.species=GYARADOS", "party.1.types=NORMAL"]]),
+    Case("show prints the types", ["show", "{save}"], 0, r"^\s+1\s+GYARADOS\s+NORMAL\s+BULBA\s+5\s+24/24", SAME,
+         first=[["set", "{save}", "party.1.species=GYARADOS", "party.1.types=NORMAL"]], stream="stdout"),
     # Edits: the keys of the examples, each as the game keeps it.
     Case("set money", ["set", "{save}", "trainer.money=999999"], 0, r"^trainer\.money: 3000 -> 999999$",
          {MONEY: b"\x99\x99\x99"}),
@@ -133,6 +148,33 @@ CASES = [
          {PARTY_COUNT: b"\x02\x99\x99\xff", DAYCARE_IN_USE: b"\x00", PARTY_NICKNAMES + 11: text("IVY"),
           party(2, LEVEL): b"\x05", party(2, STATS): words(19, 9, 9, 9, 11)}, "boxes",
          TWO_IN_PARTY + [["set", "{save}", "party.2.nickname=IVY"], ["move", "{save}", "party.2", "daycare"]]),
+    # The game's own Day Care: a member that grew there comes back as the game
+    # gives it back. A BULBASAUR left at level 5 that gained 8000 experience
+    # (medium slow: level 22) learns LEECH SEED (7), VINE WHIP (13) and
+    # POISONPOWDER (20), TACKLE making room; at level 22 its stats are HP
+    # 90*22/100+32 = 51, Attack and Defense 98*22/100+5 = 26, Speed 24 and
+    # Special 130*22/100+5 = 33, its HP full.
+    Case("a Day Care withdrawal of a member that grew there", ["move", "{save}", "daycare", "party"], 0,
+         r'^quorvane-save: moved BULBASAUR "BULBA" level 5 from daycare to party\.2, grown to level 22, learned LEECH SEED, '
+         r'VINE WHIP and POISONPOWDER: written',
+         {DAYCARE_IN_USE: b"\x00", PARTY_COUNT: b"\x02\x99\x99\xff", party(2, HP): words(51), party(2, BOX_LEVEL): b"\x16",
+          party(2, MOVES): bytes([45, 73, 22, 77]), party(2, PP): bytes([40, 10, 10, 35]),
+          party(2, EXP): (8000).to_bytes(3, "big"), party(2, LEVEL): b"\x16", party(2, STATS): words(51, 26, 26, 24, 33)},
+         "boxes", TWO_IN_PARTY + [["move", "{save}", "party.2", "daycare"],
+                                  ["poke", "{save}", f"{DAYCARE_RECORD + EXP:x}", "001f40"]]),
+    Case("a Day Care withdrawal into a box, by way of the party", ["move", "{save}", "daycare", "boxes.1"], 0,
+         r"from daycare to boxes\.1\.1, grown to level 22, learned LEECH SEED, VINE WHIP and POISONPOWDER: written",
+         {DAYCARE_IN_USE: b"\x00", BOX_SLOT[1]: b"\x01\x99\xff", boxed(1, 1, HP): words(51), boxed(1, 1, BOX_LEVEL): b"\x16",
+          boxed(1, 1, MOVES): bytes([45, 73, 22, 77])},
+         "boxes", TWO_IN_PARTY + [["move", "{save}", "party.2", "daycare"],
+                                  ["poke", "{save}", f"{DAYCARE_RECORD + EXP:x}", "001f40"]]),
+    Case("a Day Care deposit of a member that knows an HM move", ["move", "{save}", "party.2", "daycare"], 1,
+         r"^quorvane-save: party\.2\.moves\.3=SURF refused: allowed a member that knows no HM move \(CUT, FLY, SURF, "
+         r"STRENGTH or FLASH\) in the Day Care, as the game refuses it; give --with-hm to put it there anyway$", SAME,
+         "boxes", TWO_IN_PARTY + [["set", "{save}", "party.2.moves.3=SURF"]]),
+    Case("a Day Care deposit of a member that knows an HM move, asked for", ["move", "{save}", "party.2", "daycare", "--with-hm"],
+         0, r"from party\.2 to daycare: written", {DAYCARE_IN_USE: b"\x01", DAYCARE_RECORD + MOVES: bytes([33, 45, 57, 0])},
+         "boxes", TWO_IN_PARTY + [["set", "{save}", "party.2.moves.3=SURF"]]),
     Case("a move into the slot it ends up in", ["move", "{save}", "party.2", "party.1"], 0,
          r'^quorvane-save: moved BULBASAUR "IVY" level 5 from party\.2 to party\.1: written',
          {PARTY_NICKNAMES: text("IVY"), PARTY_NICKNAMES + 11: text("BULBA")}, "boxes",
@@ -144,12 +186,14 @@ CASES = [
          r"^quorvane-save: boxes\.4 refused: allowed a box with room for 3 more members \(this one has room for 0; a box "
          r"holds 20\)$", SAME, "boxes"),
     # Member files.
-    Case("member export and import into a party slot", ["member", "import", "{save}", "party.2", "{folder}/m.pkm"], 0,
-         r"put into party\.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05"}, "sound",
-         [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
-    Case("member import into a box slot", ["member", "import", "{save}", "boxes.4.1", "{folder}/m.pkm"], 0,
-         r"put into boxes\.4\.1", {0x4D26: b"\x01\x99\xff", 0x4D26 + 0x16 + 3: b"\x05"}, "sound",
-         [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
+    # A member file carries no types: the member takes its species', BULBASAUR's GRASS and POISON.
+    *[Case(f"member export and import into {slot} of {variant}", ["member", "import", "{save}", slot, "{folder}/m.pkm"], 0,
+           rf"put into {re.escape(slot)}", after, variant, [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]])
+      for variant in ("sound", "yellow")
+      for slot, after in (("party.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05", party(2, TYPES): b"\x16\x03"}),
+                          ("boxes.4.1", {0x4D26: b"\x01\x99\xff", boxed(4, 1, BOX_LEVEL): b"\x05", boxed(4, 1, TYPES): b"\x16\x03"}),
+                          ("daycare", {DAYCARE_IN_USE: b"\x01", DAYCARE_RECORD + BOX_LEVEL: b"\x05",
+                                       DAYCARE_RECORD + TYPES: b"\x16\x03"}))],
     Case("member import still takes the file before the slot", ["member", "import", "{save}", "{folder}/m.pkm", "party.2"], 0,
          r"put into party\.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05"}, "sound",
          [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
@@ -461,6 +505,13 @@ def prepare(case, folder, save, holders):
         elif step[0] == "write":
             with open(step[1], "w") as out:
                 out.write(step[2])
+        elif step[0] == "poke":
+            with open(step[1], "r+b") as out:
+                out.seek(int(step[2], 16))
+                out.write(bytes.fromhex(step[3]))
+                out.seek(MAIN_DATA)
+                data = out.read(MAIN_CHECKSUM - MAIN_DATA)
+                out.write(bytes([~sum(data) & 0xFF]))
         elif step[0] == "link":
             os.link(step[1], step[2])
         elif step[0] == "tear":

@@ -37,5 +37,6 @@ expect "quorvane-save --no" "--no-backup --no-carry"
 expect "quorvane-save --fix" "--fix-checksum"
 expect "quorvane-save apply red.sav changes.json --d" "--dry-run"
 expect "quorvane-save restore red.sav --b" "--before"
+expect "quorvane-save move red.sav party.2 daycare --w" "--with-hm"
 echo "$passed passed, $failed failed"
 ((failed == 0))

@@ -132,7 +132,7 @@ protected:
     std::unique_ptr<TForm1> f = form::NewEditor();
 };
 
-TEST_F(MemberImport, ReplacesTheSlotShownAndKeepsTheBytesTheFileLacks) {
+TEST_F(MemberImport, ReplacesTheSlotShownWithItsSpeciesTypesAndKeepsTheBoxLevel) {
     CarriedMember mew = Carried(Mew());
     folder.Put("mew.pkm", mew.file);
     Bytes expected = form::WholeImage(*f);
@@ -145,7 +145,9 @@ TEST_F(MemberImport, ReplacesTheSlotShownAndKeepsTheBytesTheFileLacks) {
     EXPECT_EQ(f->pmsg->Caption(), "");
     size_t record = save::RecordAt(f->partyRecordsOffset, 1);
     for (size_t i = 0; i < save::record::kPartyRecordSize; ++i)
-        if (i != 3 && i != save::record::kType1 && i != save::record::kType2) expected[record + i] = mew.record[i];
+        if (i != 3) expected[record + i] = mew.record[i];
+    // The file carries no types: MEW's own, PSYCHIC, as the game gives it.
+    expected[record + save::record::kType1] = expected[record + save::record::kType2] = 0x18;
     expected[save::PartySpeciesAt(f->partyCountOffset, 1)] = kMew;
     std::copy(mew.nickname.begin(), mew.nickname.end(), expected.begin() + save::NameSlotAt(f->nicknamesOffset, 1));
     std::copy(mew.otName.begin(), mew.otName.end(), expected.begin() + save::NameSlotAt(f->otNamesOffset, 1));

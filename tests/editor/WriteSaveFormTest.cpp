@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <filesystem>
 
 #include "game/SpeciesTable.h"
@@ -182,6 +183,26 @@ TEST_F(WriteSave, EachPressKeepsABackupOfWhatItReplacesTheTwentyNewest) {
     ASSERT_EQ(backups.size(), 20u);
     for (size_t i = 0; i < backups.size(); ++i) EXPECT_TRUE(SameBytes(backups[i], before[24 - i])) << "backup " << i;
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"red.sav"});
+}
+
+// The line stays empty after a write that succeeded, as after every action
+// that succeeds, and a screen reader hears that the save was written; a
+// write that fails, or a refused entry, is heard as the line shows it.
+TEST_F(WriteSave, AWriteThatSucceededIsHeardWhileTheLineStaysEmpty) {
+    LoadParty({fixture::OfSpecies(153)});
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(f->pmsg->Widget());
+    form::Click(f->Button2);
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(line->text(QAccessible::Name).toStdString(), "SAV zapsan.");
+
+    f->Edit1->SetText("0");
+    form::Click(f->Button2);
+    EXPECT_EQ(line->text(QAccessible::Name).toStdString(), "Level musi byt v rozsahu 1-100 !");
+
+    f->Edit1->SetText("7");
+    ProcessHoldingFile emulator(SavePath());
+    form::Click(f->Button2);
+    EXPECT_EQ(line->text(QAccessible::Name).toStdString(), "Soubor SAV ma otevreny jiny program !");
 }
 
 // An emulator still running the game holds the save open: it would write

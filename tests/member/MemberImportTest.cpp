@@ -7,7 +7,9 @@
 
 namespace {
 
-TEST(ImportMember, TakesWhatTheFileCarriesAndKeepsWhatItDoesNot) {
+// The file carries no types: the member takes its species', as the game
+// gives a new Pokemon, whatever the slot held.
+TEST(ImportMember, TakesWhatTheFileCarriesItsSpeciesTypesAndKeepsWhatElseItDoesNot) {
     std::vector<uint8_t> image = fixture::MakeSave({fixture::Member()});
     save::Member slot = save::ReadPartyMember(image, 0);
     slot.nickname[10] = 0x11;
@@ -21,8 +23,7 @@ TEST(ImportMember, TakesWhatTheFileCarriesAndKeepsWhatItDoesNot) {
 
     save::PartyRecord expected = decoded.member.record;
     expected.boxLevel = before.record.boxLevel;
-    expected.type1 = before.record.type1;
-    expected.type2 = before.record.type2;
+    expected.type1 = 0x17, expected.type2 = 0x17;  // PIKACHU: ELECTRIC
     EXPECT_EQ(slot.record, expected);
     EXPECT_EQ(slot.record.species, 84);
     EXPECT_EQ(slot.listedSpecies, 84);
@@ -30,6 +31,18 @@ TEST(ImportMember, TakesWhatTheFileCarriesAndKeepsWhatItDoesNot) {
     EXPECT_TRUE(std::equal(decoded.member.otName.begin(), decoded.member.otName.end(), slot.otName.begin()));
     EXPECT_EQ(slot.nickname[10], 0x11);
     EXPECT_EQ(slot.otName[10], 0x22);
+}
+
+// A file of no species gives no types to take: the slot keeps its own.
+TEST(ImportMember, AFileOfNoSpeciesLeavesTheSlotsTypes) {
+    save::Member slot;
+    slot.record.species = 0x16;                          // GYARADOS
+    slot.record.type1 = 0x15, slot.record.type2 = 0x02;  // WATER, FLYING
+    member::DecodedMember decoded;
+    decoded.record.species = 0;
+    member::ImportMember(decoded, slot);
+    EXPECT_EQ(slot.record.type1, 0x15);  // WATER
+    EXPECT_EQ(slot.record.type2, 0x02);  // FLYING
 }
 
 TEST(DecodeMemberFile, AFileAsReadFromDiskFailsFirstOnTheRead) {

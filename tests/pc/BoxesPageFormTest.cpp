@@ -15,6 +15,7 @@
 #include "pc/NoticeBar.h"
 #include "pc/SlotButton.h"
 #include "save/PcTransfer.h"
+#include "tests/pc/MessageBoxAnswer.h"
 #include "tests/pc/PcWithSave.h"
 
 namespace {
@@ -107,6 +108,36 @@ TEST(BoxesPage, CutAndPasteMoveTheCutMemberToTheSlotChosen) {
     });
     EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
     EXPECT_FALSE(pc.window->Choice().Cut().has_value());
+}
+
+// The game's Day Care refuses a member that knows an HM move: the window
+// asks, and takes it there only when told so, as the model's deposit made
+// all the same.
+TEST(BoxesPage, ADropOnTheDayCareOfAMemberThatKnowsAnHmMoveAsksFirst) {
+    std::vector<uint8_t> image = fixture::PartyOfThreeAndBoxes();
+    image[0x2F34 + 88 + 10] = 57;  // VENUS knows SURF in its third slot,
+    image[0x2F34 + 88 + 31] = 15;  // with its PP
+    fixture::SealMainData(image);
+    PcWithSave pc(image);
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    {
+        MessageBoxAnswer no(QMessageBox::No);
+        EXPECT_FALSE(boxes->Move(MemberSlot::Party(2), MemberSlot::Daycare()));
+        EXPECT_EQ(no.said, "VENUS knows SURF, an HM move, and the game's Day Care takes no member that knows one. Put it in "
+                           "the Day Care all the same?");
+    }
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    EXPECT_EQ(pc.window->Notice()->Text(), "Not changed: the game's Day Care takes no member that knows an HM move (SURF).");
+    {
+        MessageBoxAnswer yes(QMessageBox::Yes);
+        EXPECT_TRUE(boxes->Move(MemberSlot::Party(2), MemberSlot::Daycare()));
+        EXPECT_TRUE(yes.asked);
+    }
+    const auto expected = ByTheModel(image, [](save::SaveDocument& d) {
+        return d.MoveMember(MemberSlot::Party(2), MemberSlot::Daycare(), save::HmDeposit::Made);
+    });
+    EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
+    EXPECT_EQ(pc.UndoText(), "&Undo: move VENUS from Party, slot 3 to Day Care");
 }
 
 TEST(BoxesPage, AMoveTheModelRefusesIsSaidAndChangesNothing) {

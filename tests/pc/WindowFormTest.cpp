@@ -177,6 +177,24 @@ TEST(Window, AFindingsFixPutsInTheGamesValueAsOneStep) {
     EXPECT_EQ(pc.Bytes()[0x2F34 + 33], 9);
 }
 
+// A member whose stored types are not its species' is found, and the fix
+// puts in the species' types, which the game would write at an evolution.
+TEST(Window, AFindingOfOtherTypesIsFixedWithTheSpecies) {
+    std::vector<uint8_t> image = fixture::PartyOfThreeAndBoxes();
+    image[0x2F34 + 44 + 5] = image[0x2F34 + 44 + 6] = 0x00;  // IVY, a BULBASAUR, as NORMAL
+    fixture::SealMainData(image);
+    PcWithSave pc(image);
+    QListWidget* findings = pc.window->Findings()->List();
+    ASSERT_GE(findings->count(), 1);
+    EXPECT_EQ(findings->item(0)->text(),
+              "party.2: types NORMAL, not its species' GRASS / POISON: the game battles with the stored types until it evolves");
+    findings->setCurrentRow(0);
+    pc.window->Findings()->FixChosen();
+    EXPECT_EQ(pc.Bytes()[0x2F34 + 44 + 5], 0x16);
+    EXPECT_EQ(pc.Bytes()[0x2F34 + 44 + 6], 0x03);
+    for (int i = 0; i < findings->count(); ++i) EXPECT_FALSE(findings->item(i)->text().startsWith("party.2")) << i;
+}
+
 // Every control a user can reach is named for a screen reader, and a
 // labelled one exactly as its label reads.
 TEST(Window, EveryControlIsNamedAsItsLabelReads) {

@@ -71,6 +71,13 @@ TEST(FollowTheGame, EachChangeTakesWhatTheGameDerivesFromIt) {
              m.record.maxHp = 18, m.record.attack = 10, m.record.defense = 8, m.record.speed = 14, m.record.special = 10;
              m.record.currentHp = 14;
          }},
+        {"another species with types given: the types as given", [](Member& m) { m.record.species = 0x54, m.record.type1 = 0x00; },
+         MemberPlace::Party,
+         [](Member& m) {
+             m.listedSpecies = 0x54;
+             m.record.maxHp = 18, m.record.attack = 10, m.record.defense = 8, m.record.speed = 14, m.record.special = 10;
+             m.record.currentHp = 14;
+         }},
         {"a box member's level: its experience, no stats, HP up by the formula's max HP's gain",
          [](Member& m) { m.record.boxLevel = 10; }, MemberPlace::Box,
          [](Member& m) { m.record.experience = 560, m.record.currentHp = 25; }},

@@ -62,4 +62,46 @@ TEST(NewPokemonMoves, AreTheMovesTheGameGivesANewPokemon) {
             << "dex " << int(c.dex) << " level " << int(c.level) << (c.edition == save::Edition::Yellow ? " Yellow" : "");
 }
 
+// The Day Care's walk over the levels a member grew there, worked out by
+// hand from the learnsets: only moves of a level above the one it was left
+// at count, the PP bytes move with their moves, and each new move comes
+// with its full PP.
+struct DaycareCase {
+    const char* name;
+    save::Edition edition;
+    uint8_t dex;
+    save::NewMoves known;
+    uint8_t leftAt, grownTo;
+    const char* moves;
+};
+
+// The moves known, by number: TACKLE 33, GROWL 45, LEECH SEED 73, and
+// PRIMEAPE's FURY SWIPES 154, FOCUS ENERGY 116, RAGE 99, SEISMIC TOSS 69.
+const DaycareCase kDaycareCases[] = {
+    // TACKLE with PP spent is forgotten; GROWL keeps its PP Up (0x40) and PP left (38) in its new slot.
+    {"a fifth move pushes out the first, PP bytes with their moves", save::Edition::RedBlue, 1,
+     {{33, 45, 0, 0}, {20, 0x40 | 38, 0, 0}}, 5, 22,
+     "GROWL (102), LEECH SEED (10), VINE WHIP (10), POISONPOWDER (35)"},
+    {"moves of the level it was left at and below are not learned", save::Edition::RedBlue, 1,
+     {{33, 45, 0, 0}, {35, 40, 0, 0}}, 13, 20, "TACKLE (35), GROWL (40), POISONPOWDER (35), - (0)"},
+    {"a move of the level after the one it was left at is", save::Edition::RedBlue, 1,
+     {{33, 45, 0, 0}, {35, 40, 0, 0}}, 6, 7, "TACKLE (35), GROWL (40), LEECH SEED (10), - (0)"},
+    {"a move it knows is not learned again", save::Edition::RedBlue, 2,
+     {{33, 45, 73, 0}, {35, 40, 5, 0}}, 5, 12, "TACKLE (35), GROWL (40), LEECH SEED (5), - (0)"},
+    {"no level grown, nothing learned", save::Edition::RedBlue, 1,
+     {{33, 45, 0, 0}, {35, 40, 0, 0}}, 22, 22, "TACKLE (35), GROWL (40), - (0), - (0)"},
+    // Yellow's PRIMEAPE lists THRASH (46) before SCREECH (45): grown to 45 the
+    // walk stops at THRASH; grown to 46 it learns both.
+    {"the walk stops at the first move above the new level", save::Edition::Yellow, 57,
+     {{154, 116, 99, 69}, {15, 30, 20, 20}}, 44, 45,
+     "FURY SWIPES (15), FOCUS ENERGY (30), RAGE (20), SEISMIC TOSS (20)"},
+    {"past it, both", save::Edition::Yellow, 57, {{154, 116, 99, 69}, {15, 30, 20, 20}}, 44,
+     46, "RAGE (20), SEISMIC TOSS (20), THRASH (20), SCREECH (40)"},
+};
+
+TEST(NewPokemonMoves, TheDayCaresWalkLearnsTheMovesOfTheLevelsGrownThere) {
+    for (const DaycareCase& c : kDaycareCases)
+        EXPECT_EQ(Shown(save::LearnedByLevel(c.known, c.dex, c.leftAt, c.grownTo, c.edition)), c.moves) << c.name;
+}
+
 }  // namespace

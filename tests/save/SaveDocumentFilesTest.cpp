@@ -4,6 +4,7 @@
 
 #include "file/Backups.h"
 #include "member/MemberFile.h"
+#include "save/NewMember.h"
 #include "save/SaveDocument.h"
 #include "save/SaveLayout.h"
 #include "support/ScopedDataHome.h"
@@ -128,6 +129,45 @@ TEST_F(SaveDocumentFiles, AMemberFileCarriesAMemberFromAPartySlotIntoABoxAndBack
     EXPECT_EQ(d.ImportMemberFile(MemberSlot::Party(1), folder.PathOf("short.pkm")).file,
               member::MemberFileCheck::WrongLength);
     EXPECT_EQ(d.GetParty().size(), 1u);
+}
+
+// A member file carries no types: whatever slot it goes into, of Red's or
+// Yellow's, the member takes its species' types as the game gives a new
+// Pokemon, and the game then finds nothing to battle with wrongly.
+TEST_F(SaveDocumentFiles, AMemberFileComesInWithItsSpeciesTypesWhereverItGoes) {
+    Bytes yellow = fixture::SoundSave();
+    yellow[0x271C] = 90, yellow[0x271D] = 0x80;  // Yellow's Pikachu block
+    yellow[0x29C3] = 0x54;                       // and its starter
+    fixture::AddPartyMember(yellow, "PIKA");
+    yellow[0x2F2D] = yellow[0x2F34] = 0x54;      // the party's first a PIKACHU, the starter
+    yellow[0x2F34 + 5] = yellow[0x2F34 + 6] = 0x17;
+    fixture::SealMainData(yellow);
+    // A GYARADOS of the trainer's, its stored types as no species has them.
+    save::Member gyarados = *save::NewMember(0x16, 20, save::Edition::RedBlue, save::Trainer{});
+    const std::string pkm = folder.PathOf("gyarados.pkm");
+    const struct Case {
+        const char* name;
+        Bytes bytes;
+        save::Edition edition;
+    } saves[] = {{"Red", fixture::SoundSave(), save::Edition::RedBlue}, {"Yellow", yellow, save::Edition::Yellow}};
+    for (const Case& c : saves) {
+        for (const MemberSlot slot : {MemberSlot::Party(0), MemberSlot::Party(1), MemberSlot::Box(4, 0), MemberSlot::Daycare()}) {
+            SCOPED_TRACE(std::string(c.name) + " " + save::NameOf(slot));
+            save::SaveDocument d = Opened(c.bytes);
+            ASSERT_EQ(d.GameEdition(), c.edition);
+            gyarados.record.otId = d.GetTrainer().id, gyarados.otName = d.GetTrainer().name;
+            gyarados.record.type1 = gyarados.record.type2 = 0x00;
+            const member::MemberFile file = member::EncodeMemberFile(gyarados);
+            folder.Put("gyarados.pkm", Bytes(file.begin(), file.end()));
+            const save::ImportVerdict in = d.ImportMemberFile(slot, pkm);
+            ASSERT_EQ(in.file, member::MemberFileCheck::Ok);
+            ASSERT_FALSE(in.member);
+            const save::PartyRecord r = d.GetMember(slot)->record;
+            EXPECT_EQ(r.species, 0x16);
+            EXPECT_EQ(r.type1, 0x15);  // WATER
+            EXPECT_EQ(r.type2, 0x02);  // FLYING
+        }
+    }
 }
 
 }  // namespace

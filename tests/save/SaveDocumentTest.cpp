@@ -115,6 +115,13 @@ TEST(SaveDocument, ARefusedEditNamesItsFieldAndWritesNothing) {
              return d.EditMember(MemberSlot::Party(0), m);
          },
          {"party.1.moves.1.pp", "43", 0, 42, save::Reason::OutOfRange}},
+        {"a type code that is no type",
+         [](save::SaveDocument& d) {
+             save::Member m = d.GetParty()[0];
+             m.record.type2 = 0x0A;
+             return d.EditMember(MemberSlot::Party(0), m);
+         },
+         {"party.1.types.2", "10", 0, 0, save::Reason::NoSuchType}},
         {"a slot past the party's end",
          [](save::SaveDocument& d) { return d.EditMember(MemberSlot::Party(2), d.GetParty()[0]); },
          {"party.3", "3", 1, 2, save::Reason::SlotBeyondList}},

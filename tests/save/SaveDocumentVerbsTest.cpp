@@ -9,6 +9,7 @@
 #include "save/DexFlags.h"
 #include "save/GameText.h"
 #include "save/SaveFindings.h"
+#include "support/FixtureSave.h"
 #include "support/LoadedDocument.h"
 #include "support/SoundSave.h"
 
@@ -90,7 +91,7 @@ TEST(EditMember, AnEmptySlotTakesANewMemberOfItsSpeciesAndLevelWithWhatElseIsGiv
 
 TEST(MoveMember, MovesBetweenThePartyTheBoxesAndTheDayCareAsTheGameKeepsEach) {
     save::SaveDocument d = fixture::Loaded(WithBox2());
-    // A box member into the Day Care keeps its box record.
+    // A box member into the Day Care, by way of the party: left at the level its experience gives.
     ASSERT_FALSE(d.MoveMember(MemberSlot::Box(1, 1), MemberSlot::Daycare()));
     ASSERT_TRUE(d.GetDaycare());
     EXPECT_EQ(d.GetDaycare()->record.boxLevel, 5);
@@ -129,6 +130,88 @@ TEST(MoveMember, APartyMemberPutInABoxKeepsWhatABoxKeeps) {
     EXPECT_EQ(boxed.boxLevel, 9);
     EXPECT_EQ(boxed.level, 0);
     EXPECT_EQ(boxed.maxHp, 0);
+}
+
+// Stored types the game battles with are found, and the species' given
+// back puts the finding to rest.
+TEST(EditMember, TheSpeciesTypesGivenBackEndAFindingOfOtherTypes) {
+    Bytes bytes = fixture::SoundSave();
+    bytes[0x2F34 + 5] = bytes[0x2F34 + 6] = 0x00;  // BULBASAUR as NORMAL/NORMAL
+    fixture::SealMainData(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
+    EXPECT_EQ(KindsAt(d, "party.1"), std::vector<save::FindingKind>{save::FindingKind::TypesNotOfSpecies});
+    save::Member m = d.GetParty()[0];
+    m.record.type1 = 0x16, m.record.type2 = 0x03;  // GRASS, POISON
+    ASSERT_FALSE(d.EditMember(MemberSlot::Party(0), m));
+    ASSERT_TRUE(d.Stamp());
+    EXPECT_TRUE(KindsAt(d, "party.1").empty());
+}
+
+// A sound save whose Day Care holds a BULBASAUR left at level 5 that has
+// gained 8000 experience there.
+Bytes WithGrownDaycareMember() {
+    Bytes bytes = fixture::SoundSave();
+    const Bytes record = fixture::SoundBoxRecord(), nickname = fixture::GameName("BULBA"), ot = fixture::GameName("ASH");
+    std::copy(record.begin(), record.end(), &bytes[0x2D0B]);
+    std::copy(nickname.begin(), nickname.end(), &bytes[0x2CF5]);
+    std::copy(ot.begin(), ot.end(), &bytes[0x2D00]);
+    bytes[0x2D0B + 10] = 0, bytes[0x2D0B + 15] = 0x1F, bytes[0x2D0B + 16] = 0x40;  // experience 8000
+    bytes[0x2CF4] = 1;
+    fixture::SealMainData(bytes);
+    return bytes;
+}
+
+// Taken back into the party it grows to level 22 (medium slow: 7577 to
+// 8824), learns LEECH SEED, VINE WHIP and POISONPOWDER, TACKLE making room,
+// and has its full new HP (90*22/100 + 32 = 51); the Day Care is empty.
+TEST(MoveMember, TheDayCareGivesItsMemberBackGrownAsTheGameDoes) {
+    save::SaveDocument d = fixture::Loaded(WithGrownDaycareMember());
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Daycare(), MemberSlot::Party(1)));
+    EXPECT_FALSE(d.GetDaycare());
+    EXPECT_EQ(d.Bytes()[0x2CF4], 0);
+    const save::PartyRecord r = d.GetParty().at(1).record;
+    EXPECT_EQ(r.level, 22);
+    EXPECT_EQ(r.moves, (std::array<uint8_t, 4>{45, 73, 22, 77}));
+    EXPECT_EQ(r.pp, (std::array<uint8_t, 4>{40, 10, 10, 35}));
+    EXPECT_EQ(r.maxHp, 51);
+    EXPECT_EQ(r.currentHp, 51);
+    ASSERT_TRUE(d.Stamp());
+    EXPECT_TRUE(KindsAt(d, "party.2").empty());
+}
+
+// The game's Day Care refuses a member that knows an HM move, from the party
+// or from a box on its way through the party; asked for, the deposit is made.
+TEST(MoveMember, TheDayCareRefusesAMemberThatKnowsAnHmMoveUnlessTheDepositIsAskedFor) {
+    save::SaveDocument d = fixture::Loaded(WithBox2());
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Party(1)));
+    for (const MemberSlot slot : {MemberSlot::Party(1), MemberSlot::Box(1, 0)}) {
+        save::Member m = *d.GetMember(slot);
+        m.record.moves[1] = 57;  // SURF
+        ASSERT_FALSE(d.EditMember(slot, m));
+    }
+    const Bytes before(d.Bytes().begin(), d.Bytes().end());
+    EXPECT_EQ(d.MoveMember(MemberSlot::Party(1), MemberSlot::Daycare()),
+              (save::Refusal{"party.2.moves.2", "SURF", 0, 0, save::Reason::DaycareRefusesHm}));
+    EXPECT_EQ(d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Daycare()),
+              (save::Refusal{"boxes.2.1.moves.2", "SURF", 0, 0, save::Reason::DaycareRefusesHm}));
+    EXPECT_EQ(Bytes(d.Bytes().begin(), d.Bytes().end()), before);
+
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Party(1), MemberSlot::Daycare(), save::HmDeposit::Made));
+    ASSERT_TRUE(d.GetDaycare());
+    EXPECT_EQ(d.GetDaycare()->record.moves[1], 57);
+    EXPECT_EQ(d.GetParty().size(), 1u);
+}
+
+// A boxed member keeps the level it was boxed at; the game's withdrawal
+// reads its experience, so on its way to the Day Care it is left at the
+// level that experience gives (8000, medium slow: 22).
+TEST(MoveMember, ABoxedMemberGoesIntoTheDayCareAtTheLevelItsExperienceGives) {
+    Bytes bytes = WithBox2();
+    bytes[kBox2 + 0x16 + 15] = 0x1F, bytes[kBox2 + 0x16 + 16] = 0x40;  // experience 8000, box level 5
+    fixture::SealBanks(bytes);
+    save::SaveDocument d = fixture::Loaded(bytes);
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Daycare()));
+    EXPECT_EQ(d.GetDaycare()->record.boxLevel, 22);
 }
 
 // The game marks every species it gives the player seen: one newly owned is

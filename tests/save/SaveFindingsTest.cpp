@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FixtureSave.h"
 #include "support/SoundSave.h"
 
 namespace {
@@ -82,6 +83,17 @@ TEST(SaveFindings, EachFaultIsFoundWhereItLies) {
         {"a traded member above the level one badge makes it obey",
          [](Bytes& b) { fixture::PutBox(b, 0x5188, 1), b[0x5188 + 0x16 + 3] = 11, b[0x5188 + 0x16 + 13] = 0x35; },
          true, true, "boxes.5.1", save::FindingKind::ObeysNot},
+        {"a party member with types not its species'", [](Bytes& b) { b[0x2F34 + 5] = 0, b[0x2F34 + 6] = 0; }, true, true,
+         "party.1", save::FindingKind::TypesNotOfSpecies},
+        {"a Day Care member with types not its species'",
+         [](Bytes& b) {
+             const Bytes record = fixture::SoundBoxRecord(), nickname = fixture::GameName("BULBA"), ot = fixture::GameName("ASH");
+             std::copy(record.begin(), record.end(), &b[0x2D0B]);
+             std::copy(nickname.begin(), nickname.end(), &b[0x2CF5]);
+             std::copy(ot.begin(), ot.end(), &b[0x2D00]);
+             b[0x2CF4] = 1, b[0x2D0B + 6] = 0x16;  // GRASS/GRASS
+         },
+         true, true, "daycare", save::FindingKind::TypesNotOfSpecies},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -110,6 +122,20 @@ TEST(SaveFindings, ALevelFindingCarriesTheLevelTheGameWillSet) {
     const auto findings = save::FindingsOf(image, save::Edition::RedBlue);
     ASSERT_FALSE(findings.empty());
     EXPECT_EQ(findings[0], (save::Finding{"party.1", save::FindingKind::LevelNotOfExperience, {50, 135, 5}}));
+}
+
+// The game battles with the stored types: the finding carries them and the
+// species' own, which the game would write at its next evolution.
+TEST(SaveFindings, ATypesFindingCarriesTheStoredTypesAndTheSpecies) {
+    Bytes image = fixture::SoundSave();
+    fixture::PutBox(image, 0x5188, 1);
+    image[0x5188 + 1] = 0x16, image[0x5188 + 0x16] = 0x16;  // GYARADOS, in the list and the record
+    image[0x5188 + 0x16 + 5] = 0, image[0x5188 + 0x16 + 6] = 0;
+    fixture::SealBanks(image);
+    std::vector<save::Finding> types;
+    for (const save::Finding& f : save::FindingsOf(image, save::Edition::RedBlue))
+        if (f.kind == save::FindingKind::TypesNotOfSpecies) types.push_back(f);
+    EXPECT_EQ(types, (std::vector<save::Finding>{{"boxes.5.1", save::FindingKind::TypesNotOfSpecies, {0x00, 0x00, 0x15, 0x02}}}));
 }
 
 TEST(SaveFindings, BoxChecksumsOfBanksTheGameNeverWroteAreNoFault) {

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <ostream>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "support/FormDriver.h"
+#include "ui/HeldChanges.h"
 
 namespace {
 
@@ -288,6 +290,32 @@ TEST(ScreenReader, TheMessageLineIsANotificationNamedByItsMessage) {
     for (TLabel* caption : {f->Label1, f->Label10, f->Label13})
         EXPECT_EQ(QAccessible::queryAccessibleInterface(caption->Widget())->role(), QAccessible::StaticText)
             << caption->Caption();
+}
+
+// An action that succeeded may say so to a screen reader alone: the line
+// shows nothing and is heard by the sentence, until the next caption, empty
+// or not, takes its place; put while a handler holds its changes, it comes
+// with them.
+TEST(ScreenReader, AnAnnouncementIsHeardByTheLinesNameWhileTheLineShowsNothing) {
+    auto f = form::NewEditor();
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(f->pmsg->Widget());
+    auto shown = [&] { return static_cast<QLabel*>(f->pmsg->Widget())->text().toStdString(); };
+    f->pmsg->SetCaption("Spatna delka souboru !");
+    f->pmsg->Announce("SAV zapsan.");
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(f->pmsg->Caption(), "");
+    EXPECT_EQ(line->text(QAccessible::Name).toStdString(), "SAV zapsan.");
+    f->pmsg->SetCaption("");
+    EXPECT_EQ(line->text(QAccessible::Name).toStdString(), "");
+    {
+        const HeldChanges held;
+        f->pmsg->Announce("SAV zapsan.");
+        EXPECT_EQ(line->text(QAccessible::Name).toStdString(), "");
+    }
+    EXPECT_EQ(line->text(QAccessible::Name).toStdString(), "SAV zapsan.");
+    f->pmsg->SetCaption("Soubor SAV nelze zapsat !");
+    EXPECT_EQ(shown(), "Soubor SAV nelze zapsat !");
+    EXPECT_EQ(line->text(QAccessible::Name).toStdString(), "Soubor SAV nelze zapsat !");
 }
 
 // Sends a key to whatever has the keyboard focus, as the keyboard would.
