@@ -20,17 +20,22 @@
 #include "file/Backups.h"
 #include "pc/BackupsDialog.h"
 #include "pc/BoxesPage.h"
+#include "pc/DialogFocusReturn.h"
 #include "pc/FindingsPanel.h"
 #include "pc/HallOfFamePage.h"
 #include "pc/ItemsPage.h"
 #include "pc/LastFolder.h"
+#include "pc/MenuItemAccessible.h"
 #include "pc/MemberPage.h"
 #include "pc/NoticeBar.h"
 #include "pc/PokedexPage.h"
 #include "pc/SlotNames.h"
 #include "pc/TrainerPage.h"
+#include "pc/UndoFromAnywhere.h"
 #include "pc/Wording.h"
 #include "save/Edition.h"
+#include "ui/EnterPressesButton.h"
+#include "ui/LineEditAccessible.h"
 
 namespace pc {
 
@@ -54,6 +59,8 @@ QString MenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLi
 }  // namespace
 
 MainWindow::MainWindow() {
+    InstallLineEditAccessible();
+    InstallMenuItemAccessible();
     setAcceptDrops(true);
     notice_ = new NoticeBar;
     pages_ = new QTabWidget;
@@ -73,7 +80,7 @@ MainWindow::MainWindow() {
     pages_->addTab(pokedex_, tr("Pokedex"));
     pages_->addTab(hallOfFame_, tr("Hall of Fame"));
     for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_})
-        connect(page, &Page::Said, notice_, [this](const QString& text) { notice_->Say(text); });
+        connect(page, &Page::Said, notice_, &NoticeBar::Say);
 
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
@@ -90,9 +97,10 @@ MainWindow::MainWindow() {
     dock->setWidget(findings_);
     addDockWidget(Qt::RightDockWidgetArea, dock);
     connect(findings_, &FindingsPanel::JumpAsked, this, &MainWindow::JumpTo);
-    connect(findings_, &FindingsPanel::Said, notice_, [this](const QString& text) { notice_->Say(text); });
+    connect(findings_, &FindingsPanel::Said, notice_, &NoticeBar::Say);
+    ListenAndKeys();
 
-    connect(boxes_, &BoxesPage::ShowMemberAsked, this, [this] { pages_->setCurrentWidget(member_); });
+    connect(boxes_, &BoxesPage::ShowMemberAsked, this, &MainWindow::ShowMember);
     connect(&session_, &Session::Changed, this, [this] {
         UpdateTitle();
         UpdateActions();
@@ -137,7 +145,7 @@ void MainWindow::BuildMenus() {
         memberActions_ << a;
         return a;
     };
-    add(tr("&Show"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { pages_->setCurrentWidget(member_); });
+    add(tr("&Show"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { ShowMember(); });
     add(tr("Cu&t"), QKeySequence::Cut, [this] { boxes_->CutChosen(); });
     add(tr("&Paste"), QKeySequence::Paste, [this] { boxes_->PasteOnChosen(); });
     add(tr("&Move to…"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { boxes_->MoveChosenTo(); });
@@ -265,11 +273,11 @@ bool MainWindow::OpenSave(const QString& path) {
     for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_}) page->Refresh();
     if (const auto& unfinished = session_.Document().LastWriteUnfinished()) {
         const pc::Notice n = UnfinishedWriteNotice(QString::fromStdString(unfinished->backup));
-        notice_->Say(n.what + QLatin1Char(' ') + n.todo);
+        notice_->Say(n.what + QLatin1Char(' ') + n.todo, Tone::Warning, Lasts::UntilReplaced);
     } else if (!game.IsEmpty()) {
-        notice_->Say(game.what + QLatin1Char(' ') + game.todo);
+        notice_->Say(game.what + QLatin1Char(' ') + game.todo, Tone::Warning, Lasts::UntilReplaced);
     } else if (!notice.IsEmpty()) {
-        notice_->Say(notice.what + QLatin1Char(' ') + notice.todo);
+        notice_->Say(notice.what + QLatin1Char(' ') + notice.todo, Tone::Warning, Lasts::UntilReplaced);
     } else {
         notice_->Say({});
     }
@@ -350,7 +358,7 @@ bool MainWindow::WriteSave() {
     notice_->Say(result.disk.backup.empty()
                      ? tr("Written: %1.").arg(name)
                      : tr("Written: %1. The save as it was is kept as a backup (File, Backups…).").arg(name),
-                 false);
+                 Tone::Done);
     UpdateTitle();
     return true;
 }
@@ -425,10 +433,10 @@ void MainWindow::JumpTo(const QString& where) {
         field = table;
     } else if (const auto slot = SlotOfKey(where)) {
         choice_.Choose(*slot);
-        pages_->setCurrentWidget(member_);
         const int fieldAt = slot->place == save::MemberSlot::Place::Party ? 2
                             : slot->place == save::MemberSlot::Place::Box ? 3
                                                                           : 1;
+        pages_->setCurrentWidget(member_);
         field = member_->FieldOf(parts.mid(fieldAt).join(QLatin1Char('.')));
     } else if (head == "party" || head == "boxes") {
         pages_->setCurrentWidget(boxes_);
@@ -436,6 +444,23 @@ void MainWindow::JumpTo(const QString& where) {
         field = boxes_;
     }
     if (field) field->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::ShowMember() {
+    pages_->setCurrentWidget(member_);
+    member_->FocusHeading();
+}
+
+void MainWindow::ListenAndKeys() {
+    // A message about the save as it was leaves once it changes; a cut's
+    // hint once the cut ends.
+    connect(&session_, &Session::Changed, notice_, [this] { notice_->Ended(Lasts::UntilChange); });
+    connect(&choice_, &SlotChoice::CutChanged, notice_, [this] {
+        if (!choice_.Cut()) notice_->Ended(Lasts::WhileCut);
+    });
+    ReturnFocusAfterDialogs(this);
+    LetEnterPressButtons(this);
+    LetUndoReachTheSave(this);
 }
 
 }  // namespace pc

@@ -50,6 +50,8 @@ public:
     QAction* RedoAction() const { return redo_; }
     // Goes to the field a finding names ("party.2", "trainer.money", "bag.3").
     void JumpTo(const QString& where);
+    // The Member page, the keyboard on its heading, which names the member.
+    void ShowMember();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +60,10 @@ protected:
 
 private:
     void BuildMenus();
+    // What a screen reader and the keyboard need beyond the widgets: the
+    // messages' lifetimes, the focus back after dialogs, Enter on buttons,
+    // the undo keys from any field.
+    void ListenAndKeys();
     void AskOpen();
     void ShowBackups();
     void UpdateTitle();

@@ -57,6 +57,9 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     big.setBold(true);
     title_->setFont(big);
     title_->setTextFormat(Qt::PlainText);
+    // The keyboard comes to the heading when the page is shown for a member,
+    // so that a screen reader says which member the page shows.
+    title_->setFocusPolicy(Qt::TabFocus);
 
     fields_ = new QWidget;
     auto* columns = new QHBoxLayout(fields_);
@@ -154,6 +157,8 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     scroll->setWidget(fields_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Its fields take the keyboard, and it scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QVBoxLayout(this);
     page->addWidget(title_);
     page->addWidget(scroll, 1);
@@ -324,6 +329,8 @@ void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Me
         stats_[s]->setToolTip(differs ? tr("The game keeps this until the next level up, vitamin or evolution.") : QString());
     }
 }
+
+void MemberPage::FocusHeading() { title_->setFocus(Qt::OtherFocusReason); }
 
 QWidget* MemberPage::FieldOf(const QString& key) const {
     if (key == "nickname") return nickname_;

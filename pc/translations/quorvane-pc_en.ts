@@ -197,6 +197,18 @@
         <source>new %1, level %2, in %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 moved to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New member: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 taken into %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
@@ -213,15 +225,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The game would reject or undo:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Put in the game&apos;s value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the game&apos;s value for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The game would reject or undo %n thing(s):</source>
+        <translation>
+            <numerusform>The game would reject or undo %n thing:</numerusform>
+            <numerusform>The game would reject or undo %n things:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter shows it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -958,6 +977,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>%1: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::TrainerPage</name>
@@ -1644,6 +1667,90 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Nothing written: the backup holds no save of these games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OT name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, rival&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, coins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, play time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag, entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC items, entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum of boxes 1 to 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum of boxes 7 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum of box %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
