@@ -283,6 +283,7 @@ bool MainWindow::OpenSave(const QString& path) {
     }
     UpdateTitle();
     UpdateActions();
+    KeyboardIntoPage();
     return true;
 }
 
@@ -449,6 +450,18 @@ void MainWindow::JumpTo(const QString& where) {
 void MainWindow::ShowMember() {
     pages_->setCurrentWidget(member_);
     member_->FocusHeading();
+}
+
+void MainWindow::KeyboardIntoPage() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && pages_->isAncestorOf(focus)) return;
+    QWidget* page = pages_->currentWidget();
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void MainWindow::ListenAndKeys() {

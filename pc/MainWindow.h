@@ -64,6 +64,10 @@ private:
     // messages' lifetimes, the focus back after dialogs, Enter on buttons,
     // the undo keys from any field.
     void ListenAndKeys();
+    // After a load, the keyboard on the page's first field, unless it is on
+    // the pages already: before the first save the findings are all there
+    // is to focus, and a screen reader asked where it is would name them.
+    void KeyboardIntoPage();
     void AskOpen();
     void ShowBackups();
     void UpdateTitle();

@@ -282,8 +282,10 @@ void MemberPage::Refresh() {
 }
 
 void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Member>& member) {
-    title_->setText(SlotText(slot, member));
-    title_->setAccessibleName(title_->text());
+    if (const QString heading = SlotText(slot, member); heading != title_->text()) {
+        title_->setText(heading);
+        title_->setAccessibleName(heading);
+    }
     fields_->setEnabled(member.has_value());
     if (!member) return;
     const save::PartyRecord& r = member->record;

@@ -243,6 +243,14 @@ TEST(Keys, TheMemberPageSaysWhichMemberItShows) {
     EXPECT_EQ(pc.window->Pages()->currentWidget(), pc.window->Member());
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(NameOf(QApplication::focusWidget()), "Party, slot 2: BULBASAUR IVY, level 5");
+
+    // Ctrl+3 from a field of another page comes to the heading too.
+    pc.window->Pages()->setCurrentWidget(pc.window->Trainer());
+    Field(pc, "trainer.money")->setFocus();
+    QTest::keyClick(Field(pc, "trainer.money"), Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(pc.window->Pages()->currentWidget(), pc.window->Member());
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(NameOf(QApplication::focusWidget()), "Party, slot 2: BULBASAUR IVY, level 5");
 }
 
 }  // namespace
