@@ -208,6 +208,11 @@ save::MemberSlot BoxesPage::Landing(const save::MemberSlot& slot) const {
 
 bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
     const save::MemberSlot target = Landing(to);
+    // A member put back where it is moves nowhere, and nothing is said.
+    if (target == from) {
+        choice_.SetCut(std::nullopt);
+        return true;
+    }
     const QString step = tr("move %1 from %2 to %3").arg(MemberName(from), PlaceText(from), PlaceText(target));
     const auto member = session_.Document().GetMember(from);
     const bool moved = Change(step, [from, target](save::SaveDocument& d) { return d.MoveMember(from, target); });

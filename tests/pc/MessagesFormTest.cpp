@@ -123,6 +123,20 @@ TEST(Messages, AMessageLeavesWithWhatItSpokeOf) {
     EXPECT_EQ(notice->ShownTone(), Tone::Warning);
 }
 
+// A member pasted back onto its own slot moves nowhere: no step, and no
+// "moved" said for it.
+TEST(Messages, APasteOntoTheCutSlotSaysNoMove) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    boxes->FocusSlot(MemberSlot::Party(1));
+    boxes->CutChosen();
+    boxes->PasteOnChosen();
+    EXPECT_EQ(pc.window->Notice()->Text(), "");
+    EXPECT_FALSE(pc.window->Choice().Cut().has_value());
+    EXPECT_FALSE(pc.window->UndoAction()->isEnabled());
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+}
+
 // An emptied message bar is no tab stop and says nothing: no notification
 // waits to be announced.
 TEST(Messages, AnEmptiedBarIsSilentAndNoTabStop) {

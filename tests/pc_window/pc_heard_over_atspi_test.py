@@ -4,15 +4,19 @@
 The window runs on the virtual X display the test is started on (CTest runs
 it under xvfb-run), in a D-Bus session of its own, with Qt's accessibility
 bridge on, in English. By the keyboard alone it opens a save whose last
-write was torn (tear_save) through the file dialog, opens a file that is no
-save, types an HP the member cannot have, changes the money, moves a member
-by Move to..., cuts one, pastes it and writes with Ctrl+S. After each
+write was torn (tear_save) through the file dialog, twice, opens a file that
+is no save, types an HP the member cannot have, changes the money, goes to
+the one finding with F6 and puts in the game's value by Enter on its
+button, moves a member by Move to..., cuts one, pastes it and writes with
+Ctrl+S. After each
 action a notification carrying the action's sentence must become showing,
 once: that is what Orca speaks wherever the focus is. After each file
 dialog closed by a typed path and Enter the window must be active again;
 the edit of the money must send no focus event for the Findings list; the
-destination chooser must tell its new item on an arrow; a menu item must
-offer its shortcut where Orca reads it.
+lone finding must be read when the list takes the focus; the destination
+chooser must tell its new item on an arrow; a menu item must offer its
+shortcut where Orca reads it; the second load must tell no more than the
+first.
 
 With --log FILE it writes what a screen reader was told during the load of
 the torn save, the edit of the money and the write into FILE.
@@ -44,6 +48,11 @@ CUT = "Party, slot 1: BULBASAUR IVY, level 5 cut: choose a slot and paste to mov
 PASTED = "BULBASAUR IVY moved to Party, slot 2."
 WRITTEN = "Written: app.sav."
 MOVE_CHOOSER_AFTER_DOWN = "Box 3 (7 of 20)"
+# The first member's level byte, put at 9 beside the experience of level 5:
+# the one finding, which the game's value mends.
+LEVEL_OF_FIRST = 0x2F34 + 33
+FINDING = "Party, slot 1: BULBASAUR BULBA — level 9 but experience 135 gives level 5"
+ACCEPTED = "The game takes this save as it is."
 
 
 class Failed(Exception):
@@ -177,16 +186,36 @@ def focus_of_findings(events):
             (e[2] == "Findings" or e[5] == "Findings")]
 
 
+def with_one_finding(path):
+    """Puts the first member at level 9 and the main checksum as the game sums it."""
+    with open(path, "r+b") as f:
+        image = bytearray(f.read())
+        image[LEVEL_OF_FIRST] = 9
+        image[0x3523] = ~sum(image[0x2598:0x3523]) & 0xFF
+        f.seek(0)
+        f.write(image)
+
+
+def events_before(heard, mark, sentence):
+    """How many events the window sent after mark before sentence was announced."""
+    for index, (kind, role, name, detail, _, _) in enumerate(heard.events[mark:]):
+        if kind.startswith("object:state-changed:showing") and detail and role == "notification" and name.startswith(sentence):
+            return index
+    return None
+
+
 def run_inside(scratch, program, make_sound_save, tear_save, log_path):
     import pyatspi
     from gi.repository import GLib
 
     failures = []
+    figures = []
     logged = []
     log = open(os.path.join(scratch, "program.log"), "w")
     save = os.path.join(scratch, "app.sav")
     not_a_save = os.path.join(scratch, "not-a-save.sav")
     subprocess.run([make_sound_save, save, "pc"], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
+    with_one_finding(save)
     subprocess.run([tear_save, save], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
     with open(not_a_save, "wb") as f:
         f.write(bytes(100))
@@ -207,6 +236,16 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         heard.must(lambda: heard.find_frame(TITLE), f"the title did not become {TITLE!r}")
         heard_once(heard, mark, TORN, "the load of a torn save", failures)
         logged.append(("the load of the torn save, from Return in the file dialog", heard.events[mark:]))
+        into_empty = events_before(heard, mark, TORN)
+
+        # The same save again, into the filled window: only what changes is told.
+        mark = open_by_typing(heard, log, save, "the torn save again", failures)
+        heard_once(heard, mark, TORN, "the load of a torn save into the filled window", failures)
+        into_filled = events_before(heard, mark, TORN)
+        figures.append(f"events before the torn load's sentence: into the empty window {into_empty}, "
+                       f"into the filled window {into_filled}")
+        if into_filled is not None and into_empty is not None and into_filled > into_empty:
+            failures.append(f"a load into the filled window sent {into_filled} events, into the empty one {into_empty}")
 
         mark = open_by_typing(heard, log, not_a_save, "a file that is no save", failures)
         heard_once(heard, mark, NOT_OPENED, "a file that is no save", failures)
@@ -236,9 +275,29 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
             failures.append(f"the edit of the money told of focus in the Findings list: {described(stolen)}")
         logged.append(("the edit of the money, from Return", heard.events[mark:]))
 
+        # F6: the one finding is read as the list takes the focus; Tab, Enter
+        # on "Put in the game's value": the summary that follows is announced.
+        mark = len(heard.events)
+        keys(log, "key", "F6")
+        if not heard.wait_for(lambda: any(e[0].startswith("object:state-changed:focused") and e[3] and
+                                          e[1] == "list item" and e[2].startswith(FINDING) for e in heard.events[mark:])):
+            failures.append(f"F6 did not tell the focus on the one finding; told {described(heard.events[mark:])}")
+        keys(log, "key", "Tab")
+        heard.wait_for(lambda: False, 0.3)
+        mark = len(heard.events)
+        keys(log, "key", "Return")
+        heard_once(heard, mark, ACCEPTED, "Enter on the fix button", failures)
+
         # Move to…: the first party member into box 3, chosen by arrows.
         keys(log, "key", "ctrl+2")
-        heard.wait_for(lambda: False, 0.3)
+        first_slot = heard.must(lambda: heard.find(lambda a: a.getRoleName() == "push button" and
+                                                   a.name.startswith("Party, slot 1:")), "no party slot 1")
+        for _ in range(40):
+            if first_slot.getState().contains(pyatspi.STATE_FOCUSED):
+                break
+            keys(log, "key", "Tab")
+            heard.wait_for(lambda: False, 0.05)
+        heard.must(lambda: first_slot.getState().contains(pyatspi.STATE_FOCUSED), "Tab never reached party slot 1")
         keys(log, "key", "ctrl+m")
         heard.must(heard.dialog, "Ctrl+M opened no dialog")
         time.sleep(0.3)
@@ -283,9 +342,10 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
                 print("\n".join(described(events)), file=out)
     return atspi_session.write_report(
         scratch, failures, os.path.join(scratch, "program.log"),
-        "the torn load, a file that is no save, a refused edit, a move, a cut, a paste and a write each announced "
+        "the torn load (into the empty and the filled window), a file that is no save, a refused edit, a move, a cut, a paste and a write each announced "
         "once on a notification; the window active after each file dialog; the money's edit told no focus in the "
-        "Findings; the destination chooser told its item; Open… offers Ctrl+O")
+        "Findings; F6 read the one finding; Enter on the fix button announced the new summary; the destination "
+        "chooser told its item; Open… offers Ctrl+O", figures)
 
 
 if __name__ == "__main__":
