@@ -233,6 +233,22 @@ TEST(Keys, EveryTabStopIsNamed) {
     }
 }
 
+// A text field's value is one run of text, all of it: a screen reader that
+// puts the line together from the runs reads "ASH", not "AS".
+TEST(Keys, TextValuesAreReadWhole) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    for (const char* key : {"trainer.name", "trainer.money"}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(pc.window->Trainer()->FieldOf(key));
+        ASSERT_NE(face, nullptr);
+        ASSERT_NE(face->textInterface(), nullptr) << key;
+        const int count = face->textInterface()->characterCount();
+        ASSERT_GT(count, 1) << key;
+        int start = -1, end = -1;
+        face->textInterface()->attributes(count - 1, &start, &end);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(0, count)) << key;
+    }
+}
+
 // Showing a member, by Enter on its slot or the Member menu, puts the
 // keyboard on the page's heading, which names the member.
 TEST(Keys, TheMemberPageSaysWhichMemberItShows) {
