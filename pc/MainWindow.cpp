@@ -7,6 +7,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -87,8 +88,15 @@ MainWindow::MainWindow() {
     column->setContentsMargins(4, 4, 4, 4);
     column->addWidget(notice_);
     column->addWidget(pages_, 1);
+    // Until a save is open the pages are hidden, not disabled: showing them
+    // tells a screen reader of the page shown, where enabling them would
+    // tell it of every control of every page.
+    noSave_ = new QLabel(tr("No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window."));
+    noSave_->setWordWrap(true);
+    noSave_->setAlignment(Qt::AlignCenter);
+    column->addWidget(noSave_, 1);
     setCentralWidget(central);
-    pages_->setEnabled(false);
+    pages_->hide();
 
     findings_ = new FindingsPanel(session_);
     auto* dock = new QDockWidget(tr("Findings"));
@@ -267,7 +275,8 @@ bool MainWindow::OpenSave(const QString& path) {
     UpdateRecent();
 
     told_ = Told::Nothing;
-    pages_->setEnabled(true);
+    noSave_->hide();
+    pages_->show();
     choice_.Choose(save::MemberSlot::Party(0));
     boxes_->ShowBox(session_.Document().CurrentBox() < save::kBoxCount ? session_.Document().CurrentBox() : 0);
     for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_}) page->Refresh();

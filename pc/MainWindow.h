@@ -6,6 +6,7 @@
 
 class QAction;
 class QActionGroup;
+class QLabel;
 class QMenu;
 class QTabWidget;
 
@@ -87,6 +88,7 @@ private:
     enum class Told { Nothing, ChangedOnDisk, HeldOpen } told_ = Told::Nothing;
     QString heldBy_;
     NoticeBar* notice_;
+    QLabel* noSave_;
     QTabWidget* pages_;
     TrainerPage* trainer_;
     BoxesPage* boxes_;

@@ -623,6 +623,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>New mem&amp;ber…</source>
         <translation>&amp;Nový člen…</translation>
     </message>
+    <message>
+        <source>No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window.</source>
+        <translation>Není otevřena žádná uložená hra. Otevřete ji přes Soubor, Otevřít (Ctrl+O), nebo přetáhněte její soubor .sav do okna.</translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>

@@ -620,6 +620,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>New mem&amp;ber…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
