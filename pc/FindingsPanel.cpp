@@ -60,17 +60,19 @@ FindingsPanel::FindingsPanel(Session& session, QWidget* parent) : QWidget(parent
     });
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit JumpAsked(item->data(Qt::UserRole).toString()); });
-    connect(list_, &QListWidget::currentRowChanged, this, [this] {
-        const auto f = Chosen();
-        const auto slot = f ? SlotOfKey(QString::fromStdString(f->where)) : std::nullopt;
-        const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
-        fix_->setEnabled(member && FixedMember(*f, *member));
-    });
+    connect(list_, &QListWidget::currentRowChanged, this, &FindingsPanel::UpdateFix);
     connect(fix_, &QPushButton::clicked, this, &FindingsPanel::FixChosen);
     Refresh();
 }
 
 QListWidget* FindingsPanel::List() const { return list_; }
+
+void FindingsPanel::UpdateFix() {
+    const auto f = Chosen();
+    const auto slot = f ? SlotOfKey(QString::fromStdString(f->where)) : std::nullopt;
+    const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
+    fix_->setEnabled(member && FixedMember(*f, *member));
+}
 
 QString FindingsPanel::Summary() const { return summary_->text(); }
 
@@ -117,6 +119,8 @@ void FindingsPanel::Refresh() {
         item->setForeground(save::IsInformation(f.kind) ? palette().color(QPalette::PlaceholderText)
                                                         : palette().color(QPalette::Text));
     }
+    // The items change in place, the current row staying: what it offers to fix may not.
+    UpdateFix();
     if (summary_->text() == summary) return;
     summary_->setText(summary);
     summary_->MessagePut(session_.IsOpen() && !opening_);

@@ -39,6 +39,8 @@ signals:
 
 private:
     std::optional<save::Finding> Chosen() const;
+    // The fix button offered for the finding chosen, where the game's value is known.
+    void UpdateFix();
 
     Session& session_;
     NotificationLabel* summary_;

@@ -1,5 +1,6 @@
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
@@ -123,6 +124,24 @@ TEST(Findings, TheListFollowsAnEditItemByItem) {
     EXPECT_EQ(pc.window->Findings()->Summary(), "The game takes this save as it is.");
     EXPECT_EQ(RowStartingWith(list, "Party, slot 1"), -1);
     EXPECT_EQ(list->item(0), first) << "the list was emptied and filled again";
+}
+
+// The fix is offered for the finding in the chosen row: once the level is
+// mended, the row holds the finding about obeying, which has no game's value.
+TEST(Findings, TheFixFollowsTheFindingInItsRow) {
+    std::vector<uint8_t> image = WithLeviathan();
+    image[0x2F34 + 33] = 9;  // BULBA at level 9 with the experience of level 5
+    fixture::SealMainData(image);
+    PcWithSave pc(image);
+    QListWidget* list = pc.window->Findings()->List();
+    auto* fix = pc.window->Findings()->findChild<QPushButton*>();
+    list->setCurrentRow(0);
+    ASSERT_TRUE(list->item(0)->text().contains("— level 9"));
+    ASSERT_TRUE(fix->isEnabled());
+    fix->click();
+    ASSERT_EQ(list->currentRow(), 0);
+    EXPECT_TRUE(list->item(0)->text().contains("another trainer's OT ID")) << list->item(0)->text().toStdString();
+    EXPECT_FALSE(fix->isEnabled());
 }
 
 }  // namespace
