@@ -31,7 +31,7 @@ struct Row {
 Row RowOf(const save::BackupJudgement& judgement) {
     Row row{{QString(), QString(), QString(), BackupVerdictText(judgement)}, QString()};
     QStringList findings;
-    for (const save::Finding& f : judgement.findings) findings << FindingText(f);
+    for (const save::Finding& f : judgement.findings) findings << FindingText(f, WhereText(f.where, judgement.document));
     row.findings = findings.join(QLatin1Char('\n'));
     // A blank file holds no trainer, no play time and no party: only noise.
     if (!judgement.document.IsLoaded() || judgement.verdict == save::BackupVerdict::NoGameSaved) return row;

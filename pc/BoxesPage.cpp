@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +18,7 @@
 #include "member/PkmFileName.h"
 #include "pc/LastFolder.h"
 #include "pc/NewMemberDialog.h"
+#include "pc/PlaceChooser.h"
 #include "pc/SlotButton.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
@@ -209,7 +209,13 @@ save::MemberSlot BoxesPage::Landing(const save::MemberSlot& slot) const {
 
 bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
     const save::MemberSlot target = Landing(to);
+    // A member put back where it is moves nowhere, and nothing is said.
+    if (target == from) {
+        choice_.SetCut(std::nullopt);
+        return true;
+    }
     const QString step = tr("move %1 from %2 to %3").arg(MemberName(from), PlaceText(from), PlaceText(target));
+    const auto member = session_.Document().GetMember(from);
     auto move = [from, target](save::HmDeposit hm) {
         return [from, target, hm](save::SaveDocument& d) { return d.MoveMember(from, target, hm); };
     };
@@ -228,6 +234,7 @@ bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
         return false;
     }
     choice_.SetCut(std::nullopt);
+    if (member) emit Said(tr("%1 moved to %2.").arg(WhoText(*member), PlaceText(target)), Tone::Done);
     return true;
 }
 
@@ -237,7 +244,8 @@ void BoxesPage::CutChosen() {
         return;
     }
     choice_.SetCut(choice_.Chosen());
-    emit Said(tr("%1 cut: choose a slot and paste to move it there.").arg(SlotText(choice_.Chosen(), session_.Document().GetMember(choice_.Chosen()))));
+    emit Said(tr("%1 cut: choose a slot and paste to move it there.").arg(SlotText(choice_.Chosen(), session_.Document().GetMember(choice_.Chosen()))),
+              Tone::Hint, Lasts::WhileCut);
 }
 
 void BoxesPage::PasteOnChosen() {
@@ -265,11 +273,10 @@ void BoxesPage::MoveChosenTo() {
     }
     places << (d.GetDaycare() ? tr("Day Care (taken)") : tr("Day Care (free)"));
     targets.push_back(save::MemberSlot::Daycare());
-    bool chosen = false;
-    const QString place = QInputDialog::getItem(this, tr("Move to"), tr("Move %1 &to:").arg(SlotText(from, d.GetMember(from))),
-                                                places, 0, false, &chosen);
+    const std::optional<int> chosen =
+        ChoosePlace(this, tr("Move to"), tr("Move %1 &to:").arg(SlotText(from, d.GetMember(from))), places, 0);
     if (!chosen) return;
-    Move(from, targets[size_t(places.indexOf(place))]);
+    Move(from, targets[size_t(*chosen)]);
 }
 
 void BoxesPage::ReleaseChosen() {
@@ -298,9 +305,11 @@ void BoxesPage::NewMemberInChosen() {
         emit Said(tr("Not changed: the name typed is no species of the games."));
         return;
     }
-    if (Change(tr("new %1, level %2, in %3").arg(SpeciesText(choice->species)).arg(choice->level).arg(PlaceText(to)),
-               [to, m = *created](save::SaveDocument& d) { return d.EditMember(to, m); }))
-        FocusSlot(to);
+    if (!Change(tr("new %1, level %2, in %3").arg(SpeciesText(choice->species)).arg(choice->level).arg(PlaceText(to)),
+                [to, m = *created](save::SaveDocument& d) { return d.EditMember(to, m); }))
+        return;
+    FocusSlot(to);
+    emit Said(tr("New member: %1.").arg(SlotText(to, session_.Document().GetMember(to))), Tone::Done);
 }
 
 bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {
@@ -316,12 +325,14 @@ bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {
         emit Said(MemberFileText(fileCheck));
         return false;
     }
+    if (done) emit Said(tr("%1 taken into %2.").arg(QFileInfo(path).fileName(), SlotText(target, session_.Document().GetMember(target))),
+                        Tone::Done);
     return done;
 }
 
 bool BoxesPage::Export(const save::MemberSlot& from, const QString& path) {
     switch (session_.Document().ExportMemberFile(from, path.toStdString())) {
-        case save::ExportOutcome::Written: emit Said(tr("%1 written to %2.").arg(MemberName(from), path)); return true;
+        case save::ExportOutcome::Written: emit Said(tr("%1 written to %2.").arg(MemberName(from), path), Tone::Done); return true;
         case save::ExportOutcome::SlotEmpty: emit Said(tr("%1 is empty: there is nothing to export.").arg(PlaceText(from))); break;
         case save::ExportOutcome::Unwritable: emit Said(tr("%1 cannot be written.").arg(path)); break;
     }

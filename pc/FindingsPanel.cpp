@@ -1,14 +1,15 @@
 #include "pc/FindingsPanel.h"
 
-#include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
+#include <algorithm>
 #include <QVBoxLayout>
 
 #include "game/SpeciesIndex.h"
+#include "pc/FindingsList.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
 #include "save/StatFormula.h"
+#include "ui/NotificationLabel.h"
 
 namespace pc {
 
@@ -41,9 +42,10 @@ std::optional<save::Member> FixedMember(const save::Finding& f, const save::Memb
 }
 
 FindingsPanel::FindingsPanel(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
-    summary_ = new QLabel;
+    summary_ = new NotificationLabel;
     summary_->setWordWrap(true);
-    list_ = new QListWidget;
+    summary_->setTextFormat(Qt::PlainText);
+    list_ = new FindingsList;
     list_->setWordWrap(true);
     list_->setAccessibleName(tr("Findings"));
     fix_ = new QPushButton(tr("Put in the game's value"));
@@ -53,18 +55,30 @@ FindingsPanel::FindingsPanel(Session& session, QWidget* parent) : QWidget(parent
     column->addWidget(summary_);
     column->addWidget(list_, 1);
     column->addWidget(fix_);
-    connect(&session_, &Session::Changed, this, [this] { Refresh(); });
+    // A load says what it found on the message bar; the summary is announced
+    // after the edits that change it.
+    connect(&session_, &Session::Opened, this, [this] { opening_ = true; });
+    connect(&session_, &Session::Changed, this, [this] {
+        Refresh();
+        opening_ = false;
+    });
     connect(list_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { emit JumpAsked(item->data(Qt::UserRole).toString()); });
-    connect(list_, &QListWidget::currentRowChanged, this, [this] {
-        const auto f = Chosen();
-        const auto slot = f ? SlotOfKey(QString::fromStdString(f->where)) : std::nullopt;
-        const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
-        fix_->setEnabled(member && FixedMember(*f, *member));
-    });
+    connect(list_, &QListWidget::currentRowChanged, this, &FindingsPanel::UpdateFix);
     connect(fix_, &QPushButton::clicked, this, &FindingsPanel::FixChosen);
     Refresh();
 }
+
+QListWidget* FindingsPanel::List() const { return list_; }
+
+void FindingsPanel::UpdateFix() {
+    const auto f = Chosen();
+    const auto slot = f ? SlotOfKey(QString::fromStdString(f->where)) : std::nullopt;
+    const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
+    fix_->setEnabled(member && FixedMember(*f, *member));
+}
+
+QString FindingsPanel::Summary() const { return summary_->text(); }
 
 std::optional<save::Finding> FindingsPanel::Chosen() const {
     const int row = list_->currentRow();
@@ -88,23 +102,32 @@ void FindingsPanel::FixChosen() {
 }
 
 void FindingsPanel::Refresh() {
-    const int row = list_->currentRow();
-    list_->clear();
     findings_.clear();
-    if (!session_.IsOpen()) {
-        summary_->setText(tr("No save open."));
-        return;
+    QString summary = tr("No save open.");
+    QStringList texts;
+    if (session_.IsOpen()) {
+        const save::SaveDocument& document = session_.Document();
+        findings_ = save::FindingsOf(session_.AsWritten(), document.GameEdition());
+        const auto rejected = std::count_if(findings_.begin(), findings_.end(),
+                                            [](const save::Finding& f) { return !save::IsInformation(f.kind); });
+        summary = save::GameAcceptsAsIs(findings_) ? tr("The game takes this save as it is.")
+                                                   : tr("The game would reject or undo %n thing(s):", nullptr, int(rejected));
+        for (const save::Finding& f : findings_) texts << FindingText(f, WhereText(f.where, document));
     }
-    findings_ = save::FindingsOf(session_.AsWritten(), session_.Document().GameEdition());
-    summary_->setText(save::GameAcceptsAsIs(findings_) ? tr("The game takes this save as it is.")
-                                                       : tr("The game would reject or undo:"));
-    for (const save::Finding& f : findings_) {
-        auto* item = new QListWidgetItem(FindingText(f), list_);
+    list_->ShowTexts(texts);
+    for (int row = 0; row < list_->count(); ++row) {
+        QListWidgetItem* item = list_->item(row);
+        const save::Finding& f = findings_[size_t(row)];
         item->setData(Qt::UserRole, QString::fromStdString(f.where));
-        if (save::IsInformation(f.kind)) item->setForeground(palette().color(QPalette::PlaceholderText));
+        item->setData(Qt::AccessibleDescriptionRole, tr("Enter shows it."));
+        item->setForeground(save::IsInformation(f.kind) ? palette().color(QPalette::PlaceholderText)
+                                                        : palette().color(QPalette::Text));
     }
-    if (row >= 0 && row < list_->count()) list_->setCurrentRow(row);
-    summary_->setAccessibleName(summary_->text());
+    // The items change in place, the current row staying: what it offers to fix may not.
+    UpdateFix();
+    if (summary_->text() == summary) return;
+    summary_->setText(summary);
+    summary_->MessagePut(session_.IsOpen() && !opening_);
 }
 
 }  // namespace pc

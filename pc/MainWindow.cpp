@@ -7,6 +7,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -20,17 +21,22 @@
 #include "file/Backups.h"
 #include "pc/BackupsDialog.h"
 #include "pc/BoxesPage.h"
+#include "pc/DialogFocusReturn.h"
 #include "pc/FindingsPanel.h"
 #include "pc/HallOfFamePage.h"
 #include "pc/ItemsPage.h"
 #include "pc/LastFolder.h"
+#include "pc/MenuItemAccessible.h"
 #include "pc/MemberPage.h"
 #include "pc/NoticeBar.h"
 #include "pc/PokedexPage.h"
 #include "pc/SlotNames.h"
 #include "pc/TrainerPage.h"
+#include "pc/UndoFromAnywhere.h"
 #include "pc/Wording.h"
 #include "save/Edition.h"
+#include "ui/EnterPressesButton.h"
+#include "ui/LineEditAccessible.h"
 
 namespace pc {
 
@@ -54,6 +60,8 @@ QString MenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLi
 }  // namespace
 
 MainWindow::MainWindow() {
+    InstallLineEditAccessible();
+    InstallMenuItemAccessible();
     setAcceptDrops(true);
     notice_ = new NoticeBar;
     pages_ = new QTabWidget;
@@ -73,15 +81,22 @@ MainWindow::MainWindow() {
     pages_->addTab(pokedex_, tr("Pokedex"));
     pages_->addTab(hallOfFame_, tr("Hall of Fame"));
     for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_})
-        connect(page, &Page::Said, notice_, [this](const QString& text) { notice_->Say(text); });
+        connect(page, &Page::Said, notice_, &NoticeBar::Say);
 
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(4, 4, 4, 4);
     column->addWidget(notice_);
     column->addWidget(pages_, 1);
+    // Until a save is open the pages are hidden, not disabled: showing them
+    // tells a screen reader of the page shown, where enabling them would
+    // tell it of every control of every page.
+    noSave_ = new QLabel(tr("No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window."));
+    noSave_->setWordWrap(true);
+    noSave_->setAlignment(Qt::AlignCenter);
+    column->addWidget(noSave_, 1);
     setCentralWidget(central);
-    pages_->setEnabled(false);
+    pages_->hide();
 
     findings_ = new FindingsPanel(session_);
     auto* dock = new QDockWidget(tr("Findings"));
@@ -90,9 +105,10 @@ MainWindow::MainWindow() {
     dock->setWidget(findings_);
     addDockWidget(Qt::RightDockWidgetArea, dock);
     connect(findings_, &FindingsPanel::JumpAsked, this, &MainWindow::JumpTo);
-    connect(findings_, &FindingsPanel::Said, notice_, [this](const QString& text) { notice_->Say(text); });
+    connect(findings_, &FindingsPanel::Said, notice_, &NoticeBar::Say);
+    ListenAndKeys();
 
-    connect(boxes_, &BoxesPage::ShowMemberAsked, this, [this] { pages_->setCurrentWidget(member_); });
+    connect(boxes_, &BoxesPage::ShowMemberAsked, this, &MainWindow::ShowMember);
     connect(&session_, &Session::Changed, this, [this] {
         UpdateTitle();
         UpdateActions();
@@ -137,7 +153,7 @@ void MainWindow::BuildMenus() {
         memberActions_ << a;
         return a;
     };
-    add(tr("&Show"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { pages_->setCurrentWidget(member_); });
+    add(tr("&Show"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { ShowMember(); });
     add(tr("Cu&t"), QKeySequence::Cut, [this] { boxes_->CutChosen(); });
     add(tr("&Paste"), QKeySequence::Paste, [this] { boxes_->PasteOnChosen(); });
     add(tr("&Move to…"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { boxes_->MoveChosenTo(); });
@@ -259,22 +275,24 @@ bool MainWindow::OpenSave(const QString& path) {
     UpdateRecent();
 
     told_ = Told::Nothing;
-    pages_->setEnabled(true);
+    noSave_->hide();
+    pages_->show();
     choice_.Choose(save::MemberSlot::Party(0));
     boxes_->ShowBox(session_.Document().CurrentBox() < save::kBoxCount ? session_.Document().CurrentBox() : 0);
     for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_}) page->Refresh();
     if (const auto& unfinished = session_.Document().LastWriteUnfinished()) {
         const pc::Notice n = UnfinishedWriteNotice(QString::fromStdString(unfinished->backup));
-        notice_->Say(n.what + QLatin1Char(' ') + n.todo);
+        notice_->Say(n.what + QLatin1Char(' ') + n.todo, Tone::Warning, Lasts::UntilReplaced);
     } else if (!game.IsEmpty()) {
-        notice_->Say(game.what + QLatin1Char(' ') + game.todo);
+        notice_->Say(game.what + QLatin1Char(' ') + game.todo, Tone::Warning, Lasts::UntilReplaced);
     } else if (!notice.IsEmpty()) {
-        notice_->Say(notice.what + QLatin1Char(' ') + notice.todo);
+        notice_->Say(notice.what + QLatin1Char(' ') + notice.todo, Tone::Warning, Lasts::UntilReplaced);
     } else {
         notice_->Say({});
     }
     UpdateTitle();
     UpdateActions();
+    KeyboardIntoPage();
     return true;
 }
 
@@ -350,7 +368,7 @@ bool MainWindow::WriteSave() {
     notice_->Say(result.disk.backup.empty()
                      ? tr("Written: %1.").arg(name)
                      : tr("Written: %1. The save as it was is kept as a backup (File, Backups…).").arg(name),
-                 false);
+                 Tone::Done);
     UpdateTitle();
     return true;
 }
@@ -425,10 +443,10 @@ void MainWindow::JumpTo(const QString& where) {
         field = table;
     } else if (const auto slot = SlotOfKey(where)) {
         choice_.Choose(*slot);
-        pages_->setCurrentWidget(member_);
         const int fieldAt = slot->place == save::MemberSlot::Place::Party ? 2
                             : slot->place == save::MemberSlot::Place::Box ? 3
                                                                           : 1;
+        pages_->setCurrentWidget(member_);
         field = member_->FieldOf(parts.mid(fieldAt).join(QLatin1Char('.')));
     } else if (head == "party" || head == "boxes") {
         pages_->setCurrentWidget(boxes_);
@@ -436,6 +454,35 @@ void MainWindow::JumpTo(const QString& where) {
         field = boxes_;
     }
     if (field) field->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::ShowMember() {
+    pages_->setCurrentWidget(member_);
+    member_->FocusHeading();
+}
+
+void MainWindow::KeyboardIntoPage() {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && pages_->isAncestorOf(focus)) return;
+    QWidget* page = pages_->currentWidget();
+    for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void MainWindow::ListenAndKeys() {
+    // A message about the save as it was leaves once it changes; a cut's
+    // hint once the cut ends.
+    connect(&session_, &Session::Changed, notice_, [this] { notice_->Ended(Lasts::UntilChange); });
+    connect(&choice_, &SlotChoice::CutChanged, notice_, [this] {
+        if (!choice_.Cut()) notice_->Ended(Lasts::WhileCut);
+    });
+    ReturnFocusAfterDialogs(this);
+    LetEnterPressButtons(this);
+    LetUndoReachTheSave(this);
 }
 
 }  // namespace pc

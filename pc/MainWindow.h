@@ -6,6 +6,7 @@
 
 class QAction;
 class QActionGroup;
+class QLabel;
 class QMenu;
 class QTabWidget;
 
@@ -50,6 +51,8 @@ public:
     QAction* RedoAction() const { return redo_; }
     // Goes to the field a finding names ("party.2", "trainer.money", "bag.3").
     void JumpTo(const QString& where);
+    // The Member page, the keyboard on its heading, which names the member.
+    void ShowMember();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +61,14 @@ protected:
 
 private:
     void BuildMenus();
+    // What a screen reader and the keyboard need beyond the widgets: the
+    // messages' lifetimes, the focus back after dialogs, Enter on buttons,
+    // the undo keys from any field.
+    void ListenAndKeys();
+    // After a load, the keyboard on the page's first field, unless it is on
+    // the pages already: before the first save the findings are all there
+    // is to focus, and a screen reader asked where it is would name them.
+    void KeyboardIntoPage();
     void AskOpen();
     void ShowBackups();
     void UpdateTitle();
@@ -77,6 +88,7 @@ private:
     enum class Told { Nothing, ChangedOnDisk, HeldOpen } told_ = Told::Nothing;
     QString heldBy_;
     NoticeBar* notice_;
+    QLabel* noSave_;
     QTabWidget* pages_;
     TrainerPage* trainer_;
     BoxesPage* boxes_;

@@ -57,6 +57,9 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     big.setBold(true);
     title_->setFont(big);
     title_->setTextFormat(Qt::PlainText);
+    // The keyboard comes to the heading when the page is shown for a member,
+    // so that a screen reader says which member the page shows.
+    title_->setFocusPolicy(Qt::TabFocus);
 
     fields_ = new QWidget;
     auto* columns = new QHBoxLayout(fields_);
@@ -154,6 +157,8 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     scroll->setWidget(fields_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Its fields take the keyboard, and it scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QVBoxLayout(this);
     page->addWidget(title_);
     page->addWidget(scroll, 1);
@@ -277,8 +282,10 @@ void MemberPage::Refresh() {
 }
 
 void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Member>& member) {
-    title_->setText(SlotText(slot, member));
-    title_->setAccessibleName(title_->text());
+    if (const QString heading = SlotText(slot, member); heading != title_->text()) {
+        title_->setText(heading);
+        title_->setAccessibleName(heading);
+    }
     fields_->setEnabled(member.has_value());
     if (!member) return;
     const save::PartyRecord& r = member->record;
@@ -324,6 +331,8 @@ void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Me
         stats_[s]->setToolTip(differs ? tr("The game keeps this until the next level up, vitamin or evolution.") : QString());
     }
 }
+
+void MemberPage::FocusHeading() { title_->setFocus(Qt::OtherFocusReason); }
 
 QWidget* MemberPage::FieldOf(const QString& key) const {
     if (key == "nickname") return nickname_;

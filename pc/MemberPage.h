@@ -24,6 +24,8 @@ public:
     void Show(const save::MemberSlot& slot, const std::optional<save::Member>& member);
     // The control of a field of a member's export ("level", "nickname", "moves.2").
     QWidget* FieldOf(const QString& key) const;
+    // The keyboard on the page's heading, which names the slot and its member.
+    void FocusHeading();
 
 private:
     struct MoveRow {

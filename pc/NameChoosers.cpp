@@ -60,7 +60,8 @@ void ShowCode(QComboBox* box, int code) {
         index = box->count() - 1;
     }
     box->setCurrentIndex(index);
-    if (box->lineEdit()) box->lineEdit()->setText(box->itemText(index));
+    // Set only where it differs: a screen reader hears each text set.
+    if (box->lineEdit() && box->lineEdit()->text() != box->itemText(index)) box->lineEdit()->setText(box->itemText(index));
 }
 
 int CodeOfChoice(const QComboBox* box) {

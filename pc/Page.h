@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "pc/MessageKind.h"
 #include "pc/Session.h"
 
 class QFormLayout;
@@ -23,8 +24,9 @@ public:
     virtual void Refresh() = 0;
 
 signals:
-    // Something the user must hear: an edit refused, a file not taken.
-    void Said(const QString& text);
+    // Something the user must hear: an edit refused, a file not taken (an
+    // error, by default), a member moved.
+    void Said(const QString& text, pc::Tone tone = pc::Tone::Error, pc::Lasts lasts = pc::Lasts::UntilChange);
 
 protected:
     // One verb as one undo step named name; a refusal is said and the

@@ -31,10 +31,13 @@ SlotButton::SlotButton(const save::MemberSlot& slot, QWidget* parent) : QAbstrac
 void SlotButton::Show(const std::optional<save::Member>& member) {
     member_ = member;
     const QString text = SlotText(slot_, member);
+    update();
+    // A screen reader is told of a new name each time one is set: only a
+    // slot whose text changes tells it.
+    if (text == accessibleName()) return;
     setText(text);
     setAccessibleName(text);
     setToolTip(text);
-    update();
 }
 
 void SlotButton::SetChosen(bool chosen) {

@@ -58,6 +58,10 @@ QString MemberText(const save::MemberSlot& slot, const save::Member& member) {
         .arg(LevelShown(slot, member));
 }
 
+QString WhoText(const save::Member& member) {
+    return SlotWords::tr("%1 %2").arg(SpeciesText(member.record.species), NicknameText(member));
+}
+
 QString SlotText(const save::MemberSlot& slot, const std::optional<save::Member>& member) {
     if (!member) return SlotWords::tr("%1: empty").arg(PlaceText(slot));
     return SlotWords::tr("%1: %2").arg(PlaceText(slot), MemberText(slot, *member));

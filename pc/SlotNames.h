@@ -12,6 +12,8 @@ namespace pc {
 QString PlaceText(const save::MemberSlot& slot);
 // "PIKACHU SPARKY, level 12": species, nickname and the level the slot shows.
 QString MemberText(const save::MemberSlot& slot, const save::Member& member);
+// "GYARADOS Leviathan": species and nickname.
+QString WhoText(const save::Member& member);
 // "Box 3, slot 7: PIKACHU SPARKY, level 12", or "Box 3, slot 7: empty".
 QString SlotText(const save::MemberSlot& slot, const std::optional<save::Member>& member);
 // The level a slot shows: the party's own, else the box level.

@@ -137,6 +137,8 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     scroll->setWidget(inner);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Its fields take the keyboard, and it scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(scroll);

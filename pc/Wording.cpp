@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <cstring>
 
+#include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
 #include "save/NameText.h"
 
@@ -201,7 +202,59 @@ QString WriteRefusalText(save::WriteRefusal refusal) {
     return {};
 }
 
-QString FindingText(const save::Finding& f) {
+namespace {
+
+// A member's place and who is there: "Party, slot 2: GYARADOS Leviathan".
+QString MemberPlaceText(const save::MemberSlot& slot, const save::SaveDocument& document) {
+    const auto member = document.GetMember(slot);
+    return member ? Words::tr("%1: %2").arg(PlaceText(slot), WhoText(*member)) : PlaceText(slot);
+}
+
+// The part of a member a key names after its slot ("nickname", "ot_name").
+QString MemberPartText(const QString& part) {
+    if (part == QLatin1String("nickname")) return Words::tr("nickname");
+    if (part == QLatin1String("ot_name")) return Words::tr("OT name");
+    return part;
+}
+
+}  // namespace
+
+QString WhereText(const std::string& where, const save::SaveDocument& document) {
+    const QString key = QString::fromStdString(where);
+    const QStringList parts = key.split(QLatin1Char('.'));
+    const QString head = parts.value(0);
+    if (const auto slot = SlotOfKey(key)) {
+        const int partAt = slot->place == save::MemberSlot::Place::Party ? 2
+                           : slot->place == save::MemberSlot::Place::Box ? 3
+                                                                         : 1;
+        const QString place = MemberPlaceText(*slot, document);
+        if (parts.size() <= partAt) return place;
+        return Words::tr("%1, %2").arg(place, MemberPartText(parts.mid(partAt).join(QLatin1Char('.'))));
+    }
+    if (key == QLatin1String("party")) return Words::tr("Party");
+    if (key == QLatin1String("boxes.current")) return Words::tr("The current box");
+    if (head == QLatin1String("boxes") && parts.size() == 2) return Words::tr("Box %1").arg(parts[1]);
+    if (head == QLatin1String("trainer")) {
+        const QString field = parts.value(1);
+        if (field == QLatin1String("name")) return Words::tr("Trainer, name");
+        if (field == QLatin1String("rival")) return Words::tr("Trainer, rival's name");
+        if (field == QLatin1String("money")) return Words::tr("Trainer, money");
+        if (field == QLatin1String("coins")) return Words::tr("Trainer, coins");
+        if (field == QLatin1String("play_time")) return Words::tr("Trainer, play time");
+        return Words::tr("Trainer");
+    }
+    if (head == QLatin1String("bag"))
+        return parts.size() > 1 ? Words::tr("Bag, entry %1").arg(parts[1]) : Words::tr("Bag");
+    if (head == QLatin1String("pc_items"))
+        return parts.size() > 1 ? Words::tr("PC items, entry %1").arg(parts[1]) : Words::tr("PC items");
+    if (key == QLatin1String("checksum.main")) return Words::tr("Checksum");
+    if (key == QLatin1String("checksum.bank2")) return Words::tr("Checksum of boxes 1 to 6");
+    if (key == QLatin1String("checksum.bank3")) return Words::tr("Checksum of boxes 7 to 12");
+    if (key.startsWith(QLatin1String("checksum.box"))) return Words::tr("Checksum of box %1").arg(key.mid(12));
+    return key;
+}
+
+QString FindingText(const save::Finding& f, const QString& where) {
     using K = save::FindingKind;
     const auto n = [&](size_t i) { return QString::number(f.values[i]); };
     const auto hex = [&](size_t i, int digits = 2) {
@@ -279,7 +332,7 @@ QString FindingText(const save::Finding& f) {
                        .arg(types(0), types(2));
             break;
     }
-    return Words::tr("%1: %2").arg(QString::fromStdString(f.where), what);
+    return Words::tr("%1 — %2").arg(where, what);
 }
 
 QString BackupVerdictText(const save::BackupJudgement& judgement) {
@@ -288,7 +341,7 @@ QString BackupVerdictText(const save::BackupJudgement& judgement) {
     switch (judgement.verdict) {
         case V::GameTakes: {
             QStringList where;
-            for (const save::Finding& f : judgement.findings) where << QString::fromStdString(f.where);
+            for (const save::Finding& f : judgement.findings) where << WhereText(f.where, judgement.document);
             verdict = where.isEmpty() ? Words::tr("yes")
                                       : Words::tr("yes (information: %1)").arg(where.join(QStringLiteral(", ")));
             break;

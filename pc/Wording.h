@@ -36,8 +36,12 @@ QString MemberFileText(member::MemberFileCheck check);
 QString WriteOutcomeText(const file::SaveWriteResult& result);
 QString WriteRefusalText(save::WriteRefusal refusal);
 
-// One finding: where, what is wrong and what the game does with it.
-QString FindingText(const save::Finding& finding);
+// Where a finding is, as the window names the place: "Party, slot 2:
+// GYARADOS Leviathan", "Trainer, money", "Bag, entry 3".
+QString WhereText(const std::string& where, const save::SaveDocument& document);
+// One finding: where (as WhereText words it), what is wrong and what the
+// game does with it.
+QString FindingText(const save::Finding& finding, const QString& where);
 
 // What the game makes of a backup, in a word or a few ("yes", "yes
 // (information: checksum.bank2)", "no: torn, a write of the save did not

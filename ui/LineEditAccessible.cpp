@@ -4,7 +4,9 @@
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QValidator>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -172,9 +174,81 @@ private:
     }
 };
 
+// A spin box: its number as a value, and its text read through the face of
+// its line edit above, which Qt would read through a line edit face of its
+// own, one character short.
+class SpinBoxAccessible : public QAccessibleWidget,
+                          public QAccessibleValueInterface,
+                          public QAccessibleTextInterface,
+                          public QAccessibleEditableTextInterface {
+public:
+    explicit SpinBoxAccessible(QSpinBox* box)
+        : QAccessibleWidget(box, QAccessible::SpinBox), edit_(std::make_unique<EditAccessible>(box->findChild<QLineEdit*>())) {
+        addControllingSignal(QStringLiteral("valueChanged(int)"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? Box()->text() : QAccessibleWidget::text(kind);
+    }
+
+    // Value.
+    QVariant currentValue() const override { return Box()->value(); }
+    void setCurrentValue(const QVariant& value) override { Box()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return Box()->maximum(); }
+    QVariant minimumValue() const override { return Box()->minimum(); }
+    QVariant minimumStepSize() const override { return Box()->singleStep(); }
+
+    // Text, as the line edit's face answers it.
+    QString text(int startOffset, int endOffset) const override { return edit_->text(startOffset, endOffset); }
+    int characterCount() const override { return edit_->characterCount(); }
+    int cursorPosition() const override { return edit_->cursorPosition(); }
+    void setCursorPosition(int position) override { edit_->setCursorPosition(position); }
+    int selectionCount() const override { return edit_->selectionCount(); }
+    void selection(int index, int* startOffset, int* endOffset) const override { edit_->selection(index, startOffset, endOffset); }
+    void addSelection(int startOffset, int endOffset) override { edit_->addSelection(startOffset, endOffset); }
+    void removeSelection(int index) override { edit_->removeSelection(index); }
+    void setSelection(int index, int startOffset, int endOffset) override { edit_->setSelection(index, startOffset, endOffset); }
+    void scrollToSubstring(int startIndex, int endIndex) override { edit_->scrollToSubstring(startIndex, endIndex); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        return edit_->attributes(offset, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return edit_->textBeforeOffset(offset, type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return edit_->textAfterOffset(offset, type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return edit_->textAtOffset(offset, type, start, end);
+    }
+    QRect characterRect(int offset) const override { return edit_->characterRect(offset); }
+    int offsetAtPoint(const QPoint& point) const override { return edit_->offsetAtPoint(point); }
+
+    // Editable text.
+    void deleteText(int startOffset, int endOffset) override { edit_->deleteText(startOffset, endOffset); }
+    void insertText(int offset, const QString& text) override { edit_->insertText(offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        edit_->replaceText(startOffset, endOffset, text);
+    }
+
+private:
+    QSpinBox* Box() const { return static_cast<QSpinBox*>(widget()); }
+
+    // Not registered with Qt: only what the text functions answer.
+    std::unique_ptr<EditAccessible> edit_;
+};
+
 QAccessibleInterface* LineEditInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("QLineEdit"))
         if (auto* edit = qobject_cast<QLineEdit*>(object)) return new EditAccessible(edit);
+    if (className == QLatin1String("QSpinBox"))
+        if (auto* box = qobject_cast<QSpinBox*>(object); box && box->findChild<QLineEdit*>()) return new SpinBoxAccessible(box);
     return nullptr;
 }
 

@@ -7,7 +7,8 @@
 // character to itself, and a screen reader that puts a line together from
 // such runs leaves out its last character: "466 selected" for 4660,
 // "party.sa selected" for party.sav. A line edit's text has no attributes,
-// so here it is one run, the whole text.
+// so here it is one run, the whole text. A spin box's text, which Qt reads
+// through a line edit face of its own, is read through this one.
 //
 // Installed once, before the first line edit is asked about: Qt keeps the
 // face it first gave an object.

@@ -193,6 +193,18 @@
         <source>%1 knows %2, an HM move, and the game&apos;s Day Care takes no member that knows one. Put it in the Day Care all the same?</source>
         <translation>%1 umí %2, útok z HM, a školka ve hře nepřijme člena, který takový útok umí. Dát ho do školky přesto?</translation>
     </message>
+    <message>
+        <source>%1 moved to %2.</source>
+        <translation>%1 přesunut do: %2.</translation>
+    </message>
+    <message>
+        <source>New member: %1.</source>
+        <translation>Nový člen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 taken into %2.</source>
+        <translation>%1 vložen: %2.</translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
@@ -209,16 +221,24 @@
         <translation>Hra tuto uloženou hru přijme tak, jak je.</translation>
     </message>
     <message>
-        <source>The game would reject or undo:</source>
-        <translation>Hra by odmítla nebo vrátila:</translation>
-    </message>
-    <message>
         <source>Put in the game&apos;s value</source>
         <translation>Dosadit hodnotu hry</translation>
     </message>
     <message>
         <source>the game&apos;s value for %1</source>
         <translation>hodnota hry pro %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The game would reject or undo %n thing(s):</source>
+        <translation>
+            <numerusform>Hra by odmítla nebo vrátila %n věc:</numerusform>
+            <numerusform>Hra by odmítla nebo vrátila %n věci:</numerusform>
+            <numerusform>Hra by odmítla nebo vrátila %n věcí:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter shows it.</source>
+        <translation>Enter ho ukáže.</translation>
     </message>
 </context>
 <context>
@@ -435,7 +455,7 @@
     </message>
     <message>
         <source>&amp;Release</source>
-        <translation>Vy&amp;pustit</translation>
+        <translation>Vyp&amp;ustit</translation>
     </message>
     <message>
         <source>&amp;Import…</source>
@@ -447,7 +467,7 @@
     </message>
     <message>
         <source>Pre&amp;vious box</source>
-        <translation>Př&amp;edchozí box</translation>
+        <translation>Předchozí &amp;box</translation>
     </message>
     <message>
         <source>&amp;Next box</source>
@@ -467,7 +487,7 @@
     </message>
     <message>
         <source>&amp;View</source>
-        <translation>Zo&amp;brazení</translation>
+        <translation>&amp;Zobrazení</translation>
     </message>
     <message>
         <source>&amp;Findings</source>
@@ -598,6 +618,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>New mem&amp;ber…</source>
         <translation>&amp;Nový člen…</translation>
+    </message>
+    <message>
+        <source>No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window.</source>
+        <translation>Není otevřena žádná uložená hra. Otevřete ji přes Soubor, Otevřít (Ctrl+O), nebo přetáhněte její soubor .sav do okna.</translation>
     </message>
 </context>
 <context>
@@ -956,6 +980,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -1714,6 +1742,90 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>types %1, not its species&apos; %2: the game battles with the stored types until it evolves</source>
         <translation>typy %1, ne typy jeho druhu %2: hra s uloženými typy bojuje, dokud se nevyvine</translation>
+    </message>
+    <message>
+        <source>nickname</source>
+        <translation>přezdívka</translation>
+    </message>
+    <message>
+        <source>OT name</source>
+        <translation>jméno OT</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation>Tým</translation>
+    </message>
+    <message>
+        <source>The current box</source>
+        <translation>Aktuální box</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Box %1</translation>
+    </message>
+    <message>
+        <source>Trainer, name</source>
+        <translation>Trenér, jméno</translation>
+    </message>
+    <message>
+        <source>Trainer, rival&apos;s name</source>
+        <translation>Trenér, jméno soupeře</translation>
+    </message>
+    <message>
+        <source>Trainer, money</source>
+        <translation>Trenér, peníze</translation>
+    </message>
+    <message>
+        <source>Trainer, coins</source>
+        <translation>Trenér, mince</translation>
+    </message>
+    <message>
+        <source>Trainer, play time</source>
+        <translation>Trenér, herní čas</translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation>Trenér</translation>
+    </message>
+    <message>
+        <source>Bag, entry %1</source>
+        <translation>Batoh, položka %1</translation>
+    </message>
+    <message>
+        <source>Bag</source>
+        <translation>Batoh</translation>
+    </message>
+    <message>
+        <source>PC items, entry %1</source>
+        <translation>Předměty v PC, položka %1</translation>
+    </message>
+    <message>
+        <source>PC items</source>
+        <translation>Předměty v PC</translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation>Kontrolní součet</translation>
+    </message>
+    <message>
+        <source>Checksum of boxes 1 to 6</source>
+        <translation>Kontrolní součet boxů 1 až 6</translation>
+    </message>
+    <message>
+        <source>Checksum of boxes 7 to 12</source>
+        <translation>Kontrolní součet boxů 7 až 12</translation>
+    </message>
+    <message>
+        <source>Checksum of box %1</source>
+        <translation>Kontrolní součet boxu %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 </TS>

@@ -191,6 +191,17 @@
     </message>
     <message>
         <source>%1 knows %2, an HM move, and the game&apos;s Day Care takes no member that knows one. Put it in the Day Care all the same?</source>
+    </message>
+    <message>
+        <source>%1 moved to %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New member: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 taken into %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -209,15 +220,22 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The game would reject or undo:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Put in the game&apos;s value</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>the game&apos;s value for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>The game would reject or undo %n thing(s):</source>
+        <translation>
+            <numerusform>The game would reject or undo %n thing:</numerusform>
+            <numerusform>The game would reject or undo %n things:</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Enter shows it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -597,6 +615,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>New mem&amp;ber…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -952,6 +974,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1707,6 +1733,89 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>types %1, not its species&apos; %2: the game battles with the stored types until it evolves</source>
+    </message>
+    <message>
+        <source>nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OT name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Party</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, rival&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, coins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, play time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag, entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC items, entry %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PC items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum of boxes 1 to 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum of boxes 7 to 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checksum of box %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

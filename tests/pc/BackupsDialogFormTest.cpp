@@ -53,7 +53,7 @@ protected:
 TEST_F(BackupsDialogTest, EachBackupShowsWhatTheGameMakesOfItAndWhoseGameItIs) {
     pc::BackupsDialog dialog(QString::fromStdString(path));
     ASSERT_EQ(dialog.Table()->rowCount(), 3);
-    EXPECT_EQ(Cell(dialog, 0, 4), "yes (information: checksum.bank2, checksum.box1)");
+    EXPECT_EQ(Cell(dialog, 0, 4), "yes (information: Checksum of boxes 1 to 6, Checksum of box 1)");
     EXPECT_TRUE(dialog.Table()->item(0, 4)->toolTip().contains("the game ignores it"));
     EXPECT_EQ(Cell(dialog, 1, 4), "yes; a save of ASH (ID 4242), not of ASH (ID 4660) as the save holds");
     EXPECT_EQ(Cell(dialog, 2, 4), "no: torn, a write of the save did not finish");

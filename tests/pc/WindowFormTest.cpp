@@ -148,7 +148,8 @@ TEST(Window, TheFindingsFollowAnEditAndLeadToTheirField) {
     QListWidget* findings = pc.window->Findings()->List();
     ASSERT_GE(findings->count(), 1);
     QListWidgetItem* first = findings->item(0);
-    EXPECT_TRUE(first->text().startsWith("party.1: level 9 but experience 135 gives level 5"));
+    EXPECT_TRUE(first->text().startsWith("Party, slot 1: BULBASAUR BULBA — level 9 but experience 135 gives level 5"))
+        << first->text().toStdString();
     pc.window->Pages()->setCurrentWidget(pc.window->Trainer());
     emit findings->itemActivated(first);
     EXPECT_EQ(pc.window->Pages()->currentWidget(), pc.window->Member());
@@ -156,9 +157,9 @@ TEST(Window, TheFindingsFollowAnEditAndLeadToTheirField) {
     auto* level = qobject_cast<QSpinBox*>(pc.window->Member()->FieldOf("level"));
     EXPECT_TRUE(level->hasFocus());
     level->setValue(5);
-    for (int i = 0; i < findings->count(); ++i) EXPECT_FALSE(findings->item(i)->text().startsWith("party.1: level"));
+    for (int i = 0; i < findings->count(); ++i) EXPECT_FALSE(findings->item(i)->text().contains("— level 9"));
     pc.Undo();
-    EXPECT_TRUE(findings->item(0)->text().startsWith("party.1: level 9"));
+    EXPECT_TRUE(findings->item(0)->text().contains("— level 9"));
 }
 
 // Where the finding names the game's value, one command puts it in.
@@ -172,7 +173,7 @@ TEST(Window, AFindingsFixPutsInTheGamesValueAsOneStep) {
     pc.window->Findings()->FixChosen();
     EXPECT_EQ(pc.Bytes()[0x2F34 + 33], 5);
     EXPECT_EQ(pc.UndoText(), "&Undo: the game's value for Party, slot 1: BULBASAUR BULBA, level 9");
-    for (int i = 0; i < findings->count(); ++i) EXPECT_FALSE(findings->item(i)->text().startsWith("party.1: level"));
+    for (int i = 0; i < findings->count(); ++i) EXPECT_FALSE(findings->item(i)->text().contains("— level 9"));
     pc.Undo();
     EXPECT_EQ(pc.Bytes()[0x2F34 + 33], 9);
 }
@@ -187,7 +188,7 @@ TEST(Window, AFindingOfOtherTypesIsFixedWithTheSpecies) {
     QListWidget* findings = pc.window->Findings()->List();
     ASSERT_GE(findings->count(), 1);
     EXPECT_EQ(findings->item(0)->text(),
-              "party.2: types NORMAL, not its species' GRASS / POISON: the game battles with the stored types until it evolves");
+              "Party, slot 2: BULBASAUR IVY — types NORMAL, not its species' GRASS / POISON: the game battles with the stored types until it evolves");
     findings->setCurrentRow(0);
     pc.window->Findings()->FixChosen();
     EXPECT_EQ(pc.Bytes()[0x2F34 + 44 + 5], 0x16);

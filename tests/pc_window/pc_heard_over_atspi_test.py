@@ -1,0 +1,362 @@
+#!/usr/bin/python3
+"""Hears Quorvane PC's real window over AT-SPI, as Orca does.
+
+The window runs on the virtual X display the test is started on (CTest runs
+it under xvfb-run), in a D-Bus session of its own, with Qt's accessibility
+bridge on, in English. By the keyboard alone it opens a save whose last
+write was torn (tear_save) through the file dialog, twice, opens a file that
+is no save, types an HP the member cannot have, changes the money, goes to
+the one finding with F6 and puts in the game's value by Enter on its
+button, moves a member by Move to..., cuts one, pastes it and writes with
+Ctrl+S. After each
+action a notification carrying the action's sentence must become showing,
+once: that is what Orca speaks wherever the focus is. After each file
+dialog closed by a typed path and Enter the window must be active again;
+the edit of the money must send no focus event for the Findings list; the
+lone finding must be read when the list takes the focus; the destination
+chooser must tell its new item on an arrow; a menu item must offer its
+shortcut where Orca reads it; the second load must tell no more than the
+first.
+
+With --log FILE it writes what a screen reader was told during the load of
+the torn save, the edit of the money and the write into FILE.
+
+Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \\
+           pc_heard_over_atspi_test.py QUORVANE_PC MAKE_SOUND_SAVE TEAR_SAVE [--log FILE]
+"""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import atspi_session  # noqa: E402
+
+SESSION_SECONDS = 100
+APPEAR_SECONDS = 30
+REACT_SECONDS = 8
+# Once a sentence was announced, how long the window must not announce it
+# again: longer than the window waits before it announces (0.6 s).
+QUIET_SECONDS = 1.2
+
+TITLE = "app.sav — Pokemon Red/Blue — Quorvane PC"
+TORN = "The last write of this save did not finish"
+NOT_OPENED = "not-a-save.sav was not opened."
+REFUSED = "Not changed: the HP (party.1.hp) takes 0 to "
+MOVED = "BULBASAUR BULBA moved to Box 3, slot 8."
+CUT = "Party, slot 1: BULBASAUR IVY, level 5 cut: choose a slot and paste to move it there."
+PASTED = "BULBASAUR IVY moved to Party, slot 2."
+WRITTEN = "Written: app.sav."
+MOVE_CHOOSER_AFTER_DOWN = "Box 3 (7 of 20)"
+# The first member's level byte, put at 9 beside the experience of level 5:
+# the one finding, which the game's value mends.
+LEVEL_OF_FIRST = 0x2F34 + 33
+FINDING = "Party, slot 1: BULBASAUR BULBA — level 9 but experience 135 gives level 5"
+ACCEPTED = "The game takes this save as it is."
+
+
+class Failed(Exception):
+    pass
+
+
+class Heard:
+    """Everything the window tells a screen reader, in order, each event
+    read when it arrives: (type, role, name, detail1, text, parent name)."""
+
+    def __init__(self, pyatspi, glib):
+        self.pyatspi = pyatspi
+        self.context = glib.MainContext.default()
+        self.events = []
+        self.app = self.frame = None
+        pyatspi.Registry.registerEventListener(self._on_event, "object", "window", "focus")
+
+    def _on_event(self, event):
+        try:
+            source = event.source
+            role, name = source.getRoleName(), source.name
+            parent = source.parent.name if source.parent is not None else ""
+        except Exception:  # a control gone by now, as a closed dialog's are
+            role, name, parent = "gone", "", ""
+        text = event.any_data if isinstance(event.any_data, str) else ""
+        self.events.append((event.type, role, name, event.detail1, text, parent))
+
+    def take_events(self):
+        while self.context.iteration(False):
+            pass
+
+    def wait_for(self, condition, seconds=REACT_SECONDS):
+        deadline = time.monotonic() + seconds
+        while True:
+            self.take_events()
+            try:
+                result = condition()
+            except Exception:  # objects come and go while the window changes
+                result = None
+            if result or time.monotonic() >= deadline:
+                return result
+            time.sleep(0.05)
+
+    def must(self, condition, what, seconds=REACT_SECONDS):
+        result = self.wait_for(condition, seconds)
+        if not result:
+            raise Failed(what)
+        return result
+
+    def find_frame(self, title):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
+            if app is None:
+                continue
+            for child in (app.getChildAtIndex(i) for i in range(app.childCount)):
+                if child is not None and child.getRoleName() == "frame" and child.name.startswith(title):
+                    self.app, self.frame = app, child
+                    return child
+        return None
+
+    def active(self):
+        return self.frame.getState().contains(self.pyatspi.STATE_ACTIVE)
+
+    def dialog(self):
+        for i in range(self.app.childCount):
+            child = self.app.getChildAtIndex(i)
+            if child is not None and child.getRoleName() == "dialog":
+                return child
+        return None
+
+    def find(self, matches, node=None):
+        node = node or self.frame
+        if matches(node):
+            return node
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                found = self.find(matches, child)
+                if found is not None:
+                    return found
+        return None
+
+    def announced(self, mark, start):
+        """The sentences starting with start that became showing on a
+        notification after events[mark:]."""
+        self.take_events()
+        return [name for kind, role, name, detail, _, _ in self.events[mark:]
+                if kind.startswith("object:state-changed:showing") and detail and role == "notification"
+                and name.startswith(start)]
+
+
+def described(events):
+    return [f"{kind} [{role}] {name!r}" + (f" {text!r}" if text else "") + (f" ({detail})" if kind.startswith("object:state") else "")
+            for kind, role, name, detail, text, _ in events]
+
+
+def keys(log, *args):
+    subprocess.run(["xdotool", *args], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
+
+
+def heard_once(heard, mark, sentence, what, failures):
+    """The sentence was announced after mark, and once only."""
+    if not heard.wait_for(lambda: heard.announced(mark, sentence)):
+        failures.append(f"{what}: {sentence!r} was never announced; told "
+                        f"{described(heard.events[mark:])[-30:]}")
+        return
+    heard.wait_for(lambda: False, QUIET_SECONDS)
+    times = len(heard.announced(mark, sentence))
+    if times != 1:
+        failures.append(f"{what}: {sentence!r} was announced {times} times")
+
+
+def open_by_typing(heard, log, path, what, failures):
+    """Ctrl+O, the path typed into the file dialog, Return: afterwards the
+    window is active again. Answers the mark from just before Return."""
+    keys(log, "key", "ctrl+o")
+    heard.must(heard.dialog, f"{what}: Ctrl+O opened no dialog")
+    time.sleep(0.3)
+    keys(log, "type", "--delay", "5", path)
+    heard.wait_for(lambda: False, 0.3)
+    mark = len(heard.events)
+    keys(log, "key", "Return")
+    heard.must(lambda: heard.dialog() is None, f"{what}: the file dialog stayed open")
+    if not heard.wait_for(heard.active):
+        failures.append(f"{what}: after the file dialog closed by a typed path and Enter the window is not active")
+    return mark
+
+
+def focus_of_findings(events):
+    return [e for e in events if e[0].startswith(("object:state-changed:focused", "focus:")) and
+            (e[2] == "Findings" or e[5] == "Findings")]
+
+
+def with_one_finding(path):
+    """Puts the first member at level 9 and the main checksum as the game sums it."""
+    with open(path, "r+b") as f:
+        image = bytearray(f.read())
+        image[LEVEL_OF_FIRST] = 9
+        image[0x3523] = ~sum(image[0x2598:0x3523]) & 0xFF
+        f.seek(0)
+        f.write(image)
+
+
+def events_before(heard, mark, sentence):
+    """How many events the window sent after mark before sentence was announced."""
+    for index, (kind, role, name, detail, _, _) in enumerate(heard.events[mark:]):
+        if kind.startswith("object:state-changed:showing") and detail and role == "notification" and name.startswith(sentence):
+            return index
+    return None
+
+
+def run_inside(scratch, program, make_sound_save, tear_save, log_path):
+    import pyatspi
+    from gi.repository import GLib
+
+    failures = []
+    figures = []
+    logged = []
+    log = open(os.path.join(scratch, "program.log"), "w")
+    save = os.path.join(scratch, "app.sav")
+    not_a_save = os.path.join(scratch, "not-a-save.sav")
+    subprocess.run([make_sound_save, save, "pc"], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
+    with_one_finding(save)
+    subprocess.run([tear_save, save], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
+    with open(not_a_save, "wb") as f:
+        f.write(bytes(100))
+    # The listeners are in place before the window: Qt's bridge reads them when it starts.
+    heard = Heard(pyatspi, GLib)
+    process = subprocess.Popen([program], cwd=scratch, stdout=log, stderr=log)
+    try:
+        heard.must(lambda: heard.find_frame("Quorvane PC"), "no window \"Quorvane PC\" over AT-SPI", APPEAR_SECONDS)
+        keys(log, "search", "--sync", "--name", "^Quorvane PC$", "windowfocus", "--sync")
+        heard.must(heard.active, "the window did not become active when given the keyboard")
+
+        item = heard.find(lambda a: a.getRoleName() == "menu item" and a.name == "Open…")
+        binding = item.queryAction().getKeyBinding(0) if item is not None else None
+        if binding != "o;;Ctrl+O":
+            failures.append(f"the menu item Open… offers the keys {binding!r}, not 'o;;Ctrl+O'")
+
+        mark = open_by_typing(heard, log, save, "the torn save", failures)
+        heard.must(lambda: heard.find_frame(TITLE), f"the title did not become {TITLE!r}")
+        heard_once(heard, mark, TORN, "the load of a torn save", failures)
+        logged.append(("the load of the torn save, from Return in the file dialog", heard.events[mark:]))
+        into_empty = events_before(heard, mark, TORN)
+
+        # The same save again, into the filled window: only what changes is told.
+        mark = open_by_typing(heard, log, save, "the torn save again", failures)
+        heard_once(heard, mark, TORN, "the load of a torn save into the filled window", failures)
+        into_filled = events_before(heard, mark, TORN)
+        figures.append(f"events before the torn load's sentence: into the empty window {into_empty}, "
+                       f"into the filled window {into_filled}")
+        if into_filled is not None and into_empty is not None and into_filled > into_empty:
+            failures.append(f"a load into the filled window sent {into_filled} events, into the empty one {into_empty}")
+
+        mark = open_by_typing(heard, log, not_a_save, "a file that is no save", failures)
+        heard_once(heard, mark, NOT_OPENED, "a file that is no save", failures)
+
+        # The HP of the first member, beyond its maximum.
+        keys(log, "key", "ctrl+3")
+        heard.wait_for(lambda: False, 0.3)
+        keys(log, "key", "alt+p", "ctrl+a")
+        keys(log, "type", "999")
+        mark = len(heard.events)
+        keys(log, "key", "Return")
+        heard_once(heard, mark, REFUSED, "a refused edit", failures)
+
+        # The money, typed and entered.
+        keys(log, "key", "ctrl+1")
+        heard.wait_for(lambda: False, 0.3)
+        keys(log, "key", "alt+o", "ctrl+a")
+        keys(log, "type", "5000")
+        mark = len(heard.events)
+        keys(log, "key", "Return")
+        heard.must(lambda: any(e[0].startswith("object:property-change:accessible-name") and
+                               e[2].startswith("Undo: money") for e in heard.events[mark:]) or
+                   heard.find_frame(TITLE.replace("app.sav", "app.sav*")), "the money was not changed")
+        heard.wait_for(lambda: False, QUIET_SECONDS)
+        stolen = focus_of_findings(heard.events[mark:])
+        if stolen:
+            failures.append(f"the edit of the money told of focus in the Findings list: {described(stolen)}")
+        logged.append(("the edit of the money, from Return", heard.events[mark:]))
+
+        # F6: the one finding is read as the list takes the focus; Tab, Enter
+        # on "Put in the game's value": the summary that follows is announced.
+        mark = len(heard.events)
+        keys(log, "key", "F6")
+        if not heard.wait_for(lambda: any(e[0].startswith("object:state-changed:focused") and e[3] and
+                                          e[1] == "list item" and e[2].startswith(FINDING) for e in heard.events[mark:])):
+            failures.append(f"F6 did not tell the focus on the one finding; told {described(heard.events[mark:])}")
+        keys(log, "key", "Tab")
+        heard.wait_for(lambda: False, 0.3)
+        mark = len(heard.events)
+        keys(log, "key", "Return")
+        heard_once(heard, mark, ACCEPTED, "Enter on the fix button", failures)
+
+        # Move to…: the first party member into box 3, chosen by arrows.
+        keys(log, "key", "ctrl+2")
+        first_slot = heard.must(lambda: heard.find(lambda a: a.getRoleName() == "push button" and
+                                                   a.name.startswith("Party, slot 1:")), "no party slot 1")
+        for _ in range(40):
+            if first_slot.getState().contains(pyatspi.STATE_FOCUSED):
+                break
+            keys(log, "key", "Tab")
+            heard.wait_for(lambda: False, 0.05)
+        heard.must(lambda: first_slot.getState().contains(pyatspi.STATE_FOCUSED), "Tab never reached party slot 1")
+        keys(log, "key", "ctrl+m")
+        heard.must(heard.dialog, "Ctrl+M opened no dialog")
+        time.sleep(0.3)
+        mark = len(heard.events)
+        keys(log, "key", "Down", "Down", "Down")
+        if not heard.wait_for(lambda: any(e[0].startswith("object:text-changed:insert") and e[1] == "combo box" and
+                                          e[4] == MOVE_CHOOSER_AFTER_DOWN for e in heard.events[mark:])):
+            failures.append(f"the destination chooser did not tell {MOVE_CHOOSER_AFTER_DOWN!r} on the arrows; told "
+                            f"{described(heard.events[mark:])}")
+        mark = len(heard.events)
+        keys(log, "key", "Return")
+        heard.must(lambda: heard.dialog() is None, "the Move to dialog stayed open")
+        if not heard.wait_for(heard.active):
+            failures.append("after the Move to dialog the window is not active")
+        heard_once(heard, mark, MOVED, "a move", failures)
+
+        mark = len(heard.events)
+        keys(log, "key", "ctrl+x")
+        heard_once(heard, mark, CUT, "a cut", failures)
+
+        keys(log, "key", "Tab")
+        heard.wait_for(lambda: False, 0.3)
+        mark = len(heard.events)
+        keys(log, "key", "ctrl+v")
+        heard_once(heard, mark, PASTED, "a paste", failures)
+
+        mark = len(heard.events)
+        keys(log, "key", "ctrl+s")
+        heard_once(heard, mark, WRITTEN, "Ctrl+S", failures)
+        logged.append(("the write, from Ctrl+S", heard.events[mark:]))
+    except Failed as failure:
+        failures.append(str(failure))
+    except Exception as error:  # a tool that failed or timed out fails the test with its reason
+        failures.append(f"{type(error).__name__}: {error}")
+    finally:
+        atspi_session.stop(process)
+        log.close()
+    if log_path:
+        with open(log_path, "w") as out:
+            for what, events in logged:
+                print(f"== {what}: {len(events)} events", file=out)
+                print("\n".join(described(events)), file=out)
+    return atspi_session.write_report(
+        scratch, failures, os.path.join(scratch, "program.log"),
+        "the torn load (into the empty and the filled window), a file that is no save, a refused edit, a move, a cut, a paste and a write each announced "
+        "once on a notification; the window active after each file dialog; the money's edit told no focus in the "
+        "Findings; F6 read the one finding; Enter on the fix button announced the new summary; the destination "
+        "chooser told its item; Open… offers Ctrl+O", figures)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) >= 6 and sys.argv[1] == "--in-session":
+        scratch, program, maker, tear = sys.argv[2:6]
+        log_file = sys.argv[7] if len(sys.argv) == 8 and sys.argv[6] == "--log" else None
+        sys.exit(run_inside(scratch, program, maker, tear, log_file))
+    if len(sys.argv) not in (4, 6):
+        sys.exit(__doc__)
+    arguments = [os.path.abspath(a) for a in sys.argv[1:4]]
+    if len(sys.argv) == 6:
+        arguments += ["--log", os.path.abspath(sys.argv[5])]
+    sys.exit(atspi_session.run_outside(__file__, arguments, "quorvane-pc-heard-", SESSION_SECONDS,
+                                       {"LANG": "C.UTF-8", "LC_ALL": "C.UTF-8", "LANGUAGE": ""}))
