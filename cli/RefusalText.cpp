@@ -18,6 +18,14 @@ std::string OneLine(std::string line) {
 
 }  // namespace
 
+std::string Quoted(const std::string& given, size_t longest) {
+    if (given.size() <= longest) return given;
+    size_t cut = longest;
+    // Not within a character of several bytes.
+    while (cut > 0 && (uint8_t(given[cut]) & 0xC0) == 0x80) --cut;
+    return given.substr(0, cut) + "... (" + SizeText(given.size()) + ")";
+}
+
 std::string AllowedText(const save::Refusal& r) {
     using save::Reason;
     switch (r.reason) {
@@ -61,7 +69,7 @@ std::string AllowedText(const save::Refusal& r) {
 }
 
 std::string RefusalLine(const BadInput& refused) {
-    return OneLine("quorvane-save: " + refused.key + "=" + refused.value + " refused: allowed " + refused.allowed);
+    return OneLine("quorvane-save: " + Quoted(refused.key) + "=" + Quoted(refused.value) + " refused: allowed " + refused.allowed);
 }
 
 std::string RefusalLine(const save::Refusal& r) {
@@ -69,7 +77,7 @@ std::string RefusalLine(const save::Refusal& r) {
     // empty slot refuses the place, not a value.
     const bool valueShown = !r.value.empty() && r.reason != save::Reason::FileTooShort && r.reason != save::Reason::BoxLacksRoom &&
                             r.reason != save::Reason::SlotBeyondList && r.reason != save::Reason::ListTooLong;
-    return OneLine("quorvane-save: " + r.field + (valueShown ? "=" + r.value : "") + " refused: allowed " +
+    return OneLine("quorvane-save: " + Quoted(r.field) + (valueShown ? "=" + Quoted(r.value) : "") + " refused: allowed " +
                    AllowedText(r));
 }
 

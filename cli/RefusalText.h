@@ -9,6 +9,11 @@
 namespace cli {
 
 std::string RefusalLine(const BadInput& refused);
+
+// What was given as a refusal quotes it: whole when no longer than longest
+// bytes, else its start and its length, so that a line stays a line however
+// much was given. The default is enough to know a key or value by.
+std::string Quoted(const std::string& given, size_t longest = 60);
 std::string RefusalLine(const save::Refusal& refused);
 
 // What the refused field allows, in words.
