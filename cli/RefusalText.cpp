@@ -1,6 +1,7 @@
 #include "cli/RefusalText.h"
 
 #include "cli/FileDescription.h"
+#include "save/NameLookup.h"
 #include "save/SaveLayout.h"
 
 namespace cli {
@@ -70,6 +71,34 @@ std::string AllowedText(const save::Refusal& r) {
 
 std::string RefusalLine(const BadInput& refused) {
     return OneLine("quorvane-save: " + Quoted(refused.key) + "=" + Quoted(refused.value) + " refused: allowed " + refused.allowed);
+}
+
+std::string NotTakenLine(const save::Overruled& o) {
+    using Rule = save::Overruled::Rule;
+    const std::string taken = std::to_string(o.taken), basis = std::to_string(o.basis);
+    std::string why;
+    switch (o.rule) {
+        case Rule::LevelDecides:
+            why = "it is not level " + basis + "'s experience, and the level given with it decides; took " + taken +
+                  ", the least of level " + basis + " (to set the experience, leave the level out)";
+            break;
+        case Rule::StatFormula:
+            why = "the game computes " + taken + " from the species, level " + basis + ", DVs and stat experience; took " + taken;
+            break;
+        case Rule::HpFollowsMaxHp:
+            why = "the HP moves with the max HP, which the game computes as " + basis + "; took " + taken;
+            break;
+        case Rule::HpWithinMaxHp: why = "more than the max HP, " + basis + "; took " + taken; break;
+        case Rule::PpWithinMove:
+            why = "more than " + save::MoveName(uint8_t(o.basis)).value_or("the move") + " holds with its PP Ups; took " + taken;
+            break;
+    }
+    return OneLine("quorvane-save: " + Quoted(o.field) + "=" + std::to_string(o.given) + " not taken: " + why);
+}
+
+std::string StatsNotKeptLine(const std::string& key, const std::string& given) {
+    return OneLine("quorvane-save: " + Quoted(key) + "=" + Quoted(given) +
+                   " not taken: a box or the Day Care keeps no stats (the game computes them as the member joins the party)");
 }
 
 std::string RefusalLine(const save::Refusal& r) {
