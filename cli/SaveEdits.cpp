@@ -213,6 +213,9 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
         const std::string at = key + "." + name;
         const uint8_t item = itemOf(name, at, Shown(count));
         const uint8_t quantity = uint8_t(reader.Number(count, at, kWidestByte, quantities + ", or 0 to remove it"));
+        // Names that differ only as the finder ignores (POTION, potion) name one item: the later would take the earlier's place unseen.
+        if (const auto named = keyOfItem.find(item); named != keyOfItem.end())
+            throw BadInput{at, Shown(count), "each item once (" + named->second + " gives the same item)"};
         keyOfItem[item] = at;
         auto first = std::find_if(stacks.begin(), stacks.end(), [&](const save::ItemStack& s) { return s.item == item; });
         if (first != stacks.end()) {

@@ -178,6 +178,7 @@ TEST(SetKeys, RefuseFormsAsTypedWithWhatIsAllowed) {
          "quorvane-save: party.1.dvs=lots refused: allowed 0 to 15 for all of them, or an object of attack, defense, speed and special"},
         {{"party.1.dvs={\"attack\":16}"}, "quorvane-save: party.1.dvs.attack=16 refused: allowed 0 to 15"},
         {{"party.1.level=fifty"}, "quorvane-save: party.1.level=fifty refused: allowed a whole number (1 to 100), not text"},
+        {{"bag.POTION=3", "bag.potion=9"}, "quorvane-save: bag.potion=9 refused: allowed each item once (bag.POTION gives the same item)"},
         {{"party.*.hp=20"}, "quorvane-save: party.1.hp=20 refused: allowed 0 to 19"},
         {{"party.*.levle=50"}, "quorvane-save: party.*.levle=50 refused: allowed a known key (nearest: party.*.level)"},
         {{"party.2.species=PIKACHU"},
