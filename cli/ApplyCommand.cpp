@@ -1,34 +1,33 @@
 // `quorvane-save apply SAVE FILE.json [--dry-run]`
-#include <fstream>
-#include <sstream>
-
 #include "cli/Commands.h"
 #include "cli/EditRun.h"
 #include "cli/BadInput.h"
 #include "cli/FileDescription.h"
+#include "cli/JsonParse.h"
 #include "cli/NearestKey.h"
+#include "file/BoundedFileRead.h"
 
 namespace cli {
 
 namespace {
 
+// A whole export is about 90 KiB; a document many times that is no edit of a save.
+constexpr size_t kLargestDocument = 4 * 1024 * 1024;
+
 Json ReadEdits(const std::string& path) {
-    if (const auto unopenable = UnopenableFile(path)) throw BadInput{"FILE", path, *unopenable};
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) throw BadInput{"FILE", path, "a file this program can read whole"};
+    const file::FileReadResult read = file::ReadBoundedFile(path, 0, kLargestDocument);
+    if (read.status == file::FileReadStatus::WrongSize)
+        throw BadInput{"FILE", path, "a JSON document of at most " + SizeText(kLargestDocument) + " (this file is " + SizeText(read.size) + ")"};
+    if (read.status != file::FileReadStatus::Ok)
+        throw BadInput{"FILE", path, UnopenableFile(path).value_or("a file this program can read whole")};
+    const std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
     try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        // nlohmann's own message says where it stopped reading; a file of
-        // another kind (a save given in its place) is named as what it is.
-        const std::string why = e.what();
-        const size_t at = why.find("syntax error");
+        return ParseJson(text, "");
+    } catch (const NotJson& notJson) {
+        // A file of another kind (a save given in its place) is named as what it is.
         const FileKind kind = KindOfFile(path);
         const bool otherKind = kind != FileKind::Unknown && kind != FileKind::JsonDocument;
-        throw BadInput{"FILE", path,
-                      "a JSON document (" + (otherKind ? WhatTheFileIs(path) : at == std::string::npos ? why : why.substr(at)) + ")"};
+        throw BadInput{"FILE", path, "a JSON document (" + (otherKind ? WhatTheFileIs(path) : notJson.why) + ")"};
     }
 }
 

@@ -41,6 +41,16 @@ SaveFile OpenBackup(const file::Backup& backup, const SaveOptions& options) {
     return save;
 }
 
+// OTHER as a save file, refused by its own name.
+SaveFile OpenOther(const std::string& path, const SaveOptions& options) {
+    try {
+        return OpenSave(path, options);
+    } catch (BadInput& refused) {
+        if (refused.key == "SAVE") refused.key = "OTHER";
+        throw;
+    }
+}
+
 }  // namespace
 
 int RunDiff(const std::string& savePath, const std::optional<std::string>& other, const SaveOptions& options) {
@@ -49,7 +59,7 @@ int RunDiff(const std::string& savePath, const std::optional<std::string>& other
     Json before, after;
     if (other && std::filesystem::exists(*other)) {
         before = SaveJson(save);
-        after = SaveJson(OpenSave(*other, options));
+        after = SaveJson(OpenOther(*other, options));
         from = savePath, to = *other;
     } else {
         const file::BackupList list = file::ListBackups(savePath);

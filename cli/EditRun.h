@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "cli/JsonValues.h"
 #include "cli/SaveFile.h"
 
@@ -6,10 +9,17 @@
 // either listed (a dry run) or written, each change named as a key.
 namespace cli {
 
-// The edits put into the save whole, and each change they made as
-// "key: old -> new"; none when the save holds what it held. A refusal is
+struct EditLines {
+    // Each change the edits made, as "key: old -> new"; none when the save
+    // holds what it held.
+    std::vector<std::string> changes;
+    // Each value given that the save does not keep as given, and what it took.
+    std::vector<std::string> notTaken;
+};
+
+// The edits put into the save whole, and what they made of it. A refusal is
 // thrown (save::Refusal or BadInput) with the save possibly part-edited.
-std::vector<std::string> EditAndList(SaveFile& save, const Json& edits);
+EditLines EditAndList(SaveFile& save, const Json& edits);
 
 int RunEdits(SaveFile& save, const Json& edits, bool dryRun);
 

@@ -2,10 +2,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "file/BoundedFileRead.h"
 #include "member/MemberFile.h"
 #include "save/SaveLayout.h"
 
@@ -18,13 +17,9 @@ constexpr uint64_t kKiB = 1024, kMiB = 1024 * 1024;
 constexpr size_t kRomTitleAt = 0x134, kRomTitleLength = 16, kRomHeaderEnd = 0x150;
 constexpr uint64_t kSmallestRom = 32 * kKiB;
 
-std::vector<uint8_t> Head(const std::string& path, size_t count) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes(count);
-    in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(count));
-    bytes.resize(size_t(in.gcount()));
-    return bytes;
-}
+// The start of path that tells what it is, read as the model reads: a path
+// that is no regular file is looked at, never opened.
+file::FileReadResult Head(const std::string& path) { return file::ReadFileStart(path, kRomHeaderEnd); }
 
 // The title a Game Boy ROM's header holds, if head looks like one.
 std::string RomTitle(const std::vector<uint8_t>& head) {
@@ -64,30 +59,35 @@ std::string SizeText(uint64_t bytes) {
 }
 
 std::optional<std::string> UnopenableFile(const std::string& path) {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found) return "an existing file (there is no such file)";
-    if (status.type() == std::filesystem::file_type::directory) return "a file, not a folder";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "a file this program may read (" + std::string(std::strerror(errno)) + ")";
-    return std::nullopt;
+    const file::FileReadResult head = file::ReadFileStart(path, 0);
+    switch (head.type) {
+        case file::FileType::Regular: break;
+        case file::FileType::Folder: return "a file, not a folder";
+        case file::FileType::Pipe: return "a file, not a named pipe";
+        case file::FileType::Device: return "a file, not a device";
+        case file::FileType::Socket: return "a file, not a socket";
+        case file::FileType::Other: return "a regular file";
+        case file::FileType::Unknown:
+            if (head.error == ENOENT) return "an existing file (there is no such file)";
+            break;
+    }
+    if (head.status == file::FileReadStatus::Ok) return std::nullopt;
+    return "a file this program may read (" + std::string(std::strerror(head.error)) + ")";
 }
 
 FileKind KindOfFile(const std::string& path) {
-    std::error_code error;
-    const uint64_t size = std::filesystem::file_size(path, error);
-    return error ? FileKind::Unknown : Kind(Head(path, kRomHeaderEnd), size);
+    const file::FileReadResult head = Head(path);
+    return head.status == file::FileReadStatus::Ok ? Kind(head.bytes, head.size) : FileKind::Unknown;
 }
 
 std::string WhatTheFileIs(const std::string& path) {
-    std::error_code error;
-    const uint64_t size = std::filesystem::file_size(path, error);
-    if (error) return {};
-    std::string text = "this file is " + SizeText(size);
-    switch (KindOfFile(path)) {
+    const file::FileReadResult head = Head(path);
+    if (head.status != file::FileReadStatus::Ok) return {};
+    std::string text = "this file is " + SizeText(head.size);
+    switch (Kind(head.bytes, head.size)) {
         case FileKind::MemberFile: return text + ", a member file (.pkm)";
         case FileKind::JsonDocument: return text + ", a JSON document";
-        case FileKind::GameBoyRom: return text + ", a Game Boy ROM (" + RomTitle(Head(path, kRomHeaderEnd)) + ")";
+        case FileKind::GameBoyRom: return text + ", a Game Boy ROM (" + RomTitle(head.bytes) + ")";
         case FileKind::BatterySave: return text + ", a battery save";
         case FileKind::Unknown: break;
     }

@@ -13,9 +13,12 @@ enum class FileKind { Unknown, MemberFile, JsonDocument, GameBoyRom, BatterySave
 // "75 bytes", "32 KiB", "13.3 KiB", "1 MiB".
 std::string SizeText(uint64_t bytes);
 
-// What is allowed instead of path when path cannot be opened as a file:
-// "an existing file (there is no such file)", "a file, not a folder", "a
-// file this program may read (Permission denied)"; none when it can be.
+// What is allowed instead of path when path cannot be read as a file:
+// "an existing file (there is no such file)", "a file, not a folder" (or a
+// named pipe, a device, a socket), "a file this program may read
+// (Permission denied)"; none when it can be. Looked at as the model reads
+// (file/BoundedFileRead.h): what is no regular file is never opened, so a
+// pipe or a device cannot keep the program waiting.
 std::optional<std::string> UnopenableFile(const std::string& path);
 
 // What path looks like by its first bytes and its size (a battery save by

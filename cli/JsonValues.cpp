@@ -1,6 +1,7 @@
 #include "cli/JsonValues.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "cli/BadInput.h"
 #include "save/NameLookup.h"
@@ -9,8 +10,26 @@ namespace cli {
 
 std::string Shown(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
-uint32_t ValueReader::Number(const Json& value, const std::string& key, uint32_t widest, const std::string& allowed) {
-    if (!value.is_number_integer()) throw BadInput{key, Shown(value), allowed};
+BadInput NotAWholeNumber(const Json& value, const std::string& key, const std::string& range) {
+    std::string instead;
+    switch (value.type()) {
+        case Json::value_t::string: instead = ", not text"; break;
+        case Json::value_t::boolean: instead = ", not true or false"; break;
+        case Json::value_t::null: instead = ", not null"; break;
+        case Json::value_t::object: instead = ", not an object"; break;
+        case Json::value_t::array: instead = ", not a list"; break;
+        case Json::value_t::number_float: {
+            const double number = value.get<double>();
+            if (number != double(int64_t(number)) && std::abs(number) < 1e18) instead = ", not a fraction";
+            break;
+        }
+        default: break;
+    }
+    return {key, value.is_string() ? value.dump() : Shown(value), "a whole number (" + range + ")" + instead};
+}
+
+uint32_t ValueReader::Number(const Json& value, const std::string& key, uint32_t widest, const std::string& range) {
+    if (!value.is_number_integer()) throw NotAWholeNumber(value, key, range.empty() ? "0 to " + std::to_string(widest) : range);
     if (value.is_number_unsigned()) {
         const uint64_t n = value.get<uint64_t>();
         if (n <= widest) return uint32_t(n);

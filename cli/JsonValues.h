@@ -32,8 +32,9 @@ constexpr uint32_t kWidestByte = 0xFF, kWidestWord = 0xFFFF;
 class ValueReader {
 public:
     // value as a whole number that a field of widest at most stores; other
-    // than a number refused with allowed, where the field has a range.
-    uint32_t Number(const Json& value, const std::string& key, uint32_t widest, const std::string& allowed = "a whole number");
+    // than a whole number refused (NotAWholeNumber) with range, what the
+    // field takes ("1 to 100"; 0 to widest unless given).
+    uint32_t Number(const Json& value, const std::string& key, uint32_t widest, const std::string& range = {});
     std::string Text(const Json& value, const std::string& key, const std::string& allowed) const;
     bool Flag(const Json& value, const std::string& key) const;
 
@@ -42,6 +43,10 @@ public:
 private:
     std::vector<Saturated> saturated_;
 };
+
+// The refusal of value where key takes a whole number within range, saying
+// what value is instead: text is shown in its quotes, for "5" is no 5.
+BadInput NotAWholeNumber(const Json& value, const std::string& key, const std::string& range);
 
 // A key the document has nowhere: the command, knowing every key of the
 // save, names the nearest (cli/NearestKey.h).

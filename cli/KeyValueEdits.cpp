@@ -1,8 +1,10 @@
 #include "cli/KeyValueEdits.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <set>
 
+#include "cli/JsonParse.h"
 #include "cli/NearestKey.h"
 #include "cli/RefusalText.h"
 #include "cli/UsageError.h"
@@ -31,10 +33,18 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 bool IsWholeNumber(const std::string& text) {
     const size_t digits = text.size() - (text.rfind('-', 0) == 0 ? 1 : 0);
-    return digits > 0 && digits <= 18 && std::all_of(text.end() - long(digits), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return digits > 0 && std::all_of(text.end() - long(digits), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-Json Scalar(const std::string& text) { return IsWholeNumber(text) ? Json(std::stoll(text)) : Json(text); }
+// A whole number typed is one however long: past what 18 digits hold it is
+// kept at the most (or least) a number holds, for the field to refuse as
+// beyond its range.
+Json Scalar(const std::string& text) {
+    if (!IsWholeNumber(text)) return text;
+    const bool negative = text[0] == '-';
+    if (text.size() - (negative ? 1 : 0) > 18) return negative ? Json(INT64_MIN) : Json(UINT64_MAX);
+    return std::stoll(text);
+}
 
 // Whether the path names a whole member: party.N, boxes.list.B.S or daycare,
 // N and S a number or "*".
@@ -53,13 +63,11 @@ Json ValueFor(const std::vector<std::string>& path, const std::string& key, cons
     // party.1.dvs={"attack":15}, party.3={"species":"PIKACHU","level":5}.
     if (IsJsonText(text) && !kTextKeys.count(leaf)) {
         try {
-            return Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            const std::string why = e.what();
-            const size_t at = why.find("syntax error");
+            return ParseJson(text, key);
+        } catch (const NotJson& notJson) {
             // A shell takes the quotes of {"attack":15} typed without quotes around it.
             const std::string quoting = text.find('"') == std::string::npos ? "; put KEY=VALUE in single quotes for the shell" : "";
-            throw BadInput{key, text, "an object or list in JSON (" + (at == std::string::npos ? why : why.substr(at)) + ")" + quoting};
+            throw BadInput{key, text, "an object or list in JSON (" + notJson.why + ")" + quoting};
         }
     }
     // A move slot: a move's name, or none.

@@ -105,15 +105,18 @@ uint8_t SpeciesOf(const Json& value, const std::string& key, const ValueReader& 
 }
 
 // One move slot: its move and PP.
-void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::PartyRecord& r, ValueReader& reader) {
+void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::PartyRecord& r, save::GivenFields& given,
+                  ValueReader& reader) {
     if (!entry.is_object()) {
         r.moves[k] = MoveOf(entry, key, reader);
+        given.moves[k] = true;
         return;
     }
     OnlyKnownKeys(entry, key, {"move", "pp", "pp_ups"});
-    if (entry.contains("move")) r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader);
+    if (entry.contains("move")) r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader), given.moves[k] = true;
     const bool left = entry.contains("pp"), ups = entry.contains("pp_ups");
     if (!left && !ups) return;
+    given.pp[k] = true;
     const uint8_t upsNow = ups ? uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), save::kMaxPpUps))
                                : save::PpUps(r.pp[k]);
     // PP Ups given alone fill the PP to the most they allow.
@@ -122,18 +125,18 @@ void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::Par
     r.pp[k] = save::PpByte(leftNow, upsNow);
 }
 
-void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, ValueReader& reader) {
+void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, save::GivenFields& given, ValueReader& reader) {
     if (moves.is_array()) {
         if (moves.size() > 4) throw BadInput{key, std::to_string(moves.size()) + " moves", "at most 4 moves"};
         for (size_t k = 0; k < 4; ++k) {
-            if (k < moves.size()) ReadMoveSlot(moves[k], k, Child(key, std::to_string(k + 1)), r, reader);
-            else r.moves[k] = 0, r.pp[k] = 0;
+            if (k < moves.size()) ReadMoveSlot(moves[k], k, Child(key, std::to_string(k + 1)), r, given, reader);
+            else r.moves[k] = 0, r.pp[k] = 0, given.moves[k] = given.pp[k] = true;
         }
         return;
     }
     OnlyKnownKeys(moves, key, {"1", "2", "3", "4"});
     for (const auto& [slot, entry] : moves.items())
-        ReadMoveSlot(entry, size_t(slot[0] - '1'), Child(key, slot), r, reader);
+        ReadMoveSlot(entry, size_t(slot[0] - '1'), Child(key, slot), r, given, reader);
 }
 
 // The five stats' or four DVs' values: an object of those given, or (when
@@ -213,15 +216,17 @@ Json MemberJson(const save::Member& m, MemberPlace place) {
     return tree.Take();
 }
 
-save::Member ReadMemberPatch(const Json& patch, const save::Member& before, MemberPlace place, const std::string& key,
+MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, MemberPlace place, const std::string& key,
                             ValueReader& reader) {
     OnlyKnownKeys(patch, key, kMemberKeys);
-    save::Member m = before;
+    MemberPatch read{before, {.byDocument = true}, false};
+    save::Member& m = read.member;
+    save::GivenFields& given = read.given;
     save::PartyRecord& r = m.record;
     auto has = [&](const char* k) { return patch.contains(k); };
     auto at = [&](const char* k) { return Child(key, k); };
-    if (has("species")) r.species = SpeciesOf(patch["species"], at("species"), reader);
-    if (has("types")) ReadTypes(patch["types"], at("types"), r, reader);
+    if (has("species")) r.species = SpeciesOf(patch["species"], at("species"), reader), given.species = true;
+    if (has("types")) ReadTypes(patch["types"], at("types"), r, reader), given.types = true;
     for (auto [k, slot] : {std::pair("nickname", &m.nickname), std::pair("ot_name", &m.otName)})
         if (has(k))
             if (auto refused = save::PutNameText(reader.Text(patch[k], at(k), "text"), save::kNameLength, at(k), *slot))
@@ -229,23 +234,29 @@ save::Member ReadMemberPatch(const Json& patch, const save::Member& before, Memb
     if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWidestWord));
     if (has("level")) {
         (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kWidestByte, kLevels));
+        given.level = true;
     }
-    if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), kExperienceBits);
-    if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWidestWord));
+    if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), kExperienceBits), given.experience = true;
+    if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWidestWord)), given.hp = true;
     if (has("status")) r.status = StatusOf(patch["status"], at("status"), reader);
-    if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, reader);
+    if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, given, reader);
     if (has("dvs")) {
         uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
         ReadEach(patch["dvs"], at("dvs"), Names(kDvNames, 4), true, kDvRange,
                  [&](size_t s, const Json& v, const std::string& k) { *dvs[s] = uint8_t(reader.Number(v, k, kWidestByte, kDvRange)); });
+        given.dvs = true;
     }
-    if (has("stat_exp"))
+    if (has("stat_exp")) {
         ReadEach(patch["stat_exp"], at("stat_exp"), Names(kStatNames, save::kStatCount), true, "0 to 65535",
                  [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kWidestWord)); });
+        given.statExp = true;
+    }
     if (has("stats") && place == MemberPlace::Party) {
         save::StatValues stats = save::StatsOf(r);
-        ReadEach(patch["stats"], at("stats"), Names(kStatNames, save::kStatCount), false, "",
-                 [&](size_t s, const Json& v, const std::string& k) { stats[s] = uint16_t(reader.Number(v, k, kWidestWord)); });
+        ReadEach(patch["stats"], at("stats"), Names(kStatNames, save::kStatCount), false, "", [&](size_t s, const Json& v, const std::string& k) {
+            stats[s] = uint16_t(reader.Number(v, k, kWidestWord));
+            given.stats[s] = true;
+        });
         save::SetStats(r, stats);
     } else if (has("stats") && !has("species")) {
         // A member given with its species (a party member copied here) drops
@@ -253,9 +264,11 @@ save::Member ReadMemberPatch(const Json& patch, const save::Member& before, Memb
         // change the save cannot hold.
         throw BadInput{at("stats"), Shown(patch["stats"]),
                       "stats only in the party (a box or the Day Care keeps none: the game computes them as the member joins the party)"};
+    } else if (has("stats")) {
+        read.statsDropped = true;
     }
     if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kWidestByte));
-    return m;
+    return read;
 }
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 
 #include "cli/JsonValues.h"
 #include "cli/JsonWriter.h"
+#include "save/EditFollowUp.h"
 #include "save/Member.h"
 #include "save/MemberBounds.h"
 
@@ -14,11 +15,20 @@ namespace cli {
 void WriteMemberJson(JsonWriter& out, const save::Member& member, save::MemberPlace place);
 Json MemberJson(const save::Member& member, save::MemberPlace place);
 
+// A member as an edit document gives it: before with each value of the
+// patch put in, the fields the patch names, and whether it gave stats a box
+// or the Day Care keeps none of.
+struct MemberPatch {
+    save::Member member;
+    save::GivenFields given;
+    bool statsDropped = false;
+};
+
 // Before with each value patch (any of a member's keys) gives put in: dvs
 // and stat_exp also as one number for all of them. A member given whole to a
 // box or the Day Care drops its stats, as the game's PC does. Refuses,
 // naming key.field, a key no member has, and a value not of its key's kind.
-save::Member ReadMemberPatch(const Json& patch, const save::Member& before, save::MemberPlace place,
-                            const std::string& key, ValueReader& reader);
+MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, save::MemberPlace place, const std::string& key,
+                            ValueReader& reader);
 
 }  // namespace cli

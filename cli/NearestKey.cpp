@@ -85,14 +85,18 @@ std::vector<std::string> KeysOf(const SaveFile& save) {
 std::string NearestKey(const std::string& typed, size_t known, const std::vector<std::string>& keys) {
     const std::vector<std::string> typedParts = Parts(typed);
     const std::string& typedLast = typedParts.back();
+    const std::string a = Folded(typedLast);
     auto lastDistance = [&](const std::string& last) {
         // A slot's letter stands for numbers, and for nothing else typed.
         if (IsSlotLetter(last)) return IsSlotTyped(typedLast) ? 0 : SIZE_MAX;
         // The same part first, then one that holds the other, then by the edits between them.
-        const std::string a = Folded(typedLast), b = Folded(last);
+        const std::string b = Folded(last);
         if (a == b) return size_t(0);
-        constexpr size_t kShortest = 3;  // shorter parts are held by too many
-        if (a.size() >= kShortest && b.size() >= kShortest && (a.find(b) != std::string::npos || b.find(a) != std::string::npos))
+        // Shorter parts are held by too many; a part typed far longer than
+        // any key's holds them by chance.
+        constexpr size_t kShortest = 3, kLongest = 64;
+        if (a.size() >= kShortest && a.size() <= kLongest && b.size() >= kShortest &&
+            (a.find(b) != std::string::npos || b.find(a) != std::string::npos))
             return size_t(1);
         return 1 + save::NameDistance(typedLast, last);
     };

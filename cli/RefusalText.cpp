@@ -2,6 +2,7 @@
 
 #include "cli/FileDescription.h"
 #include "game/TypeNames.h"
+#include "save/NameLookup.h"
 #include "save/SaveLayout.h"
 
 namespace cli {
@@ -24,7 +25,21 @@ std::string TypeList() {
     return list;
 }
 
+// Two types packed as an overruled value holds them: "WATER,FLYING".
+std::string TypesText(uint32_t packed) {
+    const auto name = [](uint8_t type) { return save::TypeName(type).value_or("0x" + std::to_string(type)); };
+    return name(uint8_t(packed >> 8)) + "," + name(uint8_t(packed));
+}
+
 }  // namespace
+
+std::string Quoted(const std::string& given, size_t longest) {
+    if (given.size() <= longest) return given;
+    size_t cut = longest;
+    // Not within a character of several bytes.
+    while (cut > 0 && (uint8_t(given[cut]) & 0xC0) == 0x80) --cut;
+    return given.substr(0, cut) + "... (" + SizeText(given.size()) + ")";
+}
 
 std::string AllowedText(const save::Refusal& r) {
     using save::Reason;
@@ -73,7 +88,39 @@ std::string AllowedText(const save::Refusal& r) {
 }
 
 std::string RefusalLine(const BadInput& refused) {
-    return OneLine("quorvane-save: " + refused.key + "=" + refused.value + " refused: allowed " + refused.allowed);
+    return OneLine("quorvane-save: " + Quoted(refused.key) + "=" + Quoted(refused.value) + " refused: allowed " + refused.allowed);
+}
+
+std::string NotTakenLine(const save::Overruled& o) {
+    using Rule = save::Overruled::Rule;
+    const std::string taken = std::to_string(o.taken), basis = std::to_string(o.basis);
+    std::string why;
+    switch (o.rule) {
+        case Rule::LevelDecides:
+            why = "it is not level " + basis + "'s experience, and the level given with it decides; took " + taken +
+                  ", the least of level " + basis + " (to set the experience, leave the level out)";
+            break;
+        case Rule::StatFormula:
+            why = "the game computes " + taken + " from the species, level " + basis + ", DVs and stat experience; took " + taken;
+            break;
+        case Rule::HpFollowsMaxHp:
+            why = "the HP moves with the max HP, which the game computes as " + basis + "; took " + taken;
+            break;
+        case Rule::HpWithinMaxHp: why = "more than the max HP, " + basis + "; took " + taken; break;
+        case Rule::SpeciesDecidesTypes:
+            return OneLine("quorvane-save: " + Quoted(o.field) + "=" + TypesText(o.given) + " not taken: they are not " +
+                           save::SpeciesName(uint8_t(o.basis)).value_or("the species") + "'s, and the species given with them decides; took " +
+                           TypesText(o.taken) + " (to set other types, leave the species out)");
+        case Rule::PpWithinMove:
+            why = "more than " + save::MoveName(uint8_t(o.basis)).value_or("the move") + " holds with its PP Ups; took " + taken;
+            break;
+    }
+    return OneLine("quorvane-save: " + Quoted(o.field) + "=" + std::to_string(o.given) + " not taken: " + why);
+}
+
+std::string StatsNotKeptLine(const std::string& key, const std::string& given) {
+    return OneLine("quorvane-save: " + Quoted(key) + "=" + Quoted(given) +
+                   " not taken: a box or the Day Care keeps no stats (the game computes them as the member joins the party)");
 }
 
 std::string RefusalLine(const save::Refusal& r) {
@@ -81,7 +128,7 @@ std::string RefusalLine(const save::Refusal& r) {
     // empty slot refuses the place, not a value.
     const bool valueShown = !r.value.empty() && r.reason != save::Reason::FileTooShort && r.reason != save::Reason::BoxLacksRoom &&
                             r.reason != save::Reason::SlotBeyondList && r.reason != save::Reason::ListTooLong;
-    return OneLine("quorvane-save: " + r.field + (valueShown ? "=" + r.value : "") + " refused: allowed " +
+    return OneLine("quorvane-save: " + Quoted(r.field) + (valueShown ? "=" + Quoted(r.value) : "") + " refused: allowed " +
                    AllowedText(r));
 }
 

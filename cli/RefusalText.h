@@ -2,6 +2,7 @@
 #include <string>
 
 #include "cli/BadInput.h"
+#include "save/EditFollowUp.h"
 #include "save/Refusal.h"
 
 // Refusals as this program says them, each one line:
@@ -9,7 +10,18 @@
 namespace cli {
 
 std::string RefusalLine(const BadInput& refused);
+
+// What was given as a refusal quotes it: whole when no longer than longest
+// bytes, else its start and its length, so that a line stays a line however
+// much was given. The default is enough to know a key or value by.
+std::string Quoted(const std::string& given, size_t longest = 60);
 std::string RefusalLine(const save::Refusal& refused);
+
+// A value an edit gave that the game's rule did not take, one line:
+// "quorvane-save: party.3.exp=125000 not taken: ...; took 166375 ...".
+std::string NotTakenLine(const save::Overruled& overruled);
+// Stats given with a member put into a box or the Day Care, which keeps none.
+std::string StatsNotKeptLine(const std::string& key, const std::string& given);
 
 // What the refused field allows, in words.
 std::string AllowedText(const save::Refusal& refused);

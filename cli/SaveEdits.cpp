@@ -46,8 +46,10 @@ save::Member NoMember() {
 // The member at slot with patch over it (before: the member there when the
 // edit began, none for an empty slot), or emptied by null. An empty slot
 // takes a new member of the species and level given, as the game makes one,
-// with the rest of patch over it.
-void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optional<save::Member>& before, const Json& patch) {
+// with the rest of patch over it. What the game's rules did not take as
+// given is said in notTaken.
+void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optional<save::Member>& before, const Json& patch,
+                 std::vector<std::string>& notTaken) {
     const std::string key = save::NameOf(slot);
     ValueReader reader;
     if (patch.is_null()) {
@@ -59,22 +61,25 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
     save::Member base = before.value_or(NoMember());
     if (!before) {
         ValueReader first;
-        const save::Member given = ReadMemberPatch(patch, base, place, key, first);
+        const MemberPatch given = ReadMemberPatch(patch, base, place, key, first);
         for (const char* needed : {"species", "level"}) {
             if (patch.contains(needed)) continue;
             // The document refuses a slot past the one after the last before it
             // looks at the member; one it takes is a member it made whole.
-            const save::EditVerdict verdict = d.EditMember(slot, given);
+            const save::EditVerdict verdict = d.EditMemberAsGiven(slot, given.member, given.given).verdict;
             if (!verdict) return;
             if (verdict->field.rfind(key + ".", 0) != 0) throw *verdict;
             throw BadInput{key, Shown(patch), "a new member's species and level in an empty slot (" + Child(key, needed) + " is missing)"};
         }
-        const uint8_t level = place == save::MemberPlace::Party ? given.record.level : given.record.boxLevel;
+        const save::PartyRecord& r = given.member.record;
         // A species or level the game has not is refused by EditMember, as for any member.
-        base = d.NewMember(slot, given.record.species, level).value_or(base);
+        base = d.NewMember(slot, r.species, place == save::MemberPlace::Party ? r.level : r.boxLevel).value_or(base);
     }
-    const save::Member after = ReadMemberPatch(patch, base, place, key, reader);
-    Put(d.EditMember(slot, after), reader);
+    const MemberPatch after = ReadMemberPatch(patch, base, place, key, reader);
+    save::MemberEdit edit = d.EditMemberAsGiven(slot, after.member, after.given);
+    Put(edit.verdict, reader);
+    if (after.statsDropped) notTaken.push_back(StatsNotKeptLine(Child(key, "stats"), Shown(patch["stats"])));
+    for (const save::Overruled& overruled : edit.overruled) notTaken.push_back(NotTakenLine(overruled));
 }
 
 // over with what patch gives put over it, object by object: the edit of
@@ -106,7 +111,8 @@ std::map<uint8_t, Json> EditsByNumber(const Json& edits, const std::string& key,
 // A list of members: as a list, the whole list; as an object, the slots it
 // names, "*" every member there.
 void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string& key, uint8_t capacity,
-                     const std::vector<save::Member>& members, const std::function<MemberSlot(uint8_t)>& slotAt) {
+                     const std::vector<save::Member>& members, const std::function<MemberSlot(uint8_t)>& slotAt,
+                     std::vector<std::string>& notTaken) {
     if (edits.is_array()) {
         if (edits.size() > capacity)
             throw BadInput{key, std::to_string(edits.size()) + " members", "at most " + std::to_string(capacity)};
@@ -117,7 +123,7 @@ void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string
                 kept.push_back({i < members.size() ? std::optional(members[i]) : std::nullopt, &edits[i]});
         for (size_t i = 0; i < kept.size(); ++i) {
             // A member that moves up a slot is edited from what it was.
-            ApplyMember(d, slotAt(uint8_t(i)), kept[i].first, *kept[i].second);
+            ApplyMember(d, slotAt(uint8_t(i)), kept[i].first, *kept[i].second, notTaken);
         }
         for (size_t count = members.size() > kept.size() ? members.size() : 0; count > kept.size(); --count) {
             ValueReader none;
@@ -131,14 +137,14 @@ void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string
     std::iota(present.begin(), present.end(), uint8_t(0));
     for (const auto& [index, patch] : EditsByNumber(edits, key, capacity, present)) {
         if (patch.is_null()) emptied.push_back(index);
-        else ApplyMember(d, slotAt(index), index < members.size() ? std::optional(members[index]) : std::nullopt, patch);
+        else ApplyMember(d, slotAt(index), index < members.size() ? std::optional(members[index]) : std::nullopt, patch, notTaken);
     }
     // From the last, so that the slots named are those of the list as it was.
     std::sort(emptied.rbegin(), emptied.rend());
-    for (uint8_t index : emptied) ApplyMember(d, slotAt(index), std::nullopt, nullptr);
+    for (uint8_t index : emptied) ApplyMember(d, slotAt(index), std::nullopt, nullptr, notTaken);
 }
 
-void ApplyBoxes(save::SaveDocument& d, const Json& edits) {
+void ApplyBoxes(save::SaveDocument& d, const Json& edits, std::vector<std::string>& notTaken) {
     OnlyKnownKeys(edits, "boxes", {"current", "formatted", "list"});
     // Which box is current and whether the boxes were ever changed are the game's to set.
     if (edits.contains("current") && edits["current"] != d.CurrentBox() + 1)
@@ -169,7 +175,7 @@ void ApplyBoxes(save::SaveDocument& d, const Json& edits) {
             continue;
         }
         ApplyMemberList(d, edit, key, save::kBoxCapacity, members.value_or(std::vector<save::Member>{}),
-                        [box](uint8_t index) { return MemberSlot::Box(box, index); });
+                        [box](uint8_t index) { return MemberSlot::Box(box, index); }, notTaken);
     }
 }
 
@@ -207,6 +213,9 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
         const std::string at = key + "." + name;
         const uint8_t item = itemOf(name, at, Shown(count));
         const uint8_t quantity = uint8_t(reader.Number(count, at, kWidestByte, quantities + ", or 0 to remove it"));
+        // Names that differ only as the finder ignores (POTION, potion) name one item: the later would take the earlier's place unseen.
+        if (const auto named = keyOfItem.find(item); named != keyOfItem.end())
+            throw BadInput{at, Shown(count), "each item once (" + named->second + " gives the same item)"};
         keyOfItem[item] = at;
         auto first = std::find_if(stacks.begin(), stacks.end(), [&](const save::ItemStack& s) { return s.item == item; });
         if (first != stacks.end()) {
@@ -270,7 +279,8 @@ void CheckGame(const SaveFile& save, const Json& game) {
 
 }  // namespace
 
-void ApplyEdits(SaveFile& save, const Json& edits) {
+std::vector<std::string> ApplyEdits(SaveFile& save, const Json& edits) {
+    std::vector<std::string> notTaken;
     OnlyKnownKeys(edits, "", {"format", "game", "trainer", "pokedex", "party", "boxes", "bag", "pc_items", "daycare",
                               "hall_of_fame", "pikachu"});
     save::SaveDocument& d = save.document;
@@ -283,9 +293,9 @@ void ApplyEdits(SaveFile& save, const Json& edits) {
     }
     if (edits.contains("party"))
         ApplyMemberList(d, edits["party"], "party", save::kMaxPartyCount, d.GetParty(),
-                        [](uint8_t index) { return MemberSlot::Party(index); });
-    if (edits.contains("boxes")) ApplyBoxes(d, edits["boxes"]);
-    if (edits.contains("daycare")) ApplyMember(d, MemberSlot::Daycare(), d.GetDaycare(), edits["daycare"]);
+                        [](uint8_t index) { return MemberSlot::Party(index); }, notTaken);
+    if (edits.contains("boxes")) ApplyBoxes(d, edits["boxes"], notTaken);
+    if (edits.contains("daycare")) ApplyMember(d, MemberSlot::Daycare(), d.GetDaycare(), edits["daycare"], notTaken);
     if (edits.contains("bag")) ApplyItems(d, save::ItemStore::Bag, edits["bag"]);
     if (edits.contains("pc_items")) ApplyItems(d, save::ItemStore::PcItems, edits["pc_items"]);
     if (edits.contains("hall_of_fame") && edits["hall_of_fame"] != SaveJson(save)["hall_of_fame"]) {
@@ -296,6 +306,7 @@ void ApplyEdits(SaveFile& save, const Json& edits) {
     if (edits.contains("pikachu")) ApplyPikachu(d, edits["pikachu"]);
     // Last, so that a Pokedex given whole is what the save keeps, whatever the members put in marked.
     if (edits.contains("pokedex")) ApplyPokedex(d, edits["pokedex"]);
+    return notTaken;
 }
 
 }  // namespace cli

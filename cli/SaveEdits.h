@@ -8,11 +8,15 @@
 // list; the party, a box, the bag and the PC items may instead be objects
 // keyed by slot number or item name, which change only what they name. A
 // member given over one changes only the keys it gives; null empties a slot.
-// What the game derives from a changed field follows (save/EditFollowUp.h).
-// The first value refused is thrown (BadInput); the document may then hold
-// part of the edit, and must not be written.
+// What the game derives from a member's fields follows (save/EditFollowUp.h),
+// from the fields the document names, so that one document leaves the save
+// the same however often it is applied. The first value refused is thrown
+// (BadInput); the document may then hold part of the edit, and must not be
+// written.
 namespace cli {
 
-void ApplyEdits(SaveFile& save, const Json& edits);
+// Answers a line for each value given that the save does not keep as given
+// (a member's experience its level overruled, stats a box keeps none of).
+std::vector<std::string> ApplyEdits(SaveFile& save, const Json& edits);
 
 }  // namespace cli

@@ -43,7 +43,7 @@ std::array<uint8_t, N> BcdOf(const Json& value, const std::string& key, const st
     if (value.is_string() && value == BcdJson(before)) return before;
     const uint32_t most = save::BcdMax(N);
     const std::string allowed = "0 to " + std::to_string(most);
-    if (!value.is_number_integer()) throw BadInput{key, Shown(value), allowed};
+    if (!value.is_number_integer()) throw NotAWholeNumber(value, key, allowed);
     ValueReader strict;
     const uint32_t n = strict.Number(value, key, most);
     if (!strict.Saturations().empty()) throw BadInput{key, Shown(value), allowed};

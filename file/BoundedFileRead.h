@@ -10,19 +10,32 @@ namespace file {
 
 // Reads a whole regular file whose size must lie in [minSize, maxSize].
 // The size is learnt before any byte is read, so an oversized file is never
-// read. All file calls go through CurrentFileOps().
+// read. A path that is no regular file (a folder, a named pipe, a device, a
+// socket) is looked at only: never opened, so a pipe with no writer or a
+// device that never ends cannot hold the reader. All file calls go through
+// CurrentFileOps().
 enum class FileReadStatus {
     Ok,          // bytes hold the whole file
     CannotRead,  // cannot be opened, is no regular file, or gave fewer bytes than its size
     WrongSize,   // size outside [minSize, maxSize]; nothing read
 };
 
+// What a path names, as far as it could be looked at.
+enum class FileType { Unknown, Regular, Folder, Pipe, Device, Socket, Other };
+
 struct FileReadResult {
     FileReadStatus status = FileReadStatus::CannotRead;
     std::vector<uint8_t> bytes;
     FileIdentity identity;  // the file read, when it could be looked at
+    FileType type = FileType::Unknown;
+    uint64_t size = 0;  // the file's size, when it is a regular file
+    int error = 0;      // why it could not be read (errno), unless it is no regular file
 };
 
 FileReadResult ReadBoundedFile(const std::string& path, size_t minSize, size_t maxSize);
+
+// The first count bytes of a regular file of any size (all of it when it is
+// shorter), as ReadBoundedFile reads: for telling what a file is.
+FileReadResult ReadFileStart(const std::string& path, size_t count);
 
 }  // namespace file

@@ -16,7 +16,8 @@ LevelAndExperience Agree(game::GrowthRate rate, LevelAndExperience now, const Ag
         if (experienceInRange) agreed.level = LevelOfExperience(rate, now.experience);
         return agreed;
     }
-    if (edit.experienceGiven || !(edit.levelGiven || edit.otherSpecies)) return agreed;
+    if (edit.experienceGiven && !edit.levelDecides) return agreed;
+    if (!(edit.levelGiven || edit.otherSpecies)) return agreed;
     if (now.level < 1 || now.level > kMaxLevel) return agreed;
     if (experienceInRange && LevelOfExperience(rate, now.experience) == now.level) return agreed;
     agreed.experience = std::max(LeastExperienceOfLevel(rate, uint8_t(now.level)), edit.leastExperience);

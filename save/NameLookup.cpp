@@ -15,10 +15,18 @@ namespace {
 // The games spell the two Nidoran with a sign our species table writes as a letter.
 constexpr std::string_view kFemaleSign = "♀", kMaleSign = "♂";
 
-std::string Replaced(std::string text, std::string_view from, std::string_view to) {
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
+// Built anew rather than replaced in place, which moves the rest of the
+// text at each replacement: a long text given would take its length squared.
+std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
+    std::string replaced;
+    replaced.reserve(text.size());
+    size_t start = 0;
+    for (size_t at; (at = text.find(from, start)) != std::string_view::npos; start = at + from.size()) {
+        replaced.append(text.substr(start, at - start));
+        replaced.append(to);
+    }
+    replaced.append(text.substr(start));
+    return replaced;
 }
 
 // A name as the finders compare it: upper case, é as E, the signs as
@@ -36,6 +44,11 @@ std::string Folded(std::string_view name) {
                    [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
     return text;
 }
+
+// No name of the games, nor key of a front end, is near this long; a text
+// given longer is measured by its start, for folding it takes as long as it
+// is and the table of edits grows with its length times each name's.
+constexpr size_t kLongestNameMeasured = 64;
 
 // Insertions, deletions, changes and swaps of two neighbours, the slips of
 // a typist, one edit each.
@@ -157,7 +170,7 @@ NameMatch FindItem(std::string_view name) { return Find(Items(), name); }
 NameMatch FindType(std::string_view name) { return Find(Types(), name); }
 
 std::string NearestName(std::string_view given, const std::vector<std::string>& known) {
-    const std::string folded = Folded(given);
+    const std::string folded = Folded(given.substr(0, kLongestNameMeasured));
     std::string nearest;
     size_t best = std::string::npos;
     for (const std::string& name : known) {
@@ -167,6 +180,8 @@ std::string NearestName(std::string_view given, const std::vector<std::string>& 
     return nearest;
 }
 
-size_t NameDistance(std::string_view a, std::string_view b) { return EditDistance(Folded(a), Folded(b)); }
+size_t NameDistance(std::string_view a, std::string_view b) {
+    return EditDistance(Folded(a.substr(0, kLongestNameMeasured)), Folded(b.substr(0, kLongestNameMeasured)));
+}
 
 }  // namespace save

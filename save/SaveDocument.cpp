@@ -408,31 +408,42 @@ std::optional<Member> SaveDocument::NewMember(const MemberSlot& slot, uint8_t sp
 }
 
 EditVerdict SaveDocument::EditMember(const MemberSlot& slot, const Member& after) {
+    return PutMember(slot, after, std::nullopt).verdict;
+}
+
+MemberEdit SaveDocument::EditMemberAsGiven(const MemberSlot& slot, const Member& after, const GivenFields& given) {
+    return PutMember(slot, after, given);
+}
+
+MemberEdit SaveDocument::PutMember(const MemberSlot& slot, const Member& after, const std::optional<GivenFields>& given) {
     const std::optional<Member> before = GetMember(slot);
     // A member given as it is is no edit, wherever it lies.
-    if (before == after) return std::nullopt;
-    if (EditVerdict absent = PlaceIsThere(slot)) return absent;
+    if (before == after) return {};
+    if (EditVerdict absent = PlaceIsThere(slot)) return {absent, {}};
     std::vector<Member> members = ListAt(slot);
     const uint8_t capacity = CapacityOf(slot.place);
     if (!before && (slot.index != members.size() || slot.index >= capacity))
-        return Refusal{NameOf(slot), Number(slot.index + 1u), 1,
-                       uint32_t(std::min<size_t>(members.size() + 1, capacity)), Reason::SlotBeyondList};
+        return {Refusal{NameOf(slot), Number(slot.index + 1u), 1,
+                        uint32_t(std::min<size_t>(members.size() + 1, capacity)), Reason::SlotBeyondList},
+                {}};
     const MemberPlace place = PlaceOf(slot);
     const Member base = before ? *before
                                : NewMember(slot, after.record.species,
                                            place == MemberPlace::Party ? after.record.level : after.record.boxLevel)
                                      .value_or(Member{});
-    const Member member = FollowTheGame(base, after, place);
-    if (before == member) return std::nullopt;
+    FollowedEdit followed = FollowTheGame(base, after, place, given.value_or(FieldsThatDiffer(base, after, place)));
+    for (Overruled& o : followed.overruled) o.field = NameOf(slot) + "." + o.field;
+    const Member& member = followed.member;
+    if (before == member) return {std::nullopt, std::move(followed.overruled)};
     if (EditVerdict refused = CheckMember(member, before ? &*before : nullptr, place)) {
         refused->field = NameOf(slot) + "." + refused->field;
-        return refused;
+        return {refused, {}};
     }
     if (before) members[slot.index] = member;
     else members.push_back(member);
     WriteList(slot, members);
     MarkOwned(member.record.species);
-    return std::nullopt;
+    return {std::nullopt, std::move(followed.overruled)};
 }
 
 EditVerdict SaveDocument::ReleaseMember(const MemberSlot& slot) {

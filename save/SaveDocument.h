@@ -9,6 +9,7 @@
 #include "file/WriteUnderWay.h"
 #include "member/MemberFile.h"
 #include "save/Daycare.h"
+#include "save/EditFollowUp.h"
 #include "save/Edition.h"
 #include "save/HallOfFame.h"
 #include "save/ItemList.h"
@@ -107,6 +108,13 @@ struct ImportVerdict {
 
 enum class ExportOutcome { Written, SlotEmpty, Unwritable };
 
+// A member put into a slot as a document gives it: refused, or taken with
+// the values the game's rules did not take as given.
+struct MemberEdit {
+    EditVerdict verdict;
+    std::vector<Overruled> overruled;  // fields named from the slot: "party.3.exp"
+};
+
 class SaveDocument {
 public:
     // A document that keeps its bytes itself.
@@ -190,6 +198,12 @@ public:
     // A box written before the player ever changed boxes gets every box
     // formatted first, as the game would at that change.
     EditVerdict EditMember(const MemberSlot& slot, const Member& after);
+    // The same for a document, which gives the fields given names whatever
+    // the save holds: one document gives the same member however often it
+    // is put in. Where its values disagree with what the game derives from
+    // its other values, the game's rule decides (save/EditFollowUp.h), and
+    // the values it did not take are listed.
+    MemberEdit EditMemberAsGiven(const MemberSlot& slot, const Member& after, const GivenFields& given);
     // Empties slot; the members after it move up. The party keeps one member.
     EditVerdict ReleaseMember(const MemberSlot& slot);
     // Moves the member at from to the place of to, where it ends up at
@@ -267,6 +281,8 @@ private:
     void Take(std::span<const uint8_t> bytes, const std::string& path, const LoadCheck& check);
     bool StampInto(std::span<uint8_t> image, const WriteOptions& options) const;
     EditVerdict PlaceIsThere(const MemberSlot& slot) const;
+    // EditMember's work: the fields given, or those that differ (a form's).
+    MemberEdit PutMember(const MemberSlot& slot, const Member& after, const std::optional<GivenFields>& given);
     std::vector<Member> ListAt(const MemberSlot& slot) const;
     void WriteList(const MemberSlot& slot, const std::vector<Member>& members);
     void MarkOwned(uint8_t species);

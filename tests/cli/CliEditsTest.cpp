@@ -14,14 +14,19 @@
 namespace {
 
 // What set answers for assignments, after the edits of given were taken:
-// the change lines, or the one refusal line, named as typed.
+// the change lines and the lines of values not taken, or the one refusal
+// line, named as typed.
 std::vector<std::string> Answer(const std::vector<std::string>& assignments, const std::vector<std::string>& given = {}) {
     cli::SaveFile save{save::SaveDocument{}, {}};
     save.document.LoadBytes(fixture::SoundSave(), "red.sav");
     if (!given.empty()) cli::EditAndList(save, cli::EditsOfAssignments(given));
     std::vector<std::string> lines;
     try {
-        cli::RefusedAsTyped(save, assignments, [&] { lines = cli::EditAndList(save, cli::EditsOfAssignments(assignments)); });
+        cli::RefusedAsTyped(save, assignments, [&] {
+            const cli::EditLines edited = cli::EditAndList(save, cli::EditsOfAssignments(assignments));
+            lines = edited.changes;
+            lines.insert(lines.end(), edited.notTaken.begin(), edited.notTaken.end());
+        });
     } catch (const save::Refusal& refused) {
         return {cli::RefusalLine(refused)};
     } catch (const cli::BadInput& refused) {
@@ -92,11 +97,15 @@ TEST(SetKeys, TakeSetsOneNumberForAllObjectsAndEveryMember) {
          {"party.1.hp: 19 -> 20", "party.1.dvs.attack: 0 -> 15", "party.1.stats.hp: 19 -> 20", "party.1.stats.attack: 9 -> 11"}},
         // An empty slot takes a new member from its species and level.
         {{"party.2.species=PIKACHU", "party.2.level=12"}, {"party.2: (none) -> PIKACHU \"PIKACHU\" level 12"}},
-        // A member given whole to a box or the Day Care drops its stats.
+        // A member given whole to a box or the Day Care drops its stats, and says so.
         {{"boxes.1.1={\"species\":\"PIKACHU\",\"level\":12,\"stats\":{\"attack\":99}}"},
-         {"boxes.1.1: (none) -> PIKACHU \"PIKACHU\" level 12"}},
+         {"boxes.1.1: (none) -> PIKACHU \"PIKACHU\" level 12",
+          "quorvane-save: boxes.1.1.stats={\"attack\":99} not taken: a box or the Day Care keeps no stats (the game computes "
+          "them as the member joins the party)"}},
         {{"daycare={\"species\":\"BULBASAUR\",\"level\":5,\"stats\":{\"hp\":19}}"},
-         {"daycare: (none) -> BULBASAUR \"BULBASAUR\" level 5"}},
+         {"daycare: (none) -> BULBASAUR \"BULBASAUR\" level 5",
+          "quorvane-save: daycare.stats={\"hp\":19} not taken: a box or the Day Care keeps no stats (the game computes them as "
+          "the member joins the party)"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.front());
@@ -171,7 +180,8 @@ TEST(SetKeys, RefuseFormsAsTypedWithWhatIsAllowed) {
         {{"party.1.dvs=lots"},
          "quorvane-save: party.1.dvs=lots refused: allowed 0 to 15 for all of them, or an object of attack, defense, speed and special"},
         {{"party.1.dvs={\"attack\":16}"}, "quorvane-save: party.1.dvs.attack=16 refused: allowed 0 to 15"},
-        {{"party.1.level=fifty"}, "quorvane-save: party.1.level=fifty refused: allowed 1 to 100"},
+        {{"party.1.level=fifty"}, "quorvane-save: party.1.level=fifty refused: allowed a whole number (1 to 100), not text"},
+        {{"bag.POTION=3", "bag.potion=9"}, "quorvane-save: bag.potion=9 refused: allowed each item once (bag.POTION gives the same item)"},
         {{"party.*.hp=20"}, "quorvane-save: party.1.hp=20 refused: allowed 0 to 19"},
         {{"party.*.levle=50"}, "quorvane-save: party.*.levle=50 refused: allowed a known key (nearest: party.*.level)"},
         {{"party.2.species=PIKACHU"},
@@ -196,6 +206,40 @@ TEST(SetKeys, RefuseFormsAsTypedWithWhatIsAllowed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys.front());
         EXPECT_EQ(Answer(c.keys), Lines{c.answer});
+    }
+}
+
+// Where the values given disagree with what the game derives from the
+// others given, the game's rule decides, and each value not taken is said
+// with what was taken (the sound save's BULBASAUR is level 5, 19 HP).
+TEST(SetKeys, SayEachValueTheGamesRuleDidNotTake) {
+    const std::string kept = "quorvane-save: ";
+    struct Case {
+        std::vector<std::string> keys;
+        Lines notTaken;
+    } cases[] = {
+        {{"party.1.level=7", "party.1.exp=9999"},
+         {kept + "party.1.exp=9999 not taken: it is not level 7's experience, and the level given with it decides; took 236, the "
+                 "least of level 7 (to set the experience, leave the level out)"}},
+        {{"party.1.level=7", "party.1.stats.attack=50"},
+         {kept + "party.1.stats.attack=50 not taken: the game computes 11 from the species, level 7, DVs and stat experience; "
+                 "took 11"}},
+        {{"party.1.level=7", "party.1.stats.hp=19", "party.1.hp=19"},
+         {kept + "party.1.stats.hp=19 not taken: the game computes 23 from the species, level 7, DVs and stat experience; took 23",
+          kept + "party.1.hp=19 not taken: the HP moves with the max HP, which the game computes as 23; took 23"}},
+        {{"party.1.level=2", "party.1.hp=19"}, {kept + "party.1.hp=19 not taken: more than the max HP, 13; took 13"}},
+        {{"party.1.moves.1={\"move\":\"HYPER BEAM\",\"pp\":20}"},
+         {kept + "party.1.moves.1.pp=20 not taken: more than HYPER BEAM holds with its PP Ups; took 5"}},
+        {{"party.1.species=GYARADOS", "party.1.types=NORMAL"},
+         {kept + "party.1.types=NORMAL,NORMAL not taken: they are not GYARADOS's, and the species given with them decides; "
+                 "took WATER,FLYING (to set other types, leave the species out)"}},
+        {{"party.1.exp=236"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.back());
+        cli::SaveFile save{save::SaveDocument{}, {}};
+        save.document.LoadBytes(fixture::SoundSave(), "red.sav");
+        EXPECT_EQ(cli::EditAndList(save, cli::EditsOfAssignments(c.keys)).notTaken, c.notTaken);
     }
 }
 

@@ -16,6 +16,7 @@ The invocation may name the backups kept by then: {backup1} is the newest,
 usage: cli_cases.py QUORVANE_SAVE MAKE_SOUND_SAVE TEAR_SAVE
 """
 import glob
+import json
 import os
 import random
 import re
@@ -33,6 +34,7 @@ SAME = "same bytes"
 MONEY, BADGES, BAG, OPTIONS = 0x25F3, 0x2602, 0x25C9, 0x2601
 MAIN_DATA, MAIN_CHECKSUM = 0x2598, 0x3523
 DEX_OWNED, DEX_SEEN = 0x25A3, 0x25B6
+MAIN_CHECKSUMMED, MAIN_CHECKSUM = 0x2598, 0x3523  # the bytes the main checksum sums, and where it is
 PARTY_COUNT, PARTY_RECORD, RECORD_SIZE = 0x2F2C, 0x2F34, 44
 PARTY_OT_NAMES, PARTY_NICKNAMES = 0x303C, 0x307E
 BOX_SLOT = {1: 0x30C0, 2: 0x4462, 3: 0x48C4, 4: 0x4D26, 5: 0x5188}
@@ -74,6 +76,15 @@ SIX_IN_PARTY = [["move", "{save}", "boxes.3.1", "party"]] * 5
 HOLDS = r"ASH, play time 12:34:56; party: BULBASAUR 5"
 # A second name of the save, as an emulator's made by a hard link, and a
 # write of the save through the first one cut off half-way.
+
+def edited_export_applied_twice(key, value):
+    """The save's export with one value edited, applied, and applied again,
+    which must leave the bytes the first apply left."""
+    return [["export", "{save}", "-o", "{folder}/edited.json"], ["edit", "{folder}/edited.json", key, value],
+            ["apply", "{save}", "{folder}/edited.json"], ["copy", "{save}", "{folder}/once.sav"],
+            ["apply", "{save}", "{folder}/edited.json"], ["same", "{save}", "{folder}/once.sav"]]
+
+
 TORN_THROUGH_THE_OTHER_NAME = [["set", "{save}", "trainer.money=5"], ["copy", "{save}", "{folder}/before.sav"],
                                ["link", "{save}", "{folder}/emulator.sav"], ["tear", "{save}"]]
 
@@ -84,20 +95,22 @@ CASES = [
     Case("show --box lists one box", ["show", "{save}", "--box", "2"], 0, r"^Box 2: 3 of 20$", SAME, "boxes", stream="stdout"),
     Case("export writes the document", ["export", "{save}"], 0, r'^  "format": "quorvane-save/1",$', SAME, stream="stdout"),
     Case("check of a sound save", ["check", "{save}"], 0, r"takes .* as it is and undoes nothing$", SAME),
+    # No edit of the program leaves a level its experience does not give: the bytes are put in by hand.
     Case("check of a level the experience does not give", ["check", "{save}"], 1,
          r"^party\.1: level 50 but experience 136 gives level 5; the game sets level 5 at its next experience gain$",
-         {party(1, LEVEL): b"\x32"}, first=[["set", "{save}", "party.1.level=50", "party.1.exp=136"]], stream="stdout"),
+         {party(1, LEVEL): b"\x32"}, first=[["poke", "{save}", f"{party(1, LEVEL):X}", "32"],
+                                            ["poke", "{save}", f"{party(1, EXP):X}", "000088"]], stream="stdout"),
     Case("check --json", ["check", "{save}", "--json"], 0, r"^\[\]$", SAME, stream="stdout"),
     # A GYARADOS the game would battle with as NORMAL: found, and given its species' types back by the key check names.
     Case("check of a member whose types are not its species'", ["check", "{save}"], 1,
          r"^party\.1: types NORMAL, not its species' WATER/FLYING; the game battles with the stored types until it evolves "
          r"\(set party\.1\.types=WATER,FLYING gives it WATER/FLYING\)$", {party(1, TYPES): b"\x00\x00"},
-         first=[["set", "{save}", "party.1.species=GYARADOS", "party.1.types=NORMAL"]], stream="stdout"),
+         first=[["set", "{save}", "party.1.species=GYARADOS"], ["set", "{save}", "party.1.types=NORMAL"]], stream="stdout"),
     Case("set gives a member its species' types back", ["set", "{save}", "party.1.types=WATER,FLYING"], 0,
          r"^party\.1\.types: NORMAL,NORMAL -> WATER,FLYING$", {party(1, TYPES): b"\x15\x02"},
-         first=[["set", "{save}", "party.1.species=GYARADOS", "party.1.types=NORMAL"]]),
+         first=[["set", "{save}", "party.1.species=GYARADOS"], ["set", "{save}", "party.1.types=NORMAL"]]),
     Case("show prints the types", ["show", "{save}"], 0, r"^\s+1\s+GYARADOS\s+NORMAL\s+BULBA\s+5\s+24/24", SAME,
-         first=[["set", "{save}", "party.1.species=GYARADOS", "party.1.types=NORMAL"]], stream="stdout"),
+         first=[["set", "{save}", "party.1.species=GYARADOS"], ["set", "{save}", "party.1.types=NORMAL"]], stream="stdout"),
     # Edits: the keys of the examples, each as the game keeps it.
     Case("set money", ["set", "{save}", "trainer.money=999999"], 0, r"^trainer\.money: 3000 -> 999999$",
          {MONEY: b"\x99\x99\x99"}),
@@ -126,6 +139,20 @@ CASES = [
                          ["copy", "{save}", "{folder}/copy.sav"], ["set", "{folder}/copy.sav", "party.2.species=IVYSAUR",
                                                                   "party.2.nickname=IVY", "party.2.exp=3000"]],
          target="{folder}/copy.sav"),
+    # An edited export means the same each time: a third apply, as the second, leaves what the first made.
+    Case("an export with its level edited, applied a third time", ["apply", "{save}", "{folder}/edited.json"], 0,
+         r"nothing to change: .* is left as it was$",
+         {party(1, LEVEL): b"\x37", party(1, EXP): (159635).to_bytes(3, "big"), party(1, HP): words(114),
+          party(1, STATS): words(114, 58, 58, 54, 76)},
+         first=edited_export_applied_twice("party.1.level", "55")),
+    Case("an export with its experience edited, applied a third time: the level given decides",
+         ["apply", "{save}", "{folder}/edited.json"], 0,
+         r"^quorvane-save: party\.1\.exp=236 not taken: it is not level 5's experience", SAME,
+         first=edited_export_applied_twice("party.1.exp", "236")),
+    Case("an export with its species edited, applied a third time", ["apply", "{save}", "{folder}/edited.json"], 0,
+         r"nothing to change: .* is left as it was$",
+         {party(1, SPECIES): b"\x54", party(1, TYPES): b"\x17\x17", party(1, STATS): words(18, 10, 8, 14, 10)},
+         first=edited_export_applied_twice("party.1.species", '"PIKACHU"')),
     # Moves as the game's PC makes them.
     Case("move into a box", ["move", "{save}", "party.2", "boxes.4"], 1, r"^quorvane-save: boxes\.4 refused: allowed a box with room \(it holds 20\)$",
          SAME, "boxes", TWO_IN_PARTY),
@@ -314,7 +341,8 @@ CASES = [
          {0x2598: text("RED"), PARTY_OT_NAMES: text("RED")}),
     Case("--no-carry leaves the members' OT name", ["--no-carry", "set", "{save}", "trainer.name=RED"], 0,
          r"^trainer\.name: ASH -> RED\nquorvane-save: written: ", {0x2598: text("RED"), PARTY_OT_NAMES: text("ASH")}),
-    Case("text for a number", ["set", "{save}", "trainer.money=lots"], 1, r"trainer\.money=lots refused: allowed 0 to 999999$", SAME),
+    Case("text for a number", ["set", "{save}", "trainer.money=lots"], 1,
+         r"trainer\.money=lots refused: allowed a whole number \(0 to 999999\), not text$", SAME),
     Case("a slot past the one after the last", ["set", "{save}", "party.3.level=5"], 1,
          r"^quorvane-save: party\.3\.level=5 refused: allowed party\.1 to party\.2$", SAME),
     Case("an empty slot given no species", ["set", "{save}", "party.2.level=5"], 1,
@@ -502,6 +530,29 @@ def prepare(case, folder, save, holders):
                 byte = out.read(1)[0]
                 out.seek(int(step[2], 16))
                 out.write(bytes([byte ^ 1]))
+        elif step[0] == "poke":
+            # Bytes put in by hand, with the main checksum made anew, so that the game takes them.
+            with open(step[1], "r+b") as out:
+                data = bytearray(out.read())
+                offset, given = int(step[2], 16), bytes.fromhex(step[3])
+                data[offset:offset + len(given)] = given
+                data[MAIN_CHECKSUM] = 255 - sum(data[MAIN_CHECKSUMMED:MAIN_CHECKSUM]) % 256
+                out.seek(0)
+                out.write(data)
+        elif step[0] == "edit":
+            # One value of a document put in as a player would, by its key ("party.1.level").
+            with open(step[1]) as source:
+                document = json.load(source)
+            *path, last = step[2].split(".")
+            node = document
+            for part in path:
+                node = node[int(part) - 1] if isinstance(node, list) else node[part]
+            node[last] = json.loads(step[3])
+            with open(step[1], "w") as out:
+                json.dump(document, out, indent=2)
+        elif step[0] == "same":
+            if open(step[1], "rb").read() != open(step[2], "rb").read():
+                raise AssertionError(f"{step[1]} is not byte for byte {step[2]}")
         elif step[0] == "write":
             with open(step[1], "w") as out:
                 out.write(step[2])

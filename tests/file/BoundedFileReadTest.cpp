@@ -61,18 +61,48 @@ TEST_F(BoundedFileReadTest, OversizedFileIsNeverRead) {
     EXPECT_FALSE(ops.Fired());
 }
 
+// Opens each path it is asked to, and counts them.
+class CountingFileOps : public file::FileOps {
+public:
+    int Open(const char* path, int flags, mode_t mode) override {
+        ++opens;
+        return file::FileOps::Open(path, flags, mode);
+    }
+    int opens = 0;
+};
+
 // Bounds wide enough for any size, so only the kind of file can refuse it.
+// What is no regular file is never opened: opening a device can already do
+// something, and a pipe's open waits for a writer.
 TEST_F(BoundedFileReadTest, OnlyARegularFileIsRead) {
     ASSERT_TRUE(std::filesystem::create_directory(folder.PathOf("folder")));
-    for (const std::string& name : {folder.PathOf("folder"), std::string("/dev/null"),
-                                    folder.PathOf("missing.sav")}) {
-        SCOPED_TRACE(name);
+    ASSERT_EQ(mkfifo(folder.PathOf("pipe").c_str(), 0600), 0);
+    const struct {
+        std::string name;
+        file::FileType type;
+        int error;
+    } cases[] = {
+        {folder.PathOf("folder"), file::FileType::Folder, 0},
+        {folder.PathOf("pipe"), file::FileType::Pipe, 0},
+        {"/dev/null", file::FileType::Device, 0},
+        {"/dev/zero", file::FileType::Device, 0},
+        {folder.PathOf("missing.sav"), file::FileType::Unknown, ENOENT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const size_t descriptors = OpenDescriptorCount();
-
-        file::FileReadResult result = file::ReadBoundedFile(name, 0, SIZE_MAX);
+        CountingFileOps ops;
+        file::FileReadResult result;
+        {
+            ScopedFileOps use(ops);
+            result = file::ReadBoundedFile(c.name, 0, SIZE_MAX);
+        }
 
         EXPECT_EQ(result.status, file::FileReadStatus::CannotRead);
+        EXPECT_EQ(result.type, c.type);
+        EXPECT_EQ(result.error, c.error);
         EXPECT_TRUE(result.bytes.empty());
+        EXPECT_EQ(ops.opens, 0);
         EXPECT_EQ(OpenDescriptorCount(), descriptors);
     }
 }
@@ -157,6 +187,27 @@ TEST_F(BoundedFileReadTest, FileThatGrowsWhileReadGivesTheSizeItHadOnly) {
 
     EXPECT_EQ(result.status, file::FileReadStatus::Ok);
     EXPECT_EQ(result.bytes, bytes);
+}
+
+// A file's start is what tells a save, a member file and a document apart,
+// whatever the file's size.
+TEST_F(BoundedFileReadTest, StartOfAFileIsItsFirstBytesAndItsSize) {
+    const auto bytes = fixture::Noise(300, 7);
+    folder.Put("game.sav", bytes);
+    const struct {
+        size_t count, expected;
+    } cases[] = {{0, 0}, {100, 100}, {300, 300}, {1000, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        file::FileReadResult result = file::ReadFileStart(path, c.count);
+
+        EXPECT_EQ(result.status, file::FileReadStatus::Ok);
+        EXPECT_EQ(result.bytes, std::vector<uint8_t>(bytes.begin(), bytes.begin() + long(c.expected)));
+        EXPECT_EQ(result.size, 300u);
+        EXPECT_EQ(result.type, file::FileType::Regular);
+    }
+    ASSERT_EQ(mkfifo(folder.PathOf("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(file::ReadFileStart(folder.PathOf("pipe"), 100).type, file::FileType::Pipe);
 }
 
 }  // namespace

@@ -573,7 +573,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{.name = "CloseTheBackup", .faults = {{FS::Close, 6}}, .outcome = kNoBackup},
         Fault{.name = "RenameTheBackup", .faults = {{FS::Rename, 2}}, .outcome = kNoBackup},
         Fault{.name = "RenameTheBackupToTheNote", .faults = {{FS::Rename, 3}}, .outcome = kNoBackup},
-        Fault{.name = "OpenTheFolderToFlush", .faults = {{FS::Open, 7, EMFILE}}, .outcome = kNoBackup},
+        Fault{.name = "OpenTheFolderToFlush", .faults = {{FS::Open, 6, EMFILE}}, .outcome = kNoBackup},
         Fault{.name = "FlushTheFolder", .faults = {{FS::Fsync, 7}}, .outcome = kNoBackup},
         // Looked at once more: the save stays as it was, the note goes.
         Fault{.name = "FstatOnceMore", .faults = {{FS::Fstat, 3}}},

@@ -69,6 +69,33 @@ TEST(EditMember, AMemberGivenWholeWithOnlyItsLevelChangedBringsExperienceStatsAn
     EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
 }
 
+// A document's member put in twice leaves the bytes the first put left, and
+// names by its slot each value the game's rules did not take.
+TEST(EditMemberAsGiven, ADocumentsMemberLeavesTheSameBytesEachTime) {
+    save::SaveDocument d = fixture::Loaded(WithBox2());
+    save::GivenFields whole{.byDocument = true, .species = true, .level = true, .experience = true, .hp = true};
+    whole.stats.fill(true);
+    save::Member party = d.GetParty()[0], boxed = d.GetBox(1)->at(1);
+    party.record.level = 55;  // as an export edited in one place gives it: experience, stats and HP of level 5
+    boxed.record.boxLevel = 2;
+
+    const save::MemberEdit first = d.EditMemberAsGiven(MemberSlot::Party(0), party, whole);
+    ASSERT_FALSE(first.verdict);
+    ASSERT_FALSE(d.EditMemberAsGiven(MemberSlot::Box(1, 1), boxed, whole).verdict);
+    const Bytes once(d.Bytes().begin(), d.Bytes().end());
+    EXPECT_EQ(d.GetParty()[0].record.experience, 159635u);  // the least of level 55
+    ASSERT_EQ(first.overruled.size(), 7u);                  // the experience, five stats and the HP
+    EXPECT_EQ(first.overruled.front(), (save::Overruled{"party.1.exp", 135, 159635, save::Overruled::Rule::LevelDecides, 55}));
+
+    const save::MemberEdit again = d.EditMemberAsGiven(MemberSlot::Party(0), party, whole);
+    EXPECT_FALSE(again.verdict);
+    EXPECT_EQ(again.overruled, first.overruled);
+    EXPECT_EQ(d.EditMemberAsGiven(MemberSlot::Box(1, 1), boxed, whole).overruled,
+              (std::vector<save::Overruled>{{"boxes.2.2.exp", 135, 9, save::Overruled::Rule::LevelDecides, 2},
+                                            {"boxes.2.2.hp", 19, 13, save::Overruled::Rule::HpWithinMaxHp, 13}}));
+    EXPECT_EQ(Bytes(d.Bytes().begin(), d.Bytes().end()), once);
+}
+
 // An empty slot takes a member from its species and level alone, and what
 // else is given brings along what the game draws from it.
 TEST(EditMember, AnEmptySlotTakesANewMemberOfItsSpeciesAndLevelWithWhatElseIsGiven) {
