@@ -38,7 +38,7 @@ BackupContents ContentsOf(const file::Backup& backup) {
         contents.refusal = "torn: a write of the save did not finish";
         return contents;
     }
-    const std::vector<save::Finding> findings = save::FindingsOf(document.Bytes(), document.GameEdition());
+    const std::vector<save::Finding> findings = save::FindingsOf(document.Bytes(), document.Layout(), document.GameEdition());
     if (save::GameAcceptsAsIs(findings)) return contents;
     contents.refusal = "the game would reject or undo:";
     for (const save::Finding& f : findings)

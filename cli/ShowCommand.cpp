@@ -67,7 +67,7 @@ int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptio
             std::cout << ": not in this file (it is too short to hold it)\n";
             return 0;
         }
-        std::cout << ": " << members.size() << " of " << int(save::kBoxCapacity) << '\n';
+        std::cout << ": " << members.size() << " of " << int(save.document.Layout().boxCapacity) << '\n';
         if (!members.empty()) PrintMembers(members, false, "");
         return 0;
     }

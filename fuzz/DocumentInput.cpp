@@ -19,33 +19,35 @@ constexpr size_t kPatchHead = 4;  // place, offset (2), count
 
 // Each region, and the parts of one that the game reads on their own, in
 // the order of the save; the checksum; whole blocks; anywhere at all.
+constexpr const SaveLayout& kLayout = kInternational;
+
 constexpr Place kPlaces[] = {
-    {"trainer.name", kPlayerNameOffset, kNameSlotSize},
-    {"pokedex", kDexOwnedOffset, 2 * kDexFlagBytes},  // owned, then seen
-    {"bag", kBagOffset, 1 + 2 * kBagCapacity + 1},
-    {"trainer.money", kMoneyOffset, 3},
-    {"trainer.rival", kRivalNameOffset, kNameSlotSize},
-    {"trainer.options_badges_id", kOptionsOffset, kPlayerIdOffset + 2 - kOptionsOffset},
-    {"yellow_block", kYellowBlockFirst, kYellowBlockLast + 1 - kYellowBlockFirst},
-    {"pc_items", kPcItemsOffset, 1 + 2 * kPcItemsCapacity + 1},
-    {"boxes.current", kCurrentBoxOffset, 1},
-    {"hall_of_fame.count", kHallOfFameCountOffset, 1},
-    {"trainer.coins", kCoinsOffset, 2},
-    {"starter", kPlayerStarterOffset, 1},
-    {"trainer.play_time", kPlayTimeOffset, 5},
-    {"daycare", kDaycareInUseOffset, kDaycareRecordOffset + record::kBoxRecordSize - kDaycareInUseOffset},
-    {"party", kPartyCountOffset, kPartyBlockSize},
-    {"current_box", kCurrentBoxDataOffset, kBoxSize},
-    {"checksum.main", kChecksumByte, 1},
-    {"main_data", kChecksumFirst, kChecksumByte + 1 - kChecksumFirst},
+    {"trainer.name", kLayout.playerName, kLayout.nameSlot},
+    {"pokedex", kLayout.dexOwned, 2 * kDexFlagBytes},  // owned, then seen
+    {"bag", kLayout.bag, 1 + 2 * kBagCapacity + 1},
+    {"trainer.money", kLayout.money, 3},
+    {"trainer.rival", kLayout.rivalName, kLayout.nameSlot},
+    {"trainer.options_badges_id", kLayout.options, size_t(kLayout.playerId + 2 - kLayout.options)},
+    {"yellow_block", kLayout.yellowBlockFirst, size_t(kLayout.yellowBlockLast + 1 - kLayout.yellowBlockFirst)},
+    {"pc_items", kLayout.pcItems, 1 + 2 * kPcItemsCapacity + 1},
+    {"boxes.current", kLayout.currentBox, 1},
+    {"hall_of_fame.count", kLayout.hallOfFameCount, 1},
+    {"trainer.coins", kLayout.coins, 2},
+    {"starter", kLayout.playerStarter, 1},
+    {"trainer.play_time", kLayout.playTime, 5},
+    {"daycare", kLayout.daycareInUse, size_t(kLayout.daycareRecord + record::kBoxRecordSize - kLayout.daycareInUse)},
+    {"party", kLayout.party, kLayout.PartySize()},
+    {"current_box", kLayout.currentBoxData, kLayout.BoxSize()},
+    {"checksum.main", kLayout.checksumByte, 1},
+    {"main_data", kLayout.checksumFirst, size_t(kLayout.checksumByte + 1 - kLayout.checksumFirst)},
     {"hall_of_fame", kHallOfFameOffset, kHallOfFameTeams * kHallOfFameTeamSize},
-    {"bank2", kBankOffsets[0], BankEnd(0) - kBankOffsets[0]},
-    {"bank3", kBankOffsets[1], BankEnd(1) - kBankOffsets[1]},
+    {"bank2", kLayout.banks[0], kLayout.BankEnd(0) - kLayout.banks[0]},
+    {"bank3", kLayout.banks[1], kLayout.BankEnd(1) - kLayout.banks[1]},
     {"anywhere", 0, kMaxSaveSize},
 };
 
 constexpr size_t kSaveLengths[] = {
-    32768, kMinSaveSize, BankEnd(0) - 1, BankEnd(0), BankEnd(1) - 1, BankEnd(1), 32769, kMaxSaveSize,
+    32768, kMinSaveSize, kLayout.BankEnd(0) - 1, kLayout.BankEnd(0), kLayout.BankEnd(1) - 1, kLayout.BankEnd(1), 32769, kMaxSaveSize,
 };
 
 // Built once: every input starts from it, cut to its length (a sound save

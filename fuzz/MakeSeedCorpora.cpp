@@ -71,10 +71,10 @@ void WriteSaveSeeds(const std::filesystem::path& folder) {
     Bytes noMembers = fixture::MakeSave({});
     Write(folder, "no-members.sav", noMembers);
     Bytes sevenMembers = fixture::MakeSave(FullParty());
-    sevenMembers[save::kPartyCountOffset] = 7;
+    sevenMembers[save::kInternational.party] = 7;
     Write(folder, "seven-members.sav", sevenMembers);
     Bytes badThird = fixture::MakeSave({OfDex(1), OfDex(2), OfDex(3)});
-    badThird[save::PartySpeciesAt(save::kPartyCountOffset, 2)] = 31;  // no species has it
+    badThird[save::kInternational.PartySpeciesAt(2)] = 31;  // no species has it
     Write(folder, "third-species-unknown.sav", badThird);
 
     // Values at the edges of what a commit accepts, and just past them.
@@ -95,17 +95,17 @@ void WriteSaveSeeds(const std::filesystem::path& folder) {
 
     // Names of ten letters with no terminator, and codes the text table lacks.
     Bytes names = fixture::MakeSave({fixture::Member(), OfDex(4)});
-    for (size_t i = 0; i < save::kNameLength; ++i) {
-        names[save::NameSlotAt(save::kNicknamesOffset, 0) + i] = uint8_t(0x80 + i);
-        names[save::NameSlotAt(save::kOtNamesOffset, 1) + i] = uint8_t(i * 25);
+    for (size_t i = 0; i < save::kInternational.NameLength(); ++i) {
+        names[save::kInternational.PartyNicknameAt(0) + i] = uint8_t(0x80 + i);
+        names[save::kInternational.PartyOtNameAt(1) + i] = uint8_t(i * 25);
     }
     Write(folder, "odd-names.sav", names);
 
     // A record whose species byte disagrees with the party list, and one
     // whose species byte names no species.
     Bytes mixed = fixture::MakeSave({OfDex(25), OfDex(26)});
-    mixed[save::RecordAt(save::kPartyRecordsOffset, 0)] = game::kInternalOfDex[151];
-    mixed[save::RecordAt(save::kPartyRecordsOffset, 1)] = 0;
+    mixed[save::kInternational.PartyRecordAt(0)] = game::kInternalOfDex[151];
+    mixed[save::kInternational.PartyRecordAt(1)] = 0;
     Write(folder, "record-species-differs.sav", mixed);
 }
 
@@ -117,7 +117,7 @@ member::MemberFile Rechecked(member::MemberFile file) {
 }
 
 member::MemberFile Encoded(const fixture::Member& m) {
-    return member::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({m}), 0));
+    return member::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({m}), save::kInternational, 0));
 }
 
 // A member file of m whose plain dex number is dex, checks made to fit.
@@ -181,7 +181,7 @@ void WriteNameSeeds(const std::filesystem::path& folder) {
     Write(folder, "nul-inside", Bytes{'A', 0, 'B'});
     Write(folder, "high-bytes", Bytes{0x80, 0xE3, 0xFF, 0x7F, 0x01});
     Write(folder, "slot-two-letters", Bytes{0x80, 0x81, 0x50, 0x00, 0xFF, 0x12, 0x50, 0x50, 0x50, 0x50});
-    Write(folder, "slot-terminator-first", Bytes(save::kNameLength, save::kNameTerminator));
+    Write(folder, "slot-terminator-first", Bytes(save::kInternational.NameLength(), save::kNameTerminator));
     Write(folder, "slot-no-terminator", Bytes{0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A});
     Write(folder, "slot-unknown-codes", Bytes{0x00, 0x4F, 0x51, 0xBA, 0xE1, 0xF5, 0x50});
 }
@@ -241,18 +241,18 @@ void WriteDocumentSeeds(const std::filesystem::path& folder) {
         const bool bank = name.starts_with("bank");
         const uint8_t box = name == "bank2" ? 1 : name == "bank3" ? 7 : 0;
         fuzz::Seed input{.setBack = setBackOf(name), .slotA = box, .slotB = 0, .edits = editsOf(name)};
-        input.patches = {{name, bank ? save::kBoxSize : 0, fixture::Noise(std::min(place.length, save::kBoxSize), seed++)}};
+        input.patches = {{name, bank ? save::kInternational.BoxSize() : 0, fixture::Noise(std::min(place.length, save::kInternational.BoxSize()), seed++)}};
         Write(folder, "noise-over-" + name + ".bin", fuzz::InputOf(input));
     }
 
     // Three sound members in box 5.
     Bytes boxed = fixture::SoundSave();
-    const size_t box5At = save::BoxSlotAt(4);
+    const size_t box5At = save::kInternational.BoxSlotAt(4);
     fixture::PutBox(boxed, box5At, 3);
-    const Bytes box5Block(boxed.begin() + long(box5At), boxed.begin() + long(box5At + save::kBoxSize));
+    const Bytes box5Block(boxed.begin() + long(box5At), boxed.begin() + long(box5At + save::kInternational.BoxSize()));
     Write(folder, "members-in-box-5.bin",
           fuzz::InputOf({.setBack = SetBack::Box, .slotA = 4, .slotB = 1, .edits = edits({box5, party}),
-                         .patches = {{"bank2", box5At - save::kBankOffsets[0], box5Block}}}));
+                         .patches = {{"bank2", box5At - save::kInternational.banks[0], box5Block}}}));
 
     // A sound member at the Day Care.
     Bytes inUse{1};
@@ -270,7 +270,7 @@ void WriteDocumentSeeds(const std::filesystem::path& folder) {
     Write(folder, "yellow.bin",
           fuzz::InputOf({.setBack = SetBack::Pikachu, .edits = edits({money, party}),
                          .patches = {{"starter", 0, {0x54}},
-                                     {"yellow_block", save::kPikachuHappinessOffset - save::kYellowBlockFirst, {90, 128}}}}));
+                                     {"yellow_block", save::kInternational.pikachuHappiness - save::kInternational.yellowBlockFirst, {90, 128}}}}));
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void CheckARegionSetAsReadKeepsTheBytes(save::SaveDocument& d, const fuzz::Docum
             break;
         }
         case SetBack::Box: {
-            const uint8_t box = uint8_t(in.slotA % save::kBoxCount);
+            const uint8_t box = uint8_t(in.slotA % d.Layout().boxCount);
             const auto members = d.GetBox(box);
             if (!members || members->empty()) break;
             const uint8_t i = uint8_t(in.slotB % members->size());
@@ -230,10 +230,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!changed(0x4000 + 0x2000 * bank, 0x5A4C + 0x2000 * bank)) continue;
         edited.lists.insert("checksum.bank" + std::to_string(bank + 2));
         for (int k = 1; k <= 6; ++k) edited.lists.insert("checksum.box" + std::to_string(bank * 6 + k));
-        for (uint8_t k = 0; k < save::kBoxesPerBank; ++k) looked.Add(save::BoxRegion(uint8_t(bank * save::kBoxesPerBank + k)));
+        for (uint8_t k = 0; k < d.Layout().BoxesPerBank(); ++k)
+            looked.Add(save::BoxRegion(uint8_t(bank * d.Layout().BoxesPerBank() + k)));
     }
     FUZZ_CHECK(d.Stamp(), "the stamp without the party's failed");
-    for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.GameEdition(), looked)) {
+    for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition(), looked)) {
         if (save::IsInformation(f.kind) || !edited.Touched(f.where)) continue;
         std::fprintf(stderr, "finding where an edit wrote: %s: kind %d\n", f.where.c_str(), int(f.kind));
         FUZZ_CHECK(false, "an edit left a finding where it wrote");

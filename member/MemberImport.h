@@ -13,9 +13,9 @@ namespace member {
 DecodeResult DecodeMemberFileAsRead(const file::FileReadResult& file);
 
 // Puts a decoded member into a party slot: its whole record, its party
-// list entry and bytes 0..9 of both names. What the file does not carry
-// (the record's box level and type bytes, byte 10 of each name slot) keeps
-// the value the slot had, but a name of ten codes gets its end mark in byte 10.
+// list entry and the file's bytes of both names. What the file does not carry
+// (the record's box level and type bytes, each name slot's last byte) keeps
+// the value the slot had, but a name of ten codes gets its end mark there.
 void ImportMember(const DecodedMember& decoded, save::Member& slot);
 
 }  // namespace member

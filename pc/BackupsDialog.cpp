@@ -34,7 +34,7 @@ QStringList Holds(const file::Backup& backup) {
                              .arg(t.playTime.hours)
                              .arg(t.playTime.minutes, 2, 10, QLatin1Char('0'))
                              .arg(t.playTime.seconds, 2, 10, QLatin1Char('0'));
-    const bool takes = save::GameAcceptsAsIs(save::FindingsOf(document.Bytes(), document.GameEdition()));
+    const bool takes = save::GameAcceptsAsIs(save::FindingsOf(document.Bytes(), document.Layout(), document.GameEdition()));
     return {QString::fromStdString(save::NameText(t.name)), party.join(QStringLiteral(", ")), time,
             takes ? BackupsDialog::tr("yes") : BackupsDialog::tr("no: it would reject or undo something")};
 }

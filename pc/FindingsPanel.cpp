@@ -54,7 +54,7 @@ FindingsPanel::FindingsPanel(Session& session, QWidget* parent) : QWidget(parent
             [this](QListWidgetItem* item) { emit JumpAsked(item->data(Qt::UserRole).toString()); });
     connect(list_, &QListWidget::currentRowChanged, this, [this] {
         const auto f = Chosen();
-        const auto slot = f ? SlotOfKey(QString::fromStdString(f->where)) : std::nullopt;
+        const auto slot = f ? SlotOfKey(QString::fromStdString(f->where), session_.Document().Layout()) : std::nullopt;
         const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
         fix_->setEnabled(member && FixedMember(*f, *member));
     });
@@ -71,7 +71,7 @@ std::optional<save::Finding> FindingsPanel::Chosen() const {
 void FindingsPanel::FixChosen() {
     const auto f = Chosen();
     if (!f) return;
-    const auto slot = SlotOfKey(QString::fromStdString(f->where));
+    const auto slot = SlotOfKey(QString::fromStdString(f->where), session_.Document().Layout());
     const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
     const auto fixed = member ? FixedMember(*f, *member) : std::nullopt;
     if (!fixed) return;
@@ -91,7 +91,7 @@ void FindingsPanel::Refresh() {
         summary_->setText(tr("No save open."));
         return;
     }
-    findings_ = save::FindingsOf(session_.AsWritten(), session_.Document().GameEdition());
+    findings_ = save::FindingsOf(session_.AsWritten(), session_.Document().Layout(), session_.Document().GameEdition());
     summary_->setText(save::GameAcceptsAsIs(findings_) ? tr("The game takes this save as it is.")
                                                        : tr("The game would reject or undo:"));
     for (const save::Finding& f : findings_) {

@@ -21,7 +21,7 @@ std::vector<std::string> WhereOf(const std::vector<save::Finding>& findings) {
 
 TEST(SaveFindings, ASoundSaveHasNone) {
     for (size_t size : {size_t(13604), size_t(32768)}) {
-        const auto findings = save::FindingsOf(fixture::SoundSave(size), save::Edition::RedBlue);
+        const auto findings = save::FindingsOf(fixture::SoundSave(size), save::kInternational, save::Edition::RedBlue);
         EXPECT_TRUE(findings.empty()) << size << ": " << (findings.empty() ? "" : findings[0].where);
     }
 }
@@ -89,7 +89,7 @@ TEST(SaveFindings, EachFaultIsFoundWhereItLies) {
         c.fault(image);
         if (c.sealBanks) fixture::SealBanks(image);
         if (c.sealMain) fixture::SealMainData(image);
-        const auto findings = save::FindingsOf(image, save::Edition::RedBlue);
+        const auto findings = save::FindingsOf(image, save::kInternational, save::Edition::RedBlue);
         if (c.where.empty()) {
             EXPECT_TRUE(findings.empty()) << WhereOf(findings)[0];
             continue;
@@ -107,7 +107,7 @@ TEST(SaveFindings, ALevelFindingCarriesTheLevelTheGameWillSet) {
     Bytes image = fixture::SoundSave();
     image[0x2F34 + 33] = 50;
     fixture::SealMainData(image);
-    const auto findings = save::FindingsOf(image, save::Edition::RedBlue);
+    const auto findings = save::FindingsOf(image, save::kInternational, save::Edition::RedBlue);
     ASSERT_FALSE(findings.empty());
     EXPECT_EQ(findings[0], (save::Finding{"party.1", save::FindingKind::LevelNotOfExperience, {50, 135, 5}}));
 }
@@ -117,7 +117,7 @@ TEST(SaveFindings, BoxChecksumsOfBanksTheGameNeverWroteAreNoFault) {
     image[0x284C] = 0x00;  // never changed boxes: banks 2 and 3 are what a cleared cartridge holds
     std::fill(image.begin() + 0x4000, image.end(), 0xFF);
     fixture::SealMainData(image);
-    EXPECT_TRUE(save::FindingsOf(image, save::Edition::RedBlue).empty());
+    EXPECT_TRUE(save::FindingsOf(image, save::kInternational, save::Edition::RedBlue).empty());
 }
 
 // A bank's checksum is looked at with any of its six boxes, a box's with
@@ -145,7 +145,7 @@ TEST(SaveFindings, BankAndBoxChecksumsFollowTheBoxesAskedFor) {
         {"boxes 6 and 8", regionsOf({save::BoxRegion(5), save::BoxRegion(7)}), {"checksum.bank2", "checksum.box8"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WhereOf(save::FindingsOf(image, save::Edition::RedBlue, c.only)), c.where) << c.name;
+        EXPECT_EQ(WhereOf(save::FindingsOf(image, save::kInternational, save::Edition::RedBlue, c.only)), c.where) << c.name;
 }
 
 TEST(SaveFindings, TheMainChecksumIsLookedAtWhateverRegionsAreAskedFor) {
@@ -153,7 +153,7 @@ TEST(SaveFindings, TheMainChecksumIsLookedAtWhateverRegionsAreAskedFor) {
     image[0x3523] ^= 1;
     save::Regions hallOfFame;
     hallOfFame.Add(save::Region::HallOfFame);
-    EXPECT_EQ(WhereOf(save::FindingsOf(image, save::Edition::RedBlue, hallOfFame)),
+    EXPECT_EQ(WhereOf(save::FindingsOf(image, save::kInternational, save::Edition::RedBlue, hallOfFame)),
               std::vector<std::string>{"checksum.main"});
 }
 

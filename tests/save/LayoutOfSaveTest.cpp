@@ -1,4 +1,4 @@
-#include "save/JapaneseSave.h"
+#include "save/LayoutOfSave.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ constexpr size_t kJapaneseChecksum = 0x3594;
 // An international save of one member with a true checksum.
 std::vector<uint8_t> International() {
     std::vector<uint8_t> image = fixture::MakeSave({fixture::Member()});
-    image[save::kChecksumByte] = save::SaveChecksum(image.data());
+    image[save::kInternational.checksumByte] = save::SaveChecksum(image.data(), save::kInternational);
     return image;
 }
 
@@ -25,14 +25,14 @@ std::vector<uint8_t> Japanese(uint8_t count = 2) {
     std::vector<uint8_t> image = fixture::MakeSave({fixture::Member()});
     image[kJapaneseCount] = count;
     image[kJapaneseCount + 1 + count] = 0xFF;
-    image[save::kChecksumByte] = uint8_t(~save::SaveChecksum(image.data()));
+    image[save::kInternational.checksumByte] = uint8_t(~save::SaveChecksum(image.data(), save::kInternational));
     image[kJapaneseChecksum] = save::ChecksumOf(image.data(), 0x2598, 0x3593);
     return image;
 }
 
-TEST(LooksJapanese, OnlyWhenEveryMarkOfAJapaneseSaveIsThere) {
+TEST(LayoutOf, JapaneseOnlyWhenEveryMarkOfAJapaneseSaveIsThere) {
     std::vector<uint8_t> internationalChecksumRight = Japanese();
-    internationalChecksumRight[save::kChecksumByte] = save::SaveChecksum(internationalChecksumRight.data());
+    internationalChecksumRight[save::kInternational.checksumByte] = save::SaveChecksum(internationalChecksumRight.data(), save::kInternational);
     internationalChecksumRight[kJapaneseChecksum] = save::ChecksumOf(internationalChecksumRight.data(), 0x2598, 0x3593);
     std::vector<uint8_t> japaneseChecksumWrong = Japanese();
     japaneseChecksumWrong[kJapaneseChecksum] ^= 1;
@@ -41,11 +41,12 @@ TEST(LooksJapanese, OnlyWhenEveryMarkOfAJapaneseSaveIsThere) {
     noListEnd[kJapaneseCount + 4] = 0x00;
     noListEnd[kJapaneseChecksum] = save::ChecksumOf(noListEnd.data(), 0x2598, 0x3593);
     std::vector<uint8_t> internationalChecksumWrong = International();
-    internationalChecksumWrong[save::kChecksumByte] ^= 0x55;
+    internationalChecksumWrong[save::kInternational.checksumByte] ^= 0x55;
     std::vector<uint8_t> tooShortForIt = Japanese();
     tooShortForIt.resize(kJapaneseChecksum);
 
     struct Case { const char* name; std::vector<uint8_t> image; bool japanese; } cases[] = {
+        {"Japanese, no member yet", Japanese(0), true},
         {"Japanese, one member", Japanese(1), true},
         {"Japanese, six members", Japanese(6), true},
         {"international checksum right", internationalChecksumRight, false},
@@ -56,16 +57,31 @@ TEST(LooksJapanese, OnlyWhenEveryMarkOfAJapaneseSaveIsThere) {
         {"international, checksum true", International(), false},
         {"too short to hold a Japanese checksum", tooShortForIt, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(save::LooksJapanese(c.image), c.japanese) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(save::LayoutOf(c.image).kind, c.japanese ? save::LayoutKind::Japanese : save::LayoutKind::International)
+            << c.name;
 }
 
-TEST(CheckLoad, RefusesAJapaneseSaveRightAfterItsLengthAndKeepsNothing) {
+TEST(CheckLoad, TakesAJapaneseSaveInItsLayoutAndADamagedInternationalOneInTheirs) {
     const save::LoadCheck check = save::CheckLoad(file::FileReadStatus::Ok, Japanese());
+    EXPECT_TRUE(save::TakesImage(check.verdict));
+    EXPECT_EQ(check.layout, &save::kJapanese);
+    EXPECT_TRUE(check.checksumAccepted);
+    std::vector<uint8_t> damaged = International();
+    damaged[save::kInternational.checksumByte] ^= 0x55;
+    const save::LoadCheck international = save::CheckLoad(file::FileReadStatus::Ok, damaged);
+    EXPECT_EQ(international.verdict, save::LoadVerdict::Loaded);
+    EXPECT_EQ(international.layout, &save::kInternational);
+    EXPECT_FALSE(international.checksumAccepted);
+}
+
+TEST(CheckLoad, OfTheInternationalLayoutAloneRefusesAJapaneseSaveRightAfterItsLength) {
+    const save::LoadCheck check =
+        save::CheckLoad(file::FileReadStatus::Ok, Japanese(), save::LayoutsTaken::InternationalOnly);
     EXPECT_EQ(check.verdict, save::LoadVerdict::JapaneseSave);
     EXPECT_FALSE(save::TakesImage(check.verdict));
-    std::vector<uint8_t> damaged = International();
-    damaged[save::kChecksumByte] ^= 0x55;
-    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, damaged).verdict, save::LoadVerdict::Loaded);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, International(), save::LayoutsTaken::InternationalOnly).verdict,
+              save::LoadVerdict::Loaded);
 }
 
 }  // namespace
