@@ -464,12 +464,19 @@ ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::
     if (decoded.check != member::MemberFileCheck::Ok) return {decoded.check, std::nullopt};
     // The file carries a party member: what it does not hold (box level,
     // types, the names' last byte) starts from the slot's, as a party member
-    // of the slot; an empty slot's names hold end marks, as the game's do.
-    Member empty;
-    empty.nickname.fill(kNameTerminator);
-    empty.otName.fill(kNameTerminator);
-    const Member before = GetMember(slot).value_or(empty);
-    Member party = Carried(before, slot.place, Place::Party);
+    // of the slot. An empty slot has none of it: the types are the species'
+    // as the game gives a new member its own, the names' last bytes end
+    // marks as the game's are.
+    const std::optional<Member> there = GetMember(slot);
+    Member party;
+    if (there) {
+        party = Carried(*there, slot.place, Place::Party);
+    } else {
+        const PartyRecord& r = decoded.member.record;
+        party = save::NewMember(r.species, r.level, edition_, GetTrainer()).value_or(Member{});
+        party.nickname.fill(kNameTerminator);
+        party.otName.fill(kNameTerminator);
+    }
     member::ImportMember(decoded.member, party);
     return {member::MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};
 }
@@ -510,9 +517,13 @@ bool SaveDocument::StampInto(std::span<uint8_t> image, const WriteOptions& optio
     // A bank whose boxes changed is written once, after what the file holds
     // now: its old byte, which the Japanese games sum into the new one, is
     // the file's, however often the write is tried or its bytes looked at.
+    // The first box change writes both banks, whatever they held.
+    const bool firstBoxChange = sameLength && !(seen[layout.currentBox] & kHasChangedBoxes) &&
+                                (image[layout.currentBox] & kHasChangedBoxes);
     for (uint8_t bank = 0; bank < kBoxBanks; ++bank) {
         const size_t sums = layout.BankChecksumAt(bank);
-        if (HasBank(image, layout, bank) && (!sameLength || Differ(seen, image, layout.banks[bank], sums)))
+        if (HasBank(image, layout, bank) &&
+            (!sameLength || firstBoxChange || Differ(seen, image, layout.banks[bank], sums)))
             StampBankChecksums(image, layout, bank, sameLength ? seen[sums] : image[sums]);
     }
     return true;
