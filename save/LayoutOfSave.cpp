@@ -20,9 +20,9 @@ bool ChecksumIsRight(std::span<const uint8_t> image, const SaveLayout& layout) {
 const SaveLayout& LayoutOf(std::span<const uint8_t> image) {
     if (image.size() < kJapanese.MinSize()) return kInternational;
     // The party list first: two bytes to look at, where the checksums sum thousands.
-    const bool japanese = PartyListIsSound(image, kJapanese) && !ChecksumIsRight(image, kInternational) &&
-                          ChecksumIsRight(image, kJapanese);
-    return japanese ? kJapanese : kInternational;
+    if (!PartyListIsSound(image, kJapanese) || !ChecksumIsRight(image, kJapanese)) return kInternational;
+    const bool international = ChecksumIsRight(image, kInternational) && PartyListIsSound(image, kInternational);
+    return international ? kInternational : kJapanese;
 }
 
 }  // namespace save

@@ -20,9 +20,11 @@ std::vector<uint8_t> International() {
 }
 
 // The bytes a Japanese save has where the editor looks: a party list of
-// count members ended by 0xFF, and its own checksum right.
+// count members ended by 0xFF, and its own checksum right; where the
+// international games keep theirs, a sound party list of one.
 std::vector<uint8_t> Japanese(uint8_t count = 2) {
     std::vector<uint8_t> image = fixture::MakeSave({fixture::Member()});
+    image[0x2F2E] = 0xFF;
     image[kJapaneseCount] = count;
     image[kJapaneseCount + 1 + count] = 0xFF;
     image[save::kInternational.checksumByte] = uint8_t(~save::SaveChecksum(image.data(), save::kInternational));
@@ -34,6 +36,12 @@ TEST(LayoutOf, JapaneseOnlyWhenEveryMarkOfAJapaneseSaveIsThere) {
     std::vector<uint8_t> internationalChecksumRight = Japanese();
     internationalChecksumRight[save::kInternational.checksumByte] = save::SaveChecksum(internationalChecksumRight.data(), save::kInternational);
     internationalChecksumRight[kJapaneseChecksum] = save::ChecksumOf(internationalChecksumRight.data(), 0x2598, 0x3593);
+    // Both checksums right by chance: the party lists tell.
+    std::vector<uint8_t> onlyTheJapanesePartySound = Japanese();
+    onlyTheJapanesePartySound[0x2F2E] = 0x00;
+    onlyTheJapanesePartySound[save::kInternational.checksumByte] =
+        save::SaveChecksum(onlyTheJapanesePartySound.data(), save::kInternational);
+    onlyTheJapanesePartySound[kJapaneseChecksum] = save::ChecksumOf(onlyTheJapanesePartySound.data(), 0x2598, 0x3593);
     std::vector<uint8_t> japaneseChecksumWrong = Japanese();
     japaneseChecksumWrong[kJapaneseChecksum] ^= 1;
     std::vector<uint8_t> countSeven = Japanese(7);
@@ -49,7 +57,8 @@ TEST(LayoutOf, JapaneseOnlyWhenEveryMarkOfAJapaneseSaveIsThere) {
         {"Japanese, no member yet", Japanese(0), true},
         {"Japanese, one member", Japanese(1), true},
         {"Japanese, six members", Japanese(6), true},
-        {"international checksum right", internationalChecksumRight, false},
+        {"international checksum right, both party lists sound", internationalChecksumRight, false},
+        {"both checksums right, the Japanese party list alone sound", onlyTheJapanesePartySound, true},
         {"Japanese checksum wrong", japaneseChecksumWrong, false},
         {"Japanese party of seven", countSeven, false},
         {"Japanese party list not ended", noListEnd, false},
