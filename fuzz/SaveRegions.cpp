@@ -5,6 +5,7 @@
 #include "game/GameCounts.h"
 #include "game/SpeciesIndex.h"
 #include "game/SpeciesTable.h"
+#include "save/Pokedex.h"
 #include "save/SaveLayout.h"
 
 namespace fuzz {
@@ -15,7 +16,7 @@ using namespace save;
 
 // The editor window's saves: the international layout.
 constexpr const SaveLayout& kEditorLayout = kInternational;
-constexpr size_t kFlagBytes = 19;
+constexpr size_t kFlagBytes = kDexFlagBytes;
 
 bool Within(size_t offset, size_t first, size_t length) { return offset >= first && offset < first + length; }
 
