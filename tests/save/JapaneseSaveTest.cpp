@@ -115,6 +115,82 @@ TEST(JapaneseSave, AnEditOfTheMainDataStampsTheJapaneseChecksumAndNothingElse) {
     EXPECT_TRUE(save::CheckLoad(file::FileReadStatus::Ok, written).checksumAccepted);
 }
 
+// Each setter writes where the Japanese games keep what it sets, and the
+// main checksum with it; not a byte elsewhere.
+TEST(JapaneseSave, EachSetterWritesWhereTheJapaneseGamesKeepItsFields) {
+    using Edit = void (*)(save::SaveDocument&);
+    struct Case {
+        const char* name;
+        Edit edit;
+        std::vector<std::pair<size_t, size_t>> spans;  // first offset, count
+    } cases[] = {
+        {"trainer", [](save::SaveDocument& d) {
+             save::Trainer t = d.GetTrainer();
+             t.name = JapaneseSlot(jp::kPikachu);
+             t.rival = JapaneseSlot(jp::kFushigidane);
+             t.id = 0x4321;
+             t.coins = {0x99, 0x99};
+             t.badges = 0xFF;
+             t.options = 0xC1;
+             t.playTime = {100, 0, 1, 2, 3};
+             ASSERT_FALSE(d.SetTrainer(t, save::Carry::Nothing));
+         },
+         {{jp::kPlayerName, 5}, {jp::kRivalName, 5}, {jp::kOptions, 2}, {jp::kPlayerId, 2}, {jp::kCoins, 2}, {jp::kPlayTime, 5}}},
+        {"Pokedex", [](save::SaveDocument& d) {
+             save::Pokedex p = d.GetPokedex();
+             p.owned = save::WithDexNumbers(p.owned, {1, 25, 151});
+             ASSERT_FALSE(d.SetPokedex(p));
+         },
+         {{jp::kDexOwned + 18, 1}, {jp::kDexSeen + 18, 1}}},
+        {"bag", [](save::SaveDocument& d) { ASSERT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x14, 5}, {0x04, 3}})); },
+         {{jp::kBag, 1}, {jp::kBag + 3, 3}}},
+        {"PC items", [](save::SaveDocument& d) { ASSERT_FALSE(d.SetItems(save::ItemStore::PcItems, {{0x01, 1}})); },
+         {{jp::kPcItems, 4}}},
+        {"Day Care", [](save::SaveDocument& d) { ASSERT_FALSE(d.MoveMember(MemberSlot::Daycare(), MemberSlot::Box(0, 0))); },
+         {{jp::kDaycareInUse, 1}, {jp::kCurrentBoxData, 2}, {jp::kCurrentBoxData + jp::kBoxSpecies + 1, 1},
+          {jp::kCurrentBoxData + jp::kBoxRecords, jp::kBoxRecordSize},
+          {jp::kCurrentBoxData + jp::kBoxOtNames, jp::kNameSlot},
+          {jp::kCurrentBoxData + jp::kBoxNicknames, jp::kNameSlot}}},
+    };
+    for (const Case& c : cases) {
+        const Bytes loaded = jp::SoundSave();
+        save::SaveDocument d = fixture::Loaded(loaded);
+        c.edit(d);
+        const Bytes written = d.AsWritten();
+        const std::vector<size_t> changed = OffsetsChanged(loaded, written);
+        for (const auto& [first, count] : c.spans)
+            EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), [&](size_t at) { return at >= first && at < first + count; }))
+                << c.name << ": nothing written at 0x" << std::hex << first;
+        for (size_t at : changed) {
+            const bool within = at == jp::kChecksumByte ||
+                                std::any_of(c.spans.begin(), c.spans.end(),
+                                            [&](const auto& span) { return at >= span.first && at < span.first + span.second; });
+            EXPECT_TRUE(within) << c.name << ": byte 0x" << std::hex << at;
+        }
+        EXPECT_EQ(written[jp::kChecksumByte], jp::Complement(written, jp::kChecksumFirst, jp::kChecksumLast)) << c.name;
+        EXPECT_EQ(save::FindingsOf(written, save::kJapanese, d.GameEdition()), std::vector<save::Finding>{}) << c.name;
+    }
+}
+
+// The player's members, told by their 6-byte OT name and ID, take a new
+// name along, each in its own slot and not a byte past it.
+TEST(JapaneseSave, ARenamedPlayerTakesTheirMembersAlongSlotBySlot) {
+    const Bytes loaded = jp::SoundSave();
+    save::SaveDocument d = fixture::Loaded(loaded);
+    save::Trainer t = d.GetTrainer();
+    t.name = JapaneseSlot(jp::kPikachu);
+    ASSERT_FALSE(d.SetTrainer(t));
+    const Bytes written = ImageOf(d);
+    const size_t box8 = jp::BoxSlot(7);
+    std::vector<size_t> otNames = {jp::kPartyOtNames, jp::kPartyOtNames + jp::kNameSlot, jp::kDaycareOtName};
+    for (size_t i = 0; i < 29; ++i) otNames.push_back(box8 + jp::kBoxOtNames + jp::kNameSlot * i);
+    for (size_t at : otNames)
+        EXPECT_TRUE(std::equal(jp::kPikachu.begin(), jp::kPikachu.end(), written.begin() + long(at))) << std::hex << at;
+    const size_t stale = box8 + jp::kBoxOtNames + jp::kNameSlot * 29;
+    EXPECT_TRUE(std::equal(written.begin() + long(stale), written.begin() + long(stale + jp::kNameSlot), loaded.begin() + long(stale)))
+        << "the slot after the box's last member stays as it was";
+}
+
 // The game writes a bank's byte once each time it writes a box there, over
 // the byte as it stood: the document's write is one such write, after the
 // byte the file holds however often the bytes are stamped.
