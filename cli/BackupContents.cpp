@@ -38,7 +38,6 @@ std::string VerdictText(const save::BackupJudgement& judgement) {
         case V::ChecksumRefused: return "the game refuses it: its checksum does not match its data";
         case V::GameSeesNoSave: return "the game refuses it: it sees no save (no end mark in the player's name)";
         case V::NoGameSaved: return "the game refuses it: no game was saved in it yet (every byte alike)";
-        case V::JapaneseSave: return "the game refuses it: a save of the Japanese games, laid out otherwise";
         case V::NoSave: return "no save of these games";
         case V::Unreadable: return "cannot be read";
     }

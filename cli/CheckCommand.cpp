@@ -10,7 +10,7 @@ namespace cli {
 
 int RunCheck(const std::string& savePath, bool json, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
-    const std::vector<save::Finding> findings = save::FindingsOf(save.document.Bytes(), save.document.GameEdition());
+    const std::vector<save::Finding> findings = save::FindingsOf(save.document.Bytes(), save.document.Layout(), save.document.GameEdition());
     if (json) {
         Json list = Json::array();
         for (const save::Finding& f : findings)

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/UsageError.h"
 #include "save/NameLookup.h"
+#include "save/SaveLayout.h"
 
 namespace cli {
 
@@ -109,7 +110,7 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
     if (wanted.Has(0, "show")) {
         given.show = SaveCommand(app, "show", "The save as a person reads it: trainer, party, boxes, bag, PC items, Day Care, Hall of Fame, Pokedex",
                                  "quorvane-save show red.sav --box 3", savePath);
-        given.show->add_option("--box", given.box, "One box as a table")->check(CLI::Range(1, 12));
+        given.show->add_option("--box", given.box, "One box as a table")->check(CLI::Range(1, int(save::kMostBoxes)));
     }
     if (wanted.Has(0, "export")) {
         given.exportCommand = SaveCommand(app, "export", "The whole save as one JSON document, keys in a fixed order",

@@ -28,8 +28,8 @@ std::string WhyNotAMemberFile(member::MemberFileCheck check, const std::string& 
 }  // namespace
 
 int RunMemberExport(const std::string& savePath, const std::string& slotName, const std::string& filePath, const SaveOptions& options) {
-    const save::MemberSlot slot = SlotNamed(slotName, "SLOT", true);
     const SaveFile save = OpenSave(savePath, options);
+    const save::MemberSlot slot = SlotNamed(slotName, "SLOT", save.document.Layout());
     switch (save.document.ExportMemberFile(slot, filePath)) {
         case save::ExportOutcome::SlotEmpty: throw BadInput{"SLOT", slotName, "a slot that holds a member"};
         case save::ExportOutcome::Unwritable: throw BadInput{"FILE", filePath, "a file this program may write"};
@@ -40,12 +40,13 @@ int RunMemberExport(const std::string& savePath, const std::string& slotName, co
 }
 
 int RunMemberImport(const std::string& savePath, const std::string& slotGiven, const std::string& fileGiven, const SaveOptions& options) {
+    SaveFile save = OpenSave(savePath, options, Access::Write);
+    const save::SaveLayout& layout = save.document.Layout();
     // The file before the slot was this command's first order, and is still taken.
-    const bool fileFirst = !SlotIn(slotGiven, true) && SlotIn(fileGiven, true);
+    const bool fileFirst = !SlotIn(slotGiven, layout) && SlotIn(fileGiven, layout);
     const std::string& slotName = fileFirst ? fileGiven : slotGiven;
     const std::string& filePath = fileFirst ? slotGiven : fileGiven;
-    const save::MemberSlot slot = SlotNamed(slotName, "SLOT", true);
-    SaveFile save = OpenSave(savePath, options, Access::Write);
+    const save::MemberSlot slot = SlotNamed(slotName, "SLOT", layout);
     const save::ImportVerdict verdict = save.document.ImportMemberFile(slot, filePath);
     if (verdict.file != member::MemberFileCheck::Ok) throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file, filePath)};
     if (verdict.member) throw *verdict.member;

@@ -17,8 +17,6 @@ using save::MemberPlace;
 
 constexpr const char* kStatNames[save::kStatCount] = {"hp", "attack", "defense", "speed", "special"};
 constexpr const char* kDvNames[4] = {"attack", "defense", "speed", "special"};
-constexpr uint32_t kExperienceBits = 0xFFFFFF;
-constexpr uint8_t kMostPpLeft = 0x3F;
 
 const std::string kLevels = std::to_string(save::BoundOf("level").least) + " to " + std::to_string(save::BoundOf("level").most);
 const std::string kDvRange =
@@ -120,7 +118,7 @@ void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::Par
     const uint8_t upsNow = ups ? uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), save::kMaxPpUps))
                                : save::PpUps(r.pp[k]);
     // PP Ups given alone fill the PP to the most they allow.
-    const uint8_t leftNow = left ? uint8_t(reader.Number(entry["pp"], Child(key, "pp"), kMostPpLeft))
+    const uint8_t leftNow = left ? uint8_t(reader.Number(entry["pp"], Child(key, "pp"), save::kMostPpLeft))
                                  : save::MaxPp(r.moves[k], upsNow);
     r.pp[k] = save::PpByte(leftNow, upsNow);
 }
@@ -216,8 +214,8 @@ Json MemberJson(const save::Member& m, MemberPlace place) {
     return tree.Take();
 }
 
-MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, MemberPlace place, const std::string& key,
-                            ValueReader& reader) {
+MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, MemberPlace place,
+                            const save::SaveLayout& layout, const std::string& key, ValueReader& reader) {
     OnlyKnownKeys(patch, key, kMemberKeys);
     MemberPatch read{before, {.byDocument = true}, false};
     save::Member& m = read.member;
@@ -229,14 +227,14 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, Membe
     if (has("types")) ReadTypes(patch["types"], at("types"), r, reader), given.types = true;
     for (auto [k, slot] : {std::pair("nickname", &m.nickname), std::pair("ot_name", &m.otName)})
         if (has(k))
-            if (auto refused = save::PutNameText(reader.Text(patch[k], at(k), "text"), save::kNameLength, at(k), *slot))
+            if (auto refused = save::PutNameText(reader.Text(patch[k], at(k), "text"), layout.NameLength(), at(k), *slot))
                 throw *refused;
     if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWidestWord));
     if (has("level")) {
         (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kWidestByte, kLevels));
         given.level = true;
     }
-    if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), kExperienceBits), given.experience = true;
+    if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), save::kMostExperience), given.experience = true;
     if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWidestWord)), given.hp = true;
     if (has("status")) r.status = StatusOf(patch["status"], at("status"), reader);
     if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, given, reader);

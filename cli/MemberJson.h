@@ -6,6 +6,7 @@
 #include "save/EditFollowUp.h"
 #include "save/Member.h"
 #include "save/MemberBounds.h"
+#include "save/SaveLayout.h"
 
 // One member as the JSON document has it: species, its two stored types,
 // names, numbers, status, moves, DVs, stat experience, stats (party only)
@@ -27,8 +28,9 @@ struct MemberPatch {
 // Before with each value patch (any of a member's keys) gives put in: dvs
 // and stat_exp also as one number for all of them. A member given whole to a
 // box or the Day Care drops its stats, as the game's PC does. Refuses,
-// naming key.field, a key no member has, and a value not of its key's kind.
-MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, save::MemberPlace place, const std::string& key,
-                            ValueReader& reader);
+// naming key.field, a key no member has, and a value not of its key's kind;
+// names longer than the layout's slots hold.
+MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, save::MemberPlace place,
+                            const save::SaveLayout& layout, const std::string& key, ValueReader& reader);
 
 }  // namespace cli

@@ -29,8 +29,9 @@ bool SameList(const save::MemberSlot& a, const save::MemberSlot& b) {
 
 // Every member of one box into another, after those there.
 int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std::string& to) {
-    const auto box = BoxIn(to);
-    if (!box) throw BadInput{"TO", to, "boxes.1 to boxes.12, for a whole box"};
+    const save::SaveLayout& layout = save.document.Layout();
+    const auto box = BoxIn(to, layout);
+    if (!box) throw BadInput{"TO", to, BoxesAllowed(save::PlaceKeyBoundsOf(layout)) + ", for a whole box"};
     const size_t moving = MembersAt(save.document, save::MemberSlot::Box(from, 0));
     const size_t there = MembersAt(save.document, save::MemberSlot::Box(*box, 0));
     if (const save::EditVerdict refused = save.document.MoveBox(from, *box)) throw *refused;
@@ -39,7 +40,8 @@ int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std
         return 0;
     }
     const std::string kept = WriteSave(save);
-    const std::string first = to + "." + std::to_string(there + 1), last = to + "." + std::to_string(there + moving);
+    const std::string first = save::NameOf(save::MemberSlot::Box(*box, uint8_t(there))),
+                      last = save::NameOf(save::MemberSlot::Box(*box, uint8_t(there + moving - 1)));
     std::cerr << "quorvane-save: moved " << moving << (moving == 1 ? " member" : " members") << " from " << fromName
               << " to " << (moving == 1 ? first : first + " to " + last) << ": written: " << save.document.Path() << kept << '\n';
     return 0;
@@ -66,18 +68,17 @@ std::string GrownInTheDaycare(const save::Member& before, const save::Member& af
 
 int RunMove(const std::string& savePath, const std::string& from, const std::string& to, bool withHm,
             const SaveOptions& options) {
-    if (const auto box = BoxIn(from)) {
-        SaveFile save = OpenSave(savePath, options, Access::Write);
-        return MoveBox(save, *box, from, to);
-    }
-    const std::optional<save::MemberSlot> named = SlotIn(from, true);
+    SaveFile save = OpenSave(savePath, options, Access::Write);
+    const save::SaveLayout& layout = save.document.Layout();
+    if (const auto box = BoxIn(from, layout)) return MoveBox(save, *box, from, to);
+    const std::optional<save::MemberSlot> named = SlotIn(from, layout);
+    const save::PlaceKeyBounds allowed = save::PlaceKeyBoundsOf(layout);
     if (!named)
-        throw BadInput{"FROM", from, "party.1 to party.6, boxes.1.1 to boxes.12.20 or daycare; or boxes.1 to boxes.12 for a whole box"};
+        throw BadInput{"FROM", from, SlotsAllowed(allowed) + "; or " + BoxesAllowed(allowed) + " for a whole box"};
     const save::MemberSlot source = *named;
     // A slot is where the member ends up; a place, after the last member there.
-    const std::optional<save::MemberSlot> slot = SlotIn(to, true);
-    save::MemberSlot target = slot ? *slot : PlaceNamed(to, "TO");
-    SaveFile save = OpenSave(savePath, options, Access::Write);
+    const std::optional<save::MemberSlot> slot = SlotIn(to, layout);
+    save::MemberSlot target = slot ? *slot : PlaceNamed(to, "TO", layout);
     const std::optional<save::Member> member = save.document.GetMember(source);
     if (!slot && target.place != save::MemberSlot::Place::Daycare) {
         const size_t there = MembersAt(save.document, target);
@@ -89,7 +90,7 @@ int RunMove(const std::string& savePath, const std::string& from, const std::str
     const std::string grown = member && landed && source.place == save::MemberSlot::Place::Daycare
                                   ? GrownInTheDaycare(*member, *landed, target.place)
                                   : "";
-    const std::string moved = member ? MemberSummary(MemberJson(*member, save::PlaceOf(source))) + " from " : "";
+    const std::string moved = member ? MemberSummary(MemberJson(*member, source.place)) + " from " : "";
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << moved << from << " is where it would go\n";
         return 0;

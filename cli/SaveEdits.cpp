@@ -11,6 +11,7 @@
 #include "cli/RefusalText.h"
 #include "cli/SaveJson.h"
 #include "cli/TrainerJson.h"
+#include "game/GameCounts.h"
 #include "save/GameText.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
@@ -57,11 +58,11 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
         if (d.GetMember(slot)) Put(d.ReleaseMember(slot), reader);
         return;
     }
-    const save::MemberPlace place = save::PlaceOf(slot);
+    const save::MemberPlace place = slot.place;
     save::Member base = before.value_or(NoMember());
     if (!before) {
         ValueReader first;
-        const MemberPatch given = ReadMemberPatch(patch, base, place, key, first);
+        const MemberPatch given = ReadMemberPatch(patch, base, place, d.Layout(), key, first);
         for (const char* needed : {"species", "level"}) {
             if (patch.contains(needed)) continue;
             // The document refuses a slot past the one after the last before it
@@ -75,7 +76,7 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
         // A species or level the game has not is refused by EditMember, as for any member.
         base = d.NewMember(slot, r.species, place == save::MemberPlace::Party ? r.level : r.boxLevel).value_or(base);
     }
-    const MemberPatch after = ReadMemberPatch(patch, base, place, key, reader);
+    const MemberPatch after = ReadMemberPatch(patch, base, place, d.Layout(), key, reader);
     save::MemberEdit edit = d.EditMemberAsGiven(slot, after.member, after.given);
     Put(edit.verdict, reader);
     if (after.statsDropped) notTaken.push_back(StatsNotKeptLine(Child(key, "stats"), Shown(patch["stats"])));
@@ -155,26 +156,28 @@ void ApplyBoxes(save::SaveDocument& d, const Json& edits, std::vector<std::strin
                       std::string(d.BoxesFormatted() ? "true" : "false") + ", as the game has it (it formats the boxes at the first box change)"};
     if (!edits.contains("list")) return;
     const Json& list = edits["list"];
+    const uint8_t boxCount = d.Layout().boxCount;
     std::map<uint8_t, Json> boxes;
     if (list.is_array()) {
-        if (list.size() != save::kBoxCount) throw BadInput{"boxes.list", std::to_string(list.size()) + " boxes", "12 boxes"};
-        for (uint8_t b = 0; b < save::kBoxCount; ++b) boxes[b] = list[b];
+        if (list.size() != boxCount)
+            throw BadInput{"boxes.list", std::to_string(list.size()) + " boxes", std::to_string(boxCount) + " boxes"};
+        for (uint8_t b = 0; b < boxCount; ++b) boxes[b] = list[b];
     } else {
         // "*" is every box the file holds.
         std::vector<uint8_t> held;
-        for (uint8_t b = 0; b < save::kBoxCount; ++b)
+        for (uint8_t b = 0; b < boxCount; ++b)
             if (d.HasBox(b)) held.push_back(b);
-        boxes = EditsByNumber(list, "boxes", save::kBoxCount, held);
+        boxes = EditsByNumber(list, "boxes", boxCount, held);
     }
     for (const auto& [box, edit] : boxes) {
-        const std::string key = "boxes." + std::to_string(box + 1);
+        const std::string key = save::ListNameOf(MemberSlot::Box(box, 0));
         const auto members = d.GetBox(box);
         // A box the file is too short to hold is null, and stays so.
         if (edit.is_null()) {
             if (members) throw BadInput{key, "null", "a list of members (the file holds this box)"};
             continue;
         }
-        ApplyMemberList(d, edit, key, save::kBoxCapacity, members.value_or(std::vector<save::Member>{}),
+        ApplyMemberList(d, edit, key, d.Layout().boxCapacity, members.value_or(std::vector<save::Member>{}),
                         [box](uint8_t index) { return MemberSlot::Box(box, index); }, notTaken);
     }
 }
@@ -244,7 +247,8 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits)
 std::array<uint8_t, save::kDexFlagBytes> DexOf(const Json& value, const std::string& key,
                                                const std::array<uint8_t, save::kDexFlagBytes>& before) {
     std::vector<uint8_t> dex;
-    for (uint32_t n : NumbersOfSet(value, key, save::kDexCount, "dex numbers 1 to 151: all, none, or numbers and ranges as 1-10,25"))
+    const std::string allowed = "dex numbers 1 to " + std::to_string(game::kSpeciesCount) + ": all, none, or numbers and ranges as 1-10,25";
+    for (uint32_t n : NumbersOfSet(value, key, game::kSpeciesCount, allowed))
         dex.push_back(uint8_t(n));
     return save::WithDexNumbers(before, dex);
 }
@@ -288,11 +292,11 @@ std::vector<std::string> ApplyEdits(SaveFile& save, const Json& edits) {
     if (edits.contains("game")) CheckGame(save, edits["game"]);
     if (edits.contains("trainer")) {
         ValueReader reader;
-        const save::Trainer t = ReadTrainerPatch(edits["trainer"], d.GetTrainer(), reader);
+        const save::Trainer t = ReadTrainerPatch(edits["trainer"], d.GetTrainer(), d.Layout(), reader);
         Put(d.SetTrainer(t, save.options.carryOwnMembers ? save::Carry::Members : save::Carry::Nothing), reader);
     }
     if (edits.contains("party"))
-        ApplyMemberList(d, edits["party"], "party", save::kMaxPartyCount, d.GetParty(),
+        ApplyMemberList(d, edits["party"], save::ListNameOf(MemberSlot::Party(0)), save::kMaxPartyCount, d.GetParty(),
                         [](uint8_t index) { return MemberSlot::Party(index); }, notTaken);
     if (edits.contains("boxes")) ApplyBoxes(d, edits["boxes"], notTaken);
     if (edits.contains("daycare")) ApplyMember(d, MemberSlot::Daycare(), d.GetDaycare(), edits["daycare"], notTaken);

@@ -42,7 +42,8 @@ BadInput ChecksumRefused(const std::string& path) {
 
 SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access) {
     SaveFile save{save::SaveDocument{}, options};
-    const save::LoadCheck check = save.document.Load(path);
+    // Saves of the Japanese games are refused until this program shows their names.
+    const save::LoadCheck check = save.document.Load(path, save::LayoutsTaken::InternationalOnly);
     switch (check.verdict) {
         case save::LoadVerdict::Unreadable:
             throw BadInput{"SAVE", path, UnopenableFile(path).value_or("a file this program can read whole")};

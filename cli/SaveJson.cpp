@@ -77,7 +77,7 @@ void WriteSaveJson(JsonWriter& out, const SaveFile& save, const save::Regions& o
         WriteMembers(out, d.GetParty(), save::MemberPlace::Party);
     }
     bool anyBox = false;
-    for (uint8_t box = 0; box < save::kBoxCount; ++box) anyBox = anyBox || only.Has(save::BoxRegion(box));
+    for (uint8_t box = 0; box < d.Layout().boxCount; ++box) anyBox = anyBox || only.Has(save::BoxRegion(box));
     if (anyBox) {
         out.Key("boxes");
         out.BeginObject();
@@ -85,7 +85,7 @@ void WriteSaveJson(JsonWriter& out, const SaveFile& save, const save::Regions& o
         out.Field("formatted", d.BoxesFormatted());
         out.Key("list");
         out.BeginArray();
-        for (uint8_t box = 0; box < save::kBoxCount; ++box) {
+        for (uint8_t box = 0; box < d.Layout().boxCount; ++box) {
             const auto members = only.Has(save::BoxRegion(box)) ? d.GetBox(box) : std::nullopt;
             if (members) WriteMembers(out, *members, save::MemberPlace::Box);
             else out.Null();

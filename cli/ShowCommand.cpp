@@ -1,6 +1,7 @@
 // `quorvane-save show SAVE [--box N]`: the save as a person reads it.
 #include <iostream>
 
+#include "cli/BadInput.h"
 #include "cli/Commands.h"
 #include "cli/SaveJson.h"
 #include "cli/TextTable.h"
@@ -65,6 +66,8 @@ void PrintItems(const char* title, const Json& items, uint8_t capacity) {
 
 int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
+    const uint8_t boxCount = save.document.Layout().boxCount;
+    if (box && *box > boxCount) throw BadInput{"--box", std::to_string(*box), "1 to " + std::to_string(boxCount)};
     const Json j = SaveJson(save);
     const Json& boxes = j["boxes"];
     if (box) {
@@ -74,7 +77,7 @@ int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptio
             std::cout << ": not in this file (it is too short to hold it)\n";
             return 0;
         }
-        std::cout << ": " << members.size() << " of " << int(save::kBoxCapacity) << '\n';
+        std::cout << ": " << members.size() << " of " << int(save.document.Layout().boxCapacity) << '\n';
         if (!members.empty()) PrintMembers(members, false, "");
         return 0;
     }

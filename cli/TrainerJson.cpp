@@ -177,13 +177,14 @@ void WriteTrainerJson(JsonWriter& out, const save::Trainer& t) {
     out.End();
 }
 
-save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, ValueReader& reader) {
+save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, const save::SaveLayout& layout,
+                               ValueReader& reader) {
     OnlyKnownKeys(patch, "trainer", {"name", "id", "money", "coins", "badges", "rival", "options", "play_time"});
     save::Trainer t = before;
     for (auto [name, slot] : {std::pair("name", &t.name), std::pair("rival", &t.rival)}) {
         if (!patch.contains(name)) continue;
         const std::string key = Child("trainer", name);
-        if (auto refused = save::PutNameText(reader.Text(patch[name], key, "text"), save::kTrainerNameLength, key, *slot))
+        if (auto refused = save::PutNameText(reader.Text(patch[name], key, "text"), layout.trainerNameLength, key, *slot))
             throw *refused;
     }
     if (patch.contains("id")) t.id = uint16_t(reader.Number(patch["id"], "trainer.id", 0xFFFF));

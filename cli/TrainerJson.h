@@ -3,6 +3,7 @@
 
 #include "cli/JsonValues.h"
 #include "cli/JsonWriter.h"
+#include "save/SaveLayout.h"
 #include "save/Trainer.h"
 
 // The trainer as the JSON document has it: names, ID, money and coins as
@@ -14,7 +15,9 @@ void WriteTrainerJson(JsonWriter& out, const save::Trainer& trainer);
 // The badges' names, bit 0 first.
 const std::vector<std::string>& BadgeNames();
 
-// Reads patch (any of the trainer's keys) over before.
-save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, ValueReader& reader);
+// Reads patch (any of the trainer's keys) over before; names as the naming
+// screen of layout's games takes them.
+save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, const save::SaveLayout& layout,
+                               ValueReader& reader);
 
 }  // namespace cli

@@ -31,6 +31,7 @@ if(QUORVANE_FUZZ)
     fuzz/DocumentInput.cpp
     fuzz/SaveRegions.cpp
     tests/support/FixtureSave.cpp
+    tests/support/JapaneseSoundSave.cpp
     tests/support/SoundSave.cpp)
   target_include_directories(quorvane_fuzz_support PUBLIC
     ${CMAKE_CURRENT_SOURCE_DIR}/fuzz ${CMAKE_CURRENT_SOURCE_DIR}/tests)

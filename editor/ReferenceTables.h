@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/GameCounts.h"
+
 // What the editor derives from the species and move tables: the rows its
 // choosers list and the maps between the games' numbers. A move row reads
 // "NAME         #NNN" (name padded to 13 columns, move number), a species row
@@ -10,9 +12,9 @@
 // by a zero byte.
 namespace editor {
 
-constexpr size_t kMoveRowCount = 166;
+constexpr size_t kMoveRowCount = game::kMoveCount + 1;
 constexpr size_t kMoveRowSize = 18;
-constexpr size_t kSpeciesRowCount = 151;
+constexpr size_t kSpeciesRowCount = game::kSpeciesCount;
 constexpr size_t kSpeciesRowSize = 16;
 
 using MoveRow = std::array<char, kMoveRowSize>;

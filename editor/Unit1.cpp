@@ -19,12 +19,12 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), EditorState() {
     ResetEditor();
     pmsg->SetCaption(kBanner);
     BuildReferenceTables();
-    partyCountOffset = save::kPartyCountOffset;
-    partyRecordsOffset = save::kPartyRecordsOffset;
-    nicknamesOffset = save::kNicknamesOffset;
-    otNamesOffset = save::kOtNamesOffset;
-    dexOwnedOffset = save::kDexOwnedOffset;
-    dexSeenOffset = save::kDexSeenOffset;
+    partyCountOffset = save::kInternational.party;
+    partyRecordsOffset = save::kInternational.PartyRecordAt(0);
+    nicknamesOffset = save::kInternational.PartyNicknameAt(0);
+    otNamesOffset = save::kInternational.PartyOtNameAt(0);
+    dexOwnedOffset = save::kInternational.dexOwned;
+    dexSeenOffset = save::kInternational.dexSeen;
     currentMember = kNoMemberShown;
     SetProgramDir();
 }

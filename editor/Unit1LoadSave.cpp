@@ -15,7 +15,9 @@ void TForm1::Button1Click(TObject*) {
     pmsg->SetCaption("");
 
     const std::string& path = OpenSAV->FileName();
-    const save::LoadCheck check = WhileBusy([&] { return document.Load(path); });
+    // The window knows the international layout alone: the model tells a Japanese save, which it refuses.
+    const save::LoadCheck check =
+        WhileBusy([&] { return document.Load(path, save::LayoutsTaken::InternationalOnly); });
     if (save::TakesImage(check.verdict)) {
         saveSize = uint16_t(document.Bytes().size());
         // The dialog's path is UTF-8 made from a QString; savPath keeps it a

@@ -1,11 +1,13 @@
 #include "DocumentInput.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <stdexcept>
 
 #include "save/Pokedex.h"
-#include "save/SaveLayout.h"
+#include "save/SaveChecksum.h"
+#include "support/JapaneseSoundSave.h"
 #include "support/SoundSave.h"
 
 namespace fuzz {
@@ -19,61 +21,85 @@ constexpr size_t kPatchHead = 4;  // place, offset (2), count
 
 // Each region, and the parts of one that the game reads on their own, in
 // the order of the save; the checksum; whole blocks; anywhere at all.
-constexpr Place kPlaces[] = {
-    {"trainer.name", kPlayerNameOffset, kNameSlotSize},
-    {"pokedex", kDexOwnedOffset, 2 * kDexFlagBytes},  // owned, then seen
-    {"bag", kBagOffset, 1 + 2 * kBagCapacity + 1},
-    {"trainer.money", kMoneyOffset, 3},
-    {"trainer.rival", kRivalNameOffset, kNameSlotSize},
-    {"trainer.options_badges_id", kOptionsOffset, kPlayerIdOffset + 2 - kOptionsOffset},
-    {"yellow_block", kYellowBlockFirst, kYellowBlockLast + 1 - kYellowBlockFirst},
-    {"pc_items", kPcItemsOffset, 1 + 2 * kPcItemsCapacity + 1},
-    {"boxes.current", kCurrentBoxOffset, 1},
-    {"hall_of_fame.count", kHallOfFameCountOffset, 1},
-    {"trainer.coins", kCoinsOffset, 2},
-    {"starter", kPlayerStarterOffset, 1},
-    {"trainer.play_time", kPlayTimeOffset, 5},
-    {"daycare", kDaycareInUseOffset, kDaycareRecordOffset + record::kBoxRecordSize - kDaycareInUseOffset},
-    {"party", kPartyCountOffset, kPartyBlockSize},
-    {"current_box", kCurrentBoxDataOffset, kBoxSize},
-    {"checksum.main", kChecksumByte, 1},
-    {"main_data", kChecksumFirst, kChecksumByte + 1 - kChecksumFirst},
-    {"hall_of_fame", kHallOfFameOffset, kHallOfFameTeams * kHallOfFameTeamSize},
-    {"bank2", kBankOffsets[0], BankEnd(0) - kBankOffsets[0]},
-    {"bank3", kBankOffsets[1], BankEnd(1) - kBankOffsets[1]},
-    {"anywhere", 0, kMaxSaveSize},
+constexpr std::array<Place, 22> PlacesOf(const SaveLayout& l) {
+    return {{
+        {"trainer.name", l.playerName, l.nameSlot},
+        {"pokedex", l.dexOwned, 2 * kDexFlagBytes},  // owned, then seen
+        {"bag", l.bag, 1 + 2 * kBagCapacity + 1},
+        {"trainer.money", l.money, 3},
+        {"trainer.rival", l.rivalName, l.nameSlot},
+        {"trainer.options_badges_id", l.options, size_t(l.playerId + 2 - l.options)},
+        {"yellow_block", l.yellowBlockFirst, size_t(l.yellowBlockLast + 1 - l.yellowBlockFirst)},
+        {"pc_items", l.pcItems, 1 + 2 * kPcItemsCapacity + 1},
+        {"boxes.current", l.currentBox, 1},
+        {"hall_of_fame.count", l.hallOfFameCount, 1},
+        {"trainer.coins", l.coins, 2},
+        {"starter", l.playerStarter, 1},
+        {"trainer.play_time", l.playTime, 5},
+        {"daycare", l.daycareInUse, size_t(l.daycareRecord + record::kBoxRecordSize - l.daycareInUse)},
+        {"party", l.party, l.PartySize()},
+        {"current_box", l.currentBoxData, l.BoxSize()},
+        {"checksum.main", l.checksumByte, 1},
+        {"main_data", l.checksumFirst, size_t(l.checksumByte + 1 - l.checksumFirst)},
+        {"hall_of_fame", kHallOfFameOffset, kHallOfFameTeams * kHallOfFameTeamSize},
+        {"bank2", l.banks[0], l.BankEnd(0) - l.banks[0]},
+        {"bank3", l.banks[1], l.BankEnd(1) - l.banks[1]},
+        {"anywhere", 0, kMaxSaveSize},
+    }};
+}
+constexpr std::array<Place, 22> kInternationalPlaces = PlacesOf(kInternational);
+constexpr std::array<Place, 22> kJapanesePlaces = PlacesOf(kJapanese);
+
+constexpr SaveShape kShapes[] = {
+    {&kInternational, 32768},
+    {&kInternational, kInternational.MinSize()},
+    {&kInternational, kInternational.BankEnd(0) - 1},
+    {&kInternational, kInternational.BankEnd(0)},
+    {&kInternational, kInternational.BankEnd(1) - 1},
+    {&kInternational, kInternational.BankEnd(1)},
+    {&kInternational, 32769},
+    {&kInternational, kMaxSaveSize},
+    {&kJapanese, 32768},
+    {&kJapanese, kJapanese.MinSize()},
+    {&kJapanese, kJapanese.BankEnd(0) - 1},
+    {&kJapanese, kJapanese.BankEnd(0)},
+    {&kJapanese, kJapanese.BankEnd(1) - 1},
+    {&kJapanese, kJapanese.BankEnd(1)},
+    {&kJapanese, 32769},
+    {&kJapanese, kMaxSaveSize},
 };
 
-constexpr size_t kSaveLengths[] = {
-    32768, kMinSaveSize, BankEnd(0) - 1, BankEnd(0), BankEnd(1) - 1, BankEnd(1), 32769, kMaxSaveSize,
-};
-
-// Built once: every input starts from it, cut to its length (a sound save
-// cut after its main data or a bank is a sound save of that length).
-const std::vector<uint8_t>& LongestSoundSave() {
-    static const std::vector<uint8_t> bytes = fixture::SoundSave(kMaxSaveSize);
-    return bytes;
+// Built once for each layout: every input starts from one, cut to its
+// length (a sound save cut after its main data or a bank is a sound save of
+// that length).
+const std::vector<uint8_t>& LongestSoundSave(const SaveLayout& layout) {
+    static const std::vector<uint8_t> international = fixture::SoundSave(kMaxSaveSize);
+    static const std::vector<uint8_t> japanese = fixture::japanese::SoundSave(kMaxSaveSize);
+    return layout.kind == LayoutKind::Japanese ? japanese : international;
 }
 
-template <typename T, size_t N>
-uint8_t IndexOf(const T (&table)[N], auto matches, const std::string& what) {
-    for (size_t i = 0; i < N; ++i)
+template <typename T>
+uint8_t IndexOf(std::span<const T> table, auto matches, const std::string& what) {
+    for (size_t i = 0; i < table.size(); ++i)
         if (matches(table[i])) return uint8_t(i);
     throw std::invalid_argument("no such " + what);
 }
 
 }  // namespace
 
-std::span<const Place> Places() { return kPlaces; }
+std::span<const Place> Places(const SaveLayout& layout) {
+    return layout.kind == LayoutKind::Japanese ? std::span<const Place>(kJapanesePlaces)
+                                               : std::span<const Place>(kInternationalPlaces);
+}
 
-std::span<const size_t> SaveLengths() { return kSaveLengths; }
+std::span<const SaveShape> SaveShapes() { return kShapes; }
 
 std::optional<DocumentInput> ReadDocumentInput(std::span<const uint8_t> input) {
     if (input.size() < kHeaderSize) return std::nullopt;
     const size_t edits = input[0] % (kMostEdits + 1);
     if (input.size() < kHeaderSize + edits * kEditSize) return std::nullopt;
     DocumentInput in;
-    in.saveLength = kSaveLengths[input[1] % std::size(kSaveLengths)];
+    in.shape = kShapes[input[1] % std::size(kShapes)];
     in.setBack = SetBack(input[2] % uint8_t(SetBack::Count));
     in.slotA = input[3];
     in.slotB = input[4];
@@ -83,13 +109,16 @@ std::optional<DocumentInput> ReadDocumentInput(std::span<const uint8_t> input) {
 }
 
 void LaySave(const DocumentInput& input, std::vector<uint8_t>& out) {
+    const SaveLayout& layout = *input.shape.layout;
     // A memcpy: AddressSanitizer's memmove, which a vector's copy calls,
     // moves a byte at a time.
-    out.resize(input.saveLength);
-    std::memcpy(out.data(), LongestSoundSave().data(), input.saveLength);
+    out.resize(input.shape.length);
+    std::memcpy(out.data(), LongestSoundSave(layout).data(), input.shape.length);
+    const std::span<const Place> places = Places(layout);
+    bool checksumLaid = false;
     std::span<const uint8_t> rest = input.patches;
     while (rest.size() >= kPatchHead) {
-        const Place& place = kPlaces[rest[0] % std::size(kPlaces)];
+        const Place& place = places[rest[0] % places.size()];
         const size_t offset = size_t(rest[1] << 8 | rest[2]) % place.length;
         const size_t count = std::min<size_t>(rest[3], rest.size() - kPatchHead);
         const std::span<const uint8_t> bytes = rest.subspan(kPatchHead, count);
@@ -97,7 +126,10 @@ void LaySave(const DocumentInput& input, std::vector<uint8_t>& out) {
         const size_t first = place.first + offset;
         const size_t end = std::min({first + bytes.size(), place.first + place.length, out.size()});
         if (first < end) std::copy(bytes.begin(), bytes.begin() + long(end - first), out.begin() + long(first));
+        checksumLaid = checksumLaid || (first <= layout.checksumByte && layout.checksumByte < end);
     }
+    if (layout.kind == LayoutKind::Japanese && !checksumLaid)
+        out[layout.checksumByte] = SaveChecksum(out.data(), layout);
 }
 
 std::vector<uint8_t> InputOf(const Seed& seed) {
@@ -105,14 +137,16 @@ std::vector<uint8_t> InputOf(const Seed& seed) {
         throw std::invalid_argument("edits of another size or count than an input holds");
     std::vector<uint8_t> input{
         uint8_t(seed.edits.size() / kEditSize),
-        IndexOf(kSaveLengths, [&](size_t length) { return length == seed.saveLength; }, "save length"),
+        IndexOf(SaveShapes(), [&](const SaveShape& s) { return s.layout == seed.layout && s.length == seed.saveLength; },
+                "save shape"),
         uint8_t(seed.setBack),
         seed.slotA,
         seed.slotB,
     };
     input.insert(input.end(), seed.edits.begin(), seed.edits.end());
+    const std::span<const Place> places = Places(*seed.layout);
     for (const Patch& patch : seed.patches) {
-        const uint8_t place = IndexOf(kPlaces, [&](const Place& p) { return patch.place == p.name; }, "place " + patch.place);
+        const uint8_t place = IndexOf(places, [&](const Place& p) { return patch.place == p.name; }, "place " + patch.place);
         for (size_t done = 0; done < patch.bytes.size(); done += kMostPatchBytes) {
             const size_t offset = patch.offset + done;
             const size_t count = std::min(kMostPatchBytes, patch.bytes.size() - done);

@@ -1,5 +1,5 @@
 // Arbitrary bytes as a save file, through the save's model as the editor
-// uses it: the load's checks, each member as the view shows it, a commit of
+// uses it: the load's checks of the international layout alone, each member as the view shows it, a commit of
 // what the view shows, and the stamp before a write. Whatever the bytes, the
 // load refuses them for one of its reasons or lists a sound party; a party
 // committed as shown and stamped differs from the file only where the editor
@@ -10,7 +10,7 @@
 
 #include "FuzzCheck.h"
 #include "SaveRegions.h"
-#include "save/JapaneseSave.h"
+#include "save/LayoutOfSave.h"
 #include "save/LoadCheck.h"
 #include "save/MemberCommit.h"
 #include "save/SaveDocument.h"
@@ -49,16 +49,18 @@ void CheckShownAgain(const save::MemberEntries& shown, const save::MemberEntries
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> file(data, size);
-    const save::LoadCheck check = save::CheckLoad(file::FileReadStatus::Ok, file);
+    constexpr save::LayoutsTaken kTheWindows = save::LayoutsTaken::InternationalOnly;
+    const save::LoadCheck check = save::CheckLoad(file::FileReadStatus::Ok, file, kTheWindows);
     if (size < save::kMinSaveSize || size > save::kMaxSaveSize) {
         FUZZ_CHECK(check.verdict == LoadVerdict::WrongLength, "a file of a wrong length was not refused for it");
         return 0;
     }
     if (check.verdict == LoadVerdict::JapaneseSave) {
-        FUZZ_CHECK(save::LooksJapanese(file), "a save was refused as Japanese that does not look so");
+        FUZZ_CHECK(save::LayoutOf(file).kind == save::LayoutKind::Japanese,
+                   "a save was refused as Japanese that does not look so");
         return 0;
     }
-    const uint8_t count = data[save::kPartyCountOffset];
+    const uint8_t count = data[save::kInternational.party];
     if (check.verdict != LoadVerdict::Loaded) {
         FUZZ_CHECK(IsPartyRefusal(check.verdict), "a file of the right length was refused for no party reason");
         FUZZ_CHECK(check.verdict == LoadVerdict::BadSpecies ? check.listedDex.size() < count : check.listedDex.empty(),
@@ -70,20 +72,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // The editor window's commit of each member as shown, through the document it works on.
     static save::SaveDocument document;
-    document.LoadBytes(file);
+    document.LoadBytes(file, "fuzzed.sav", kTheWindows);
     for (uint8_t member = 0; member < count; ++member) {
-        const save::MemberEntries shown = save::ViewOfMember(save::ReadPartyMember(document.Bytes(), member));
+        const save::MemberEntries shown = save::ViewOfMember(save::ReadPartyMember(document.Bytes(), save::kInternational, member));
         if (document.CommitEntries(member, shown, shown) != save::CommitVerdict::Accepted) return 0;
-        CheckShownAgain(shown, save::ViewOfMember(save::ReadPartyMember(document.Bytes(), member)));
+        CheckShownAgain(shown, save::ViewOfMember(save::ReadPartyMember(document.Bytes(), save::kInternational, member)));
     }
     std::vector<uint8_t> image(document.Bytes().begin(), document.Bytes().end());
-    if (!save::StampParty(image)) return 0;
-    image[save::kChecksumByte] = save::SaveChecksum(image.data());
+    if (!save::StampParty(image, save::kInternational)) return 0;
+    image[save::kInternational.checksumByte] = save::SaveChecksum(image.data(), save::kInternational);
 
     const std::string fault = fuzz::FaultOfWrittenSave(file, image);
     if (!fault.empty()) std::fprintf(stderr, "written save: %s\n", fault.c_str());
     FUZZ_CHECK(fault.empty(), "the stamped save differs from the loaded one where the editor may not change it");
-    const save::LoadCheck again = save::CheckLoad(file::FileReadStatus::Ok, image);
+    const save::LoadCheck again = save::CheckLoad(file::FileReadStatus::Ok, image, kTheWindows);
     FUZZ_CHECK(again.verdict == LoadVerdict::Loaded && again.listedDex.size() == count,
                "the load refuses the save the editor would write");
     return 0;

@@ -13,12 +13,15 @@
 #include <vector>
 
 #include "DocumentInput.h"
+#include "game/GameCounts.h"
 #include "game/SpeciesIndex.h"
 #include "member/MemberFile.h"
 #include "save/Member.h"
 #include "save/GameText.h"
 #include "save/SaveLayout.h"
+#include "save/StatFormula.h"
 #include "support/FixtureSave.h"
+#include "support/JapaneseSoundSave.h"
 #include "support/SoundSave.h"
 
 namespace {
@@ -41,7 +44,7 @@ fixture::Member OfDex(uint8_t dex) {
 // Six members whose values differ, all within what a commit accepts.
 std::vector<fixture::Member> FullParty() {
     std::vector<fixture::Member> party;
-    const uint8_t dexes[] = {1, 25, 151, 150, 129, 6};
+    const uint8_t dexes[] = {1, 25, game::kSpeciesCount, 150, 129, 6};
     for (int i = 0; i < 6; ++i) {
         fixture::Member m = OfDex(dexes[i]);
         m.level = uint8_t(5 + 19 * i);
@@ -49,7 +52,7 @@ std::vector<fixture::Member> FullParty() {
         m.attack = uint16_t(11 + 100 * i);
         m.experience = 135u + 100000u * unsigned(i);
         m.moves[0] = uint8_t(1 + 30 * i);
-        m.moves[1] = uint8_t(165 - i);
+        m.moves[1] = uint8_t(game::kMoveCount - i);
         m.moves[2] = uint8_t(i);
         m.nickname = std::string("NICK") + char('A' + i);
         m.otName = i % 2 ? "Ash" : "GARY";
@@ -61,6 +64,8 @@ std::vector<fixture::Member> FullParty() {
 void WriteSaveSeeds(const std::filesystem::path& folder) {
     Write(folder, "one-member.sav", fixture::MakeSave({fixture::Member()}));
     Write(folder, "six-members.sav", fixture::MakeSave(FullParty()));
+    // The editor window refuses a save of the Japanese games.
+    Write(folder, "japanese.sav", fixture::japanese::SoundSave());
     // Sizes at and just past both bounds of what a load takes, and none.
     Write(folder, "smallest.sav", fixture::MakeSave({OfDex(25)}, save::kMinSaveSize, 2));
     Write(folder, "largest.sav", fixture::MakeSave({OfDex(25), OfDex(7)}, save::kMaxSaveSize, 3));
@@ -71,19 +76,19 @@ void WriteSaveSeeds(const std::filesystem::path& folder) {
     Bytes noMembers = fixture::MakeSave({});
     Write(folder, "no-members.sav", noMembers);
     Bytes sevenMembers = fixture::MakeSave(FullParty());
-    sevenMembers[save::kPartyCountOffset] = 7;
+    sevenMembers[save::kInternational.party] = 7;
     Write(folder, "seven-members.sav", sevenMembers);
     Bytes badThird = fixture::MakeSave({OfDex(1), OfDex(2), OfDex(3)});
-    badThird[save::PartySpeciesAt(save::kPartyCountOffset, 2)] = 31;  // no species has it
+    badThird[save::kInternational.PartySpeciesAt(2)] = 31;  // no species has it
     Write(folder, "third-species-unknown.sav", badThird);
 
     // Values at the edges of what a commit accepts, and just past them.
-    fixture::Member highest = OfDex(151);
+    fixture::Member highest = OfDex(game::kSpeciesCount);
     highest.level = 100;
-    highest.maxHp = highest.attack = highest.defense = highest.speed = highest.special = 999;
+    highest.maxHp = highest.attack = highest.defense = highest.speed = highest.special = save::kMaxStat;
     highest.otId = 65535;
-    highest.experience = 16777215;
-    highest.moves[0] = highest.moves[1] = highest.moves[2] = highest.moves[3] = 165;
+    highest.experience = save::kMostExperience;
+    highest.moves[0] = highest.moves[1] = highest.moves[2] = highest.moves[3] = game::kMoveCount;
     fixture::Member tooHigh = OfDex(150);
     tooHigh.level = 101;
     tooHigh.maxHp = 1000;
@@ -95,17 +100,17 @@ void WriteSaveSeeds(const std::filesystem::path& folder) {
 
     // Names of ten letters with no terminator, and codes the text table lacks.
     Bytes names = fixture::MakeSave({fixture::Member(), OfDex(4)});
-    for (size_t i = 0; i < save::kNameLength; ++i) {
-        names[save::NameSlotAt(save::kNicknamesOffset, 0) + i] = uint8_t(0x80 + i);
-        names[save::NameSlotAt(save::kOtNamesOffset, 1) + i] = uint8_t(i * 25);
+    for (size_t i = 0; i < save::kInternational.NameLength(); ++i) {
+        names[save::kInternational.PartyNicknameAt(0) + i] = uint8_t(0x80 + i);
+        names[save::kInternational.PartyOtNameAt(1) + i] = uint8_t(i * 25);
     }
     Write(folder, "odd-names.sav", names);
 
     // A record whose species byte disagrees with the party list, and one
     // whose species byte names no species.
     Bytes mixed = fixture::MakeSave({OfDex(25), OfDex(26)});
-    mixed[save::RecordAt(save::kPartyRecordsOffset, 0)] = game::kInternalOfDex[151];
-    mixed[save::RecordAt(save::kPartyRecordsOffset, 1)] = 0;
+    mixed[save::kInternational.PartyRecordAt(0)] = game::kInternalOfDex[game::kSpeciesCount];
+    mixed[save::kInternational.PartyRecordAt(1)] = 0;
     Write(folder, "record-species-differs.sav", mixed);
 }
 
@@ -117,7 +122,7 @@ member::MemberFile Rechecked(member::MemberFile file) {
 }
 
 member::MemberFile Encoded(const fixture::Member& m) {
-    return member::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({m}), 0));
+    return member::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({m}), save::kInternational, 0));
 }
 
 // A member file of m whose plain dex number is dex, checks made to fit.
@@ -131,11 +136,11 @@ Bytes AsBytes(const member::MemberFile& file) { return Bytes(file.begin(), file.
 
 void WriteMemberSeeds(const std::filesystem::path& folder) {
     Write(folder, "bulbasaur.pkm", AsBytes(Encoded(fixture::Member())));
-    fixture::Member mew = OfDex(151);
+    fixture::Member mew = OfDex(game::kSpeciesCount);
     mew.level = 100;
-    mew.maxHp = mew.attack = mew.defense = mew.speed = mew.special = 999;
-    mew.experience = 16777215;
-    mew.moves[0] = mew.moves[1] = mew.moves[2] = mew.moves[3] = 165;
+    mew.maxHp = mew.attack = mew.defense = mew.speed = mew.special = save::kMaxStat;
+    mew.experience = save::kMostExperience;
+    mew.moves[0] = mew.moves[1] = mew.moves[2] = mew.moves[3] = game::kMoveCount;
     mew.nickname = "ABCDEFGHIJ";
     Write(folder, "highest-accepted.pkm", AsBytes(Encoded(mew)));
     fixture::Member outOfRange = OfDex(25);
@@ -181,15 +186,16 @@ void WriteNameSeeds(const std::filesystem::path& folder) {
     Write(folder, "nul-inside", Bytes{'A', 0, 'B'});
     Write(folder, "high-bytes", Bytes{0x80, 0xE3, 0xFF, 0x7F, 0x01});
     Write(folder, "slot-two-letters", Bytes{0x80, 0x81, 0x50, 0x00, 0xFF, 0x12, 0x50, 0x50, 0x50, 0x50});
-    Write(folder, "slot-terminator-first", Bytes(save::kNameLength, save::kNameTerminator));
+    Write(folder, "slot-terminator-first", Bytes(save::kInternational.NameLength(), save::kNameTerminator));
     Write(folder, "slot-no-terminator", Bytes{0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A});
     Write(folder, "slot-unknown-codes", Bytes{0x00, 0x4F, 0x51, 0xBA, 0xE1, 0xF5, 0x50});
 }
 
-// The document's inputs (see DocumentInput.h): a sound save with each
-// region in turn made noise, the lengths a save may have, boxes the game
-// never formatted, members in a box and at the Day Care, a Yellow save, and
-// edits of every kind.
+// The document's inputs (see DocumentInput.h): a sound save of each layout
+// with each region in turn made noise, the layouts and lengths a save may
+// have, boxes the game never formatted, members in a box and at the Day
+// Care, a Yellow save, a Japanese box 8 filled to its 30th slot, and edits
+// of every kind.
 void WriteDocumentSeeds(const std::filesystem::path& folder) {
     using fuzz::SetBack;
     // An edit of each kind.
@@ -204,11 +210,15 @@ void WriteDocumentSeeds(const std::filesystem::path& folder) {
     Write(folder, "money-and-bag.bin", fuzz::InputOf({.edits = edits({money, bag})}));
     Write(folder, "party-and-box.bin", fuzz::InputOf({.edits = edits({party, box5})}));
     Write(folder, "day-care-and-hall-of-fame.bin", fuzz::InputOf({.edits = edits({daycare, hallOfFame})}));
-    for (size_t length : fuzz::SaveLengths())
-        Write(folder, "length-" + std::to_string(length) + ".bin",
-              fuzz::InputOf({.saveLength = length, .edits = edits({box5, box9})}));
-    Write(folder, "boxes-never-formatted.bin",
-          fuzz::InputOf({.edits = edits({box9, box5}), .patches = {{"boxes.current", 0, {0x02}}}}));
+    const auto prefixOf = [](const save::SaveLayout* layout) {
+        return std::string(layout->kind == save::LayoutKind::Japanese ? "japanese-" : "");
+    };
+    for (const fuzz::SaveShape& shape : fuzz::SaveShapes())
+        Write(folder, prefixOf(shape.layout) + "length-" + std::to_string(shape.length) + ".bin",
+              fuzz::InputOf({.layout = shape.layout, .saveLength = shape.length, .edits = edits({box5, box9})}));
+    for (const save::SaveLayout* layout : {&save::kInternational, &save::kJapanese})
+        Write(folder, prefixOf(layout) + "boxes-never-formatted.bin",
+              fuzz::InputOf({.layout = layout, .edits = edits({box9, box5}), .patches = {{"boxes.current", 0, {0x02}}}}));
 
     // Noise over each place but the widest, each set back as read and edited
     // where it has a region; a box's worth at most.
@@ -234,25 +244,27 @@ void WriteDocumentSeeds(const std::filesystem::path& folder) {
         return edits({money});
     };
     uint32_t seed = 10;
-    for (const fuzz::Place& place : fuzz::Places()) {
-        const std::string name = place.name;
-        if (name == "anywhere" || name == "main_data") continue;
-        // In a bank, its second box: the first box is the current one.
-        const bool bank = name.starts_with("bank");
-        const uint8_t box = name == "bank2" ? 1 : name == "bank3" ? 7 : 0;
-        fuzz::Seed input{.setBack = setBackOf(name), .slotA = box, .slotB = 0, .edits = editsOf(name)};
-        input.patches = {{name, bank ? save::kBoxSize : 0, fixture::Noise(std::min(place.length, save::kBoxSize), seed++)}};
-        Write(folder, "noise-over-" + name + ".bin", fuzz::InputOf(input));
-    }
+    for (const save::SaveLayout* layout : {&save::kInternational, &save::kJapanese})
+        for (const fuzz::Place& place : fuzz::Places(*layout)) {
+            const std::string name = place.name;
+            if (name == "anywhere" || name == "main_data") continue;
+            // In a bank, its second box: the first box is the current one.
+            const bool bank = name.starts_with("bank");
+            const uint8_t box = name == "bank2" ? 1 : name == "bank3" ? layout->BoxesPerBank() + 1 : 0;
+            fuzz::Seed input{.layout = layout, .setBack = setBackOf(name), .slotA = box, .slotB = 0, .edits = editsOf(name)};
+            const size_t boxSize = layout->BoxSize();
+            input.patches = {{name, bank ? boxSize : 0, fixture::Noise(std::min(place.length, boxSize), seed++)}};
+            Write(folder, prefixOf(layout) + "noise-over-" + name + ".bin", fuzz::InputOf(input));
+        }
 
     // Three sound members in box 5.
     Bytes boxed = fixture::SoundSave();
-    const size_t box5At = save::BoxSlotAt(4);
+    const size_t box5At = save::kInternational.BoxSlotAt(4);
     fixture::PutBox(boxed, box5At, 3);
-    const Bytes box5Block(boxed.begin() + long(box5At), boxed.begin() + long(box5At + save::kBoxSize));
+    const Bytes box5Block(boxed.begin() + long(box5At), boxed.begin() + long(box5At + save::kInternational.BoxSize()));
     Write(folder, "members-in-box-5.bin",
           fuzz::InputOf({.setBack = SetBack::Box, .slotA = 4, .slotB = 1, .edits = edits({box5, party}),
-                         .patches = {{"bank2", box5At - save::kBankOffsets[0], box5Block}}}));
+                         .patches = {{"bank2", box5At - save::kInternational.banks[0], box5Block}}}));
 
     // A sound member at the Day Care.
     Bytes inUse{1};
@@ -267,10 +279,18 @@ void WriteDocumentSeeds(const std::filesystem::path& folder) {
           fuzz::InputOf({.setBack = SetBack::Daycare, .edits = edits({daycare}), .patches = {{"daycare", 0, inUse}}}));
 
     // Yellow: PIKACHU the starter, its happiness 90 and mood neutral.
-    Write(folder, "yellow.bin",
-          fuzz::InputOf({.setBack = SetBack::Pikachu, .edits = edits({money, party}),
-                         .patches = {{"starter", 0, {0x54}},
-                                     {"yellow_block", save::kPikachuHappinessOffset - save::kYellowBlockFirst, {90, 128}}}}));
+    for (const save::SaveLayout* layout : {&save::kInternational, &save::kJapanese})
+        Write(folder, prefixOf(layout) + "yellow.bin",
+              fuzz::InputOf({.layout = layout, .setBack = SetBack::Pikachu, .edits = edits({money, party}),
+                             .patches = {{"starter", 0, {0x54}},
+                                         {"yellow_block", size_t(layout->pikachuHappiness - layout->yellowBlockFirst), {90, 128}}}}));
+
+    // Japanese box 8 holds 29: its 30th slot filled, then the whole box moved
+    // into one without room for it; and its last member set back as read.
+    const Bytes box8Slot30 = {4, 25, 7, 29, 200, 1, 2}, box8IntoBox1 = {8, 7, 0, 0, 0, 0, 0};
+    Write(folder, "japanese-box-8-slot-30.bin",
+          fuzz::InputOf({.layout = &save::kJapanese, .setBack = SetBack::Box, .slotA = 7, .slotB = 28,
+                         .edits = edits({box8Slot30, box8IntoBox1})}));
 }
 
 }  // namespace

@@ -58,11 +58,11 @@ void CheckImported(const std::vector<uint8_t>& image, const uint8_t* data) {
     for (size_t offset = 0; offset < image.size(); ++offset)
         FUZZ_CHECK(image[offset] == before[offset] || fuzz::ImportMayChange(offset, kSlot),
                    "the import changed a byte outside the slot it went into");
-    const save::Member slot = save::ReadPartyMember(image, kSlot);
+    const save::Member slot = save::ReadPartyMember(image, save::kInternational, kSlot);
     FUZZ_CHECK(slot.record.species == slot.listedSpecies,
                "the record and the party list name different species after the import");
 
-    const member::MemberFile again = member::EncodeMemberFile(save::ReadPartyMember(image, kSlot));
+    const member::MemberFile again = member::EncodeMemberFile(save::ReadPartyMember(image, save::kInternational, kSlot));
     for (size_t offset = 0; offset < member::kMemberFileSize; ++offset)
         if (!ImportIgnores(offset))
             FUZZ_CHECK(Plain(again.data(), offset) == Plain(data, offset),
@@ -95,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckImported(image, data);
 
     const bool hasSpecies = game::kDexOfInternal[decoded.member.record.species] != 0;
-    FUZZ_CHECK(save::StampParty(image) == hasSpecies, "the stamp judged the imported species wrongly");
+    FUZZ_CHECK(save::StampParty(image, save::kInternational) == hasSpecies, "the stamp judged the imported species wrongly");
     if (!hasSpecies) return 0;
-    image[save::kChecksumByte] = save::SaveChecksum(image.data());
+    image[save::kInternational.checksumByte] = save::SaveChecksum(image.data(), save::kInternational);
     const std::string fault = fuzz::FaultOfWrittenSave(PartySave(), image, kSlot);
     if (!fault.empty()) std::fprintf(stderr, "written save: %s\n", fault.c_str());
     FUZZ_CHECK(fault.empty(), "the stamped save differs from the loaded one where the editor may not change it");

@@ -15,7 +15,8 @@
 
 namespace {
 
-using save::kNameLength;
+// The window's names: those of the international layout.
+constexpr size_t kNameLength = save::kInternational.NameLength();
 
 // A slot the codec may use bytes 0..9 of and nothing more.
 using Slot = std::unique_ptr<uint8_t[]>;

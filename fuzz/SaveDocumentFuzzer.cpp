@@ -1,5 +1,5 @@
-// A sound save with bytes of the input laid over it inside its regions,
-// through the save document: a region the input picks, read and set back as
+// A sound save of either layout with bytes of the input laid over it inside
+// its regions, through the save document: a region the input picks, read and set back as
 // read, gives the same bytes; then edits drawn from the input, each either
 // refused with no byte changed or taken, and the save the write would stamp
 // shows none of the game's findings at what was edited.
@@ -100,7 +100,7 @@ void CheckARegionSetAsReadKeepsTheBytes(save::SaveDocument& d, const fuzz::Docum
             break;
         }
         case SetBack::Box: {
-            const uint8_t box = uint8_t(in.slotA % save::kBoxCount);
+            const uint8_t box = uint8_t(in.slotA % d.Layout().boxCount);
             const auto members = d.GetBox(box);
             if (!members || members->empty()) break;
             const uint8_t i = uint8_t(in.slotB % members->size());
@@ -146,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One document for every input: each load replaces all it holds.
     static save::SaveDocument d;
     if (!save::TakesImage(d.LoadBytes(file, "fuzzed.sav").verdict)) return 0;
+    const save::SaveLayout& layout = d.Layout();
     CheckARegionSetAsReadKeepsTheBytes(d, *in, file);
 
     Edited edited;
@@ -183,7 +184,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 4: case 5: {
-                const uint8_t box = uint8_t(e[2] % 12), index = uint8_t(e[3] % 21);
+                // One slot past a full box, and one box past the last, are refused.
+                const uint8_t box = uint8_t(e[2] % (layout.boxCount + 1)), index = uint8_t(e[3] % (layout.boxCapacity + 1));
                 verdict = d.EditMember(save::MemberSlot::Box(box, index), SoundMember(e + 1, false));
                 list = "boxes." + std::to_string(box + 1);
                 place = list + "." + std::to_string(index + 1);
@@ -199,7 +201,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             case 8:
                 // Members moved are as the input held them: only the refusal's
                 // promise (nothing written) is held here.
-                verdict = d.MoveBox(uint8_t(e[1] % 12), uint8_t(e[2] % 12));
+                verdict = d.MoveBox(uint8_t(e[1] % layout.boxCount), uint8_t(e[2] % layout.boxCount));
                 break;
         }
         if (verdict) {
@@ -225,15 +227,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // bank's checksums are looked at with its boxes, so the boxes of a bank
     // whose bytes changed are looked at too, touched or not.
     save::Regions looked = d.TouchedRegions();
-    if (changed(0x2598, 0x3523)) edited.lists.insert("checksum.main");
-    for (uint8_t bank = 0; bank < 2; ++bank) {
-        if (!changed(0x4000 + 0x2000 * bank, 0x5A4C + 0x2000 * bank)) continue;
+    if (changed(layout.checksumFirst, layout.checksumByte)) edited.lists.insert("checksum.main");
+    const uint8_t perBank = layout.BoxesPerBank();
+    for (uint8_t bank = 0; bank < save::kBoxBanks; ++bank) {
+        if (!changed(layout.banks[bank], layout.BankChecksumAt(bank))) continue;
         edited.lists.insert("checksum.bank" + std::to_string(bank + 2));
-        for (int k = 1; k <= 6; ++k) edited.lists.insert("checksum.box" + std::to_string(bank * 6 + k));
-        for (uint8_t k = 0; k < save::kBoxesPerBank; ++k) looked.Add(save::BoxRegion(uint8_t(bank * save::kBoxesPerBank + k)));
+        for (int k = 1; k <= perBank; ++k) edited.lists.insert("checksum.box" + std::to_string(bank * perBank + k));
+        for (uint8_t k = 0; k < perBank; ++k) looked.Add(save::BoxRegion(uint8_t(bank * perBank + k)));
     }
     FUZZ_CHECK(d.Stamp(), "the stamp without the party's failed");
-    for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.GameEdition(), looked)) {
+    for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition(), looked)) {
         if (save::IsInformation(f.kind) || !edited.Touched(f.where)) continue;
         std::fprintf(stderr, "finding where an edit wrote: %s: kind %d\n", f.where.c_str(), int(f.kind));
         FUZZ_CHECK(false, "an edit left a finding where it wrote");

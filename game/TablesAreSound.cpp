@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/GameCounts.h"
 #include "game/HmMoves.h"
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
@@ -15,12 +16,9 @@ namespace game {
 
 namespace {
 
-constexpr size_t kSpeciesCount = 151;
-constexpr size_t kMoveCount = 165;
 // The longest names the games' own menus leave room for.
 constexpr size_t kSpeciesNameColumns = 11;
 constexpr size_t kMoveNameColumns = 13;
-constexpr uint8_t kLastSpeciesByte = 190;
 
 constexpr bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
 

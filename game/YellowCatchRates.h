@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <iterator>
 
+#include "game/GameCounts.h"
 #include "game/SpeciesTable.h"
 
 // Yellow gives a few species another catch rate than Red and Blue do; every
@@ -27,7 +27,7 @@ inline constexpr uint8_t kYellowKadabraCatchByte = 0x60;
 // Yellow's catch rate of the species with dex number 1..151; 0 for any
 // other number.
 constexpr uint8_t YellowCatchRate(uint8_t dex) {
-    if (dex < 1 || dex > std::size(kSpecies)) return 0;
+    if (dex < 1 || dex > kSpeciesCount) return 0;
     for (const DexCatchRate& differs : kYellowCatchRates)
         if (differs.dex == dex) return differs.catchRate;
     return kSpecies[dex - 1].catchRate;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "game/SpeciesIndex.h"
-#include "save/SaveLayout.h"
+#include "save/RecordLayout.h"
 
 namespace member {
 
@@ -58,8 +58,8 @@ MemberFile EncodeMemberFile(const save::Member& member) {
         std::copy_n(record.begin() + span.recordAt, span.length, file.begin() + span.fileAt);
     file[kMarkerAt] = kMarker;
     std::copy_n(record.begin() + save::record::kSpecial, 2, file.begin() + kSpecialCopyAt);
-    std::copy_n(member.nickname.begin(), save::kNameLength, file.begin() + kNicknameAt);
-    std::copy_n(member.otName.begin(), save::kNameLength, file.begin() + kOtNameAt);
+    std::copy_n(member.nickname.begin(), kFileNameBytes, file.begin() + kNicknameAt);
+    std::copy_n(member.otName.begin(), kFileNameBytes, file.begin() + kOtNameAt);
 
     uint8_t xorCheck = 0;
     uint8_t sumCheck = 0;
@@ -113,8 +113,8 @@ DecodeResult DecodeMemberFile(std::span<const uint8_t> bytes) {
         std::copy_n(plain.begin() + span.fileAt, span.length, record.begin() + span.recordAt);
     DecodedMember& member = result.member;
     member.record = save::DecodeRecord(record.data());
-    std::copy_n(plain.begin() + kNicknameAt, save::kNameLength, member.nickname.begin());
-    std::copy_n(plain.begin() + kOtNameAt, save::kNameLength, member.otName.begin());
+    std::copy_n(plain.begin() + kNicknameAt, kFileNameBytes, member.nickname.begin());
+    std::copy_n(plain.begin() + kOtNameAt, kFileNameBytes, member.otName.begin());
     result.check = MemberFileCheck::Ok;
     return result;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "game/GameCounts.h"
 #include "save/Member.h"
 
 // The 75-byte .pkm file that carries one party member between saves.
@@ -12,17 +13,22 @@ namespace member {
 constexpr size_t kMemberFileSize = 75;
 using MemberFile = std::array<uint8_t, kMemberFileSize>;
 
-// Largest dex number and move number a member file may carry.
-constexpr uint8_t kMaxFileDex = 151;
-constexpr uint8_t kMaxFileMove = 165;
+// Largest dex number and move number a member file may carry: the games'.
+constexpr uint8_t kMaxFileDex = game::kSpeciesCount;
+constexpr uint8_t kMaxFileMove = game::kMoveCount;
+
+// A name in the file: the first 10 bytes of the international games' 11-byte
+// slot, whose last byte the file does not carry.
+constexpr size_t kFileNameBytes = save::kInternational.NameLength();
+using FileName = std::array<uint8_t, kFileNameBytes>;
 
 // What a member file gives back. The file does not carry the record's box
-// level and type bytes, nor byte 10 of the name slots: they stay 0 here, and
+// level and type bytes, nor the name slots' last byte: they stay 0 here, and
 // the import decides what they hold.
 struct DecodedMember {
     save::PartyRecord record;
-    std::array<uint8_t, 10> nickname{};
-    std::array<uint8_t, 10> otName{};
+    FileName nickname{};
+    FileName otName{};
 };
 
 // The reader's checks, in the order it makes them.
@@ -41,8 +47,9 @@ struct DecodeResult {
     DecodedMember member;  // filled only when check is Ok
 };
 
-// The member's record and bytes 0..9 of its two names, with its species as a
-// dex number (0 for a byte that is no species).
+// The member's record and the first kFileNameBytes of its two names (a
+// shorter slot's name ended and padded by 0x50, as the model keeps it), with
+// its species as a dex number (0 for a byte that is no species).
 MemberFile EncodeMemberFile(const save::Member& member);
 
 // The bytes are read only when there are exactly 75.

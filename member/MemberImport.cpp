@@ -11,10 +11,11 @@ namespace member {
 namespace {
 
 // The game reads a name up to its end mark: a name of ten codes without one
-// gets it in byte 10, where it would otherwise run on into the next slot.
-void TakeName(const std::array<uint8_t, 10>& name, save::NameSlot& slot) {
+// gets it in the slot's last byte, where it would otherwise run on into the
+// next slot.
+void TakeName(const FileName& name, save::NameSlot& slot) {
     std::copy(name.begin(), name.end(), slot.begin());
-    if (std::find(name.begin(), name.end(), save::kNameTerminator) == name.end()) slot[10] = save::kNameTerminator;
+    if (std::find(name.begin(), name.end(), save::kNameTerminator) == name.end()) slot[kFileNameBytes] = save::kNameTerminator;
 }
 
 }  // namespace

@@ -131,11 +131,12 @@ SlotButton* BoxesPage::NewSlot(const save::MemberSlot& slot) {
 void BoxesPage::FillBoxChooser() {
     const save::SaveDocument& d = session_.Document();
     const QSignalBlocker quiet(boxChooser_);
-    if (boxChooser_->count() != save::kBoxCount)
-        for (int b = boxChooser_->count(); b < save::kBoxCount; ++b) boxChooser_->addItem(QString());
-    for (uint8_t b = 0; b < save::kBoxCount; ++b) {
+    const uint8_t boxes = d.Layout().boxCount;
+    while (boxChooser_->count() > boxes) boxChooser_->removeItem(boxChooser_->count() - 1);
+    for (int b = boxChooser_->count(); b < boxes; ++b) boxChooser_->addItem(QString());
+    for (uint8_t b = 0; b < boxes; ++b) {
         const auto members = d.GetBox(b);
-        QString text = members ? tr("Box %1 (%2 of %3)").arg(b + 1).arg(members->size()).arg(save::kBoxCapacity)
+        QString text = members ? tr("Box %1 (%2 of %3)").arg(b + 1).arg(members->size()).arg(d.Layout().boxCapacity)
                                : tr("Box %1 (not in this file)").arg(b + 1);
         if (b == d.CurrentBox()) text = tr("%1, current").arg(text);
         boxChooser_->setItemText(b, text);
@@ -168,7 +169,7 @@ void BoxesPage::ShowBoxMembers(int box, const std::optional<std::vector<save::Me
 }
 
 void BoxesPage::ShowBox(int box) {
-    if (box < 0 || box >= save::kBoxCount) return;
+    if (box < 0 || box >= session_.Document().Layout().boxCount) return;
     shownBox_ = box;
     if (!session_.IsOpen()) return;
     {
@@ -265,10 +266,10 @@ void BoxesPage::MoveChosenTo() {
     const save::SaveDocument& d = session_.Document();
     QStringList places{tr("Party (%1 of %2)").arg(d.GetParty().size()).arg(save::kMaxPartyCount)};
     std::vector<save::MemberSlot> targets{save::MemberSlot::Party(uint8_t(d.GetParty().size()))};
-    for (uint8_t b = 0; b < save::kBoxCount; ++b) {
+    for (uint8_t b = 0; b < d.Layout().boxCount; ++b) {
         const auto members = d.GetBox(b);
         if (!members) continue;
-        places << tr("Box %1 (%2 of %3)").arg(b + 1).arg(members->size()).arg(save::kBoxCapacity);
+        places << tr("Box %1 (%2 of %3)").arg(b + 1).arg(members->size()).arg(d.Layout().boxCapacity);
         targets.push_back(save::MemberSlot::Box(b, uint8_t(members->size())));
     }
     places << (d.GetDaycare() ? tr("Day Care (taken)") : tr("Day Care (free)"));

@@ -64,7 +64,8 @@ private:
     SlotChoice& choice_;
     std::array<SlotButton*, save::kMaxPartyCount> party_{};
     SlotButton* daycare_;
-    std::array<SlotButton*, save::kBoxCapacity> box_{};
+    // The window opens saves of the international layout alone (Session::Open).
+    std::array<SlotButton*, save::kInternational.boxCapacity> box_{};
     QComboBox* boxChooser_;
     QLabel* formatNote_;
     int shownBox_ = 0;

@@ -73,7 +73,7 @@ QListWidget* FindingsPanel::List() const { return list_; }
 
 void FindingsPanel::UpdateFix() {
     const auto f = Chosen();
-    const auto slot = f ? SlotOfKey(QString::fromStdString(f->where)) : std::nullopt;
+    const auto slot = f ? SlotOfKey(QString::fromStdString(f->where), session_.Document().Layout()) : std::nullopt;
     const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
     fix_->setEnabled(member && FixedMember(*f, *member));
 }
@@ -89,7 +89,7 @@ std::optional<save::Finding> FindingsPanel::Chosen() const {
 void FindingsPanel::FixChosen() {
     const auto f = Chosen();
     if (!f) return;
-    const auto slot = SlotOfKey(QString::fromStdString(f->where));
+    const auto slot = SlotOfKey(QString::fromStdString(f->where), session_.Document().Layout());
     const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
     const auto fixed = member ? FixedMember(*f, *member) : std::nullopt;
     if (!fixed) return;
@@ -107,7 +107,7 @@ void FindingsPanel::Refresh() {
     QStringList texts;
     if (session_.IsOpen()) {
         const save::SaveDocument& document = session_.Document();
-        findings_ = save::FindingsOf(session_.AsWritten(), document.GameEdition());
+        findings_ = save::FindingsOf(session_.AsWritten(), document.Layout(), document.GameEdition());
         const auto rejected = std::count_if(findings_.begin(), findings_.end(),
                                             [](const save::Finding& f) { return !save::IsInformation(f.kind); });
         summary = save::GameAcceptsAsIs(findings_) ? tr("The game takes this save as it is.")

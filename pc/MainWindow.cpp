@@ -163,9 +163,12 @@ void MainWindow::BuildMenus() {
     add(tr("&Import…"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { boxes_->ImportIntoChosen(); });
     add(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { boxes_->ExportChosen(); });
     add(tr("Pre&vious box"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-        [this] { boxes_->ShowBox((boxes_->ShownBox() + save::kBoxCount - 1) % save::kBoxCount); });
+        [this] {
+            const int boxes = session_.Document().Layout().boxCount;
+            boxes_->ShowBox((boxes_->ShownBox() + boxes - 1) % boxes);
+        });
     add(tr("&Next box"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-        [this] { boxes_->ShowBox((boxes_->ShownBox() + 1) % save::kBoxCount); });
+        [this] { boxes_->ShowBox((boxes_->ShownBox() + 1) % session_.Document().Layout().boxCount); });
 
     QMenu* game = menuBar()->addMenu(tr("&Game"));
     edition_ = new QActionGroup(this);
@@ -209,7 +212,7 @@ void MainWindow::UpdateActions() {
     redo_->setText(stack->canRedo() ? tr("&Redo: %1").arg(MenuText(stack->redoText())) : tr("&Redo"));
     const bool members = open && (pages_->currentWidget() == boxes_ || pages_->currentWidget() == member_);
     for (QAction* a : memberActions_) a->setEnabled(members);
-    const bool bytesTell = open && save::EditionOf(session_.Document().Bytes()) != save::Edition::Unknown;
+    const bool bytesTell = open && save::EditionOf(session_.Document().Bytes(), session_.Document().Layout()) != save::Edition::Unknown;
     redBlue_->setEnabled(open && !bytesTell);
     yellow_->setEnabled(open && !bytesTell);
     const save::Edition e = open ? session_.Document().GameEdition() : save::Edition::Unknown;
@@ -278,7 +281,8 @@ bool MainWindow::OpenSave(const QString& path) {
     noSave_->hide();
     pages_->show();
     choice_.Choose(save::MemberSlot::Party(0));
-    boxes_->ShowBox(session_.Document().CurrentBox() < save::kBoxCount ? session_.Document().CurrentBox() : 0);
+    const save::SaveDocument& opened = session_.Document();
+    boxes_->ShowBox(opened.CurrentBox() < opened.Layout().boxCount ? opened.CurrentBox() : 0);
     for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_}) page->Refresh();
     if (const auto& unfinished = session_.Document().LastWriteUnfinished()) {
         const pc::Notice n = UnfinishedWriteNotice(QString::fromStdString(unfinished->backup));
@@ -441,16 +445,15 @@ void MainWindow::JumpTo(const QString& where) {
         QTableWidget* table = items_->TableOf(head == "bag" ? save::ItemStore::Bag : save::ItemStore::PcItems);
         if (parts.size() > 1) table->setCurrentCell(parts[1].toInt() - 1, 0);
         field = table;
-    } else if (const auto slot = SlotOfKey(where)) {
-        choice_.Choose(*slot);
-        const int fieldAt = slot->place == save::MemberSlot::Place::Party ? 2
-                            : slot->place == save::MemberSlot::Place::Box ? 3
-                                                                          : 1;
+    } else if (const auto slot = save::SlotAtStartOf(where.toStdString(), session_.Document().Layout())) {
+        choice_.Choose(slot->slot);
         pages_->setCurrentWidget(member_);
-        field = member_->FieldOf(parts.mid(fieldAt).join(QLatin1Char('.')));
+        field = member_->FieldOf(QString::fromStdString(slot->field));
     } else if (head == "party" || head == "boxes") {
         pages_->setCurrentWidget(boxes_);
-        if (head == "boxes" && parts.size() > 1) boxes_->ShowBox(parts[1].toInt() - 1);
+        const save::PlaceKeyReading list = save::ReadPlaceKey(where.toStdString(), session_.Document().Layout());
+        if (const auto* key = std::get_if<save::PlaceKey>(&list); key && key->slot.place == save::MemberPlace::Box)
+            boxes_->ShowBox(key->slot.box);
         field = boxes_;
     }
     if (field) field->setFocus(Qt::OtherFocusReason);

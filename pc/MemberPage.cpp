@@ -29,8 +29,6 @@ namespace {
 
 using Place = save::MemberSlot::Place;
 
-constexpr int kMostExperience = 0xFFFFFF;
-
 // Each condition of save::kStatusConditions, in its order, in words.
 QString ConditionText(const save::StatusCondition& condition) {
     const std::string_view name = condition.name;
@@ -76,7 +74,7 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     AddLabelled(whoForm, tr("OT &ID"), otId_);
     level_ = NumberField(0, 255, this);
     AddLabelled(whoForm, tr("&Level"), level_);
-    experience_ = NumberField(0, kMostExperience, this);
+    experience_ = NumberField(0, int(save::kMostExperience), this);
     AddLabelled(whoForm, tr("E&xperience"), experience_);
     hp_ = NumberField(0, 0xFFFF, this);
     AddLabelled(whoForm, tr("H&P"), hp_);
@@ -98,8 +96,8 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     for (int k = 0; k < 4; ++k) {
         MoveRow& row = moves_[size_t(k)];
         row.move = MoveChooser(this);
-        row.pp = NumberField(0, 63, this);
-        row.ups = NumberField(0, 3, this);
+        row.pp = NumberField(0, save::kMostPpLeft, this);
+        row.ups = NumberField(0, save::kMaxPpUps, this);
         auto* label = new QLabel(tr("Move &%1").arg(k + 1));
         label->setBuddy(row.move);
         row.move->setAccessibleName(Spoken(label->text()));
@@ -268,7 +266,7 @@ void MemberPage::EditName(QLineEdit* field, const QString& what, bool nickname) 
     const QString before = QString::fromStdString(save::NameText(slot));
     if (field->text() == before) return;
     const std::string key = save::NameOf(choice_.Chosen()) + (nickname ? ".nickname" : ".ot_name");
-    if (const save::EditVerdict refused = save::PutNameText(field->text().toStdString(), save::kNameLength, key, slot)) {
+    if (const save::EditVerdict refused = save::PutNameText(field->text().toStdString(), session_.Document().Layout().NameLength(), key, slot)) {
         emit Said(RefusalText(*refused));
         return Refresh();
     }

@@ -12,6 +12,7 @@
 
 #include "game/SpeciesTable.h"
 #include "pc/SlotNames.h"
+#include "game/GameCounts.h"
 #include "save/SaveLayout.h"
 
 namespace pc {
@@ -20,8 +21,8 @@ namespace {
 constexpr int kOwnedColumn = 2, kSeenColumn = 3;
 
 std::vector<uint8_t> AllDex() {
-    std::vector<uint8_t> dex(save::kDexCount);
-    for (uint8_t n = 1; n <= save::kDexCount; ++n) dex[n - 1] = n;
+    std::vector<uint8_t> dex(game::kSpeciesCount);
+    for (uint8_t n = 1; n <= game::kSpeciesCount; ++n) dex[n - 1] = n;
     return dex;
 }
 }  // namespace
@@ -43,7 +44,7 @@ PokedexPage::PokedexPage(Session& session, QWidget* parent) : Page(session, pare
         top->addWidget(b);
     }
 
-    table_ = new QTableWidget(save::kDexCount, 4);
+    table_ = new QTableWidget(game::kSpeciesCount, 4);
     table_->setHorizontalHeaderLabels({tr("No."), tr("Species"), tr("Owned"), tr("Seen")});
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     table_->verticalHeader()->hide();
@@ -85,7 +86,7 @@ void PokedexPage::Refresh() {
     const save::Pokedex p = session_.Document().GetPokedex();
     const std::vector<uint8_t> owned = save::DexNumbersIn(p.owned), seen = save::DexNumbersIn(p.seen);
     const QSignalBlocker quiet(table_);
-    for (int row = 0; row < save::kDexCount; ++row) {
+    for (int row = 0; row < game::kSpeciesCount; ++row) {
         const uint8_t dex = uint8_t(row + 1);
         const bool isOwned = std::binary_search(owned.begin(), owned.end(), dex);
         const bool isSeen = std::binary_search(seen.begin(), seen.end(), dex);
@@ -121,7 +122,7 @@ void PokedexPage::SetAll(bool owned, bool seen, bool on, const QString& step) {
 
 void PokedexPage::ApplyFilter() {
     const QString text = filter_->text().trimmed();
-    for (int row = 0; row < save::kDexCount; ++row) {
+    for (int row = 0; row < game::kSpeciesCount; ++row) {
         const bool shown = text.isEmpty() || table_->item(row, 1)->text().contains(text, Qt::CaseInsensitive) ||
                            QString::number(row + 1) == text || table_->item(row, 0)->text() == text;
         table_->setRowHidden(row, !shown);

@@ -32,7 +32,8 @@ Session::~Session() = default;
 
 save::LoadCheck Session::Open(const QString& path) {
     auto next = std::make_unique<save::SaveDocument>();
-    const save::LoadCheck check = next->Load(path.toStdString());
+    // Saves of the Japanese games are refused until the pages show their names.
+    const save::LoadCheck check = next->Load(path.toStdString(), save::LayoutsTaken::InternationalOnly);
     if (!save::TakesImage(check.verdict)) return check;
     undo_.clear();
     document_ = std::move(next);

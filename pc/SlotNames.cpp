@@ -34,19 +34,8 @@ QString SpeciesText(uint8_t speciesByte) {
     return SlotWords::tr("species 0x%1").arg(QString::number(speciesByte, 16).toUpper().rightJustified(2, QChar('0')));
 }
 
-std::optional<save::MemberSlot> SlotOfKey(const QString& key) {
-    const QStringList parts = key.split(QLatin1Char('.'));
-    bool ok1 = false, ok2 = false;
-    if (parts.value(0) == "party" && parts.size() >= 2) {
-        const int i = parts[1].toInt(&ok1);
-        if (ok1 && i >= 1 && i <= save::kMaxPartyCount) return save::MemberSlot::Party(uint8_t(i - 1));
-    }
-    if (parts.value(0) == "boxes" && parts.size() >= 3) {
-        const int b = parts[1].toInt(&ok1), s = parts[2].toInt(&ok2);
-        if (ok1 && ok2 && b >= 1 && b <= save::kBoxCount && s >= 1 && s <= save::kBoxCapacity)
-            return save::MemberSlot::Box(uint8_t(b - 1), uint8_t(s - 1));
-    }
-    if (parts.value(0) == "daycare") return save::MemberSlot::Daycare();
+std::optional<save::MemberSlot> SlotOfKey(const QString& key, const save::SaveLayout& layout) {
+    if (const auto start = save::SlotAtStartOf(key.toStdString(), layout)) return start->slot;
     return std::nullopt;
 }
 

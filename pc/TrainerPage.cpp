@@ -225,7 +225,7 @@ void TrainerPage::ChangeName(QLineEdit* field, bool rival) {
     if (field->text() == before) return;
     const std::string key = rival ? "trainer.rival" : "trainer.name";
     if (const save::EditVerdict refused =
-            save::PutNameText(field->text().toStdString(), save::kTrainerNameLength, key, slot)) {
+            save::PutNameText(field->text().toStdString(), session_.Document().Layout().trainerNameLength, key, slot)) {
         emit Said(RefusalText(*refused));
         return Refresh();
     }

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <cstring>
+#include <variant>
 
 #include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
 #include "save/NameText.h"
+#include "save/PlaceKeys.h"
 
 namespace pc {
 
@@ -220,20 +222,19 @@ QString MemberPartText(const QString& part) {
 }  // namespace
 
 QString WhereText(const std::string& where, const save::SaveDocument& document) {
+    const save::SaveLayout& layout = document.Layout();
     const QString key = QString::fromStdString(where);
     const QStringList parts = key.split(QLatin1Char('.'));
     const QString head = parts.value(0);
-    if (const auto slot = SlotOfKey(key)) {
-        const int partAt = slot->place == save::MemberSlot::Place::Party ? 2
-                           : slot->place == save::MemberSlot::Place::Box ? 3
-                                                                         : 1;
-        const QString place = MemberPlaceText(*slot, document);
-        if (parts.size() <= partAt) return place;
-        return Words::tr("%1, %2").arg(place, MemberPartText(parts.mid(partAt).join(QLatin1Char('.'))));
+    if (const auto start = save::SlotAtStartOf(where, layout)) {
+        const QString place = MemberPlaceText(start->slot, document);
+        if (start->field.empty()) return place;
+        return Words::tr("%1, %2").arg(place, MemberPartText(QString::fromStdString(start->field)));
     }
-    if (key == QLatin1String("party")) return Words::tr("Party");
+    const save::PlaceKeyReading list = save::ReadPlaceKey(where, layout);
+    if (const auto* named = std::get_if<save::PlaceKey>(&list); named && named->wholeList)
+        return named->slot.place == save::MemberPlace::Party ? Words::tr("Party") : Words::tr("Box %1").arg(named->slot.box + 1);
     if (key == QLatin1String("boxes.current")) return Words::tr("The current box");
-    if (head == QLatin1String("boxes") && parts.size() == 2) return Words::tr("Box %1").arg(parts[1]);
     if (head == QLatin1String("trainer")) {
         const QString field = parts.value(1);
         if (field == QLatin1String("name")) return Words::tr("Trainer, name");
@@ -248,8 +249,10 @@ QString WhereText(const std::string& where, const save::SaveDocument& document) 
     if (head == QLatin1String("pc_items"))
         return parts.size() > 1 ? Words::tr("PC items, entry %1").arg(parts[1]) : Words::tr("PC items");
     if (key == QLatin1String("checksum.main")) return Words::tr("Checksum");
-    if (key == QLatin1String("checksum.bank2")) return Words::tr("Checksum of boxes 1 to 6");
-    if (key == QLatin1String("checksum.bank3")) return Words::tr("Checksum of boxes 7 to 12");
+    const int perBank = layout.BoxesPerBank();
+    if (key == QLatin1String("checksum.bank2")) return Words::tr("Checksum of boxes %1 to %2").arg(1).arg(perBank);
+    if (key == QLatin1String("checksum.bank3"))
+        return Words::tr("Checksum of boxes %1 to %2").arg(perBank + 1).arg(layout.boxCount);
     if (key.startsWith(QLatin1String("checksum.box"))) return Words::tr("Checksum of box %1").arg(key.mid(12));
     return key;
 }
@@ -350,7 +353,6 @@ QString BackupVerdictText(const save::BackupJudgement& judgement) {
         case V::ChecksumRefused: verdict = Words::tr("no: its checksum does not match its data"); break;
         case V::GameSeesNoSave: verdict = Words::tr("no: the player's name has no end mark, so the game sees no save"); break;
         case V::NoGameSaved: verdict = Words::tr("no: no game was saved in it yet"); break;
-        case V::JapaneseSave: verdict = Words::tr("no: a save of the Japanese games, laid out otherwise"); break;
         case V::NoSave: verdict = Words::tr("no save of these games"); break;
         case V::Unreadable: verdict = Words::tr("cannot be read"); break;
     }

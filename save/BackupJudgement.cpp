@@ -6,8 +6,7 @@ BackupJudgement JudgeBackupBytes(std::span<const uint8_t> bytes, bool torn, std:
     BackupJudgement judgement;
     const LoadCheck check = judgement.document.LoadBytes(bytes);
     judgement.otherGame = AnotherGame(bytes, saveNow);
-    if (check.verdict == LoadVerdict::JapaneseSave) judgement.verdict = BackupVerdict::JapaneseSave;
-    else if (!TakesImage(check.verdict)) judgement.verdict = BackupVerdict::NoSave;
+    if (!TakesImage(check.verdict)) judgement.verdict = BackupVerdict::NoSave;
     // Torn bytes are neither save, whatever the game makes of them.
     else if (torn) judgement.verdict = BackupVerdict::Torn;
     // In the order the game looks: the name's end mark, then the checksum.
@@ -16,7 +15,8 @@ BackupJudgement JudgeBackupBytes(std::span<const uint8_t> bytes, bool torn, std:
     else if (!check.checksumAccepted) judgement.verdict = BackupVerdict::ChecksumRefused;
     else {
         judgement.verdict = BackupVerdict::GameTakes;
-        judgement.findings = FindingsOf(judgement.document.Bytes(), judgement.document.GameEdition());
+        judgement.findings = FindingsOf(judgement.document.Bytes(), judgement.document.Layout(),
+                                        judgement.document.GameEdition());
     }
     return judgement;
 }

@@ -11,11 +11,12 @@
 
 // What a backup would be were it written back into its save, judged as the
 // game judges a save when it starts: the one rule behind every list of
-// backups and every restore that picks one itself. The game refuses a save
-// only for its main checksum, a player's name without its end mark (no save
-// at all) or a layout it cannot read; everything else it loads, ignoring the
-// box checksums and undoing or misreading what the findings say, so such a
-// backup is one the game takes, with the findings beside it.
+// backups and every restore that picks one itself, in the layout of the
+// backup's own games. The game refuses a save only for its main checksum or
+// a player's name without its end mark (no save at all); everything else it
+// loads, ignoring the box checksums and undoing or misreading what the
+// findings say, so such a backup is one the game takes, with the findings
+// beside it.
 namespace save {
 
 enum class BackupVerdict {
@@ -24,7 +25,6 @@ enum class BackupVerdict {
     ChecksumRefused,  // "The file data is destroyed!": the game loads nothing
     GameSeesNoSave,   // no end mark in the player's name: no CONTINUE
     NoGameSaved,      // a blank file, as an emulator makes one: no CONTINUE
-    JapaneseSave,     // laid out as the Japanese games lay it out
     NoSave,           // not a save of these games: its length is none
     Unreadable,       // it cannot be read whole
 };

@@ -1,25 +1,23 @@
 #include "save/Daycare.h"
 
-#include <algorithm>
-
-#include "save/SaveLayout.h"
+#include "save/NameSlotBytes.h"
 
 namespace save {
 
-Daycare ReadDaycare(std::span<const uint8_t> image) {
+Daycare ReadDaycare(std::span<const uint8_t> image, const SaveLayout& layout) {
     Daycare d;
-    d.inUse = image[kDaycareInUseOffset];
-    std::copy_n(&image[kDaycareNicknameOffset], kNameSlotSize, d.member.nickname.begin());
-    std::copy_n(&image[kDaycareOtNameOffset], kNameSlotSize, d.member.otName.begin());
-    d.member.record = DecodeRecord(&image[kDaycareRecordOffset], record::kBoxRecordSize);
+    d.inUse = image[layout.daycareInUse];
+    d.member.nickname = ReadNameSlot(&image[layout.daycareNickname], layout.nameSlot);
+    d.member.otName = ReadNameSlot(&image[layout.daycareOtName], layout.nameSlot);
+    d.member.record = DecodeRecord(&image[layout.daycareRecord], record::kBoxRecordSize);
     return d;
 }
 
-void WriteDaycare(std::span<uint8_t> image, const Daycare& d) {
-    image[kDaycareInUseOffset] = d.inUse;
-    std::copy(d.member.nickname.begin(), d.member.nickname.end(), &image[kDaycareNicknameOffset]);
-    std::copy(d.member.otName.begin(), d.member.otName.end(), &image[kDaycareOtNameOffset]);
-    EncodeRecord(d.member.record, &image[kDaycareRecordOffset], record::kBoxRecordSize);
+void WriteDaycare(std::span<uint8_t> image, const SaveLayout& layout, const Daycare& d) {
+    image[layout.daycareInUse] = d.inUse;
+    WriteNameSlot(&image[layout.daycareNickname], layout.nameSlot, d.member.nickname);
+    WriteNameSlot(&image[layout.daycareOtName], layout.nameSlot, d.member.otName);
+    EncodeRecord(d.member.record, &image[layout.daycareRecord], record::kBoxRecordSize);
 }
 
 }  // namespace save

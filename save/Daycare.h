@@ -15,7 +15,7 @@ struct Daycare {
     bool operator==(const Daycare&) const = default;
 };
 
-Daycare ReadDaycare(std::span<const uint8_t> image);
-void WriteDaycare(std::span<uint8_t> image, const Daycare& daycare);
+Daycare ReadDaycare(std::span<const uint8_t> image, const SaveLayout& layout);
+void WriteDaycare(std::span<uint8_t> image, const SaveLayout& layout, const Daycare& daycare);
 
 }  // namespace save

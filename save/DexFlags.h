@@ -3,11 +3,11 @@
 
 namespace save {
 
-// One bit per dex number 1..151, least significant bit first.
+// One bit per dex number, least significant bit first.
 constexpr uint8_t DexFlagByte(uint8_t dex) { return uint8_t((dex - 1) / 8); }
 constexpr uint8_t DexFlagMask(uint8_t dex) { return uint8_t(1u << ((dex - 1) % 8)); }
 
-// Sets the bit of dex (1..151) in a 19-byte flag array; never clears one.
+// Sets the bit of dex in a Pokedex flag array; never clears one.
 void SetDexFlag(uint8_t* flags, uint8_t dex);
 bool HasDexFlag(const uint8_t* flags, uint8_t dex);
 void ClearDexFlag(uint8_t* flags, uint8_t dex);

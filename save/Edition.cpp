@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "save/SaveLayout.h"
-
 namespace save {
 
 namespace {
@@ -15,10 +13,10 @@ constexpr uint8_t kBulbasaur = 0x99, kCharmander = 0xB0, kSquirtle = 0xB1;
 
 }  // namespace
 
-Edition EditionOf(std::span<const uint8_t> image) {
-    const auto block = image.subspan(kYellowBlockFirst, kYellowBlockLast - kYellowBlockFirst + 1);
+Edition EditionOf(std::span<const uint8_t> image, const SaveLayout& layout) {
+    const auto block = image.subspan(layout.yellowBlockFirst, layout.yellowBlockLast - layout.yellowBlockFirst + 1);
     const bool yellowBlock = std::any_of(block.begin(), block.end(), [](uint8_t b) { return b != 0; });
-    const uint8_t starter = image[kPlayerStarterOffset];
+    const uint8_t starter = image[layout.playerStarter];
     const bool yellowStarter = starter == kPikachu;
     const bool redBlueStarter = starter == kBulbasaur || starter == kCharmander || starter == kSquirtle;
     if (yellowBlock) return redBlueStarter ? Edition::Unknown : Edition::Yellow;

@@ -71,9 +71,10 @@ char GameCharToAscii(uint8_t code) { return kCharacterOfCode[code]; }
 
 uint8_t AsciiToGameChar(char character) { return kCodeOfCharacter[uint8_t(character)]; }
 
+// The editor window's names are those of the international layout.
 std::string DecodeName(const uint8_t* slot) {
     std::string text;
-    for (size_t i = 0; i < kNameLength; ++i) {
+    for (size_t i = 0; i < kInternational.NameLength(); ++i) {
         const char character = GameCharToAscii(slot[i]);
         if (character == '\0') break;
         text += character;
@@ -83,7 +84,7 @@ std::string DecodeName(const uint8_t* slot) {
 
 void EncodeName(const std::string& text, uint8_t* slot) {
     // Past the text the zero byte stands in, and it encodes to the terminator.
-    for (size_t i = 0; i < kNameLength; ++i)
+    for (size_t i = 0; i < kInternational.NameLength(); ++i)
         slot[i] = AsciiToGameChar(i < text.size() ? text[i] : '\0');
 }
 

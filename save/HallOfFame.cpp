@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "save/SaveLayout.h"
+#include "save/NameSlotBytes.h"
 
 namespace save {
 
@@ -24,32 +24,41 @@ std::vector<std::vector<HallOfFameEntry>> HallOfFame::Shown() const {
     return shown;
 }
 
-HallOfFame ReadHallOfFame(std::span<const uint8_t> image) {
+HallOfFame ReadHallOfFame(std::span<const uint8_t> image, const SaveLayout& layout) {
     HallOfFame h;
-    h.count = image[kHallOfFameCountOffset];
+    h.count = image[layout.hallOfFameCount];
     for (size_t t = 0; t < h.teams.size(); ++t)
         for (size_t e = 0; e < h.teams[t].size(); ++e) {
             const uint8_t* b = &image[EntryAt(t, e)];
             HallOfFameEntry& entry = h.teams[t][e];
             entry.species = b[0];
             entry.level = b[1];
-            std::copy_n(b + 2, kNameSlotSize, entry.nickname.begin());
-            std::copy_n(b + 2 + kNameSlotSize, entry.unused.size(), entry.unused.begin());
+            entry.nickname = ReadNameSlot(b + 2, layout.nameSlot);
+            std::copy_n(b + 2 + layout.nameSlot, layout.HallOfFameUnused(), entry.unused.begin());
         }
     return h;
 }
 
-void WriteHallOfFame(std::span<uint8_t> image, const HallOfFame& h) {
-    image[kHallOfFameCountOffset] = h.count;
+void WriteHallOfFame(std::span<uint8_t> image, const SaveLayout& layout, const HallOfFame& h) {
+    image[layout.hallOfFameCount] = h.count;
     for (size_t t = 0; t < h.teams.size(); ++t)
         for (size_t e = 0; e < h.teams[t].size(); ++e) {
             uint8_t* b = &image[EntryAt(t, e)];
             const HallOfFameEntry& entry = h.teams[t][e];
             b[0] = entry.species;
             b[1] = entry.level;
-            std::copy(entry.nickname.begin(), entry.nickname.end(), b + 2);
-            std::copy(entry.unused.begin(), entry.unused.end(), b + 2 + kNameSlotSize);
+            WriteNameSlot(b + 2, layout.nameSlot, entry.nickname);
+            std::copy_n(entry.unused.begin(), layout.HallOfFameUnused(), b + 2 + layout.nameSlot);
         }
+}
+
+bool ClearHallOfFame(std::span<uint8_t> image, const SaveLayout& layout) {
+    const auto teams = image.subspan(kHallOfFameOffset, kHallOfFameTeams * kHallOfFameTeamSize);
+    const bool clear = image[layout.hallOfFameCount] == 0 && std::all_of(teams.begin(), teams.end(), [](uint8_t b) { return b == 0; });
+    if (clear) return false;
+    image[layout.hallOfFameCount] = 0;
+    std::fill(teams.begin(), teams.end(), 0);
+    return true;
 }
 
 }  // namespace save

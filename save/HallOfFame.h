@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -10,18 +11,23 @@
 // the last 50 teams (in bank 0, which no checksum covers).
 namespace save {
 
+// The most bytes a layout's entry leaves after the nickname's slot.
+constexpr size_t kMostHallOfFameUnused = std::max(kInternational.HallOfFameUnused(), kJapanese.HallOfFameUnused());
+
 struct HallOfFameEntry {
     uint8_t species = 0;  // 0xFF after the last member of a smaller team
     uint8_t level = 0;
     NameSlot nickname{};
-    std::array<uint8_t, 3> unused{};
+    // The bytes after the nickname's slot, as many as the layout leaves;
+    // those past them stay 0.
+    std::array<uint8_t, kMostHallOfFameUnused> unused{};
     bool operator==(const HallOfFameEntry&) const = default;
 };
-using HallOfFameTeam = std::array<HallOfFameEntry, 6>;
+using HallOfFameTeam = std::array<HallOfFameEntry, kMaxPartyCount>;
 
 struct HallOfFame {
     uint8_t count = 0;  // entries into the Hall of Fame, 0..255
-    std::array<HallOfFameTeam, 50> teams{};
+    std::array<HallOfFameTeam, kHallOfFameTeams> teams{};
     bool operator==(const HallOfFame&) const = default;
 
     // The teams the game shows, oldest first: min(count, 50) of them, each
@@ -29,7 +35,10 @@ struct HallOfFame {
     std::vector<std::vector<HallOfFameEntry>> Shown() const;
 };
 
-HallOfFame ReadHallOfFame(std::span<const uint8_t> image);
-void WriteHallOfFame(std::span<uint8_t> image, const HallOfFame& hall);
+HallOfFame ReadHallOfFame(std::span<const uint8_t> image, const SaveLayout& layout);
+void WriteHallOfFame(std::span<uint8_t> image, const SaveLayout& layout, const HallOfFame& hall);
+// Forgets every team and the count, as a new game has them: every byte 0.
+// False when they were so already.
+bool ClearHallOfFame(std::span<uint8_t> image, const SaveLayout& layout);
 
 }  // namespace save

@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
-#include "save/SaveLayout.h"
-
 namespace save {
 
 namespace {
 
-size_t OffsetOf(ItemStore store) { return store == ItemStore::Bag ? kBagOffset : kPcItemsOffset; }
+size_t OffsetOf(const SaveLayout& layout, ItemStore store) { return store == ItemStore::Bag ? layout.bag : layout.pcItems; }
 
 }  // namespace
 
@@ -29,8 +27,8 @@ ItemList ItemList::With(const std::vector<ItemStack>& stacks) const {
 
 uint8_t CapacityOf(ItemStore store) { return store == ItemStore::Bag ? kBagCapacity : kPcItemsCapacity; }
 
-ItemList ReadItems(std::span<const uint8_t> image, ItemStore store) {
-    const size_t at = OffsetOf(store);
+ItemList ReadItems(std::span<const uint8_t> image, const SaveLayout& layout, ItemStore store) {
+    const size_t at = OffsetOf(layout, store);
     ItemList list;
     list.count = image[at];
     list.pairs.resize(CapacityOf(store));
@@ -39,8 +37,8 @@ ItemList ReadItems(std::span<const uint8_t> image, ItemStore store) {
     return list;
 }
 
-void WriteItems(std::span<uint8_t> image, ItemStore store, const ItemList& list) {
-    const size_t at = OffsetOf(store);
+void WriteItems(std::span<uint8_t> image, const SaveLayout& layout, ItemStore store, const ItemList& list) {
+    const size_t at = OffsetOf(layout, store);
     image[at] = list.count;
     for (size_t i = 0; i < list.pairs.size(); ++i) {
         image[at + 1 + 2 * i] = list.pairs[i].item;

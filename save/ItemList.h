@@ -3,6 +3,8 @@
 #include <span>
 #include <vector>
 
+#include "save/SaveLayout.h"
+
 // The bag and the PC's item storage share one list: a count, that many
 // (item, quantity) pairs, then 0xFF. The pairs past the count keep whatever
 // the game left there, and are kept so.
@@ -40,7 +42,7 @@ struct ItemList {
 };
 
 uint8_t CapacityOf(ItemStore store);
-ItemList ReadItems(std::span<const uint8_t> image, ItemStore store);
-void WriteItems(std::span<uint8_t> image, ItemStore store, const ItemList& list);
+ItemList ReadItems(std::span<const uint8_t> image, const SaveLayout& layout, ItemStore store);
+void WriteItems(std::span<uint8_t> image, const SaveLayout& layout, ItemStore store, const ItemList& list);
 
 }  // namespace save

@@ -3,6 +3,7 @@
 
 #include "game/GrowthRate.h"
 #include "save/MemberEntries.h"
+#include "save/PartyRecord.h"
 
 // The game derives a member's level from its experience at the next
 // experience gain, so the two must agree or a battle undoes the edit.
@@ -42,7 +43,7 @@ LevelAndExperience Agree(game::GrowthRate rate, LevelAndExperience now, const Ag
 // The editor window keeps experience at least 1 and at most what its edit
 // holds.
 constexpr uint32_t kWindowLeastExperience = 1;
-constexpr uint32_t kWindowMostExperience = 16777215;
+constexpr uint32_t kWindowMostExperience = kMostExperience;
 
 // The rule as the editor window applies it to its controls: given what the
 // member view put into them (shown) and what they hold now (entered), with

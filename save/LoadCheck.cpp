@@ -3,40 +3,41 @@
 #include <algorithm>
 
 #include "save/GameText.h"
-#include "save/JapaneseSave.h"
+#include "save/LayoutOfSave.h"
 #include "save/Member.h"
 #include "save/SaveChecksum.h"
-#include "save/SaveLayout.h"
 
 namespace save {
 
 namespace {
 
-GameSees WhatTheGameSees(std::span<const uint8_t> image) {
+GameSees WhatTheGameSees(std::span<const uint8_t> image, const SaveLayout& layout) {
     const bool blank = (image[0] == 0x00 || image[0] == 0xFF) &&
                        std::all_of(image.begin(), image.end(), [&](uint8_t b) { return b == image[0]; });
     if (blank) return GameSees::NoGameSaved;
-    const auto name = image.subspan(kPlayerNameOffset, kNameSlotSize);
+    const auto name = image.subspan(layout.playerName, layout.nameSlot);
     if (std::find(name.begin(), name.end(), kNameTerminator) == name.end()) return GameSees::NoSave;
     return GameSees::ASave;
 }
 
 }  // namespace
 
-LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image) {
+LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image, LayoutsTaken taken) {
     LoadCheck check;
     if (read == file::FileReadStatus::CannotRead) return check;
     if (read == file::FileReadStatus::WrongSize || image.size() < kMinSaveSize || image.size() > kMaxSaveSize) {
         check.verdict = LoadVerdict::WrongLength;
         return check;
     }
-    if (LooksJapanese(image)) {
+    const SaveLayout& layout = LayoutOf(image);
+    check.layout = &layout;
+    if (layout.kind == LayoutKind::Japanese && taken == LayoutsTaken::InternationalOnly) {
         check.verdict = LoadVerdict::JapaneseSave;
         return check;
     }
-    check.game = WhatTheGameSees(image);
-    check.checksumAccepted = image[kChecksumByte] == SaveChecksum(image.data());
-    uint8_t count = image[kPartyCountOffset];
+    check.game = WhatTheGameSees(image, layout);
+    check.checksumAccepted = image[layout.checksumByte] == SaveChecksum(image.data(), layout);
+    uint8_t count = image[layout.party];
     if (count == 0) {
         check.verdict = LoadVerdict::NoMembers;
         return check;
@@ -46,7 +47,7 @@ LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image) {
         return check;
     }
     for (uint8_t i = 0; i < count; ++i) {
-        uint8_t dex = ListedDex(image, i);
+        uint8_t dex = ListedDex(image, layout, i);
         if (dex == 0) {
             check.verdict = LoadVerdict::BadSpecies;
             return check;

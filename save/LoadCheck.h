@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "file/BoundedFileRead.h"
+#include "save/SaveLayout.h"
 
 namespace save {
 
@@ -12,11 +13,15 @@ enum class LoadVerdict {
     Loaded,
     Unreadable,      // cannot be opened or read whole
     WrongLength,     // fewer than 13604 or more than 50000 bytes
-    JapaneseSave,    // a save of the Japanese games, laid out otherwise
+    JapaneseSave,    // a save of the Japanese games, where only the international layout is taken
     NoMembers,       // party count 0
     TooManyMembers,  // party count above 6
     BadSpecies,      // a party species byte that is no species
 };
+
+// Which layouts a load takes: every one, or the international one alone,
+// for a front end that knows no other.
+enum class LayoutsTaken { Every, InternationalOnly };
 
 // What the game itself finds in the file when it starts.
 enum class GameSees {
@@ -27,6 +32,8 @@ enum class GameSees {
 
 struct LoadCheck {
     LoadVerdict verdict = LoadVerdict::Unreadable;
+    // The layout the save is in (save/LayoutOfSave.h), for a file of the right length.
+    const SaveLayout* layout = &kInternational;
     // Dex number of each member the party list shows: all of them, or those
     // before the first species that is none.
     std::vector<uint8_t> listedDex;
@@ -40,12 +47,14 @@ struct LoadCheck {
 };
 
 // The checks of a save file as it was read (read, and the bytes read when it
-// was whole). The party checks come last: a save they refuse is still a
-// save, and only a front end that shows a party member needs one.
-LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> file);
+// was whole), in the layout it is in. The party checks come last: a save
+// they refuse is still a save, and only a front end that shows a party
+// member needs one.
+LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> file,
+                    LayoutsTaken taken = LayoutsTaken::Every);
 
-// Whether a load with this verdict read a save of the international games:
-// the right length, and not laid out as the Japanese ones.
+// Whether a load with this verdict read a save of the games: the right
+// length, and in a layout the load takes.
 constexpr bool TakesImage(LoadVerdict v) {
     return v != LoadVerdict::Unreadable && v != LoadVerdict::WrongLength && v != LoadVerdict::JapaneseSave;
 }

@@ -2,20 +2,19 @@
 
 #include "game/SpeciesIndex.h"
 #include "save/MemberList.h"
-#include "save/SaveLayout.h"
 
 namespace save {
 
-Member ReadPartyMember(std::span<const uint8_t> image, uint8_t index) {
-    return ReadMemberAt(image.subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape, index);
+Member ReadPartyMember(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index) {
+    return ReadMemberAt(image.subspan(layout.party, layout.PartySize()), layout.PartyShape(), index);
 }
 
-void WritePartyMember(std::span<uint8_t> image, uint8_t index, const Member& m) {
-    WriteMemberAt(image.subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape, index, m);
+void WritePartyMember(std::span<uint8_t> image, const SaveLayout& layout, uint8_t index, const Member& m) {
+    WriteMemberAt(image.subspan(layout.party, layout.PartySize()), layout.PartyShape(), index, m);
 }
 
-uint8_t ListedDex(std::span<const uint8_t> image, uint8_t index) {
-    return game::kDexOfInternal[image[PartySpeciesAt(kPartyCountOffset, index)]];
+uint8_t ListedDex(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index) {
+    return game::kDexOfInternal[image[layout.PartySpeciesAt(index)]];
 }
 
 }  // namespace save

@@ -4,13 +4,16 @@
 #include <span>
 
 #include "save/PartyRecord.h"
+#include "save/SaveLayout.h"
 
 // One member of the party as the save holds it in three places: its entry in
 // the party's species list, its record, and its two name slots.
 namespace save {
 
-// Game text: bytes 0..9 hold the name, ended by 0x50 when shorter.
-using NameSlot = std::array<uint8_t, 11>;
+// Game text: a name's characters, ended by 0x50 when shorter than its slot.
+// The slot is the widest a layout has; a layout of shorter slots (see
+// save/NameSlotBytes.h) holds 0x50 in every byte past its own.
+using NameSlot = std::array<uint8_t, kWidestNameSlot>;
 
 struct Member {
     uint8_t listedSpecies = 0;  // the party list's species byte, apart from the record's
@@ -21,12 +24,12 @@ struct Member {
     bool operator==(const Member&) const = default;
 };
 
-// image holds a whole save (at least 13604 bytes); index is a party slot 0..5.
-Member ReadPartyMember(std::span<const uint8_t> image, uint8_t index);
-void WritePartyMember(std::span<uint8_t> image, uint8_t index, const Member& member);
+// image holds a whole save of layout; index is a party slot 0..5.
+Member ReadPartyMember(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index);
+void WritePartyMember(std::span<uint8_t> image, const SaveLayout& layout, uint8_t index, const Member& member);
 
 // The dex number of the species the party list names for member index; 0
 // where that byte is no species.
-uint8_t ListedDex(std::span<const uint8_t> image, uint8_t index);
+uint8_t ListedDex(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index);
 
 }  // namespace save

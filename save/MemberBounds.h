@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "save/ExperienceCurve.h"
+#include "save/MemberSlot.h"
 #include "save/PartyRecord.h"
+#include "save/StatFormula.h"
 
 // What the game produces for each number of a member: the one table that
 // the edits check, the findings read and the editor window's commit applies.
 namespace save {
-
-enum class MemberPlace { Party, Box, Daycare };
 
 struct MemberBound {
     enum class Where { Anywhere, Party, Stored };  // Stored: a box or the Day Care
@@ -28,12 +28,12 @@ inline constexpr MemberBound kMemberBounds[] = {
     //  field           where       value                                                     least  most
     {"level",           W::Party,   [](const PartyRecord& r) -> uint32_t { return r.level; },    1, kMaxLevel},
     {"level",           W::Stored,  [](const PartyRecord& r) -> uint32_t { return r.boxLevel; }, 1, kMaxLevel},
-    {"stats.hp",        W::Party,   [](const PartyRecord& r) -> uint32_t { return r.maxHp; },    1, 999},
-    {"stats.attack",    W::Party,   [](const PartyRecord& r) -> uint32_t { return r.attack; },   1, 999},
+    {"stats.hp",        W::Party,   [](const PartyRecord& r) -> uint32_t { return r.maxHp; },    1, kMaxStat},
+    {"stats.attack",    W::Party,   [](const PartyRecord& r) -> uint32_t { return r.attack; },   1, kMaxStat},
     // The game quarters both when a stat passes 255, and divides by them.
-    {"stats.defense",   W::Party,   [](const PartyRecord& r) -> uint32_t { return r.defense; },  4, 999},
-    {"stats.speed",     W::Party,   [](const PartyRecord& r) -> uint32_t { return r.speed; },    1, 999},
-    {"stats.special",   W::Party,   [](const PartyRecord& r) -> uint32_t { return r.special; },  4, 999},
+    {"stats.defense",   W::Party,   [](const PartyRecord& r) -> uint32_t { return r.defense; },  4, kMaxStat},
+    {"stats.speed",     W::Party,   [](const PartyRecord& r) -> uint32_t { return r.speed; },    1, kMaxStat},
+    {"stats.special",   W::Party,   [](const PartyRecord& r) -> uint32_t { return r.special; },  4, kMaxStat},
     {"dvs.attack",      W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.attack; },  0, kMaxDv},
     {"dvs.defense",     W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.defense; }, 0, kMaxDv},
     {"dvs.speed",       W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.speed; },   0, kMaxDv},

@@ -46,6 +46,9 @@ constexpr NumberField kNumberFields[] = {
     {&MemberEntries::experience, kWindowLeastExperience, kWindowMostExperience,    Take<&PartyRecord::experience>,   CommitVerdict::ExperienceOutOfRange},
 };
 
+// The editor window keeps saves of the international layout only.
+constexpr size_t kNameLength = kInternational.NameLength();
+
 bool IsNameLength(const std::string& name) { return !name.empty() && name.size() <= kNameLength; }
 
 // A name the user changed, in game text. The game reads a name up to its end

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "save/SaveLayout.h"
+#include "save/NameSlotBytes.h"
 
 namespace save {
 
@@ -11,8 +11,8 @@ Member ReadMemberAt(std::span<const uint8_t> block, MemberListShape shape, size_
     Member m;
     m.listedSpecies = block[o.list + i];
     m.record = DecodeRecord(&block[o.records + i * shape.recordSize], shape.recordSize);
-    std::copy_n(&block[o.otNames + i * kNameSlotSize], kNameSlotSize, m.otName.begin());
-    std::copy_n(&block[o.nicknames + i * kNameSlotSize], kNameSlotSize, m.nickname.begin());
+    m.otName = ReadNameSlot(&block[o.otNames + i * shape.nameSize], shape.nameSize);
+    m.nickname = ReadNameSlot(&block[o.nicknames + i * shape.nameSize], shape.nameSize);
     return m;
 }
 
@@ -20,8 +20,8 @@ void WriteMemberAt(std::span<uint8_t> block, MemberListShape shape, size_t i, co
     const MemberListOffsets o = OffsetsOf(shape);
     block[o.list + i] = m.listedSpecies;
     EncodeRecord(m.record, &block[o.records + i * shape.recordSize], shape.recordSize);
-    std::copy(m.otName.begin(), m.otName.end(), &block[o.otNames + i * kNameSlotSize]);
-    std::copy(m.nickname.begin(), m.nickname.end(), &block[o.nicknames + i * kNameSlotSize]);
+    WriteNameSlot(&block[o.otNames + i * shape.nameSize], shape.nameSize, m.otName);
+    WriteNameSlot(&block[o.nicknames + i * shape.nameSize], shape.nameSize, m.nickname);
 }
 
 MemberList MemberList::With(const std::vector<Member>& members) const {

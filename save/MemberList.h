@@ -16,7 +16,7 @@
 namespace save {
 
 struct MemberList {
-    MemberListShape shape = kPartyShape;
+    MemberListShape shape{};
     uint8_t count = 0;
     std::vector<Member> entries;  // every slot, listedSpecies being its species list byte
     uint8_t tail = 0;           // the list byte after the last slot: a full list's end mark

@@ -7,10 +7,9 @@
 #include "game/SpeciesTable.h"
 #include "game/TypeNames.h"
 #include "save/ExperienceCurve.h"
-#include "save/GameText.h"
 #include "save/MoveSlots.h"
+#include "save/NameSlotBytes.h"
 #include "save/NameText.h"
-#include "save/SaveLayout.h"
 #include "save/StatFormula.h"
 
 namespace save {
@@ -46,11 +45,6 @@ private:
 
 }  // namespace
 
-bool IsSoundName(const NameSlot& slot) {
-    const auto end = std::find(slot.begin(), slot.end(), kNameTerminator);
-    return end != slot.end() && end != slot.begin();
-}
-
 std::optional<uint16_t> MostHp(const Member& m, MemberPlace place) {
     const PartyRecord& r = m.record;
     if (place == MemberPlace::Party) return r.maxHp;
@@ -59,7 +53,7 @@ std::optional<uint16_t> MostHp(const Member& m, MemberPlace place) {
     return StatsByFormula(dex, r.dvs, r.statExp, r.boxLevel)[kHp];
 }
 
-EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place) {
+EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place, const SaveLayout& layout) {
     Checker c(m, before);
     const PartyRecord& r = m.record;
     const uint8_t dex = game::kDexOfInternal[r.species];
@@ -105,10 +99,10 @@ EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place
         if (std::any_of(firstEmpty, r.moves.end(), [](uint8_t move) { return move != 0; }))
             c.Refuse({"moves", "", 0, 0, Reason::MovesPacked});
     }
-    if (c.Changed([](const Member& x) { return x.nickname; }) && !IsSoundName(m.nickname))
-        c.Refuse({"nickname", NameText(m.nickname), 1, kNameLength, Reason::NameLength});
-    if (c.Changed([](const Member& x) { return x.otName; }) && !IsSoundName(m.otName))
-        c.Refuse({"ot_name", NameText(m.otName), 1, kNameLength, Reason::NameLength});
+    if (c.Changed([](const Member& x) { return x.nickname; }) && !IsSoundName(m.nickname, layout.nameSlot))
+        c.Refuse({"nickname", NameText(m.nickname), 1, layout.NameLength(), Reason::NameLength});
+    if (c.Changed([](const Member& x) { return x.otName; }) && !IsSoundName(m.otName, layout.nameSlot))
+        c.Refuse({"ot_name", NameText(m.otName), 1, layout.NameLength(), Reason::NameLength});
     return c.Verdict();
 }
 

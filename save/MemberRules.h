@@ -2,6 +2,7 @@
 #include "save/Member.h"
 #include "save/MemberBounds.h"
 #include "save/Refusal.h"
+#include "save/SaveLayout.h"
 
 // What the game produces for each field of a member, as the edits of the
 // whole save hold a member to it.
@@ -10,16 +11,14 @@ namespace save {
 // Checks each field of member that differs from before (every field when
 // there is no before) against what the game produces: a species, the bounds
 // of kMemberBounds, experience up to the species' level 100, types of the
-// games, moves of the games packed from the first slot, PP within the
-// move's and its PP Ups', a status of one condition, names of 1..10 characters with their end mark,
-// and HP at most the maximum: the party's stored one, or for a box or the
-// Day Care the one the formula gives at its level. A field left as it was is
-// never refused, so a member the game left odd can still be edited
-// elsewhere. Fields are named relative to the member ("level", "moves.2").
-EditVerdict CheckMember(const Member& member, const Member* before, MemberPlace place);
-
-// Whether a name slot holds 1..10 characters ended by 0x50 within its 11 bytes.
-bool IsSoundName(const NameSlot& slot);
+// games, moves of the games packed from the first slot, PP within the move's
+// and its PP Ups', a status of one condition, names with their end mark
+// within the layout's slot, and HP at most the maximum: the party's stored
+// one, or for a box or the Day Care the one the formula gives at its level.
+// A field left as it was is never refused, so a member the game left odd can
+// still be edited elsewhere. Fields are named relative to the member
+// ("level", "moves.2").
+EditVerdict CheckMember(const Member& member, const Member* before, MemberPlace place, const SaveLayout& layout);
 
 // The most HP the member may have where place keeps it: the party's stored
 // max HP, else the formula's at its box level (none for a species or level

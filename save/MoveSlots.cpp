@@ -5,12 +5,13 @@
 #include <tuple>
 #include <utility>
 
+#include "game/GameCounts.h"
 #include "game/MoveTable.h"
 
 namespace save {
 
 uint8_t FullPp(uint8_t move) {
-    if (move == 0 || move > std::size(game::kMoves)) return 0;
+    if (move == 0 || move > game::kMoveCount) return 0;
     return game::kMoves[move - 1].pp;
 }
 

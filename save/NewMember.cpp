@@ -43,8 +43,9 @@ std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition,
     const NewMoves moves = MovesOfNewPokemon(dex, level, edition);
     r.moves = moves.moves;
     r.pp = moves.pp;
-    // Every species' name is one of the games' characters and at most 10 of them.
-    PutNameText(*SpeciesName(species), kNameLength, "nickname", m.nickname);
+    // Every species' name is one of the games' characters and at most 10 of
+    // them, as the international games' name slots hold.
+    PutNameText(*SpeciesName(species), kInternational.NameLength(), "nickname", m.nickname);
     m.otName = trainer.name;
     return m;
 }

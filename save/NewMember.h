@@ -26,7 +26,7 @@ struct NewMemberGrowth {
 // - the moves and PP the game gives a new Pokemon of that species and level
 //   (save/NewPokemonMoves.h);
 // - the species' name as its nickname, as when the player declines one, and
-//   the trainer's name slot (all 11 bytes) and ID as its OT;
+//   the trainer's whole name slot and ID as its OT;
 // - box level 0, as the game writes at creation: a box or the Day Care takes
 //   it through Deposited (save/PcTransfer.h), as the game's PC does.
 // None when species is no species or level is outside 1..100: those are

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "save/BigEndian.h"
-#include "save/SaveLayout.h"
+#include "save/RecordLayout.h"
 
 namespace save {
 

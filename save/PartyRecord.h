@@ -2,10 +2,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 
-#include "game/MoveTable.h"
-#include "save/SaveLayout.h"
+#include "game/GameCounts.h"
+#include "save/RecordLayout.h"
 
 // One Pokemon's record, field by field in the order the game lays it out: the
 // 33 bytes a box or the Day Care keeps, and the 11 more (level and stats) a
@@ -29,13 +28,18 @@ constexpr size_t kStatCount = 5;
 using StatValues = std::array<uint16_t, kStatCount>;
 
 // A move slot holds 0 (empty) or a move number of the games.
-constexpr uint8_t kLastMove = uint8_t(std::size(game::kMoves));
+constexpr uint8_t kLastMove = game::kMoveCount;
 
-// A PP byte: the PP left in bits 0-5, the PP Ups used in bits 6-7.
+// A PP byte: the PP left in its low 6 bits, the PP Ups used in the 2 above.
+constexpr uint8_t kPpLeftBits = 6;
+constexpr uint8_t kMostPpLeft = (1u << kPpLeftBits) - 1;  // what the 6 bits hold
 constexpr uint8_t kMaxPpUps = 3;
-constexpr uint8_t PpLeft(uint8_t ppByte) { return ppByte & 0x3F; }
-constexpr uint8_t PpUps(uint8_t ppByte) { return ppByte >> 6; }
-constexpr uint8_t PpByte(uint8_t left, uint8_t ups) { return uint8_t(ups << 6 | (left & 0x3F)); }
+constexpr uint8_t PpLeft(uint8_t ppByte) { return ppByte & kMostPpLeft; }
+constexpr uint8_t PpUps(uint8_t ppByte) { return ppByte >> kPpLeftBits; }
+constexpr uint8_t PpByte(uint8_t left, uint8_t ups) { return uint8_t(ups << kPpLeftBits | (left & kMostPpLeft)); }
+
+// The experience field's 24 bits hold up to this.
+constexpr uint32_t kMostExperience = (1u << (8 * record::kExperienceSize)) - 1;
 
 // The status byte: sleep turns in bits 0-2, then a bit for each other
 // condition, named as the game prints it. The game keeps one at a time.
@@ -67,7 +71,7 @@ struct PartyRecord {
     uint8_t catchRate = 0;              // 7
     std::array<uint8_t, 4> moves{};     // 8-11, move numbers
     uint16_t otId = 0;                  // 12-13
-    uint32_t experience = 0;            // 14-16, 24 bits
+    uint32_t experience = 0;            // 14-16, up to kMostExperience
     StatValues statExp{};               // 17-26
     Dvs dvs;                            // 27-28
     std::array<uint8_t, 4> pp{};        // 29-32, PP bytes of moves 1-4
@@ -87,7 +91,7 @@ using RecordBytes = std::array<uint8_t, record::kPartyRecordSize>;
 StatValues StatsOf(const PartyRecord& record);
 void SetStats(PartyRecord& record, const StatValues& stats);
 
-// Multi-byte numbers are big-endian; experience keeps its low 24 bits. size
+// Multi-byte numbers are big-endian; experience keeps the bits its field holds. size
 // is 44 for a party record, 33 for a box or Day Care one.
 PartyRecord DecodeRecord(const uint8_t* bytes, size_t size = record::kPartyRecordSize);
 void EncodeRecord(const PartyRecord& record, uint8_t* bytes, size_t size = record::kPartyRecordSize);

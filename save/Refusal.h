@@ -30,7 +30,7 @@ enum class Reason : uint8_t {
     SlotEmpty,            // a slot that holds a member
     SlotBeyondList,       // slots least..most
     BoxNumber,            // boxes least..most
-    CurrentBoxBroken,     // the save's current box number is none of the twelve
+    CurrentBoxBroken,     // the save's current box number is none of its layout's boxes
     FileTooShort,         // the file is too short to hold the region
     YellowOnly,           // a save of Pokemon Yellow
     ListTooLong,          // at most most entries

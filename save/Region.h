@@ -9,7 +9,7 @@ namespace save {
 
 // The parts of the save an edit can change, each found and listed on its own.
 enum class Region : uint8_t { Trainer, Pokedex, Bag, PcItems, Party, Daycare, HallOfFame, Pikachu, FirstBox };
-constexpr size_t kRegionCount = size_t(Region::FirstBox) + kBoxCount;
+constexpr size_t kRegionCount = size_t(Region::FirstBox) + kMostBoxes;
 constexpr Region BoxRegion(uint8_t box) { return Region(uint8_t(Region::FirstBox) + box); }
 
 // A set of regions: those an edit touched, or those to look at.

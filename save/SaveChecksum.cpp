@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "save/SaveLayout.h"
-
 namespace save {
 
 uint8_t ChecksumOf(const uint8_t* image, size_t first, size_t last) {
@@ -28,6 +26,8 @@ uint8_t ChecksumOf(const uint8_t* image, size_t first, size_t last) {
     return uint8_t(~sum);
 }
 
-uint8_t SaveChecksum(const uint8_t* image) { return ChecksumOf(image, kChecksumFirst, kChecksumLast); }
+uint8_t SaveChecksum(const uint8_t* image, const SaveLayout& layout) {
+    return ChecksumOf(image, layout.checksumFirst, layout.checksumLast);
+}
 
 }  // namespace save

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "file/SafeFileWrite.h"
+#include "game/GameCounts.h"
 #include "game/ItemTable.h"
 #include "game/SpeciesIndex.h"
 #include "member/MemberImport.h"
@@ -27,7 +28,7 @@ namespace save {
 
 namespace {
 
-using Place = MemberSlot::Place;
+using Place = MemberPlace;
 
 std::string Number(uint32_t n) { return std::to_string(n); }
 
@@ -47,10 +48,10 @@ std::string HexOf(std::span<const uint8_t> bytes) {
     return text;
 }
 
-// A name of the player or the rival: what the naming screen takes.
-bool IsTrainerName(const NameSlot& slot) {
+// A name of the player or the rival: what the naming screen of layout's games takes.
+bool IsTrainerName(const NameSlot& slot, const SaveLayout& layout) {
     const auto end = std::find(slot.begin(), slot.end(), kNameTerminator);
-    return end != slot.end() && end != slot.begin() && end - slot.begin() <= long(kTrainerNameLength);
+    return end != slot.end() && end != slot.begin() && end - slot.begin() <= long(layout.trainerNameLength);
 }
 
 // A name as the game reads it: its codes up to the end mark.
@@ -60,14 +61,14 @@ bool SameName(const NameSlot& a, const NameSlot& b) {
     return std::equal(a.begin(), endA, b.begin(), endB);
 }
 
-MemberList PartyList(std::span<const uint8_t> image) {
-    return ReadMemberList(image.subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape);
+std::span<const uint8_t> PartyBlock(std::span<const uint8_t> image, const SaveLayout& layout) {
+    return image.subspan(layout.party, layout.PartySize());
 }
 
-uint8_t CapacityOf(Place place) {
+uint8_t CapacityOf(Place place, const SaveLayout& layout) {
     switch (place) {
         case Place::Party: return kMaxPartyCount;
-        case Place::Box: return kBoxCapacity;
+        case Place::Box: return layout.boxCapacity;
         case Place::Daycare: break;
     }
     return 1;
@@ -95,16 +96,6 @@ Region RegionOf(const MemberSlot& slot) {
     return Region::Daycare;
 }
 
-// The name of the list slot lies in, for a refusal of the list as a whole.
-std::string ListNameOf(const MemberSlot& slot) {
-    switch (slot.place) {
-        case Place::Party: return "party";
-        case Place::Box: return "boxes." + Number(slot.box + 1u);
-        case Place::Daycare: break;
-    }
-    return "daycare";
-}
-
 // A member as place keeps it, from where it was.
 Member Carried(const Member& member, Place from, Place to) {
     if (from == to) return member;
@@ -124,24 +115,6 @@ Member Moved(const Member& member, Place from, Place to, Edition edition) {
 
 }  // namespace
 
-std::string NameOf(const MemberSlot& slot) {
-    switch (slot.place) {
-        case Place::Party: return "party." + Number(slot.index + 1u);
-        case Place::Box: return "boxes." + Number(slot.box + 1u) + "." + Number(slot.index + 1u);
-        case Place::Daycare: return "daycare";
-    }
-    return {};
-}
-
-MemberPlace PlaceOf(const MemberSlot& slot) {
-    switch (slot.place) {
-        case Place::Party: return MemberPlace::Party;
-        case Place::Box: return MemberPlace::Box;
-        case Place::Daycare: break;
-    }
-    return MemberPlace::Daycare;
-}
-
 // Only the loaded image's own bytes are ever read (Bytes()), so the room is
 // left as it comes: zeroing it touched every page of it, most of them for
 // nothing, in every process that opens a save.
@@ -150,10 +123,11 @@ SaveDocument::SaveDocument()
 
 SaveDocument::SaveDocument(std::span<uint8_t, kMaxSaveSize> storage) : storage_(storage) {}
 
-LoadCheck SaveDocument::Load(const std::string& path) {
+LoadCheck SaveDocument::Load(const std::string& path, LayoutsTaken taken) {
     const file::FileReadResult read = file::ReadBoundedFile(path, kMinSaveSize, kMaxSaveSize);
-    LoadCheck check = CheckLoad(read.status, read.bytes);
+    LoadCheck check = CheckLoad(read.status, read.bytes, taken);
     if (!TakesImage(check.verdict)) return check;
+    taken_ = taken;
     Take(read.bytes, path, check);
     // A write killed or failed half-way, through this name of the save or
     // another, may have left it torn; its note holds what it held before.
@@ -161,9 +135,11 @@ LoadCheck SaveDocument::Load(const std::string& path) {
     return check;
 }
 
-LoadCheck SaveDocument::LoadBytes(std::span<const uint8_t> bytes, const std::string& path) {
-    LoadCheck check = CheckLoad(file::FileReadStatus::Ok, bytes);
-    if (TakesImage(check.verdict)) Take(bytes, path, check);
+LoadCheck SaveDocument::LoadBytes(std::span<const uint8_t> bytes, const std::string& path, LayoutsTaken taken) {
+    LoadCheck check = CheckLoad(file::FileReadStatus::Ok, bytes, taken);
+    if (!TakesImage(check.verdict)) return check;
+    taken_ = taken;
+    Take(bytes, path, check);
     return check;
 }
 
@@ -172,7 +148,8 @@ void SaveDocument::Take(std::span<const uint8_t> bytes, const std::string& path,
     size_ = bytes.size();
     path_ = path;
     loaded_ = check;
-    edition_ = EditionOf(Bytes());
+    layout_ = check.layout;
+    edition_ = EditionOf(Bytes(), Layout());
     onDisk_.Loaded(bytes);
     unfinished_.reset();
     touched_ = {};
@@ -183,17 +160,19 @@ bool SaveDocument::HasChanges() const {
     return !std::equal(seen.begin(), seen.end(), Bytes().begin(), Bytes().end());
 }
 
-bool SaveDocument::HasBox(uint8_t box) const { return box < kBoxCount && BoxBlockAt(Bytes(), box).has_value(); }
+bool SaveDocument::HasBox(uint8_t box) const {
+    return box < Layout().boxCount && BoxBlockAt(Bytes(), Layout(), box).has_value();
+}
 
-Trainer SaveDocument::GetTrainer() const { return ReadTrainer(Bytes()); }
+Trainer SaveDocument::GetTrainer() const { return ReadTrainer(Bytes(), Layout()); }
 
 EditVerdict SaveDocument::SetTrainer(const Trainer& t, Carry carry) {
     const Trainer before = GetTrainer();
     if (t == before) return std::nullopt;
-    for (auto [name, was, bound] : {std::tuple(&t.name, &before.name, TrainerBoundOf("trainer.name")),
-                                    std::tuple(&t.rival, &before.rival, TrainerBoundOf("trainer.rival"))})
-        if (*name != *was && !IsTrainerName(*name))
-            return Refusal{std::string(bound.field), NameText(*name), bound.least, bound.most, Reason::NameLength};
+    for (auto [name, was, field] : {std::tuple(&t.name, &before.name, "trainer.name"),
+                                    std::tuple(&t.rival, &before.rival, "trainer.rival")})
+        if (*name != *was && !IsTrainerName(*name, Layout()))
+            return Refusal{field, NameText(*name), 1, Layout().trainerNameLength, Reason::NameLength};
     for (auto [bcd, was, bound] : {std::tuple(std::span<const uint8_t>(t.money), std::span<const uint8_t>(before.money),
                                               TrainerBoundOf("trainer.money")),
                                    std::tuple(std::span<const uint8_t>(t.coins), std::span<const uint8_t>(before.coins),
@@ -207,7 +186,7 @@ EditVerdict SaveDocument::SetTrainer(const Trainer& t, Carry carry) {
         if (now != was && (now < bound.least || now > bound.most))
             return Refusal{std::string(bound.field), Number(now), bound.least, bound.most, Reason::OutOfRange};
     if (carry == Carry::Members && (!SameName(t.name, before.name) || t.id != before.id)) CarryOt(t);
-    WriteTrainer(Image(), t);
+    WriteTrainer(Image(), Layout(), t);
     touched_.Add(Region::Trainer);
     return std::nullopt;
 }
@@ -219,7 +198,7 @@ std::vector<MemberSlot> SaveDocument::TrainersOwnMembers() const {
     const std::vector<Member> party = GetParty();
     for (size_t i = 0; i < party.size(); ++i)
         if (own(party[i])) slots.push_back(MemberSlot::Party(uint8_t(i)));
-    for (uint8_t box = 0; box < kBoxCount; ++box) {
+    for (uint8_t box = 0; box < Layout().boxCount; ++box) {
         const auto members = GetBox(box);
         for (size_t i = 0; members && i < members->size(); ++i)
             if (own((*members)[i])) slots.push_back(MemberSlot::Box(box, uint8_t(i)));
@@ -230,7 +209,7 @@ std::vector<MemberSlot> SaveDocument::TrainersOwnMembers() const {
 
 void SaveDocument::CarryOt(const Trainer& after) {
     const std::vector<MemberSlot> own = TrainersOwnMembers();
-    // The game copies all eleven bytes of the player's name as the OT name.
+    // The game copies the whole slot of the player's name as the OT name.
     auto carried = [&](Member m) {
         m.otName = after.name;
         m.record.otId = after.id;
@@ -248,32 +227,35 @@ void SaveDocument::CarryOt(const Trainer& after) {
     }
 }
 
-Pokedex SaveDocument::GetPokedex() const { return ReadPokedex(Bytes()); }
+Pokedex SaveDocument::GetPokedex() const { return ReadPokedex(Bytes(), Layout()); }
 
 EditVerdict SaveDocument::SetPokedex(const Pokedex& p) {
-    // The top bit of the last byte is no species; the game keeps it clear.
-    constexpr uint8_t kBeyond151 = 0x80;
+    // The last byte's bits past the last species are none; the game keeps them clear.
+    constexpr uint8_t kBeyond = game::kSpeciesCount + 1;
+    static_assert(DexFlagByte(kBeyond) == kDexFlagBytes - 1, "the bits past the last species in the last byte");
     const Pokedex before = GetPokedex();
     if (p == before) return std::nullopt;
-    if ((p.owned.back() ^ before.owned.back()) & kBeyond151)
-        return Refusal{"pokedex.owned", Number(kDexCount + 1u), 1, kDexCount, Reason::DexNumber};
-    if ((p.seen.back() ^ before.seen.back()) & kBeyond151)
-        return Refusal{"pokedex.seen", Number(kDexCount + 1u), 1, kDexCount, Reason::DexNumber};
+    if ((p.owned.back() ^ before.owned.back()) & DexFlagMask(kBeyond))
+        return Refusal{"pokedex.owned", Number(kBeyond), 1, game::kSpeciesCount, Reason::DexNumber};
+    if ((p.seen.back() ^ before.seen.back()) & DexFlagMask(kBeyond))
+        return Refusal{"pokedex.seen", Number(kBeyond), 1, game::kSpeciesCount, Reason::DexNumber};
     // The game marks a species seen whenever it gives the player one: a
     // species newly owned is seen too. Flags given as they were stay so, so
     // that a Pokedex given whole is what the save keeps.
     Pokedex written = p;
     for (size_t i = 0; i < written.owned.size(); ++i) written.seen[i] |= uint8_t(p.owned[i] & ~before.owned[i]);
-    WritePokedex(Image(), written);
+    WritePokedex(Image(), Layout(), written);
     touched_.Add(Region::Pokedex);
     return std::nullopt;
 }
 
-std::vector<ItemStack> SaveDocument::GetItems(ItemStore store) const { return ReadItems(Bytes(), store).Stacks(); }
+std::vector<ItemStack> SaveDocument::GetItems(ItemStore store) const {
+    return ReadItems(Bytes(), Layout(), store).Stacks();
+}
 
 EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>& stacks) {
     const std::string field = store == ItemStore::Bag ? "bag" : "pc_items";
-    const ItemList list = ReadItems(Bytes(), store);
+    const ItemList list = ReadItems(Bytes(), Layout(), store);
     if (stacks.size() > list.pairs.size())
         return Refusal{field, Number(uint32_t(stacks.size())), 0, uint32_t(list.pairs.size()), Reason::ListTooLong};
     const std::vector<ItemStack> before = list.Stacks();
@@ -287,48 +269,47 @@ EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>
             return Refusal{entry, Number(stacks[i].quantity), kLeastItemQuantity, kMaxItemQuantity, Reason::OutOfRange};
     }
     if (stacks == before) return std::nullopt;
-    WriteItems(Image(), store, list.With(stacks));
+    WriteItems(Image(), Layout(), store, list.With(stacks));
     touched_.Add(store == ItemStore::Bag ? Region::Bag : Region::PcItems);
     return std::nullopt;
 }
 
-HallOfFame SaveDocument::GetHallOfFame() const { return ReadHallOfFame(Bytes()); }
+HallOfFame SaveDocument::GetHallOfFame() const { return ReadHallOfFame(Bytes(), Layout()); }
 
 void SaveDocument::ClearHallOfFame() {
-    if (GetHallOfFame() == HallOfFame{}) return;
-    WriteHallOfFame(Image(), HallOfFame{});
-    touched_.Add(Region::HallOfFame);
+    if (save::ClearHallOfFame(Image(), Layout())) touched_.Add(Region::HallOfFame);
 }
 
 std::optional<Pikachu> SaveDocument::GetPikachu() const {
     if (edition_ != Edition::Yellow) return std::nullopt;
-    return ReadPikachu(Bytes());
+    return ReadPikachu(Bytes(), Layout());
 }
 
 EditVerdict SaveDocument::SetPikachu(const Pikachu& p) {
     if (edition_ != Edition::Yellow) return Refusal{"pikachu", "", 0, 0, Reason::YellowOnly};
-    if (p == ReadPikachu(Bytes())) return std::nullopt;
-    WritePikachu(Image(), p);
+    if (p == ReadPikachu(Bytes(), Layout())) return std::nullopt;
+    WritePikachu(Image(), Layout(), p);
     touched_.Add(Region::Pikachu);
     return std::nullopt;
 }
 
 std::vector<Member> SaveDocument::GetParty() const {
-    return ReadListedMembers(Bytes().subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape);
+    return ReadListedMembers(PartyBlock(Bytes(), Layout()), Layout().PartyShape());
 }
 
 std::optional<std::vector<Member>> SaveDocument::GetBox(uint8_t box) const {
     if (!HasBox(box)) return std::nullopt;
-    if (!BoxIsLive(Bytes(), box)) return std::vector<Member>{};
-    return ReadListedMembers(Bytes().subspan(*BoxBlockAt(Bytes(), box), kBoxSize), kBoxShape);
+    if (!BoxIsLive(Bytes(), Layout(), box)) return std::vector<Member>{};
+    return ReadListedMembers(Bytes().subspan(*BoxBlockAt(Bytes(), Layout(), box), Layout().BoxSize()),
+                             Layout().BoxShape());
 }
 
-uint8_t SaveDocument::CurrentBox() const { return save::CurrentBox(Bytes()); }
+uint8_t SaveDocument::CurrentBox() const { return save::CurrentBox(Bytes(), Layout()); }
 
-bool SaveDocument::BoxesFormatted() const { return HasChangedBoxes(Bytes()); }
+bool SaveDocument::BoxesFormatted() const { return HasChangedBoxes(Bytes(), Layout()); }
 
 std::optional<Member> SaveDocument::GetDaycare() const {
-    const Daycare d = ReadDaycare(Bytes());
+    const Daycare d = ReadDaycare(Bytes(), Layout());
     if (d.inUse == 0) return std::nullopt;
     return d.member;
 }
@@ -336,23 +317,25 @@ std::optional<Member> SaveDocument::GetDaycare() const {
 std::optional<Member> SaveDocument::GetMember(const MemberSlot& slot) const {
     switch (slot.place) {
         case Place::Daycare: return GetDaycare();
-        case Place::Party:
-            return ReadListedMember(Bytes().subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape, slot.index);
+        case Place::Party: return ReadListedMember(PartyBlock(Bytes(), Layout()), Layout().PartyShape(), slot.index);
         case Place::Box:
-            if (!HasBox(slot.box) || !BoxIsLive(Bytes(), slot.box)) return std::nullopt;
-            return ReadListedMember(Bytes().subspan(*BoxBlockAt(Bytes(), slot.box), kBoxSize), kBoxShape, slot.index);
+            if (!HasBox(slot.box) || !BoxIsLive(Bytes(), Layout(), slot.box)) return std::nullopt;
+            return ReadListedMember(Bytes().subspan(*BoxBlockAt(Bytes(), Layout(), slot.box), Layout().BoxSize()),
+                                    Layout().BoxShape(), slot.index);
     }
     return std::nullopt;
 }
 
 EditVerdict SaveDocument::PlaceIsThere(const MemberSlot& slot) const {
     if (slot.place != Place::Box) return std::nullopt;
-    if (slot.box >= kBoxCount) return Refusal{"boxes", Number(slot.box + 1u), 1, kBoxCount, Reason::BoxNumber};
-    if (CurrentBox() >= kBoxCount)
-        return Refusal{"boxes.current", Number(CurrentBox() + 1u), 1, kBoxCount, Reason::CurrentBoxBroken};
+    const uint8_t boxes = Layout().boxCount;
+    if (slot.box >= boxes) return Refusal{"boxes", Number(slot.box + 1u), 1, boxes, Reason::BoxNumber};
+    if (CurrentBox() >= boxes)
+        return Refusal{"boxes.current", Number(CurrentBox() + 1u), 1, boxes, Reason::CurrentBoxBroken};
     if (!HasBox(slot.box)) return Absent(NameOf(slot), size_);
     // Formatting writes every bank slot.
-    if (slot.box != CurrentBox() && !BoxesFormatted() && !(HasBank(Bytes(), 0) && HasBank(Bytes(), 1)))
+    if (slot.box != CurrentBox() && !BoxesFormatted() &&
+        !(HasBank(Bytes(), Layout(), 0) && HasBank(Bytes(), Layout(), 1)))
         return Absent("boxes", size_);
     return std::nullopt;
 }
@@ -369,35 +352,36 @@ std::vector<Member> SaveDocument::ListAt(const MemberSlot& slot) const {
 
 void SaveDocument::WriteList(const MemberSlot& slot, const std::vector<Member>& members) {
     touched_.Add(RegionOf(slot));
+    const SaveLayout& layout = Layout();
     if (slot.place == Place::Daycare) {
-        Daycare d = ReadDaycare(Bytes());
+        Daycare d = ReadDaycare(Bytes(), layout);
         d.inUse = members.empty() ? 0 : 1;
         if (!members.empty()) d.member = members.front();
-        WriteDaycare(Image(), d);
+        WriteDaycare(Image(), layout, d);
         return;
     }
     if (slot.place == Place::Party) {
-        const auto block = Image().subspan(kPartyCountOffset, kPartyBlockSize);
-        WriteMemberList(block, PartyList(Bytes()).With(members));
+        const MemberList party = ReadMemberList(PartyBlock(Bytes(), layout), layout.PartyShape());
+        WriteMemberList(Image().subspan(layout.party, layout.PartySize()), party.With(members));
         return;
     }
     if (slot.box != CurrentBox() && !BoxesFormatted()) {
-        FormatBoxes(Image());
-        for (uint8_t box = 0; box < kBoxCount; ++box) touched_.Add(BoxRegion(box));
+        FormatBoxes(Image(), layout);
+        for (uint8_t box = 0; box < layout.boxCount; ++box) touched_.Add(BoxRegion(box));
     }
-    WriteBox(Image(), slot.box, ReadBox(Bytes(), slot.box).With(members));
+    WriteBox(Image(), layout, slot.box, ReadBox(Bytes(), layout, slot.box).With(members));
     // The game keeps the current box's bank slot empty once it writes the banks.
-    if (slot.box == CurrentBox() && BoxesFormatted() && HasBank(Bytes(), BankOfBox(slot.box))) {
-        Image()[BoxSlotAt(slot.box)] = 0;
-        Image()[BoxSlotAt(slot.box) + 1] = kListEnd;
+    if (slot.box == CurrentBox() && BoxesFormatted() && HasBank(Bytes(), layout, layout.BankOfBox(slot.box))) {
+        Image()[layout.BoxSlotAt(slot.box)] = 0;
+        Image()[layout.BoxSlotAt(slot.box) + 1] = kListEnd;
     }
 }
 
 void SaveDocument::MarkOwned(uint8_t species) {
     const Pokedex before = GetPokedex();
     const uint8_t dex = game::kDexOfInternal[species];
-    SetDexFlag(&Image()[kDexOwnedOffset], dex);
-    SetDexFlag(&Image()[kDexSeenOffset], dex);
+    SetDexFlag(&Image()[Layout().dexOwned], dex);
+    SetDexFlag(&Image()[Layout().dexSeen], dex);
     if (GetPokedex() != before) touched_.Add(Region::Pokedex);
 }
 
@@ -421,12 +405,12 @@ MemberEdit SaveDocument::PutMember(const MemberSlot& slot, const Member& after, 
     if (before == after) return {};
     if (EditVerdict absent = PlaceIsThere(slot)) return {absent, {}};
     std::vector<Member> members = ListAt(slot);
-    const uint8_t capacity = CapacityOf(slot.place);
+    const uint8_t capacity = CapacityOf(slot.place, Layout());
     if (!before && (slot.index != members.size() || slot.index >= capacity))
         return {Refusal{NameOf(slot), Number(slot.index + 1u), 1,
                         uint32_t(std::min<size_t>(members.size() + 1, capacity)), Reason::SlotBeyondList},
                 {}};
-    const MemberPlace place = PlaceOf(slot);
+    const MemberPlace place = slot.place;
     const Member base = before ? *before
                                : NewMember(slot, after.record.species,
                                            place == MemberPlace::Party ? after.record.level : after.record.boxLevel)
@@ -435,7 +419,7 @@ MemberEdit SaveDocument::PutMember(const MemberSlot& slot, const Member& after, 
     for (Overruled& o : followed.overruled) o.field = NameOf(slot) + "." + o.field;
     const Member& member = followed.member;
     if (before == member) return {std::nullopt, std::move(followed.overruled)};
-    if (EditVerdict refused = CheckMember(member, before ? &*before : nullptr, place)) {
+    if (EditVerdict refused = CheckMember(member, before ? &*before : nullptr, place, Layout())) {
         refused->field = NameOf(slot) + "." + refused->field;
         return {refused, {}};
     }
@@ -469,7 +453,7 @@ EditVerdict SaveDocument::MoveMember(const MemberSlot& from, const MemberSlot& t
     if (from.place == Place::Party && !oneList && source.empty())
         return Refusal{NameOf(from), "", 0, 0, Reason::PartyKeepsOneMember};
     std::vector<Member> target = oneList ? source : ListAt(to);
-    const uint8_t capacity = CapacityOf(to.place);
+    const uint8_t capacity = CapacityOf(to.place, Layout());
     if (target.size() >= capacity) return Refusal{ListNameOf(to), "", 0, capacity, FullReason(to.place)};
     if (to.index > target.size())
         return Refusal{NameOf(to), Number(to.index + 1u), 1, uint32_t(target.size() + 1), Reason::SlotBeyondList};
@@ -491,9 +475,10 @@ EditVerdict SaveDocument::MoveBox(uint8_t from, uint8_t to) {
     std::vector<Member> moving = ListAt(source);
     if (from == to || moving.empty()) return std::nullopt;
     std::vector<Member> members = ListAt(target);
-    if (members.size() + moving.size() > kBoxCapacity)
-        return Refusal{ListNameOf(target), Number(uint32_t(moving.size())), uint32_t(kBoxCapacity - members.size()),
-                       kBoxCapacity, Reason::BoxLacksRoom};
+    const uint8_t capacity = Layout().boxCapacity;
+    if (members.size() + moving.size() > capacity)
+        return Refusal{ListNameOf(target), Number(uint32_t(moving.size())), uint32_t(capacity - members.size()),
+                       capacity, Reason::BoxLacksRoom};
     members.insert(members.end(), moving.begin(), moving.end());
     WriteList(target, members);
     WriteList(source, {});
@@ -505,8 +490,8 @@ ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::
         file::ReadBoundedFile(path, member::kMemberFileSize, member::kMemberFileSize));
     if (decoded.check != member::MemberFileCheck::Ok) return {decoded.check, std::nullopt};
     // The file carries a party member: what it does not hold (box level,
-    // types, the names' last byte) starts from the slot's, as a party member
-    // of the slot; an empty slot's names hold end marks, as the game's do.
+    // the names' last byte) starts from the slot's, as a party member of the
+    // slot; an empty slot's names hold end marks, as the game's do.
     Member empty;
     empty.nickname.fill(kNameTerminator);
     empty.otName.fill(kNameTerminator);
@@ -524,33 +509,43 @@ ExportOutcome SaveDocument::ExportMemberFile(const MemberSlot& slot, const std::
 }
 
 CommitVerdict SaveDocument::CommitEntries(uint8_t index, const MemberEntries& entered, const MemberEntries& shown) {
-    Member member = ReadPartyMember(Bytes(), index);
+    Member member = ReadPartyMember(Bytes(), Layout(), index);
     const CommitVerdict verdict = save::CommitEntries(entered, shown, member);
-    WritePartyMember(Image(), index, member);
+    WritePartyMember(Image(), Layout(), index, member);
     touched_.Add(Region::Party);
     return verdict;
 }
 
 void SaveDocument::ImportAsIs(uint8_t index, const member::DecodedMember& decoded) {
-    Member member = ReadPartyMember(Bytes(), index);
+    Member member = ReadPartyMember(Bytes(), Layout(), index);
     member::ImportMember(decoded, member);
-    WritePartyMember(Image(), index, member);
+    WritePartyMember(Image(), Layout(), index, member);
     touched_.Add(Region::Party);
 }
 
 bool SaveDocument::Stamp(const WriteOptions& options) { return StampInto(Image(), options); }
 
 bool SaveDocument::StampInto(std::span<uint8_t> image, const WriteOptions& options) const {
-    if (options.stampParty && !StampParty(image)) return false;
+    const SaveLayout& layout = Layout();
+    if (options.stampParty && !StampParty(image, layout)) return false;
     const std::span<const uint8_t> seen = onDisk_.LastSeen();
     const bool sameLength = seen.size() == image.size();
     // A checksum the game refused is mended only when asked, changed data or not.
     const bool mend = options.stampRefusedChecksum && !loaded_.checksumAccepted;
-    if (options.stampParty || mend || !sameLength || Differ(seen, image, kChecksumFirst, kChecksumLast + 1))
-        image[kChecksumByte] = SaveChecksum(image.data());
-    for (uint8_t bank = 0; bank < 2; ++bank)
-        if (HasBank(image, bank) && (!sameLength || Differ(seen, image, kBankOffsets[bank], BankChecksumAt(bank))))
-            StampBankChecksums(image, bank);
+    if (options.stampParty || mend || !sameLength || Differ(seen, image, layout.checksumFirst, layout.checksumLast + 1))
+        image[layout.checksumByte] = SaveChecksum(image.data(), layout);
+    // A bank whose boxes changed is written once, after what the file holds
+    // now: its old byte, which the Japanese games sum into the new one, is
+    // the file's, however often the write is tried or its bytes looked at.
+    // The first box change writes both banks, whatever they held.
+    const bool firstBoxChange = sameLength && !(seen[layout.currentBox] & kHasChangedBoxes) &&
+                                (image[layout.currentBox] & kHasChangedBoxes);
+    for (uint8_t bank = 0; bank < kBoxBanks; ++bank) {
+        const size_t sums = layout.BankChecksumAt(bank);
+        if (HasBank(image, layout, bank) &&
+            (!sameLength || firstBoxChange || Differ(seen, image, layout.banks[bank], sums)))
+            StampBankChecksums(image, layout, bank, sameLength ? seen[sums] : image[sums]);
+    }
     return true;
 }
 
@@ -561,9 +556,15 @@ std::vector<uint8_t> SaveDocument::AsWritten(const WriteOptions& options) const 
 }
 
 bool SaveDocument::Restore(std::span<const uint8_t> bytes) {
-    if (bytes.size() != size_ || !TakesImage(CheckLoad(file::FileReadStatus::Ok, bytes).verdict)) return false;
+    if (bytes.size() != size_) return false;
+    const LoadCheck check = CheckLoad(file::FileReadStatus::Ok, bytes, taken_);
+    if (!TakesImage(check.verdict)) return false;
     if (std::equal(bytes.begin(), bytes.end(), Bytes().begin())) return true;
     std::copy(bytes.begin(), bytes.end(), storage_.begin());
+    if (check.layout != layout_) {
+        layout_ = check.layout;
+        edition_ = EditionOf(Bytes(), Layout());
+    }
     touched_ = Regions::All();
     return true;
 }
@@ -571,7 +572,7 @@ bool SaveDocument::Restore(std::span<const uint8_t> bytes) {
 WriteResult SaveDocument::RestoreBackup(const std::string& path, std::span<const uint8_t> backup,
                                         const WriteOptions& options) {
     WriteResult result;
-    const LoadCheck taken = CheckLoad(file::FileReadStatus::Ok, backup);
+    const LoadCheck taken = CheckLoad(file::FileReadStatus::Ok, backup, taken_);
     if (!TakesImage(taken.verdict)) {
         result.refusal = WriteRefusal::BackupIsNoSave;
         return result;
@@ -615,7 +616,7 @@ WriteResult SaveDocument::Write(const WriteOptions& options) {
     if (result.disk.outcome == file::WriteOutcome::Written) {
         unfinished_.reset();
         // The file now holds these bytes: what the game sees is theirs.
-        loaded_ = CheckLoad(file::FileReadStatus::Ok, Bytes());
+        loaded_ = CheckLoad(file::FileReadStatus::Ok, Bytes(), taken_);
     }
     return result;
 }

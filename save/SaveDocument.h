@@ -18,6 +18,8 @@
 #include "save/MemberBounds.h"
 #include "save/MemberCommit.h"
 #include "save/MemberEntries.h"
+#include "save/MemberSlot.h"
+#include "save/PlaceKeys.h"
 #include "save/Pokedex.h"
 #include "save/Refusal.h"
 #include "save/Region.h"
@@ -32,23 +34,6 @@
 // from it, and changes nothing when it is refused; what the document does
 // not own stays byte for byte as read.
 namespace save {
-
-// A place a member can be: a party slot, a slot of a PC box, the Day Care.
-struct MemberSlot {
-    enum class Place { Party, Box, Daycare } place = Place::Party;
-    uint8_t box = 0;    // 0..11, for a box slot
-    uint8_t index = 0;  // 0-based slot in the party or the box
-
-    static MemberSlot Party(uint8_t index) { return {Place::Party, 0, index}; }
-    static MemberSlot Box(uint8_t box, uint8_t index) { return {Place::Box, box, index}; }
-    static MemberSlot Daycare() { return {Place::Daycare, 0, 0}; }
-    bool operator==(const MemberSlot&) const = default;
-};
-
-// How a slot is named in refusals and findings: "party.2", "boxes.3.7",
-// "daycare", slots and boxes counted from 1 as the game shows them.
-std::string NameOf(const MemberSlot& slot);
-MemberPlace PlaceOf(const MemberSlot& slot);
 
 // Whether renaming the trainer or changing their ID takes along the members
 // whose OT they are.
@@ -124,15 +109,20 @@ public:
     SaveDocument(SaveDocument&&) = default;
     SaveDocument& operator=(SaveDocument&&) = default;
 
-    // Reads the save at path whole and checks it. The document takes the
-    // file's bytes, and path as where it writes, when TakesImage(verdict);
-    // else it stays as it was.
-    LoadCheck Load(const std::string& path);
+    // Reads the save at path whole and checks it, in whichever layout it is
+    // of those taken. The document takes the file's bytes, their layout, and
+    // path as where it writes, when TakesImage(verdict); else it stays as it
+    // was. What it takes later (Restore) must be of a layout taken here.
+    LoadCheck Load(const std::string& path, LayoutsTaken taken = LayoutsTaken::Every);
     // The same for bytes already read.
-    LoadCheck LoadBytes(std::span<const uint8_t> bytes, const std::string& path = {});
+    LoadCheck LoadBytes(std::span<const uint8_t> bytes, const std::string& path = {},
+                        LayoutsTaken taken = LayoutsTaken::Every);
 
     bool IsLoaded() const { return size_ != 0; }
     std::span<const uint8_t> Bytes() const { return storage_.first(size_); }
+    // Where everything lies in these bytes, and how many boxes of how many
+    // members, names of how many bytes they keep.
+    const SaveLayout& Layout() const { return *layout_; }
     const std::string& Path() const { return path_; }
     // What the load found: the checks, what the game sees, its checksum.
     const LoadCheck& Loaded() const { return loaded_; }
@@ -150,7 +140,8 @@ public:
     Edition GameEdition() const { return edition_; }
     void SetEdition(Edition edition) { edition_ = edition; }
 
-    // Whether the file holds a box's bank (a file may be as short as 13604 bytes).
+    // Whether the layout has box (0-based) and the file holds its bank (a
+    // file may end after the main data).
     bool HasBox(uint8_t box) const;
 
     Trainer GetTrainer() const;
@@ -175,7 +166,7 @@ public:
     EditVerdict SetPikachu(const Pikachu& pikachu);
 
     std::vector<Member> GetParty() const;
-    // The members the game shows in box (0..11): none for a box the game
+    // The members the game shows in box (0-based): none for a box the game
     // will format at the first box change, nothing for a box the file lacks.
     std::optional<std::vector<Member>> GetBox(uint8_t box) const;
     uint8_t CurrentBox() const;
@@ -218,17 +209,20 @@ public:
     // them; so is a member that knows an HM move on its way into the Day
     // Care, unless hm says to make that deposit.
     EditVerdict MoveMember(const MemberSlot& from, const MemberSlot& to, HmDeposit hm = HmDeposit::Refused);
-    // Moves every member of box from (0..11) into box to, after the members
+    // Moves every member of box from (0-based) into box to, after the members
     // there and in their order, as the game's PC would move them one by one.
     // A box without room for them all is refused whole: nothing moves.
     EditVerdict MoveBox(uint8_t from, uint8_t to);
 
     // Reads the member file at path (75 bytes) into slot, as EditMember puts
     // a member there with every field given, from a box or the Day Care as
-    // the PC deposits it.
+    // the PC deposits it. Its names must fit the layout's slots: a name of
+    // the file's longer than the layout's (an international member's into a
+    // Japanese save) is refused, naming the name.
     ImportVerdict ImportMemberFile(const MemberSlot& slot, const std::string& path);
     // Writes the member at slot to a member file at path; one from a box or
-    // the Day Care as the PC withdraws it.
+    // the Day Care as the PC withdraws it. A name of shorter slots than the
+    // file's goes into the file ended and padded by 0x50, as the game pads.
     ExportOutcome ExportMemberFile(const MemberSlot& slot, const std::string& path) const;
 
     // The editor window's own edits of party slot index, which its handlers
@@ -253,7 +247,8 @@ public:
     // Puts bytes in place of the document's: bytes it held before (an undo)
     // or a backup of its file (a restore), which its own write then puts into
     // the file. False, with nothing changed, unless they are a save of this
-    // document's length that a load takes. Every region counts as touched.
+    // document's length that its load takes; their layout is the document's
+    // then. Every region counts as touched.
     bool Restore(std::span<const uint8_t> bytes);
     // Puts a backup of the save at path back into that file, byte for byte
     // (nothing stamped: the backup is what the file held), through the
@@ -271,6 +266,8 @@ private:
     std::span<uint8_t> storage_;
     size_t size_ = 0;
     std::string path_;
+    const SaveLayout* layout_ = &kInternational;
+    LayoutsTaken taken_ = LayoutsTaken::Every;
     Edition edition_ = Edition::Unknown;
     LoadCheck loaded_;
     SaveOnDisk onDisk_;

@@ -15,9 +15,10 @@
 #include "save/ItemList.h"
 #include "save/MemberRules.h"
 #include "save/MoveSlots.h"
+#include "save/NameSlotBytes.h"
 #include "save/PcBoxes.h"
+#include "save/PlaceKeys.h"
 #include "save/SaveChecksum.h"
-#include "save/SaveLayout.h"
 #include "save/StatFormula.h"
 #include "save/Trainer.h"
 #include "save/TrainerBounds.h"
@@ -45,45 +46,48 @@ uint32_t Big(std::span<const uint8_t> bytes) {
     return n;
 }
 
-bool HasABoxOf(const Regions& only, uint8_t bank) {
-    for (uint8_t k = 0; k < kBoxesPerBank; ++k)
-        if (only.Has(BoxRegion(uint8_t(bank * kBoxesPerBank + k)))) return true;
+bool HasABoxOf(const Regions& only, const SaveLayout& layout, uint8_t bank) {
+    for (uint8_t k = 0; k < layout.BoxesPerBank(); ++k)
+        if (only.Has(BoxRegion(uint8_t(bank * layout.BoxesPerBank() + k)))) return true;
     return false;
 }
 
-void CheckChecksums(std::span<const uint8_t> image, const Regions& only, Findings& f) {
-    const uint8_t main = SaveChecksum(image.data());
-    if (image[kChecksumByte] != main) f.Add("checksum.main", K::MainChecksum, image[kChecksumByte], main);
+void CheckChecksums(std::span<const uint8_t> image, const SaveLayout& layout, const Regions& only, Findings& f) {
+    const uint8_t main = SaveChecksum(image.data(), layout);
+    if (image[layout.checksumByte] != main) f.Add("checksum.main", K::MainChecksum, image[layout.checksumByte], main);
     // The game writes the box checksums but never reads them; they matter to
     // other software that reads the save, and only once the banks are the game's.
-    // A bank's checksum covers its six boxes, each box's its own: they are
+    // A bank's checksum covers its boxes, each box's its own: they are
     // looked at with the boxes they cover, as they sum thousands of bytes.
-    if (!HasChangedBoxes(image)) return;
-    for (uint8_t bank = 0; bank < 2; ++bank) {
-        if (!HasBank(image, bank) || !HasABoxOf(only, bank)) continue;
-        const BankChecksums sums = ChecksumsOfBank(image, bank);
-        if (image[BankChecksumAt(bank)] != sums.bank)
-            f.Add("checksum.bank" + std::to_string(bank + 2), K::BankChecksum, image[BankChecksumAt(bank)], sums.bank);
-        for (uint8_t k = 0; k < kBoxesPerBank; ++k) {
-            const uint8_t box = uint8_t(bank * kBoxesPerBank + k);
-            if (only.Has(BoxRegion(box)) && image[BoxChecksumAt(box)] != sums.boxes[k])
-                f.Add("checksum.box" + std::to_string(box + 1), K::BoxChecksum, image[BoxChecksumAt(box)], sums.boxes[k]);
+    if (layout.bankSums != BankSums::AllBoxesThenEachBox || !HasChangedBoxes(image, layout)) return;
+    for (uint8_t bank = 0; bank < kBoxBanks; ++bank) {
+        if (!HasBank(image, layout, bank) || !HasABoxOf(only, layout, bank)) continue;
+        const BankChecksums sums = ChecksumsOfBank(image, layout, bank);
+        const size_t bankAt = layout.BankChecksumAt(bank);
+        if (image[bankAt] != sums.bank)
+            f.Add("checksum.bank" + std::to_string(bank + 2), K::BankChecksum, image[bankAt], sums.bank);
+        for (uint8_t k = 0; k < layout.BoxesPerBank(); ++k) {
+            const uint8_t box = uint8_t(bank * layout.BoxesPerBank() + k);
+            const size_t boxAt = layout.BoxChecksumAt(box);
+            if (only.Has(BoxRegion(box)) && image[boxAt] != sums.boxes[k])
+                f.Add("checksum.box" + std::to_string(box + 1), K::BoxChecksum, image[boxAt], sums.boxes[k]);
         }
     }
 }
 
 // where and what names the slot are joined only for a finding: every member
 // of every box has two names to look at.
-void CheckName(const NameSlot& slot, const std::string& where, const char* name, Findings& f) {
-    if (!IsSoundName(slot)) f.Add(where + name, K::NoEndInName);
+void CheckName(const NameSlot& slot, size_t size, const std::string& where, const char* name, Findings& f) {
+    if (!IsSoundName(slot, size)) f.Add(where + name, K::NoEndInName);
 }
 
-void CheckTrainer(std::span<const uint8_t> image, Findings& f) {
-    const Trainer t = ReadTrainer(image);
-    if (std::find(t.name.begin(), t.name.end(), kNameTerminator) == t.name.end())
+void CheckTrainer(std::span<const uint8_t> image, const SaveLayout& layout, Findings& f) {
+    const Trainer t = ReadTrainer(image, layout);
+    const auto nameEnd = t.name.begin() + long(layout.nameSlot);
+    if (std::find(t.name.begin(), nameEnd, kNameTerminator) == nameEnd)
         f.Add("trainer.name", K::NoEndInPlayerName);
-    else CheckName(t.name, "trainer", ".name", f);
-    CheckName(t.rival, "trainer", ".rival", f);
+    else CheckName(t.name, layout.nameSlot, "trainer", ".name", f);
+    CheckName(t.rival, layout.nameSlot, "trainer", ".rival", f);
     if (!BcdValue(t.money)) f.Add("trainer.money", K::MoneyNotDecimal, Big(t.money));
     if (!BcdValue(t.coins)) f.Add("trainer.coins", K::CoinsNotDecimal, Big(t.coins));
     const PlayTime& p = t.playTime;
@@ -94,8 +98,9 @@ void CheckTrainer(std::span<const uint8_t> image, Findings& f) {
         f.Add("trainer.play_time", K::PlayTimeBeyond59, p.minutes, p.seconds, p.frames);
 }
 
-void CheckItems(std::span<const uint8_t> image, ItemStore store, const std::string& where, Findings& f) {
-    const ItemList list = ReadItems(image, store);
+void CheckItems(std::span<const uint8_t> image, const SaveLayout& layout, ItemStore store, const std::string& where,
+                Findings& f) {
+    const ItemList list = ReadItems(image, layout, store);
     if (list.count > list.pairs.size()) {
         f.Add(where, K::ListOverCapacity, list.count, uint32_t(list.pairs.size()));
         return;
@@ -116,6 +121,7 @@ struct Owner {
     NameSlot name;
     uint16_t id;
     uint8_t obeyUpTo;
+    size_t nameSlot;  // the layout's
 };
 
 // The findings of one member; level and stats only where the party keeps them.
@@ -162,13 +168,14 @@ void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const 
     }
     // The game tells a traded Pokemon by its OT ID alone.
     if (r.otId != owner.id && level > owner.obeyUpTo) f.Add(where, K::ObeysNot, level, owner.obeyUpTo);
-    CheckName(m.nickname, where, ".nickname", f);
-    CheckName(m.otName, where, ".ot_name", f);
+    CheckName(m.nickname, owner.nameSlot, where, ".nickname", f);
+    CheckName(m.otName, owner.nameSlot, where, ".ot_name", f);
 }
 
-// block is a party or box block of shape.
-void CheckMemberList(std::span<const uint8_t> block, MemberListShape shape, MemberPlace place, const Owner& owner,
-                     const std::string& where, Findings& f) {
+// block is a party or box block of shape; list is its first slot.
+void CheckMemberList(std::span<const uint8_t> block, MemberListShape shape, MemberSlot list, const Owner& owner,
+                     Findings& f) {
+    const std::string where = ListNameOf(list);
     const uint8_t count = block[0];
     if (count > shape.capacity) {
         f.Add(where, K::ListOverCapacity, count, shape.capacity);
@@ -177,49 +184,51 @@ void CheckMemberList(std::span<const uint8_t> block, MemberListShape shape, Memb
     if (block[1 + count] != kListEnd) f.Add(where, K::NoEndAfterSpecies);
     const std::vector<Member> members = ReadListedMembers(block, shape);
     for (size_t i = 0; i < members.size(); ++i) {
-        const std::string slot = where + "." + std::to_string(i + 1);
+        list.index = uint8_t(i);
+        const std::string slot = NameOf(list);
         if (members[i].listedSpecies != members[i].record.species)
             f.Add(slot, K::SpeciesListDiffers, members[i].listedSpecies, members[i].record.species);
-        FindInMember(members[i], place, owner, slot, f);
+        FindInMember(members[i], list.place, owner, slot, f);
     }
 }
 
 // Yellow's starter is the party PIKACHU whose OT ID is the player's and whose
 // OT name starts with the first five bytes of the player's name: the game
 // looks for it every time, and only it gains happiness.
-void CheckStarter(std::span<const uint8_t> image, const Owner& owner, Findings& f) {
+void CheckStarter(std::span<const uint8_t> image, const SaveLayout& layout, const Owner& owner, Findings& f) {
     constexpr uint8_t kPikachu = 0x54;
     constexpr size_t kComparedBytes = 5;
-    if (image[kPlayerStarterOffset] != kPikachu) return;  // not received yet
-    for (const Member& m : ReadListedMembers(image.subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape))
+    if (image[layout.playerStarter] != kPikachu) return;  // not received yet
+    for (const Member& m : ReadListedMembers(image.subspan(layout.party, layout.PartySize()), layout.PartyShape()))
         if (m.record.species == kPikachu && m.record.otId == owner.id &&
             std::equal(owner.name.begin(), owner.name.begin() + kComparedBytes, m.otName.begin()))
             return;
-    f.Add("party", K::NoStarterPikachu);
+    f.Add(ListNameOf(MemberSlot::Party(0)), K::NoStarterPikachu);
 }
 
 // A bank slot that holds a box's list rather than an empty slot or what a
 // cleared cartridge holds (0xFF throughout).
-bool LooksLikeABox(std::span<const uint8_t> block) {
-    return block[0] >= 1 && block[0] <= kBoxCapacity && block[1 + block[0]] == kListEnd;
+bool LooksLikeABox(std::span<const uint8_t> block, uint8_t capacity) {
+    return block[0] >= 1 && block[0] <= capacity && block[1 + block[0]] == kListEnd;
 }
 
-void CheckBoxes(std::span<const uint8_t> image, const Owner& owner, const Regions& only, Findings& f) {
-    const uint8_t current = CurrentBox(image);
-    if (current >= kBoxCount) {
+void CheckBoxes(std::span<const uint8_t> image, const SaveLayout& layout, const Owner& owner, const Regions& only,
+                Findings& f) {
+    const uint8_t current = CurrentBox(image, layout);
+    if (current >= layout.boxCount) {
         f.Add("boxes.current", K::CurrentBoxBroken, current);
         return;
     }
-    for (uint8_t box = 0; box < kBoxCount; ++box) {
-        if (!only.Has(BoxRegion(box)) || !BoxBlockAt(image, box)) continue;
-        const std::string where = "boxes." + std::to_string(box + 1);
-        const auto block = image.subspan(*BoxBlockAt(image, box), kBoxSize);
-        if (BoxIsLive(image, box)) CheckMemberList(block, kBoxShape, MemberPlace::Box, owner, where, f);
-        else if (LooksLikeABox(block)) f.Add(where, K::UnformattedBoxHolds);
+    for (uint8_t box = 0; box < layout.boxCount; ++box) {
+        const auto at = BoxBlockAt(image, layout, box);
+        if (!only.Has(BoxRegion(box)) || !at) continue;
+        const auto block = image.subspan(*at, layout.BoxSize());
+        if (BoxIsLive(image, layout, box)) CheckMemberList(block, layout.BoxShape(), MemberSlot::Box(box, 0), owner, f);
+        else if (LooksLikeABox(block, layout.boxCapacity)) f.Add(ListNameOf(MemberSlot::Box(box, 0)), K::UnformattedBoxHolds);
     }
-    if (HasChangedBoxes(image) && BoxBlockAt(image, current) && HasBank(image, BankOfBox(current)) &&
-        image[BoxSlotAt(current)] != 0)
-        f.Add("boxes." + std::to_string(current + 1), K::CurrentBoxSlotFilled);
+    if (HasChangedBoxes(image, layout) && BoxBlockAt(image, layout, current) &&
+        HasBank(image, layout, layout.BankOfBox(current)) && image[layout.BoxSlotAt(current)] != 0)
+        f.Add(ListNameOf(MemberSlot::Box(current, 0)), K::CurrentBoxSlotFilled);
 }
 
 }  // namespace
@@ -228,22 +237,23 @@ bool IsInformation(FindingKind kind) {
     return kind == K::StatsNotOfFormula || kind == K::NoStarterPikachu || kind == K::ObeysNot;
 }
 
-std::vector<Finding> FindingsOf(std::span<const uint8_t> image, Edition edition, const Regions& only) {
+std::vector<Finding> FindingsOf(std::span<const uint8_t> image, const SaveLayout& layout, Edition edition,
+                                const Regions& only) {
     Findings f;
-    const Trainer trainer = ReadTrainer(image);
-    const Owner owner{trainer.name, trainer.id, game::ObeyUpTo(trainer.badges)};
-    CheckChecksums(image, only, f);
-    if (only.Has(Region::Trainer)) CheckTrainer(image, f);
-    if (only.Has(Region::Bag)) CheckItems(image, ItemStore::Bag, "bag", f);
-    if (only.Has(Region::PcItems)) CheckItems(image, ItemStore::PcItems, "pc_items", f);
+    const Trainer trainer = ReadTrainer(image, layout);
+    const Owner owner{trainer.name, trainer.id, game::ObeyUpTo(trainer.badges), layout.nameSlot};
+    CheckChecksums(image, layout, only, f);
+    if (only.Has(Region::Trainer)) CheckTrainer(image, layout, f);
+    if (only.Has(Region::Bag)) CheckItems(image, layout, ItemStore::Bag, "bag", f);
+    if (only.Has(Region::PcItems)) CheckItems(image, layout, ItemStore::PcItems, "pc_items", f);
     if (only.Has(Region::Party)) {
-        CheckMemberList(image.subspan(kPartyCountOffset, kPartyBlockSize), kPartyShape, MemberPlace::Party, owner,
-                        "party", f);
-        if (edition == Edition::Yellow) CheckStarter(image, owner, f);
+        CheckMemberList(image.subspan(layout.party, layout.PartySize()), layout.PartyShape(), MemberSlot::Party(0), owner,
+                        f);
+        if (edition == Edition::Yellow) CheckStarter(image, layout, owner, f);
     }
-    if (const Daycare d = ReadDaycare(image); only.Has(Region::Daycare) && d.inUse != 0)
-        FindInMember(d.member, MemberPlace::Daycare, owner, "daycare", f);
-    CheckBoxes(image, owner, only, f);
+    if (const Daycare d = ReadDaycare(image, layout); only.Has(Region::Daycare) && d.inUse != 0)
+        FindInMember(d.member, MemberPlace::Daycare, owner, NameOf(MemberSlot::Daycare()), f);
+    CheckBoxes(image, layout, owner, only, f);
     return f.Take();
 }
 

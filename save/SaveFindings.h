@@ -7,6 +7,7 @@
 
 #include "save/Edition.h"
 #include "save/Region.h"
+#include "save/SaveLayout.h"
 
 // What the game would reject, misread or undo in a save, found by reading
 // it as the game does: as data, for each front end to word.
@@ -57,12 +58,15 @@ struct Finding {
 // that the formula does not give, which a player may want as they are).
 bool IsInformation(FindingKind kind);
 
-// Every finding of the regions in only in a loaded save (at least 13604
-// bytes) of edition, in the order of the save's regions: checksums,
-// trainer, items, party, Day Care, boxes. The main checksum is always looked
-// at; a bank's checksum when only holds one of its six boxes, and a box's
-// checksum when only holds that box.
-std::vector<Finding> FindingsOf(std::span<const uint8_t> image, Edition edition, const Regions& only = Regions::All());
+// Every finding of the regions in only in a loaded save of layout and
+// edition, in the order of the save's regions: checksums, trainer, items,
+// party, Day Care, boxes. The main checksum is always looked at; in a layout
+// whose banks the game sums box by box, a bank's checksum when only holds
+// one of its boxes, and a box's checksum when only holds that box. The
+// Japanese games' bank byte counts its own old value and nothing reads it:
+// no finding is made of it.
+std::vector<Finding> FindingsOf(std::span<const uint8_t> image, const SaveLayout& layout, Edition edition,
+                                const Regions& only = Regions::All());
 
 // Whether the game would take the save as it is and undo nothing.
 bool GameAcceptsAsIs(const std::vector<Finding>& findings);

@@ -11,7 +11,7 @@ namespace save {
 std::optional<SaveOwner> OwnerOf(std::span<const uint8_t> image) {
     const LoadCheck check = CheckLoad(file::FileReadStatus::Ok, image);
     if (!TakesImage(check.verdict) || check.game != GameSees::ASave) return std::nullopt;
-    const Trainer trainer = ReadTrainer(image);
+    const Trainer trainer = ReadTrainer(image, *check.layout);
     SaveOwner owner;
     // What follows the end mark the game never reads.
     owner.name.fill(kNameTerminator);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "save/BigEndian.h"
-#include "save/SaveLayout.h"
+#include "save/NameSlotBytes.h"
 
 namespace save {
 
@@ -23,39 +23,39 @@ void PutBytes(std::span<uint8_t> image, size_t offset, const std::array<uint8_t,
 
 }  // namespace
 
-Trainer ReadTrainer(std::span<const uint8_t> image) {
+Trainer ReadTrainer(std::span<const uint8_t> image, const SaveLayout& layout) {
     Trainer t;
-    t.name = BytesAt<kNameSlotSize>(image, kPlayerNameOffset);
-    t.id = uint16_t(Read16(&image[kPlayerIdOffset]));
-    t.money = BytesAt<3>(image, kMoneyOffset);
-    t.coins = BytesAt<2>(image, kCoinsOffset);
-    t.badges = image[kBadgesOffset];
-    t.rival = BytesAt<kNameSlotSize>(image, kRivalNameOffset);
-    t.options = image[kOptionsOffset];
-    const auto time = BytesAt<5>(image, kPlayTimeOffset);
+    t.name = ReadNameSlot(&image[layout.playerName], layout.nameSlot);
+    t.id = uint16_t(Read16(&image[layout.playerId]));
+    t.money = BytesAt<3>(image, layout.money);
+    t.coins = BytesAt<2>(image, layout.coins);
+    t.badges = image[layout.badges];
+    t.rival = ReadNameSlot(&image[layout.rivalName], layout.nameSlot);
+    t.options = image[layout.options];
+    const auto time = BytesAt<5>(image, layout.playTime);
     t.playTime = {time[0], time[1], time[2], time[3], time[4]};
     return t;
 }
 
-void WriteTrainer(std::span<uint8_t> image, const Trainer& t) {
-    PutBytes(image, kPlayerNameOffset, t.name);
-    Write16(&image[kPlayerIdOffset], t.id);
-    PutBytes(image, kMoneyOffset, t.money);
-    PutBytes(image, kCoinsOffset, t.coins);
-    image[kBadgesOffset] = t.badges;
-    PutBytes(image, kRivalNameOffset, t.rival);
-    image[kOptionsOffset] = t.options;
+void WriteTrainer(std::span<uint8_t> image, const SaveLayout& layout, const Trainer& t) {
+    WriteNameSlot(&image[layout.playerName], layout.nameSlot, t.name);
+    Write16(&image[layout.playerId], t.id);
+    PutBytes(image, layout.money, t.money);
+    PutBytes(image, layout.coins, t.coins);
+    image[layout.badges] = t.badges;
+    WriteNameSlot(&image[layout.rivalName], layout.nameSlot, t.rival);
+    image[layout.options] = t.options;
     const PlayTime& p = t.playTime;
-    PutBytes(image, kPlayTimeOffset, std::array<uint8_t, 5>{p.hours, p.maxed, p.minutes, p.seconds, p.frames});
+    PutBytes(image, layout.playTime, std::array<uint8_t, 5>{p.hours, p.maxed, p.minutes, p.seconds, p.frames});
 }
 
-Pikachu ReadPikachu(std::span<const uint8_t> image) {
-    return {image[kPikachuHappinessOffset], image[kPikachuMoodOffset]};
+Pikachu ReadPikachu(std::span<const uint8_t> image, const SaveLayout& layout) {
+    return {image[layout.pikachuHappiness], image[layout.pikachuMood]};
 }
 
-void WritePikachu(std::span<uint8_t> image, const Pikachu& p) {
-    image[kPikachuHappinessOffset] = p.happiness;
-    image[kPikachuMoodOffset] = p.mood;
+void WritePikachu(std::span<uint8_t> image, const SaveLayout& layout, const Pikachu& p) {
+    image[layout.pikachuHappiness] = p.happiness;
+    image[layout.pikachuMood] = p.mood;
 }
 
 }  // namespace save

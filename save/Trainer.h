@@ -30,9 +30,9 @@ struct Trainer {
     bool operator==(const Trainer&) const = default;
 };
 
-// image holds at least the main data (13604 bytes).
-Trainer ReadTrainer(std::span<const uint8_t> image);
-void WriteTrainer(std::span<uint8_t> image, const Trainer& trainer);
+// image holds at least the main data of layout.
+Trainer ReadTrainer(std::span<const uint8_t> image, const SaveLayout& layout);
+void WriteTrainer(std::span<uint8_t> image, const SaveLayout& layout, const Trainer& trainer);
 
 // Yellow's Pikachu, in the block Red and Blue leave zero.
 struct Pikachu {
@@ -41,7 +41,7 @@ struct Pikachu {
     bool operator==(const Pikachu&) const = default;
 };
 
-Pikachu ReadPikachu(std::span<const uint8_t> image);
-void WritePikachu(std::span<uint8_t> image, const Pikachu& pikachu);
+Pikachu ReadPikachu(std::span<const uint8_t> image, const SaveLayout& layout);
+void WritePikachu(std::span<uint8_t> image, const SaveLayout& layout, const Pikachu& pikachu);
 
 }  // namespace save

@@ -3,21 +3,19 @@
 #include <string_view>
 
 #include "save/Bcd.h"
-#include "save/SaveLayout.h"
 
-// What the game produces for each number and name of the trainer: the one
-// table that the edits check and the findings read.
+// What the game produces for each number of the trainer: the one table that
+// the edits check and the findings read. The names' bounds are the layout's
+// (SaveLayout::trainerNameLength).
 namespace save {
 
 struct TrainerBound {
     std::string_view field;  // the export's key
-    uint32_t least, most;    // names: characters
+    uint32_t least, most;
 };
 
 inline constexpr TrainerBound kTrainerBounds[] = {
     //  field                         least  most
-    {"trainer.name",                  1,     kTrainerNameLength},
-    {"trainer.rival",                 1,     kTrainerNameLength},
     {"trainer.money",                 0,     BcdMax(3)},
     {"trainer.coins",                 0,     BcdMax(2)},
     {"trainer.play_time.hours",       0,     255},

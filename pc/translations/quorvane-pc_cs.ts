@@ -1704,10 +1704,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>ne: ještě do ní nebyla uložena hra</translation>
     </message>
     <message>
-        <source>no: a save of the Japanese games, laid out otherwise</source>
-        <translation>ne: uložená hra japonských verzí, uspořádaná jinak</translation>
-    </message>
-    <message>
         <source>no save of these games</source>
         <translation>není uložená hra těchto her</translation>
     </message>
@@ -1812,12 +1808,8 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Kontrolní součet</translation>
     </message>
     <message>
-        <source>Checksum of boxes 1 to 6</source>
-        <translation>Kontrolní součet boxů 1 až 6</translation>
-    </message>
-    <message>
-        <source>Checksum of boxes 7 to 12</source>
-        <translation>Kontrolní součet boxů 7 až 12</translation>
+        <source>Checksum of boxes %1 to %2</source>
+        <translation>Kontrolní součet boxů %1 až %2</translation>
     </message>
     <message>
         <source>Checksum of box %1</source>

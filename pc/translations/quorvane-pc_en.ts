@@ -191,6 +191,7 @@
     </message>
     <message>
         <source>%1 knows %2, an HM move, and the game&apos;s Day Care takes no member that knows one. Put it in the Day Care all the same?</source>
+        <translation></translation>
     </message>
     <message>
         <source>%1 moved to %2.</source>
@@ -1697,10 +1698,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no: a save of the Japanese games, laid out otherwise</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>no save of these games</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1718,6 +1715,7 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>a save of %1, not of %2 as the save holds</source>
+        <translation></translation>
     </message>
     <message>
         <source>%1 is no type of the games.</source>
@@ -1733,6 +1731,7 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>types %1, not its species&apos; %2: the game battles with the stored types until it evolves</source>
+        <translation></translation>
     </message>
     <message>
         <source>nickname</source>
@@ -1803,11 +1802,7 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Checksum of boxes 1 to 6</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Checksum of boxes 7 to 12</source>
+        <source>Checksum of boxes %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "save/SaveLayout.h"
+#include "support/JapaneseSoundSave.h"
 #include "support/SoundSave.h"
 
 namespace {
@@ -18,9 +19,9 @@ TEST(BackupContents, EachVerdictInWordsAndWhyAnUnnamedRestorePassesOverIt) {
     Bytes staleBank = fixture::SoundSave();
     staleBank[0x4016] ^= 0x01;
     Bytes mainRefused = fixture::SoundSave();
-    mainRefused[save::kChecksumByte] ^= 0xFF;
+    mainRefused[save::kInternational.checksumByte] ^= 0xFF;
     Bytes otherId = fixture::SoundSave();
-    otherId[save::kPlayerIdOffset] = 0x10, otherId[save::kPlayerIdOffset + 1] = 0x92;  // 4242
+    otherId[save::kInternational.playerId] = 0x10, otherId[save::kInternational.playerId + 1] = 0x92;  // 4242
     fixture::SealMainData(otherId);
     const struct {
         const char* what;
@@ -52,6 +53,15 @@ TEST(BackupContents, EachVerdictInWordsAndWhyAnUnnamedRestorePassesOverIt) {
         EXPECT_EQ(contents.whySkipped, c.whySkipped);
         EXPECT_EQ(contents.summary, c.summary);
     }
+}
+
+// A backup of a Japanese save is a save the game takes, in its own layout.
+TEST(BackupContents, ABackupOfAJapaneseSaveIsASaveTheGameTakes) {
+    const Bytes japanese = fixture::japanese::SoundSave();
+    const cli::BackupContents contents = cli::ContentsOf(save::JudgeBackupBytes(japanese, false, japanese), "red.sav");
+    EXPECT_EQ(contents.verdict, "the game takes it");
+    EXPECT_TRUE(contents.restoredUnnamed);
+    EXPECT_TRUE(contents.summary.ends_with("party: BULBASAUR 5, PIKACHU 5")) << contents.summary;
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST(SetKeys, ThePokedexTakesAllNoneAndRanges) {
         save.document.LoadBytes(fixture::SoundSave(), "red.sav");
         cli::EditAndList(save, cli::EditsOfAssignments({c.key}));
         const save::Pokedex p = save.document.GetPokedex();
-        for (uint8_t n = 1; n <= save::kDexCount; ++n) {
+        for (uint8_t n = 1; n <= game::kSpeciesCount; ++n) {
             EXPECT_EQ(save::HasDexFlag(p.owned.data(), n), c.owned(n)) << c.key << ": owned " << int(n);
             EXPECT_EQ(save::HasDexFlag(p.seen.data(), n), c.seen(n)) << c.key << ": seen " << int(n);
         }

@@ -228,6 +228,10 @@ CASES = [
          r"^quorvane-save: FILE=.* refused: allowed a member file of 75 bytes; this file is 32 KiB, a battery save$", SAME),
     Case("member import of a file that is not there", ["member", "import", "{save}", "party.2", "{folder}/none.pkm"], 1,
          r"^quorvane-save: FILE=.*none\.pkm refused: allowed an existing file \(there is no such file\)$", SAME),
+    # A save of the Japanese games, which this program does not show yet.
+    Case("a Japanese save", ["set", "{save}", "trainer.money=5"], 1,
+         r"^quorvane-save: SAVE=.* refused: allowed a save of the English games \(this one is laid out as the Japanese "
+         r"games'\)$", SAME, "japanese"),
     # --game, --help, --version.
     Case("a save that cannot tell its game", ["export", "{save}"], 0, r'^  "game": null,$', SAME, "unknown-game", stream="stdout"),
     Case("--game names it", ["export", "{save}", "--game", "red"], 0, r'^  "game": "red",$', SAME, "unknown-game", stream="stdout"),

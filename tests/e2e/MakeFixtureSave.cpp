@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     std::vector<uint8_t> image = fixture::MakeSave(party, 32768, 7);
     for (uint8_t dex : dexNumbers) {
         uint8_t mask = uint8_t(1u << ((dex - 1) % 8));
-        image[save::kDexOwnedOffset + (dex - 1) / 8] &= uint8_t(~mask);
-        image[save::kDexSeenOffset + (dex - 1) / 8] &= uint8_t(~mask);
+        image[save::kInternational.dexOwned + (dex - 1) / 8] &= uint8_t(~mask);
+        image[save::kInternational.dexSeen + (dex - 1) / 8] &= uint8_t(~mask);
     }
     return fixture::WriteFileOrSay(argv[1], image);
 }

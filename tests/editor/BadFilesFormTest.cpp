@@ -198,7 +198,7 @@ TEST_F(BadFiles, SavesAtTheSizeBoundsLoadWithNoSentence) {
 
 TEST_F(BadFiles, RefusedMemberFileChangesNothing) {
     LoadAndEdit();
-    member::MemberFile exported = member::EncodeMemberFile(save::ReadPartyMember(Image(), 1));
+    member::MemberFile exported = member::EncodeMemberFile(save::ReadPartyMember(Image(), save::kInternational, 1));
     std::vector<uint8_t> valid(exported.begin(), exported.end());
     std::vector<uint8_t> damaged = valid;
     damaged[40] ^= 0x10;

@@ -44,7 +44,7 @@ TEST_F(CommitMember, AcceptedEntriesLandInTheRecordBigEndian) {
     EXPECT_EQ(r[15], 0x86);
     EXPECT_EQ(r[16], 0xA0);
     EXPECT_EQ(r[save::record::kSpecies], 180);
-    EXPECT_EQ(f->saveImage[save::PartySpeciesAt(save::kPartyCountOffset, 0)], 180);
+    EXPECT_EQ(f->saveImage[save::kInternational.PartySpeciesAt(0)], 180);
     EXPECT_EQ(r[8], 53);
     EXPECT_EQ(r[9], 0);
     EXPECT_EQ(f->ComboBox1->Item(0), "CHARIZARD  #006");  // the party chooser follows the species
@@ -85,7 +85,7 @@ TEST_F(CommitMember, TheSpeciesPickedInDexOrderIsTheOneStored) {
     f->ComboBox2->SetItemIndex(150);  // MEW, last in dex order
     EXPECT_FALSE(f->CommitMember(1));
     EXPECT_EQ(Record(1)[save::record::kSpecies], 21);
-    EXPECT_EQ(f->saveImage[save::PartySpeciesAt(save::kPartyCountOffset, 1)], 21);
+    EXPECT_EQ(f->saveImage[save::kInternational.PartySpeciesAt(1)], 21);
 }
 
 // A commit packs the moves; the choosers follow, so that the next commit
@@ -97,7 +97,7 @@ TEST_F(CommitMember, MovesShownPackedAfterACommitKeepTheirPpAtTheNext) {
     EXPECT_EQ(f->ComboBox3->Item(f->ComboBox3->ItemIndex()), "GROWL        #045");
     EXPECT_EQ(f->ComboBox4->ItemIndex(), 0);
     const uint8_t growlPp = Record(0)[save::record::kPp];
-    EXPECT_EQ(growlPp, loaded[save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kPp + 1]);
+    EXPECT_EQ(growlPp, loaded[save::kInternational.PartyRecordAt(0) + save::record::kPp + 1]);
     form::Click(f->Button2);
     EXPECT_EQ(Record(0)[save::record::kMoves], 45);
     EXPECT_EQ(Record(0)[save::record::kPp], growlPp);

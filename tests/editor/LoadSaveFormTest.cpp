@@ -196,13 +196,13 @@ TEST_F(LoadSave, FileThatShrinksWhileReadIsRefusedWhole) {
 TEST_F(LoadSave, PartyChecksInTheirOrder) {
     auto withCount = [](uint8_t count) {
         auto image = fixture::MakeSave({fixture::Member(), Sparky(), HighLevelMew(), Sparky(), HighLevelMew(), Sparky()});
-        image[save::kPartyCountOffset] = count;
+        image[save::kInternational.party] = count;
         return image;
     };
     auto badThird = fixture::MakeSave({fixture::Member(), Sparky(), HighLevelMew()});
-    badThird[save::PartySpeciesAt(save::kPartyCountOffset, 2)] = 31;  // no species
+    badThird[save::kInternational.PartySpeciesAt(2)] = 31;  // no species
     auto badFirstOfSeven = withCount(7);
-    badFirstOfSeven[save::PartySpeciesAt(save::kPartyCountOffset, 0)] = 0;
+    badFirstOfSeven[save::kInternational.PartySpeciesAt(0)] = 0;
     struct Case { const char* name; std::vector<uint8_t> image; const char* message; int names; } cases[] = {
         {"count 0", withCount(0), "Zadny Pokemon nenalezen !", 0},
         {"count 7 before species", badFirstOfSeven, "Nemuzes mit vic nez 6 Pokemonu !", 0},
@@ -223,8 +223,8 @@ TEST_F(LoadSave, PartyChecksInTheirOrder) {
 
 TEST_F(LoadSave, SpeciesAboveTheCountAndTheChecksumAreNotExamined) {
     auto image = fixture::MakeSave({Sparky(), HighLevelMew()});
-    for (uint8_t i = 2; i < 6; ++i) image[save::PartySpeciesAt(save::kPartyCountOffset, i)] = 0;
-    image[save::kChecksumByte] ^= 0xFF;
+    for (uint8_t i = 2; i < 6; ++i) image[save::kInternational.PartySpeciesAt(i)] = 0;
+    image[save::kInternational.checksumByte] ^= 0xFF;
     Load(image);
     EXPECT_EQ(f->pmsg->Caption(), "");
     EXPECT_EQ(f->ComboBox1->Count(), 2);

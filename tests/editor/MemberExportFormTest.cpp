@@ -57,7 +57,8 @@ protected:
         form::Click(f->Button4);
     }
 
-    const uint8_t* SlotRecord() const { return f->saveImage + save::RecordAt(f->partyRecordsOffset, 1); }
+    // Member 1's record.
+    const uint8_t* SlotRecord() const { return f->saveImage + f->partyRecordsOffset + save::record::kPartyRecordSize; }
 
     void ExpectImportAndExportOn() const {
         EXPECT_TRUE(f->Button3->Enabled());
@@ -81,7 +82,7 @@ TEST_F(MemberExport, WritesTheMemberShownAsCommitted) {
     EXPECT_EQ(f->pmsg->Caption(), "");
     ExpectImportAndExportOn();
     ASSERT_EQ(SlotRecord()[save::record::kLevel], 42) << "the typed entries were not committed";
-    member::MemberFile encoded = member::EncodeMemberFile(save::ReadPartyMember(form::WholeImage(*f), 1));
+    member::MemberFile encoded = member::EncodeMemberFile(save::ReadPartyMember(form::WholeImage(*f), save::kInternational, 1));
     std::vector<uint8_t> written = folder.Contents("team.pkm");
     EXPECT_EQ(written, std::vector<uint8_t>(encoded.begin(), encoded.end()));
 

@@ -68,11 +68,11 @@ struct CarriedMember {
 
 CarriedMember Carried(const fixture::Member& m) {
     Bytes image = fixture::MakeSave({m}, 32768, 7);
-    const uint8_t* r = &image[save::RecordAt(save::kPartyRecordsOffset, 0)];
-    const uint8_t* nick = &image[save::NameSlotAt(save::kNicknamesOffset, 0)];
-    const uint8_t* ot = &image[save::NameSlotAt(save::kOtNamesOffset, 0)];
-    member::MemberFile file = member::EncodeMemberFile(save::ReadPartyMember(image, 0));
-    return {Bytes(r, r + save::record::kPartyRecordSize), Bytes(nick, nick + save::kNameLength), Bytes(ot, ot + save::kNameLength),
+    const uint8_t* r = &image[save::kInternational.PartyRecordAt(0)];
+    const uint8_t* nick = &image[save::kInternational.PartyNicknameAt(0)];
+    const uint8_t* ot = &image[save::kInternational.PartyOtNameAt(0)];
+    member::MemberFile file = member::EncodeMemberFile(save::ReadPartyMember(image, save::kInternational, 0));
+    return {Bytes(r, r + save::record::kPartyRecordSize), Bytes(nick, nick + save::kInternational.NameLength()), Bytes(ot, ot + save::kInternational.NameLength()),
             Bytes(file.begin(), file.end())};
 }
 
@@ -125,7 +125,7 @@ protected:
         EXPECT_EQ(form::Screen(*f), screen);
     }
 
-    uint8_t* Record(uint8_t slot) const { return f->saveImage + save::RecordAt(f->partyRecordsOffset, slot); }
+    uint8_t* Record(uint8_t slot) const { return f->saveImage + f->partyRecordsOffset + save::record::kPartyRecordSize * slot; }
 
     TempFolder folder;
     form::DialogScript dialogs;
@@ -143,14 +143,14 @@ TEST_F(MemberImport, ReplacesTheSlotShownWithItsSpeciesTypesAndKeepsTheBoxLevel)
     EXPECT_EQ(dialogs.openedIn.back(), std::string(f->programDir.get()));
     EXPECT_EQ(dialogs.filters.back(), "Pokemon|*.pkm");
     EXPECT_EQ(f->pmsg->Caption(), "");
-    size_t record = save::RecordAt(f->partyRecordsOffset, 1);
+    size_t record = f->partyRecordsOffset + save::record::kPartyRecordSize;  // member 1
     for (size_t i = 0; i < save::record::kPartyRecordSize; ++i)
         if (i != 3) expected[record + i] = mew.record[i];
     // The file carries no types: MEW's own, PSYCHIC, as the game gives it.
     expected[record + save::record::kType1] = expected[record + save::record::kType2] = 0x18;
-    expected[save::PartySpeciesAt(f->partyCountOffset, 1)] = kMew;
-    std::copy(mew.nickname.begin(), mew.nickname.end(), expected.begin() + save::NameSlotAt(f->nicknamesOffset, 1));
-    std::copy(mew.otName.begin(), mew.otName.end(), expected.begin() + save::NameSlotAt(f->otNamesOffset, 1));
+    expected[f->partyCountOffset + 2] = kMew;
+    std::copy(mew.nickname.begin(), mew.nickname.end(), expected.begin() + f->nicknamesOffset + save::kInternational.nameSlot);
+    std::copy(mew.otName.begin(), mew.otName.end(), expected.begin() + f->otNamesOffset + save::kInternational.nameSlot);
     EXPECT_TRUE(SameBytes(form::WholeImage(*f), expected));
 
     EXPECT_EQ(f->currentMember, 1);
@@ -272,7 +272,7 @@ TEST_F(MemberImport, DexNumberZeroIsAcceptedAsNoSpecies) {
 
     EXPECT_EQ(f->pmsg->Caption(), "");
     EXPECT_EQ(Record(1)[save::record::kSpecies], 0);
-    EXPECT_EQ(f->saveImage[save::PartySpeciesAt(f->partyCountOffset, 1)], 0);
+    EXPECT_EQ(f->saveImage[f->partyCountOffset + 2], 0);
     EXPECT_EQ(f->ComboBox2->ItemIndex(), -1);
     EXPECT_EQ(f->Edit1->Text(), "77");
     EXPECT_EQ(f->ComboBox1->Item(1), "PIKACHU    #025");
@@ -314,19 +314,19 @@ TEST_F(MemberImport, ExportedMemberMovesIntoAnotherSaveAndIsWritten) {
 
     Bytes disk = folder.Contents("other.sav");
     ASSERT_EQ(disk.size(), otherSize);
-    const uint8_t* r = &disk[save::RecordAt(save::kPartyRecordsOffset, 2)];
+    const uint8_t* r = &disk[save::kInternational.PartyRecordAt(2)];
     for (size_t i = 0; i < save::record::kPartyRecordSize; ++i) {
         if (i == 3) EXPECT_EQ(r[i], byte3);
         else if (i == save::record::kType1 || i == save::record::kType2) EXPECT_EQ(r[i], 0x17) << i;  // electric
         else EXPECT_EQ(r[i], carried[i]) << "record byte " << i;
     }
     EXPECT_EQ(r[save::record::kLevel], 50);
-    EXPECT_EQ(disk[save::PartySpeciesAt(save::kPartyCountOffset, 2)], kPikachu);
-    EXPECT_EQ(Bytes(&disk[save::NameSlotAt(save::kNicknamesOffset, 2)],
-                    &disk[save::NameSlotAt(save::kNicknamesOffset, 2)] + save::kNameLength),
+    EXPECT_EQ(disk[save::kInternational.PartySpeciesAt(2)], kPikachu);
+    EXPECT_EQ(Bytes(&disk[save::kInternational.PartyNicknameAt(2)],
+                    &disk[save::kInternational.PartyNicknameAt(2)] + save::kInternational.NameLength()),
               fixture::GameName("PIKA"));
-    EXPECT_EQ(Bytes(&disk[save::NameSlotAt(save::kOtNamesOffset, 2)],
-                    &disk[save::NameSlotAt(save::kOtNamesOffset, 2)] + save::kNameLength),
+    EXPECT_EQ(Bytes(&disk[save::kInternational.PartyOtNameAt(2)],
+                    &disk[save::kInternational.PartyOtNameAt(2)] + save::kInternational.NameLength()),
               fixture::GameName("GARY"));
 }
 

@@ -28,10 +28,10 @@ TEST_F(MemberView, ShowsStoredValuesUnjudged) {
 
 TEST_F(MemberView, NameOfTenCodesIgnoresSlotByteTen) {
     auto image = fixture::MakeSave({fixture::Member()});
-    uint8_t* nick = &image[save::NameSlotAt(save::kNicknamesOffset, 0)];
+    uint8_t* nick = &image[save::kInternational.PartyNicknameAt(0)];
     for (int i = 0; i < 10; ++i) nick[i] = uint8_t(0x80 + i);
     nick[10] = 0x81;
-    uint8_t* ot = &image[save::NameSlotAt(save::kOtNamesOffset, 0)];
+    uint8_t* ot = &image[save::kInternational.PartyOtNameAt(0)];
     ot[0] = 0x00;  // only the terminator ends a name
     ot[1] = 0x50;
     Load(image);
@@ -105,7 +105,7 @@ TEST_F(MemberView, UnknownMoveNumberIsStoredAsNoMoveByTheNextCommit) {
 
 TEST_F(MemberView, SpeciesByteWithoutADexNumberSelectsNothingAndCommitKeepsIt) {
     auto image = fixture::MakeSave({fixture::Member(), fixture::Member()});
-    image[save::RecordAt(save::kPartyRecordsOffset, 1) + save::record::kSpecies] = 0;  // the load checks only the party list
+    image[save::kInternational.PartyRecordAt(1) + save::record::kSpecies] = 0;  // the load checks only the party list
     Load(image);
     form::Pick(f->ComboBox1, 1);
     EXPECT_EQ(f->ComboBox2->ItemIndex(), -1);
@@ -115,7 +115,7 @@ TEST_F(MemberView, SpeciesByteWithoutADexNumberSelectsNothingAndCommitKeepsIt) {
     form::Pick(f->ComboBox1, 1);
     EXPECT_EQ(f->pmsg->Caption(), "");
     EXPECT_EQ(Record(1)[save::record::kSpecies], 0);
-    EXPECT_EQ(f->saveImage[save::PartySpeciesAt(save::kPartyCountOffset, 1)], 153);
+    EXPECT_EQ(f->saveImage[save::kInternational.PartySpeciesAt(1)], 153);
 }
 
 }  // namespace

@@ -54,23 +54,23 @@ TEST_F(WriteSave, WritesTypesFlagsChecksumAndTheEditAndNothingElse) {
     std::vector<uint8_t> written = OnDisk();
     ASSERT_EQ(written.size(), original.size());
     std::vector<uint8_t> expected = original;
-    expected[save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kLevel] = 42;
+    expected[save::kInternational.PartyRecordAt(0) + save::record::kLevel] = 42;
     // The experience follows the level typed: BULBASAUR's least of level 42.
-    save::Write24(&expected[save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kExperience], 66505);
-    save::Write16(&expected[save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kCurrentHp], 20);
+    save::Write24(&expected[save::kInternational.PartyRecordAt(0) + save::record::kExperience], 66505);
+    save::Write16(&expected[save::kInternational.PartyRecordAt(0) + save::record::kCurrentHp], 20);
     struct Member { uint8_t dex; } party[] = {{1}, {29}, {151}};
     for (uint8_t i = 0; i < 3; ++i) {
-        size_t r = save::RecordAt(save::kPartyRecordsOffset, i);
+        size_t r = save::kInternational.PartyRecordAt(i);
         expected[r + save::record::kType1] = game::kSpecies[party[i].dex - 1].type1;
         expected[r + save::record::kType2] = game::kSpecies[party[i].dex - 1].type2;
-        save::SetDexFlag(&expected[save::kDexOwnedOffset], party[i].dex);
-        save::SetDexFlag(&expected[save::kDexSeenOffset], party[i].dex);
+        save::SetDexFlag(&expected[save::kInternational.dexOwned], party[i].dex);
+        save::SetDexFlag(&expected[save::kInternational.dexSeen], party[i].dex);
     }
-    expected[save::kChecksumByte] = written[save::kChecksumByte];
+    expected[save::kInternational.checksumByte] = written[save::kInternational.checksumByte];
     EXPECT_TRUE(SameBytes(written, expected));
     EXPECT_EQ(SumWithChecksum(written), 0xFF);
-    EXPECT_EQ(written[save::kDexOwnedOffset + 18] & 0x40, 0x40);
-    EXPECT_EQ(written[save::kDexSeenOffset + 3] & 0x10, 0x10);
+    EXPECT_EQ(written[save::kInternational.dexOwned + 18] & 0x40, 0x40);
+    EXPECT_EQ(written[save::kInternational.dexSeen + 3] & 0x10, 0x10);
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"red.sav"});
     // Still editing the same member, nothing switched off.
     EXPECT_EQ(f->currentMember, 0);
@@ -80,11 +80,11 @@ TEST_F(WriteSave, WritesTypesFlagsChecksumAndTheEditAndNothingElse) {
 TEST_F(WriteSave, TypesComeFromThePartyListAndTwoWritesGiveTheSameBytes) {
     auto image = fixture::MakeSave({fixture::OfSpecies(153), fixture::OfSpecies(84)});
     // Member 1's record says MEW, the party list PIKACHU; it is not committed.
-    image[save::RecordAt(save::kPartyRecordsOffset, 1) + save::record::kSpecies] = 21;
+    image[save::kInternational.PartyRecordAt(1) + save::record::kSpecies] = 21;
     Load(image);
     form::Click(f->Button2);
     std::vector<uint8_t> first = OnDisk();
-    size_t r1 = save::RecordAt(save::kPartyRecordsOffset, 1);
+    size_t r1 = save::kInternational.PartyRecordAt(1);
     EXPECT_EQ(first[r1 + save::record::kType1], 0x17);
     EXPECT_EQ(first[r1 + save::record::kSpecies], 21);
     form::Click(f->Button2);
@@ -103,13 +103,13 @@ TEST_F(WriteSave, RefusedEntryWritesNothing) {
 TEST_F(WriteSave, PartySpeciesWithoutADexNumberWritesNothing) {
     LoadParty({fixture::OfSpecies(153), fixture::OfSpecies(84)});
     std::vector<uint8_t> original = OnDisk();
-    f->saveImage[save::PartySpeciesAt(save::kPartyCountOffset, 1)] = 0;  // as a dex-0 member file leaves it
-    uint8_t checksum = f->saveImage[save::kChecksumByte];
+    f->saveImage[save::kInternational.PartySpeciesAt(1)] = 0;  // as a dex-0 member file leaves it
+    uint8_t checksum = f->saveImage[save::kInternational.checksumByte];
     form::Click(f->Button2);
     EXPECT_EQ(f->pmsg->Caption(), "Spatne cislo jednoho z tvych pokemonu !");
     EXPECT_EQ(OnDisk(), original);
-    EXPECT_EQ(f->saveImage[save::kChecksumByte], checksum);
-    size_t r0 = save::RecordAt(save::kPartyRecordsOffset, 0);
+    EXPECT_EQ(f->saveImage[save::kInternational.checksumByte], checksum);
+    size_t r0 = save::kInternational.PartyRecordAt(0);
     EXPECT_EQ(f->saveImage[r0 + save::record::kType1], 0x16);  // member 0 was stamped before the stop
 }
 
@@ -151,7 +151,7 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
 
         form::Click(f->Button2);
         EXPECT_EQ(f->pmsg->Caption(), "");
-        EXPECT_EQ(OnDisk()[save::RecordAt(save::kPartyRecordsOffset, 0) + save::record::kLevel], 99);
+        EXPECT_EQ(OnDisk()[save::kInternational.PartyRecordAt(0) + save::record::kLevel], 99);
         // Written in place, the save is the same file and keeps its permissions.
         struct stat info {};
         stat(folder.PathOf("red.sav").c_str(), &info);

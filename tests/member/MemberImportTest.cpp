@@ -11,13 +11,13 @@ namespace {
 // gives a new Pokemon, whatever the slot held.
 TEST(ImportMember, TakesWhatTheFileCarriesItsSpeciesTypesAndKeepsWhatElseItDoesNot) {
     std::vector<uint8_t> image = fixture::MakeSave({fixture::Member()});
-    save::Member slot = save::ReadPartyMember(image, 0);
+    save::Member slot = save::ReadPartyMember(image, save::kInternational, 0);
     slot.nickname[10] = 0x11;
     slot.otName[10] = 0x22;
     const save::Member before = slot;
 
     member::DecodeResult decoded = member::DecodeMemberFile(
-        member::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({fixture::OfSpecies(84)}, 32768, 7), 0)));
+        member::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({fixture::OfSpecies(84)}, 32768, 7), save::kInternational, 0)));
     ASSERT_EQ(decoded.check, member::MemberFileCheck::Ok);
     member::ImportMember(decoded.member, slot);
 

@@ -32,7 +32,7 @@ class BackupsDialogTest : public testing::Test {
 protected:
     void SetUp() override {
         Bytes otherGame = fixture::SoundSave();
-        otherGame[save::kPlayerIdOffset] = 0x10, otherGame[save::kPlayerIdOffset + 1] = 0x92;  // 4242
+        otherGame[save::kInternational.playerId] = 0x10, otherGame[save::kInternational.playerId + 1] = 0x92;  // 4242
         fixture::SealMainData(otherGame);
         Bytes staleBank = fixture::SoundSave();
         staleBank[0x4016] ^= 0x01;

@@ -11,6 +11,7 @@
 #include "pc/TrainerPage.h"
 #include "pc/Wording.h"
 #include "save/NameText.h"
+#include "support/JapaneseSoundSave.h"
 #include "tests/pc/PcWithSave.h"
 
 namespace {
@@ -24,7 +25,7 @@ std::vector<uint8_t> WithLeviathan() {
     document.LoadBytes(fixture::PartyOfThreeAndBoxes());
     constexpr uint8_t kGyarados = 0x16;
     save::Member leviathan = *document.NewMember(MemberSlot::Party(1), kGyarados, 35);
-    EXPECT_FALSE(save::PutNameText("Leviathan", save::kNameLength, "party.2.nickname", leviathan.nickname));
+    EXPECT_FALSE(save::PutNameText("Leviathan", save::kInternational.NameLength(), "party.2.nickname", leviathan.nickname));
     leviathan.record.otId = 1;
     EXPECT_FALSE(document.EditMember(MemberSlot::Party(1), leviathan));
     const auto bytes = document.Bytes();
@@ -96,6 +97,26 @@ TEST(Findings, EveryPlaceIsWordedAsTheWindowNamesIt) {
         {"checksum.box4", "Checksum of box 4"},
     };
     for (const auto& [key, words] : cases) EXPECT_EQ(pc::WhereText(key, document).toStdString(), words) << key;
+}
+
+// The places are the save's layout's: the Japanese games' 8 boxes of 30,
+// four to a bank.
+TEST(Findings, PlacesAreWordedAsTheSavesLayoutHasThem) {
+    save::SaveDocument japanese, english;
+    japanese.LoadBytes(fixture::japanese::SoundSave());
+    english.LoadBytes(WithLeviathan());
+    const struct {
+        const save::SaveDocument& document;
+        const char* key;
+        const char* words;
+    } cases[] = {
+        {japanese, "boxes.8.30", "Box 8, slot 30"},
+        {english, "boxes.8.30", "boxes.8.30"},
+        {japanese, "boxes.8", "Box 8"},
+        {japanese, "boxes.9", "boxes.9"},
+        {japanese, "checksum.bank3", "Checksum of boxes 5 to 8"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pc::WhereText(c.key, c.document).toStdString(), c.words) << c.key;
 }
 
 // An edit that changes no finding leaves the list's items and its current

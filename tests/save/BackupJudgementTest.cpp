@@ -1,15 +1,15 @@
 // A backup is judged as the game judges a save when it starts: only what
-// the game refuses (its main checksum, no save at all, a layout it cannot
-// read) keeps a restore that is not told which from taking it; what the
-// game ignores or undoes comes along as findings.
+// the game refuses (its main checksum, no save at all) keeps a restore that
+// is not told which from taking it; what the game ignores or undoes comes
+// along as findings. A save of either layout is judged in its own.
 #include "save/BackupJudgement.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"
+#include "support/JapaneseSoundSave.h"
 #include "support/SoundSave.h"
 
 namespace {
@@ -39,15 +39,9 @@ TEST(BackupJudgement, OnlyWhatTheGameRefusesKeepsAnUnnamedRestoreAway) {
     // A box's bytes changed after its bank was stamped: both of the bank's
     // checksums are stale, which the game never reads.
     const Bytes staleBank = Changed([](Bytes& image) { image[0x4000 + 0x16] ^= 0x01; }, false);
-    const Bytes mainRefused = Changed([](Bytes& image) { image[save::kChecksumByte] ^= 0xFF; }, false);
-    const Bytes noNameEnd = Changed([](Bytes& image) { std::fill_n(&image[save::kPlayerNameOffset], 11, 0x80); });
-    Bytes japanese = fixture::SoundSave();
-    // A Japanese party list of one, sound under its own checksum, where the
-    // international checksum is wrong.
-    japanese[0x2ED5] = 1;
-    japanese[0x2ED7] = 0xFF;
-    japanese[save::kChecksumByte] = uint8_t(~save::SaveChecksum(japanese.data()));
-    japanese[0x3594] = save::ChecksumOf(japanese.data(), 0x2598, 0x3593);
+    const Bytes mainRefused = Changed([](Bytes& image) { image[save::kInternational.checksumByte] ^= 0xFF; }, false);
+    const Bytes noNameEnd =
+        Changed([](Bytes& image) { std::fill_n(&image[save::kInternational.playerName], 11, 0x80); });
     const struct {
         const char* what;
         Bytes bytes;
@@ -62,7 +56,6 @@ TEST(BackupJudgement, OnlyWhatTheGameRefusesKeepsAnUnnamedRestoreAway) {
         {"a main checksum the game refuses", mainRefused, false, BackupVerdict::ChecksumRefused, {}, false},
         {"no end mark in the player's name", noNameEnd, false, BackupVerdict::GameSeesNoSave, {}, false},
         {"a blank file", Bytes(32768, 0xFF), false, BackupVerdict::NoGameSaved, {}, false},
-        {"a Japanese save", japanese, false, BackupVerdict::JapaneseSave, {}, false},
         {"100 bytes", Bytes(100, 0x42), false, BackupVerdict::NoSave, {}, false},
     };
     for (const auto& c : cases) {
@@ -77,7 +70,7 @@ TEST(BackupJudgement, OnlyWhatTheGameRefusesKeepsAnUnnamedRestoreAway) {
 // A backup of another player's game is no backup of this save's: the game
 // takes it, but a restore takes it only when told which.
 TEST(BackupJudgement, ABackupOfAnotherGameIsTakenOnlyWhenNamed) {
-    const Bytes otherId = Changed([](Bytes& image) { image[save::kPlayerIdOffset + 1] ^= 0x01; });
+    const Bytes otherId = Changed([](Bytes& image) { image[save::kInternational.playerId + 1] ^= 0x01; });
     const save::BackupJudgement judged = save::JudgeBackupBytes(otherId, false, fixture::SoundSave());
     EXPECT_EQ(judged.verdict, BackupVerdict::GameTakes);
     ASSERT_TRUE(judged.otherGame.has_value());
@@ -90,6 +83,24 @@ TEST(BackupJudgement, ABackupOfAnotherGameIsTakenOnlyWhenNamed) {
         EXPECT_FALSE(alone.otherGame.has_value());
         EXPECT_TRUE(save::RestoredUnnamed(alone));
     }
+}
+
+// A backup of a Japanese save is judged in the Japanese games' layout: the
+// game takes it, and its player is read where those games keep the name and
+// the ID.
+TEST(BackupJudgement, ABackupOfAJapaneseSaveIsJudgedInItsOwnLayout) {
+    namespace jp = fixture::japanese;
+    const save::BackupJudgement same = save::JudgeBackupBytes(jp::SoundSave(), false, jp::SoundSave());
+    EXPECT_EQ(same.verdict, BackupVerdict::GameTakes);
+    EXPECT_EQ(PlacesOf(same.findings), std::vector<std::string>{});
+    EXPECT_TRUE(save::RestoredUnnamed(same));
+
+    const save::BackupJudgement ofEnglish = save::JudgeBackupBytes(jp::SoundSave(), false, fixture::SoundSave());
+    ASSERT_TRUE(ofEnglish.otherGame.has_value());
+    EXPECT_EQ(std::vector<uint8_t>(ofEnglish.otherGame->bytes.name.begin(), ofEnglish.otherGame->bytes.name.begin() + 6),
+              jp::kSatoshi);
+    EXPECT_EQ(ofEnglish.otherGame->bytes.id, 0x1234);
+    EXPECT_FALSE(save::RestoredUnnamed(ofEnglish));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST(Edition, ToldByYellowsBlockAndThePlayersStarter) {
         std::vector<uint8_t> image = fixture::SoundSave();
         image[0x271C] = c.happiness;
         image[0x29C3] = c.starter;
-        EXPECT_EQ(save::EditionOf(image), c.edition) << c.name;
+        EXPECT_EQ(save::EditionOf(image, save::kInternational), c.edition) << c.name;
     }
 }
 

@@ -19,14 +19,14 @@ TEST(HallOfFame, ShowsTheTeamsTheCountKeepsEachUpToItsEndMark) {
     image[EntryAt(1, 0)] = 0x54, image[EntryAt(1, 0) + 1] = 99;
     image[EntryAt(1, 1)] = 0xFF;  // a team of one
     image[EntryAt(2, 0)] = 0x15;  // past the count: not shown
-    const auto shown = save::ReadHallOfFame(image).Shown();
+    const auto shown = save::ReadHallOfFame(image, save::kInternational).Shown();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].size(), 6u);
     EXPECT_EQ(shown[0][5].level, 55);
     ASSERT_EQ(shown[1].size(), 1u);
     EXPECT_EQ(shown[1][0].species, 0x54);
     image[0x284E] = 255;  // entered more often than the 50 teams it keeps
-    EXPECT_EQ(save::ReadHallOfFame(image).Shown().size(), 50u);
+    EXPECT_EQ(save::ReadHallOfFame(image, save::kInternational).Shown().size(), 50u);
 }
 
 TEST(HallOfFame, ClearedLeavesNoCountAndNoTeamAndNothingElse) {

@@ -16,7 +16,7 @@ TEST(CheckLoad, FileSizesAtTheBounds) {
     for (auto c : cases) {
         SCOPED_TRACE(c.size);
         std::vector<uint8_t> bytes(c.size, 0);
-        if (c.size > save::kPartyCountOffset) bytes = fixture::MakeSave({fixture::OfSpecies(84)}, c.size);
+        if (c.size > save::kInternational.party) bytes = fixture::MakeSave({fixture::OfSpecies(84)}, c.size);
         EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, bytes).verdict, c.verdict);
     }
     EXPECT_EQ(save::CheckLoad(file::FileReadStatus::WrongSize, {}).verdict, LoadVerdict::WrongLength);
@@ -26,13 +26,13 @@ TEST(CheckLoad, FileSizesAtTheBounds) {
 TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
     auto withCount = [](uint8_t count) {
         auto image = fixture::MakeSave({fixture::OfSpecies(153), fixture::OfSpecies(84), fixture::OfSpecies(21), fixture::OfSpecies(84), fixture::OfSpecies(21), fixture::OfSpecies(84)});
-        image[save::kPartyCountOffset] = count;
+        image[save::kInternational.party] = count;
         return image;
     };
     auto badThird = withCount(3);
-    badThird[save::PartySpeciesAt(save::kPartyCountOffset, 2)] = 31;  // no species
+    badThird[save::kInternational.PartySpeciesAt(2)] = 31;  // no species
     auto badFirstOfSeven = withCount(7);
-    badFirstOfSeven[save::PartySpeciesAt(save::kPartyCountOffset, 0)] = 0;
+    badFirstOfSeven[save::kInternational.PartySpeciesAt(0)] = 0;
     struct Case { const char* name; std::vector<uint8_t> image; LoadVerdict verdict; std::vector<uint8_t> listed; } cases[] = {
         {"count 0", withCount(0), LoadVerdict::NoMembers, {}},
         {"count 7 before species", badFirstOfSeven, LoadVerdict::TooManyMembers, {}},
@@ -50,8 +50,8 @@ TEST(CheckLoad, PartyChecksInTheirOrderListingTheMembersBeforeABadSpecies) {
 
 TEST(CheckLoad, SpeciesAboveTheCountAndTheChecksumAreNotExamined) {
     auto image = fixture::MakeSave({fixture::OfSpecies(84), fixture::OfSpecies(21)});
-    for (uint8_t i = 2; i < 6; ++i) image[save::PartySpeciesAt(save::kPartyCountOffset, i)] = 0;
-    image[save::kChecksumByte] ^= 0xFF;
+    for (uint8_t i = 2; i < 6; ++i) image[save::kInternational.PartySpeciesAt(i)] = 0;
+    image[save::kInternational.checksumByte] ^= 0xFF;
     EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, image).verdict, LoadVerdict::Loaded);
 }
 

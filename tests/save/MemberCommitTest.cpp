@@ -17,7 +17,7 @@ using save::Member;
 
 // BULBASAUR at level 5 with TACKLE and GROWL, in a save of noise.
 Member Stored() {
-    return save::ReadPartyMember(fixture::MakeSave({fixture::Member()}), 0);
+    return save::ReadPartyMember(fixture::MakeSave({fixture::Member()}), save::kInternational, 0);
 }
 
 // The entries the member view shows for m: nothing typed yet.
@@ -195,14 +195,14 @@ TEST(CommitEntries, OnTheDocumentChangesOnlyThatMembersBytes) {
     const std::vector<uint8_t> before = fixture::MakeSave({fixture::Member(), fixture::Member()});
     save::SaveDocument document;
     document.LoadBytes(before);
-    ASSERT_EQ(document.CommitEntries(1, Valid(), Shown(save::ReadPartyMember(before, 1))), CommitVerdict::Accepted);
+    ASSERT_EQ(document.CommitEntries(1, Valid(), Shown(save::ReadPartyMember(before, save::kInternational, 1))), CommitVerdict::Accepted);
     const std::vector<uint8_t> image(document.Bytes().begin(), document.Bytes().end());
-    EXPECT_EQ(save::ReadPartyMember(image, 1).record.level, 50);
+    EXPECT_EQ(save::ReadPartyMember(image, save::kInternational, 1).record.level, 50);
     for (size_t i = 0; i < image.size(); ++i) {
-        const bool ofMember1 = (i >= save::RecordAt(save::kPartyRecordsOffset, 1) && i < save::RecordAt(save::kPartyRecordsOffset, 2)) ||
-                               i == save::PartySpeciesAt(save::kPartyCountOffset, 1) ||
-                               (i >= save::NameSlotAt(save::kNicknamesOffset, 1) && i < save::NameSlotAt(save::kNicknamesOffset, 1) + 10) ||
-                               (i >= save::NameSlotAt(save::kOtNamesOffset, 1) && i < save::NameSlotAt(save::kOtNamesOffset, 1) + 10);
+        const bool ofMember1 = (i >= save::kInternational.PartyRecordAt(1) && i < save::kInternational.PartyRecordAt(2)) ||
+                               i == save::kInternational.PartySpeciesAt(1) ||
+                               (i >= save::kInternational.PartyNicknameAt(1) && i < save::kInternational.PartyNicknameAt(1) + 10) ||
+                               (i >= save::kInternational.PartyOtNameAt(1) && i < save::kInternational.PartyOtNameAt(1) + 10);
         if (!ofMember1) {
             ASSERT_EQ(image[i], before[i]) << "byte " << i;
         }

@@ -13,7 +13,7 @@ TEST(MemberList, ABoxBlockReadsItsMembersFromTheirPlaces) {
     Bytes block = fixture::Noise(1122, 5);
     fixture::PutBox(block, 0, 3);
     block[0x16 + 33 * 2 + 3] = 42;  // the third record's box level
-    const std::vector<save::Member> members = save::ReadListedMembers(block, save::kBoxShape);
+    const std::vector<save::Member> members = save::ReadListedMembers(block, save::kInternational.BoxShape());
     ASSERT_EQ(members.size(), 3u);
     const save::Member third = members[2];
     EXPECT_EQ(third.listedSpecies, 0x99);
@@ -25,21 +25,21 @@ TEST(MemberList, ABoxBlockReadsItsMembersFromTheirPlaces) {
 }
 
 TEST(MemberList, ReadAndWrittenGivesBackEveryByteOfEitherShape) {
-    for (auto shape : {save::kPartyShape, save::kBoxShape}) {
+    for (auto shape : {save::kInternational.PartyShape(), save::kInternational.BoxShape()}) {
         const Bytes block = fixture::Noise(save::BlockSize(shape), 9);
         Bytes again(block.size(), 0);
         save::WriteMemberList(again, save::ReadMemberList(block, shape));
         EXPECT_EQ(again, block) << int(shape.capacity);
     }
-    EXPECT_EQ(save::BlockSize(save::kPartyShape), 404u);
-    EXPECT_EQ(save::BlockSize(save::kBoxShape), 1122u);
+    EXPECT_EQ(save::BlockSize(save::kInternational.PartyShape()), 404u);
+    EXPECT_EQ(save::BlockSize(save::kInternational.BoxShape()), 1122u);
 }
 
 TEST(MemberList, MembersTakenOutLeaveTheStaleSlotsAsTheGameDoes) {
     Bytes block = fixture::Noise(1122, 11);
     fixture::PutBox(block, 0, 3);
-    const save::MemberList list = save::ReadMemberList(block, save::kBoxShape);
-    std::vector<save::Member> members = save::ReadListedMembers(block, save::kBoxShape);
+    const save::MemberList list = save::ReadMemberList(block, save::kInternational.BoxShape());
+    std::vector<save::Member> members = save::ReadListedMembers(block, save::kInternational.BoxShape());
     members.erase(members.begin());
     Bytes after = block;
     save::WriteMemberList(after, list.With(members));

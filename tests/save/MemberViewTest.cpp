@@ -9,7 +9,7 @@ namespace {
 
 using save::MemberEntries;
 
-save::Member MemberOf(const fixture::Member& m) { return save::ReadPartyMember(fixture::MakeSave({m}), 0); }
+save::Member MemberOf(const fixture::Member& m) { return save::ReadPartyMember(fixture::MakeSave({m}), save::kInternational, 0); }
 
 TEST(ViewOfMember, ShowsStoredValuesUnjudged) {
     const MemberEntries v = save::ViewOfMember(MemberOf(fixture::OutOfRange()));

@@ -9,9 +9,9 @@
 
 namespace {
 
-using save::kChecksumFirst;
-using save::kChecksumLast;
 using save::SaveChecksum;
+constexpr size_t kChecksumFirst = save::kInternational.checksumFirst;
+constexpr size_t kChecksumLast = save::kInternational.checksumLast;
 
 // A smallest save whose summed range is all zero and whose other bytes are
 // not, so a range one byte too wide or too narrow shows.
@@ -21,7 +21,7 @@ std::vector<uint8_t> ZeroRangeSave() {
     return image;
 }
 
-TEST(SaveChecksum, OfAnAllZeroRangeIsFF) { EXPECT_EQ(SaveChecksum(ZeroRangeSave().data()), 0xFF); }
+TEST(SaveChecksum, OfAnAllZeroRangeIsFF) { EXPECT_EQ(SaveChecksum(ZeroRangeSave().data(), save::kInternational), 0xFF); }
 
 TEST(SaveChecksum, IsTheComplementOfTheLowByteOfTheSum) {
     std::vector<uint8_t> image = ZeroRangeSave();
@@ -29,7 +29,7 @@ TEST(SaveChecksum, IsTheComplementOfTheLowByteOfTheSum) {
     for (size_t i = 0; i < 17; ++i) image[kChecksumFirst + i] = 0xFF;
     image[kChecksumLast - 1] = 0xFF;
     image[kChecksumLast] = 0x46;
-    EXPECT_EQ(SaveChecksum(image.data()), 0xCB);
+    EXPECT_EQ(SaveChecksum(image.data(), save::kInternational), 0xCB);
 }
 
 struct OneByte {
@@ -42,21 +42,21 @@ class SaveChecksumRange : public testing::TestWithParam<OneByte> {};
 TEST_P(SaveChecksumRange, CountsABytePreciselyWhenInsideTheRange) {
     std::vector<uint8_t> image = ZeroRangeSave();
     image[GetParam().at] = 1;
-    EXPECT_EQ(SaveChecksum(image.data()), GetParam().checksum);
+    EXPECT_EQ(SaveChecksum(image.data(), save::kInternational), GetParam().checksum);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, SaveChecksumRange,
                          testing::Values(OneByte{kChecksumFirst - 1, 0xFF},
                                          OneByte{kChecksumFirst, 0xFE},
                                          OneByte{kChecksumLast, 0xFE},
-                                         OneByte{save::kChecksumByte, 0xFF}));
+                                         OneByte{save::kInternational.checksumByte, 0xFF}));
 
 TEST(SaveChecksum, IgnoresEveryByteOutsideTheRange) {
     std::vector<uint8_t> a = fixture::MakeSave({fixture::Member{}}, 32768, 1);
     std::vector<uint8_t> b = fixture::MakeSave({fixture::Member{}}, 32768, 2);
     std::copy(a.begin() + kChecksumFirst, a.begin() + kChecksumLast + 1, b.begin() + kChecksumFirst);
     ASSERT_NE(a, b);
-    EXPECT_EQ(SaveChecksum(a.data()), SaveChecksum(b.data()));
+    EXPECT_EQ(SaveChecksum(a.data(), save::kInternational), SaveChecksum(b.data(), save::kInternational));
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 
 #include "file/Backups.h"
 #include "member/MemberFile.h"
+#include "save/NameText.h"
 #include "save/NewMember.h"
 #include "save/SaveDocument.h"
 #include "save/SaveLayout.h"
+#include "support/JapaneseSoundSave.h"
+#include "support/LoadedDocument.h"
 #include "support/ScopedDataHome.h"
 #include "support/SoundSave.h"
 #include "support/TempFolder.h"
@@ -85,7 +88,7 @@ TEST_F(SaveDocumentFiles, ARestoreOfABackupThatHoldsNoSaveWritesNothing) {
 // a restore told so writes it, and either way it says whose games they are.
 TEST_F(SaveDocumentFiles, ARestoreOfAnotherGamesBackupWritesOnlyWhenToldSo) {
     Bytes other = fixture::SoundSave();
-    other[save::kPlayerIdOffset] ^= 0x01;
+    other[save::kInternational.playerId] ^= 0x01;
     fixture::SealMainData(other);
     folder.Put("red.sav", fixture::SoundSave());
     save::SaveDocument d;
@@ -168,6 +171,97 @@ TEST_F(SaveDocumentFiles, AMemberFileComesInWithItsSpeciesTypesWhereverItGoes) {
             EXPECT_EQ(r.type2, 0x02);  // FLYING
         }
     }
+}
+
+// The file carries no types: a member put into an empty slot has its
+// species' own, as the game gives a member it makes, never none.
+TEST_F(SaveDocumentFiles, AMemberFileIntoAnEmptySlotTakesTheTypesOfItsSpecies) {
+    save::SaveDocument d = Opened(fixture::SoundSave());
+    const std::string pkm = folder.PathOf("bulba.pkm");
+    ASSERT_EQ(d.ExportMemberFile(MemberSlot::Party(0), pkm), save::ExportOutcome::Written);
+    for (const MemberSlot& slot : {MemberSlot::Party(1), MemberSlot::Box(4, 0), MemberSlot::Daycare()}) {
+        ASSERT_FALSE(d.ImportMemberFile(slot, pkm).member);
+        const save::PartyRecord r = d.GetMember(slot)->record;
+        EXPECT_EQ(std::pair(r.type1, r.type2), std::pair(uint8_t(0x16), uint8_t(0x03))) << save::NameOf(slot);  // GRASS, POISON
+    }
+}
+
+// The file carries a name in 10 bytes: a Japanese name's 6 fill them ended
+// and padded by 0x50, as the game pads a name.
+TEST_F(SaveDocumentFiles, AJapaneseMembersNamesGoIntoTheFilePaddedAsTheGamePads) {
+    namespace jp = fixture::japanese;
+    save::SaveDocument d = Opened(jp::SoundSave());
+    const std::string pkm = folder.PathOf("pikachu.pkm");
+    ASSERT_EQ(d.ExportMemberFile(MemberSlot::Party(1), pkm), save::ExportOutcome::Written);
+    const member::DecodeResult decoded = member::DecodeMemberFile(folder.Contents("pikachu.pkm"));
+    ASSERT_EQ(decoded.check, member::MemberFileCheck::Ok);
+    const member::FileName pikachu = {0x41, 0x85, 0x90, 0xAE, 0x82, 0x50, 0x50, 0x50, 0x50, 0x50};
+    const member::FileName satoshi = {0x8A, 0x93, 0x8B, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50};
+    EXPECT_EQ(decoded.member.nickname, pikachu);
+    EXPECT_EQ(decoded.member.otName, satoshi);
+    EXPECT_EQ(decoded.member.record.species, 0x54);
+}
+
+// Into a Japanese save a member's names must fit 5 characters: one that
+// does not is refused, naming the name, and nothing changes.
+TEST_F(SaveDocumentFiles, AMemberFileIntoAJapaneseSaveIsTakenOnlyWithNamesOfFiveCharactersAtMost) {
+    namespace jp = fixture::japanese;
+    save::SaveDocument english = fixture::Loaded(fixture::SoundSave());
+    const std::string bulba = folder.PathOf("bulba.pkm"), long_ = folder.PathOf("bulbasaur.pkm");
+    ASSERT_EQ(english.ExportMemberFile(MemberSlot::Party(0), bulba), save::ExportOutcome::Written);
+    save::Member renamed = english.GetParty()[0];
+    renamed.nickname = fixture::NameSlotOf("BULBASAUR");
+    ASSERT_FALSE(english.EditMember(MemberSlot::Party(0), renamed));
+    ASSERT_EQ(english.ExportMemberFile(MemberSlot::Party(0), long_), save::ExportOutcome::Written);
+
+    const Bytes loaded = jp::SoundSave();
+    save::SaveDocument d = Opened(loaded);
+    const save::ImportVerdict refused = d.ImportMemberFile(MemberSlot::Box(7, 29), long_);
+    EXPECT_EQ(refused.file, member::MemberFileCheck::Ok);
+    EXPECT_EQ(refused.member, (save::Refusal{"boxes.8.30.nickname", save::NameText(renamed.nickname), 1, 5,
+                                             save::Reason::NameLength}));
+    EXPECT_EQ(Bytes(d.Bytes().begin(), d.Bytes().end()), loaded);
+
+    const save::ImportVerdict taken = d.ImportMemberFile(MemberSlot::Box(7, 29), bulba);
+    ASSERT_EQ(taken.file, member::MemberFileCheck::Ok);
+    ASSERT_FALSE(taken.member);
+    const size_t nickname = jp::BoxSlot(7) + jp::kBoxNicknames + jp::kNameSlot * 29;
+    const Bytes bulbaName = {0x81, 0x94, 0x8B, 0x81, 0x80, 0x50};  // BULBA in the international games' codes
+    EXPECT_EQ(Bytes(d.Bytes().begin() + long(nickname), d.Bytes().begin() + long(nickname + jp::kNameSlot)), bulbaName);
+    EXPECT_EQ(d.Bytes()[nickname + jp::kNameSlot], loaded[nickname + jp::kNameSlot]) << "not a byte past the slot";
+}
+
+TEST_F(SaveDocumentFiles, AMemberMovedBetweenTwoJapaneseSavesKeepsItsBytes) {
+    namespace jp = fixture::japanese;
+    save::SaveDocument from = fixture::Loaded(jp::SoundSave());
+    const std::string out = folder.PathOf("out.pkm"), back = folder.PathOf("back.pkm");
+    ASSERT_EQ(from.ExportMemberFile(MemberSlot::Daycare(), out), save::ExportOutcome::Written);
+    save::SaveDocument to = Opened(jp::SoundYellowSave());
+    ASSERT_FALSE(to.ImportMemberFile(MemberSlot::Box(2, 0), out).member);
+    save::Member moved = *from.GetDaycare();
+    moved.listedSpecies = moved.record.species;
+    EXPECT_EQ(to.GetMember(MemberSlot::Box(2, 0)), moved);
+    ASSERT_EQ(to.ExportMemberFile(MemberSlot::Box(2, 0), back), save::ExportOutcome::Written);
+    EXPECT_EQ(folder.Contents("back.pkm"), folder.Contents("out.pkm"));
+}
+
+// The write, its backup and a restore know bytes, not layouts.
+TEST_F(SaveDocumentFiles, AJapaneseSaveIsWrittenAndItsBackupPutBackByteForByte) {
+    namespace jp = fixture::japanese;
+    const Bytes before = jp::SoundSave();
+    save::SaveDocument d = Opened(before);
+    ASSERT_FALSE(d.MoveMember(MemberSlot::Party(1), MemberSlot::Box(7, 29)));
+    const Bytes expected = d.AsWritten();
+    ASSERT_EQ(d.Write().disk.outcome, file::WriteOutcome::Written);
+    EXPECT_EQ(folder.Contents("red.sav"), expected);
+    const auto backups = file::ListBackups(path).backups;
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(*file::ReadBackup(backups.front(), 0x10000), before);
+
+    save::SaveDocument restorer;
+    ASSERT_EQ(restorer.RestoreBackup(path, before).disk.outcome, file::WriteOutcome::Written);
+    EXPECT_EQ(folder.Contents("red.sav"), before);
+    EXPECT_EQ(restorer.Layout().kind, save::LayoutKind::Japanese);
 }
 
 }  // namespace

@@ -182,7 +182,7 @@ TEST(SaveDocument, ABoxWrittenBeforeTheFirstBoxChangeGetsEveryBoxFormattedFirst)
     ASSERT_EQ(d.GetBox(8)->size(), 1u);
     EXPECT_EQ(d.GetBox(8)->at(0).record.species, 0x99);
     ASSERT_TRUE(d.Stamp());
-    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition()).empty());
 }
 
 TEST(SaveDocument, TheCurrentBoxIsWrittenInTheMainDataWithoutFormatting) {
@@ -217,7 +217,7 @@ TEST(SaveDocument, TheWindowsStampAlsoTypesThePartyAndAlwaysTheMainChecksum) {
     save::SaveDocument d = fixture::Loaded(bytes);
     ASSERT_TRUE(d.Stamp({.stampParty = true}));
     EXPECT_EQ(d.Bytes()[0x2F34 + 5], 0x16);
-    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition()).empty());
 }
 
 TEST(SaveDocument, TheGamesPcMovesMembersBetweenThePartyAndABox) {
@@ -299,7 +299,7 @@ TEST(SaveDocument, WritingTheCurrentBoxLeavesItsBankSlotEmptyAsTheGameKeepsIt) {
     EXPECT_EQ(d.Bytes()[0x4000], 0);
     EXPECT_EQ(d.Bytes()[0x4001], 0xFF);
     ASSERT_TRUE(d.Stamp());
-    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition()).empty());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ Bytes WithBox2() {
 
 std::vector<save::FindingKind> KindsAt(const save::SaveDocument& d, const std::string& where) {
     std::vector<save::FindingKind> kinds;
-    for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.GameEdition()))
+    for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition()))
         if (f.where == where) kinds.push_back(f.kind);
     return kinds;
 }
@@ -66,7 +66,7 @@ TEST(EditMember, AMemberGivenWholeWithOnlyItsLevelChangedBringsExperienceStatsAn
     EXPECT_EQ(r.maxHp, 114);           // 45 * 2 * 55 / 100 + 55 + 10
     EXPECT_EQ(r.currentHp, 114);
     ASSERT_TRUE(d.Stamp());
-    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition()).empty());
 }
 
 // A document's member put in twice leaves the bytes the first put left, and
@@ -280,7 +280,7 @@ TEST(MoveBox, MovesEveryMemberAfterThoseThereOrNoneWhenTheyDoNotAllFit) {
     EXPECT_EQ(d.GetBox(1)->size(), 0u);
     for (uint8_t box : {1, 3}) EXPECT_TRUE(d.TouchedRegions().Has(save::BoxRegion(box))) << int(box);
     ASSERT_TRUE(d.Stamp());
-    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
+    EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition()).empty());
 }
 
 // A Yellow save whose party PIKACHU is the starter: species, OT ID and OT

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/FixtureSave.h"
+#include "support/JapaneseSoundSave.h"
 #include "support/SoundSave.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::vector<std::string> WhereOf(const std::vector<save::Finding>& findings) {
 
 TEST(SaveFindings, ASoundSaveHasNone) {
     for (size_t size : {size_t(13604), size_t(32768)}) {
-        const auto findings = save::FindingsOf(fixture::SoundSave(size), save::Edition::RedBlue);
+        const auto findings = save::FindingsOf(fixture::SoundSave(size), save::kInternational, save::Edition::RedBlue);
         EXPECT_TRUE(findings.empty()) << size << ": " << (findings.empty() ? "" : findings[0].where);
     }
 }
@@ -101,7 +102,7 @@ TEST(SaveFindings, EachFaultIsFoundWhereItLies) {
         c.fault(image);
         if (c.sealBanks) fixture::SealBanks(image);
         if (c.sealMain) fixture::SealMainData(image);
-        const auto findings = save::FindingsOf(image, save::Edition::RedBlue);
+        const auto findings = save::FindingsOf(image, save::kInternational, save::Edition::RedBlue);
         if (c.where.empty()) {
             EXPECT_TRUE(findings.empty()) << WhereOf(findings)[0];
             continue;
@@ -119,7 +120,7 @@ TEST(SaveFindings, ALevelFindingCarriesTheLevelTheGameWillSet) {
     Bytes image = fixture::SoundSave();
     image[0x2F34 + 33] = 50;
     fixture::SealMainData(image);
-    const auto findings = save::FindingsOf(image, save::Edition::RedBlue);
+    const auto findings = save::FindingsOf(image, save::kInternational, save::Edition::RedBlue);
     ASSERT_FALSE(findings.empty());
     EXPECT_EQ(findings[0], (save::Finding{"party.1", save::FindingKind::LevelNotOfExperience, {50, 135, 5}}));
 }
@@ -132,10 +133,25 @@ TEST(SaveFindings, ATypesFindingCarriesTheStoredTypesAndTheSpecies) {
     image[0x5188 + 1] = 0x16, image[0x5188 + 0x16] = 0x16;  // GYARADOS, in the list and the record
     image[0x5188 + 0x16 + 5] = 0, image[0x5188 + 0x16 + 6] = 0;
     fixture::SealBanks(image);
-    std::vector<save::Finding> types;
-    for (const save::Finding& f : save::FindingsOf(image, save::Edition::RedBlue))
-        if (f.kind == save::FindingKind::TypesNotOfSpecies) types.push_back(f);
-    EXPECT_EQ(types, (std::vector<save::Finding>{{"boxes.5.1", save::FindingKind::TypesNotOfSpecies, {0x00, 0x00, 0x15, 0x02}}}));
+    Bytes japanese = fixture::japanese::SoundSave();
+    const size_t pikachu = fixture::japanese::kPartyRecords + fixture::japanese::kPartyRecordSize;
+    japanese[pikachu + 5] = 0x14, japanese[pikachu + 6] = 0x14;  // FIRE, the party's second a PIKACHU
+    fixture::japanese::SealMainData(japanese);
+    const struct {
+        const char* what;
+        const Bytes& image;
+        const save::SaveLayout& layout;
+        save::Finding expected;
+    } cases[] = {
+        {"international", image, save::kInternational, {"boxes.5.1", save::FindingKind::TypesNotOfSpecies, {0x00, 0x00, 0x15, 0x02}}},
+        {"Japanese", japanese, save::kJapanese, {"party.2", save::FindingKind::TypesNotOfSpecies, {0x14, 0x14, 0x17, 0x17}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<save::Finding> types;
+        for (const save::Finding& f : save::FindingsOf(c.image, c.layout, save::Edition::RedBlue))
+            if (f.kind == save::FindingKind::TypesNotOfSpecies) types.push_back(f);
+        EXPECT_EQ(types, std::vector<save::Finding>{c.expected}) << c.what;
+    }
 }
 
 TEST(SaveFindings, BoxChecksumsOfBanksTheGameNeverWroteAreNoFault) {
@@ -143,7 +159,7 @@ TEST(SaveFindings, BoxChecksumsOfBanksTheGameNeverWroteAreNoFault) {
     image[0x284C] = 0x00;  // never changed boxes: banks 2 and 3 are what a cleared cartridge holds
     std::fill(image.begin() + 0x4000, image.end(), 0xFF);
     fixture::SealMainData(image);
-    EXPECT_TRUE(save::FindingsOf(image, save::Edition::RedBlue).empty());
+    EXPECT_TRUE(save::FindingsOf(image, save::kInternational, save::Edition::RedBlue).empty());
 }
 
 // A bank's checksum is looked at with any of its six boxes, a box's with
@@ -171,7 +187,7 @@ TEST(SaveFindings, BankAndBoxChecksumsFollowTheBoxesAskedFor) {
         {"boxes 6 and 8", regionsOf({save::BoxRegion(5), save::BoxRegion(7)}), {"checksum.bank2", "checksum.box8"}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WhereOf(save::FindingsOf(image, save::Edition::RedBlue, c.only)), c.where) << c.name;
+        EXPECT_EQ(WhereOf(save::FindingsOf(image, save::kInternational, save::Edition::RedBlue, c.only)), c.where) << c.name;
 }
 
 TEST(SaveFindings, TheMainChecksumIsLookedAtWhateverRegionsAreAskedFor) {
@@ -179,7 +195,7 @@ TEST(SaveFindings, TheMainChecksumIsLookedAtWhateverRegionsAreAskedFor) {
     image[0x3523] ^= 1;
     save::Regions hallOfFame;
     hallOfFame.Add(save::Region::HallOfFame);
-    EXPECT_EQ(WhereOf(save::FindingsOf(image, save::Edition::RedBlue, hallOfFame)),
+    EXPECT_EQ(WhereOf(save::FindingsOf(image, save::kInternational, save::Edition::RedBlue, hallOfFame)),
               std::vector<std::string>{"checksum.main"});
 }
 

@@ -13,9 +13,9 @@ using Bytes = std::vector<uint8_t>;
 Bytes WithPlayer(std::vector<uint8_t> name, uint16_t id) {
     Bytes image = fixture::SoundSave();
     name.resize(11, 0x50);
-    std::copy(name.begin(), name.end(), image.begin() + save::kPlayerNameOffset);
-    image[save::kPlayerIdOffset] = uint8_t(id >> 8);
-    image[save::kPlayerIdOffset + 1] = uint8_t(id);
+    std::copy(name.begin(), name.end(), image.begin() + save::kInternational.playerName);
+    image[save::kInternational.playerId] = uint8_t(id >> 8);
+    image[save::kInternational.playerId + 1] = uint8_t(id);
     fixture::SealMainData(image);
     return image;
 }

@@ -28,7 +28,7 @@ protected:
     }
     std::vector<uint8_t> Image() const { return {f->saveImage, f->saveImage + f->saveSize}; }
     const uint8_t* Record(uint8_t member) const {
-        return f->saveImage + save::RecordAt(f->partyRecordsOffset, member);
+        return f->saveImage + f->partyRecordsOffset + save::record::kPartyRecordSize * member;
     }
 
     TempFolder folder;

@@ -4,10 +4,22 @@
 #include <fstream>
 
 #include "save/BigEndian.h"
+#include "save/RecordLayout.h"
 
 namespace fixture {
 
 namespace {
+
+// The international party block: count, species list, records, OT names, nicknames.
+constexpr size_t kPartyCount = 0x2F2C;
+constexpr size_t kPartySpecies = 0x2F2D;
+constexpr size_t kPartyRecords = 0x2F34;
+constexpr size_t kPartyRecordSize = 44;
+constexpr size_t kPartyOtNames = 0x303C;
+constexpr size_t kPartyNicknames = 0x307E;
+constexpr size_t kNameSlot = 11;
+constexpr size_t kNameLength = 10;
+constexpr size_t kMostMembers = 6;
 
 // Just enough of the game's code for fixture names: capitals, small letters,
 // digits and space.
@@ -21,15 +33,15 @@ uint8_t GameCode(char c) {
 }  // namespace
 
 std::vector<uint8_t> GameName(const std::string& text) {
-    std::vector<uint8_t> name(save::kNameLength, 0x50);
-    for (size_t i = 0; i < text.size() && i < save::kNameLength; ++i) name[i] = GameCode(text[i]);
+    std::vector<uint8_t> name(kNameLength, 0x50);
+    for (size_t i = 0; i < text.size() && i < kNameLength; ++i) name[i] = GameCode(text[i]);
     return name;
 }
 
 void PutMember(std::vector<uint8_t>& image, uint8_t index, const Member& member) {
     using namespace save;
-    image[PartySpeciesAt(kPartyCountOffset, index)] = member.species;
-    uint8_t* r = &image[RecordAt(kPartyRecordsOffset, index)];
+    image[kPartySpecies + index] = member.species;
+    uint8_t* r = &image[kPartyRecords + kPartyRecordSize * index];
     r[record::kSpecies] = member.species;
     Write16(r + record::kCurrentHp, member.currentHp);
     for (int k = 0; k < 4; ++k) r[record::kMoves + k] = member.moves[k];
@@ -42,8 +54,8 @@ void PutMember(std::vector<uint8_t>& image, uint8_t index, const Member& member)
     Write16(r + record::kSpeed, member.speed);
     Write16(r + record::kSpecial, member.special);
     std::vector<uint8_t> nick = GameName(member.nickname), ot = GameName(member.otName);
-    std::copy(nick.begin(), nick.end(), &image[NameSlotAt(kNicknamesOffset, index)]);
-    std::copy(ot.begin(), ot.end(), &image[NameSlotAt(kOtNamesOffset, index)]);
+    std::copy(nick.begin(), nick.end(), &image[kPartyNicknames + kNameSlot * index]);
+    std::copy(ot.begin(), ot.end(), &image[kPartyOtNames + kNameSlot * index]);
 }
 
 Member OfSpecies(uint8_t species) {
@@ -100,8 +112,8 @@ void SealMemberFile(uint8_t* file) {
 
 std::vector<uint8_t> MakeSave(const std::vector<Member>& party, size_t size, uint32_t seed) {
     std::vector<uint8_t> image = Noise(size, seed);
-    image[save::kPartyCountOffset] = uint8_t(party.size());
-    for (size_t i = 0; i < party.size() && i < save::kMaxPartyCount; ++i)
+    image[kPartyCount] = uint8_t(party.size());
+    for (size_t i = 0; i < party.size() && i < kMostMembers; ++i)
         PutMember(image, uint8_t(i), party[i]);
     return image;
 }

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "save/SaveLayout.h"
 
 // Builds small save images for tests: noise everywhere, so a stray write
 // shows, then a party laid over it.
@@ -36,7 +35,8 @@ std::vector<uint8_t> Noise(size_t size, uint32_t seed);
 std::vector<uint8_t> MakeSave(const std::vector<Member>& party, size_t size = 32768,
                               uint32_t seed = 1);
 
-// Writes one member (record, party species entry, both names) into image.
+// Writes one member (record, party species entry, both names) into image,
+// at the international party's places (0x2F2C on).
 void PutMember(std::vector<uint8_t>& image, uint8_t index, const Member& member);
 
 // A name in game text, padded with the terminator to ten bytes.
