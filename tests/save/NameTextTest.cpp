@@ -68,19 +68,20 @@ TEST(PutNameText, RefusesWhatNoSlotHoldsAndLeavesTheSlot) {
         std::string text;
         size_t maxLength;
         save::Reason reason;
+        std::string letter;  // the one the refusal names
     } cases[] = {
-        {"", 10, save::Reason::NameLength},
-        {"ABCDEFGHIJK", 10, save::Reason::NameLength},
-        {"ABCDEFGH", 7, save::Reason::NameLength},
-        {"R&D", 10, save::Reason::NameCharacter},
-        {"AB<0x50>", 10, save::Reason::NameCharacter},
-        {"<0xG1>", 10, save::Reason::NameCharacter},
-        {"<pk>", 10, save::Reason::NameCharacter},
+        {"", 10, save::Reason::NameLength, ""},
+        {"ABCDEFGHIJK", 10, save::Reason::NameLength, ""},
+        {"ABCDEFGH", 7, save::Reason::NameLength, ""},
+        {"R&D", 10, save::Reason::NameCharacter, "&"},
+        {"AB<0x50>", 10, save::Reason::NameCharacter, "<0x50>"},
+        {"<0xG1>", 10, save::Reason::NameCharacter, "<0xG1>"},
+        {"<pk>", 10, save::Reason::NameCharacter, "<pk>"},
     };
     for (const Case& c : cases) {
         NameSlot slot = SlotOf({0x80});
         EXPECT_EQ(save::PutNameText(c.text, c.maxLength, "party.2.nickname", slot),
-                  (save::Refusal{"party.2.nickname", c.text, 1, uint32_t(c.maxLength), c.reason}))
+                  (save::Refusal{"party.2.nickname", c.text, 1, uint32_t(c.maxLength), c.reason, c.letter}))
             << c.text;
         EXPECT_EQ(slot, SlotOf({0x80})) << c.text;
     }
