@@ -12,6 +12,7 @@
 #include "game/MachinePrefixes.h"
 #include "game/MoveNamesByLanguage.h"
 #include "game/MoveTable.h"
+#include "game/SpeciesIndex.h"
 #include "game/SpeciesNamesByLanguage.h"
 #include "game/SpeciesTable.h"
 #include "game/TypeNames.h"
@@ -25,7 +26,8 @@ namespace {
 using game::Language;
 
 // The games spell the two Nidoran with a sign our species table writes as a letter.
-constexpr std::string_view kFemaleSign = "♀", kMaleSign = "♂";
+constexpr uint8_t kNidoranFemaleDex = 29, kNidoranMaleDex = 32;
+constexpr std::string_view kNidoranFemale = "NIDORAN♀", kNidoranMale = "NIDORAN♂";
 
 // The code points of UTF-8 text; a byte that starts no character stands for itself.
 std::u32string CodePoints(std::string_view text) {
@@ -122,27 +124,6 @@ struct Named {
 
 enum class Kind : uint8_t { Species, Moves, Items };
 
-std::string EnglishSpeciesName(const game::Species& s) {
-    if (s.dex == 29) return "NIDORAN" + std::string(kFemaleSign);
-    if (s.dex == 32) return "NIDORAN" + std::string(kMaleSign);
-    return s.name;
-}
-
-const char* SpeciesNameIn(size_t i, Language language) {
-    const game::SpeciesNames& n = game::kSpeciesNames[i];
-    switch (language) {
-        case Language::French: return n.french;
-        case Language::German: return n.german;
-        case Language::Japanese: return n.japanese;
-        // The Spanish games kept the English names (game/SpeciesNamesByLanguage.h), and so, as
-        // far as is known, did the Italian ones.
-        case Language::English:
-        case Language::Spanish:
-        case Language::Italian: break;
-    }
-    return nullptr;
-}
-
 template <typename Row>
 const char* NameIn(const Row& row, Language language) {
     switch (language) {
@@ -185,10 +166,8 @@ std::vector<Named> NamesIn(Kind kind, Language language) {
     std::vector<Named> names;
     switch (kind) {
         case Kind::Species:
-            for (size_t i = 0; i < std::size(game::kSpecies); ++i) {
-                const char* name = SpeciesNameIn(i, language);
-                names.push_back({game::kSpecies[i].internal, name ? name : EnglishSpeciesName(game::kSpecies[i])});
-            }
+            for (const game::Species& species : game::kSpecies)
+                names.push_back({species.internal, std::string(SpeciesSpelling(species.internal, language))});
             return names;
         case Kind::Moves:
             for (size_t i = 0; i < std::size(game::kMoves); ++i) {
@@ -276,9 +255,30 @@ NameMatch Find(Language language, std::string_view name) {
 
 }  // namespace
 
+std::string_view SpeciesSpelling(uint8_t speciesByte, Language language) {
+    const uint8_t dex = game::kDexOfInternal[speciesByte];
+    if (dex == 0) return {};
+    const game::SpeciesNames& n = game::kSpeciesNames[dex - 1];
+    switch (language) {
+        case Language::French: return n.french;
+        case Language::German: return n.german;
+        case Language::Japanese: return n.japanese;
+        // The Spanish games kept the English names (game/SpeciesNamesByLanguage.h), and so, as
+        // far as is known, did the Italian ones.
+        case Language::English:
+        case Language::Spanish:
+        case Language::Italian: break;
+    }
+    if (dex == kNidoranFemaleDex) return kNidoranFemale;
+    if (dex == kNidoranMaleDex) return kNidoranMale;
+    return game::kSpecies[dex - 1].name;
+}
+
 std::optional<std::string> SpeciesName(uint8_t speciesByte) { return SpeciesName(speciesByte, Language::English); }
 std::optional<std::string> SpeciesName(uint8_t speciesByte, Language language) {
-    return NameOf(ListOf<Kind::Species>(language).Names(), speciesByte);
+    const std::string_view name = SpeciesSpelling(speciesByte, language);
+    if (name.empty()) return std::nullopt;
+    return std::string(name);
 }
 std::optional<std::string> MoveName(uint8_t move) { return MoveName(move, Language::English); }
 std::optional<std::string> MoveName(uint8_t move, Language language) { return NameOf(ListOf<Kind::Moves>(language).Names(), move); }

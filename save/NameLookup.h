@@ -39,6 +39,9 @@ std::optional<std::string> ItemName(uint8_t item, game::Language language);
 // The type codes 0x09..0x13, which no species or move has, are named none.
 std::optional<std::string> TypeName(uint8_t typeCode, game::Language language);
 
+// SpeciesName without a copy: empty for a byte that is no species.
+std::string_view SpeciesSpelling(uint8_t speciesByte, game::Language language);
+
 NameMatch FindSpecies(std::string_view name);  // the species byte, not the dex number
 NameMatch FindSpecies(std::string_view name, game::Language language);
 NameMatch FindMove(std::string_view name);

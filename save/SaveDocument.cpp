@@ -14,10 +14,12 @@
 #include "save/MemberList.h"
 #include "save/MemberRules.h"
 #include "save/NameText.h"
+#include "save/LanguageGuess.h"
 #include "save/NewMember.h"
 #include "save/PcBoxes.h"
 #include "save/PcTransfer.h"
 #include "save/SaveChecksum.h"
+#include "save/SaveNames.h"
 #include "save/SaveStamp.h"
 #include "save/TrainerBounds.h"
 
@@ -165,6 +167,19 @@ void SaveDocument::Take(std::span<const uint8_t> bytes, const std::string& path,
     onDisk_.Loaded(bytes);
     unfinished_.reset();
     touched_ = {};
+    language_ = LanguageOfLoaded();
+}
+
+// Only international saves are loaded, and they say their language only
+// through their names; a Japanese save says it by its layout
+// (LanguageBasis::Layout).
+SaveLanguage SaveDocument::LanguageOfLoaded() const { return GuessLanguage(NamesOf(*this)); }
+
+bool SaveDocument::SetLanguage(game::Language language) {
+    const bool japaneseLayout = language_.basis == LanguageBasis::Layout;
+    if ((language == game::Language::Japanese) != japaneseLayout) return false;
+    if (!japaneseLayout) language_ = {language, LanguageBasis::Given};
+    return true;
 }
 
 bool SaveDocument::HasChanges() const {
@@ -391,7 +406,7 @@ void SaveDocument::MarkOwned(uint8_t species) {
 }
 
 std::optional<Member> SaveDocument::NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const {
-    const std::optional<Member> created = save::NewMember(species, level, edition_, GetTrainer());
+    const std::optional<Member> created = save::NewMember(species, level, edition_, language_.language, GetTrainer());
     if (!created) return std::nullopt;
     return Carried(*created, Place::Party, slot.place);
 }

@@ -20,6 +20,7 @@
 #include "save/Pokedex.h"
 #include "save/Refusal.h"
 #include "save/Region.h"
+#include "save/SaveLanguage.h"
 #include "save/SaveLayout.h"
 #include "save/SaveOnDisk.h"
 #include "save/Trainer.h"
@@ -131,6 +132,15 @@ public:
     Edition GameEdition() const { return edition_; }
     void SetEdition(Edition edition) { edition_ = edition; }
 
+    // The language of the game that wrote the save, which its names are
+    // read and written in: guessed from the names at each load (see
+    // save/LanguageGuess.h) unless the user says it.
+    SaveLanguage GameLanguage() const { return language_; }
+    // The user's word, which wins over the guess. False, with nothing
+    // changed, for a language whose games lay their saves out otherwise than
+    // this one is: Japanese for an international save, and the other way round.
+    bool SetLanguage(game::Language language);
+
     // Whether the file holds a box's bank (a file may be as short as 13604 bytes).
     bool HasBox(uint8_t box) const;
 
@@ -167,7 +177,7 @@ public:
 
     // A member of species (the species byte) at level as the game creates one
     // for the player and keeps it at slot (save/NewMember.h): this save's
-    // game and trainer; none for a species or level the game has not.
+    // game, language and trainer; none for a species or level the game has not.
     std::optional<Member> NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const;
 
     // The member at slot becomes after: the fields that differ from what the
@@ -241,6 +251,7 @@ private:
     size_t size_ = 0;
     std::string path_;
     Edition edition_ = Edition::Unknown;
+    SaveLanguage language_;
     LoadCheck loaded_;
     SaveOnDisk onDisk_;
     std::optional<file::UnfinishedWrite> unfinished_;
@@ -248,6 +259,7 @@ private:
 
     std::span<uint8_t> Image() { return storage_.first(size_); }
     void Take(std::span<const uint8_t> bytes, const std::string& path, const LoadCheck& check);
+    SaveLanguage LanguageOfLoaded() const;
     bool StampInto(std::span<uint8_t> image, const WriteOptions& options) const;
     EditVerdict PlaceIsThere(const MemberSlot& slot) const;
     std::vector<Member> ListAt(const MemberSlot& slot) const;
