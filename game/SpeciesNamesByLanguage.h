@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 // The species' names in the other languages' games, one line each in dex
 // order, as those games spell them (their species table holds each in a
@@ -11,9 +12,9 @@ namespace game {
 
 struct SpeciesNames {
     uint8_t dex;
-    const char* french;
-    const char* german;
-    const char* japanese;
+    std::string_view french;
+    std::string_view german;
+    std::string_view japanese;
 };
 
 inline constexpr SpeciesNames kSpeciesNames[] = {

@@ -132,7 +132,7 @@ static_assert(CharacterMapIsSound(kCharacterMapEnglish) && CharacterMapIsSound(k
                   CharacterMapIsSound(kCharacterMapSpanishItalian) && CharacterMapIsSound(kCharacterMapJapanese),
               "each character map must list its bytes once, in order, tokens in angle brackets");
 
-constexpr bool Named(const char* name) { return name != nullptr && name[0] != '\0'; }
+constexpr bool Named(std::string_view name) { return !name.empty(); }
 
 // The other languages' names list the same ids as the English tables, in
 // the same order, every one named.

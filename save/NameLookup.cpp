@@ -1,9 +1,10 @@
 #include "save/NameLookup.h"
 
 #include <algorithm>
+#include <array>
+#include <mutex>
 #include <optional>
 #include <string>
-#include <mutex>
 #include <unordered_map>
 
 #include "game/CharacterMapJapanese.h"
@@ -28,6 +29,17 @@ using game::Language;
 // The games spell the two Nidoran with a sign our species table writes as a letter.
 constexpr uint8_t kNidoranFemaleDex = 29, kNidoranMaleDex = 32;
 constexpr std::string_view kNidoranFemale = "NIDORAN♀", kNidoranMale = "NIDORAN♂";
+
+// The English games' species names by dex number, as they spell them,
+// measured as the program is compiled: a save's language is guessed by
+// comparing every member's nickname with its species' name.
+constexpr auto kEnglishSpellings = [] {
+    std::array<std::string_view, std::size(game::kSpecies) + 1> spellings{};
+    for (const game::Species& s : game::kSpecies) spellings[s.dex] = s.name;
+    spellings[kNidoranFemaleDex] = kNidoranFemale;
+    spellings[kNidoranMaleDex] = kNidoranMale;
+    return spellings;
+}();
 
 // The code points of UTF-8 text; a byte that starts no character stands for itself.
 std::u32string CodePoints(std::string_view text) {
@@ -269,9 +281,7 @@ std::string_view SpeciesSpelling(uint8_t speciesByte, Language language) {
         case Language::Spanish:
         case Language::Italian: break;
     }
-    if (dex == kNidoranFemaleDex) return kNidoranFemale;
-    if (dex == kNidoranMaleDex) return kNidoranMale;
-    return game::kSpecies[dex - 1].name;
+    return kEnglishSpellings[dex];
 }
 
 std::optional<std::string> SpeciesName(uint8_t speciesByte) { return SpeciesName(speciesByte, Language::English); }

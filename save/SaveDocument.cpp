@@ -167,18 +167,21 @@ void SaveDocument::Take(std::span<const uint8_t> bytes, const std::string& path,
     onDisk_.Loaded(bytes);
     unfinished_.reset();
     touched_ = {};
-    language_ = LanguageOfLoaded();
+    // Only international saves are loaded, which say their language only
+    // through their names, guessed when asked for; a Japanese save says it
+    // by its layout (LanguageBasis::Layout).
+    language_.reset();
 }
 
-// Only international saves are loaded, and they say their language only
-// through their names; a Japanese save says it by its layout
-// (LanguageBasis::Layout).
-SaveLanguage SaveDocument::LanguageOfLoaded() const { return GuessLanguage(NamesOf(*this)); }
+SaveLanguage SaveDocument::GameLanguage() const {
+    if (!language_) language_ = GuessLanguage(NamesOf(*this));
+    return *language_;
+}
 
 bool SaveDocument::SetLanguage(game::Language language) {
-    const bool japaneseLayout = language_.basis == LanguageBasis::Layout;
-    if ((language == game::Language::Japanese) != japaneseLayout) return false;
-    if (!japaneseLayout) language_ = {language, LanguageBasis::Given};
+    if (language_ && language_->basis == LanguageBasis::Layout) return language == game::Language::Japanese;
+    if (language == game::Language::Japanese) return false;
+    language_ = {language, LanguageBasis::Given};
     return true;
 }
 
@@ -406,7 +409,7 @@ void SaveDocument::MarkOwned(uint8_t species) {
 }
 
 std::optional<Member> SaveDocument::NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const {
-    const std::optional<Member> created = save::NewMember(species, level, edition_, language_.language, GetTrainer());
+    const std::optional<Member> created = save::NewMember(species, level, edition_, GameLanguage().language, GetTrainer());
     if (!created) return std::nullopt;
     return Carried(*created, Place::Party, slot.place);
 }

@@ -133,12 +133,14 @@ public:
     void SetEdition(Edition edition) { edition_ = edition; }
 
     // The language of the game that wrote the save, which its names are
-    // read and written in: guessed from the names at each load (see
-    // save/LanguageGuess.h) unless the user says it.
-    SaveLanguage GameLanguage() const { return language_; }
-    // The user's word, which wins over the guess. False, with nothing
-    // changed, for a language whose games lay their saves out otherwise than
-    // this one is: Japanese for an international save, and the other way round.
+    // read and written in: unless the user says it, guessed from the names
+    // when it is first asked for after a load (see save/LanguageGuess.h),
+    // which commands that read no name never pay for.
+    SaveLanguage GameLanguage() const;
+    // The user's word, which wins over the guess until the next load. False,
+    // with nothing changed, for a language whose games lay their saves out
+    // otherwise than this one is: Japanese for an international save, and
+    // the other way round.
     bool SetLanguage(game::Language language);
 
     // Whether the file holds a box's bank (a file may be as short as 13604 bytes).
@@ -251,7 +253,8 @@ private:
     size_t size_ = 0;
     std::string path_;
     Edition edition_ = Edition::Unknown;
-    SaveLanguage language_;
+    // None until it is asked for or given.
+    mutable std::optional<SaveLanguage> language_;
     LoadCheck loaded_;
     SaveOnDisk onDisk_;
     std::optional<file::UnfinishedWrite> unfinished_;
@@ -259,7 +262,6 @@ private:
 
     std::span<uint8_t> Image() { return storage_.first(size_); }
     void Take(std::span<const uint8_t> bytes, const std::string& path, const LoadCheck& check);
-    SaveLanguage LanguageOfLoaded() const;
     bool StampInto(std::span<uint8_t> image, const WriteOptions& options) const;
     EditVerdict PlaceIsThere(const MemberSlot& slot) const;
     std::vector<Member> ListAt(const MemberSlot& slot) const;
