@@ -84,6 +84,7 @@ std::optional<char32_t> Voiced(char32_t kana, char32_t mark) {
 
 constexpr bool IsVoicingMark(char32_t c) { return c == U'゛' || c == U'゜' || c == U'\u3099' || c == U'\u309A'; }
 constexpr bool IsKatakana(char32_t c) { return c >= U'ァ' && c <= U'ヶ'; }
+constexpr bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
 constexpr bool IsFullWidthAscii(char32_t c) { return c >= U'！' && c <= U'～'; }
 constexpr char32_t kFullWidthOffset = U'！' - U'!';
 constexpr char32_t kKatakanaOffset = U'ァ' - U'ぁ';
@@ -97,10 +98,11 @@ constexpr char32_t kKatakanaOffset = U'ァ' - U'ぁ';
 std::u32string Folded(std::string_view name) {
     std::u32string folded;
     for (char32_t c : CodePoints(name)) {
-        if (IsVoicingMark(c) && !folded.empty())
-            if (const auto voiced = Voiced(IsKatakana(folded.back()) ? folded.back() : folded.back() + kKatakanaOffset, c)) {
-                folded.back() = *voiced;
-                if (IsKatakana(folded.back())) folded.back() -= kKatakanaOffset;
+        // Kana are folded to hiragana as they come; the naming screen's pairs
+        // are looked up in katakana, which has them all.
+        if (IsVoicingMark(c) && !folded.empty() && IsHiragana(folded.back()))
+            if (const auto voiced = Voiced(folded.back() + kKatakanaOffset, c)) {
+                folded.back() = *voiced - kKatakanaOffset;
                 continue;
             }
         if (IsKatakana(c)) c -= kKatakanaOffset;

@@ -118,6 +118,7 @@ TEST(NameLookup, FindsTheNamesOfTheGamesLanguageAndTheEnglishOnes) {
         {save::FindSpecies, Language::Japanese, "リザードン", kCharizard},
         {save::FindSpecies, Language::Japanese, "ぴかちゅう", kPikachu},
         {save::FindSpecies, Language::Japanese, "ヒ゜カチュウ", kPikachu},
+        {save::FindSpecies, Language::Japanese, "ひ\u309Aかちゅう", kPikachu},
         {save::FindSpecies, Language::Japanese, "Pikachu", kPikachu},
         {save::FindMove, Language::German, "Karateschlag", 2},
         {save::FindMove, Language::Spanish, "PUNO COMETA", 4},
