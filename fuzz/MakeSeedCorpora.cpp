@@ -189,6 +189,14 @@ void WriteNameSeeds(const std::filesystem::path& folder) {
     Write(folder, "slot-terminator-first", Bytes(save::kInternational.NameLength(), save::kNameTerminator));
     Write(folder, "slot-no-terminator", Bytes{0x80, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x8A});
     Write(folder, "slot-unknown-codes", Bytes{0x00, 0x4F, 0x51, 0xBA, 0xE1, 0xF5, 0x50});
+    // The other character sets' letters, typed and as slots.
+    Write(folder, "german-letters", Text("KÄFER ßüö"));
+    Write(folder, "spanish-letters", Text("¿PUñO? ¡Ñ! º&"));
+    Write(folder, "two-letter-tiles", Text("<c'><'s>OAK's c'est"));
+    Write(folder, "kana", Text("ピカチュウ"));
+    Write(folder, "kana-and-marks", Text("カ゛ハ゜ヘ\u3099ウ゛゛"));
+    Write(folder, "slot-accented", Bytes{0xBA, 0xBF, 0xC0, 0xCD, 0xD4, 0xDF, 0xE4, 0xE5, 0x50});
+    Write(folder, "slot-shared-kana", Bytes{0xCD, 0x13, 0xD8, 0xE3, 0x3D, 0x50});
 }
 
 // The document's inputs (see DocumentInput.h): a sound save of each layout

@@ -1,16 +1,25 @@
-// Arbitrary bytes as a name: taken as the text of a name edit, encoded,
-// decoded and encoded again; and taken as the ten bytes of a name slot,
-// decoded, encoded and decoded again. The slots are heap blocks of exactly
-// ten bytes, so a codec that touched byte 10 of a slot is caught by
-// AddressSanitizer.
+// Arbitrary bytes as a name, through both codecs of names: the editor
+// window's ASCII one, and the UTF-8 one of every character set (English,
+// French and German, Spanish and Italian, Japanese). Each takes the bytes as
+// the text of a name edit, encoded, decoded and encoded again; and as the
+// bytes of a name slot, decoded, encoded and decoded again. The slots are
+// heap blocks of exactly their size (ten bytes for the window's codec, 11
+// and 6 for the others), so a codec that touched a byte past a slot is
+// caught by AddressSanitizer.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "FuzzCheck.h"
+#include "game/Language.h"
 #include "save/GameText.h"
+#include "save/NameText.h"
 #include "save/SaveLayout.h"
 
 namespace {
@@ -85,9 +94,66 @@ void CheckSlotRoundTrip(const Slot& slot) {
                "a committed name does not stay as it is when committed again");
 }
 
+constexpr game::CharacterSet kCharacterSets[] = {game::CharacterSet::English, game::CharacterSet::FrenchGerman,
+                                                 game::CharacterSet::SpanishItalian, game::CharacterSet::Japanese};
+// An international name slot and a Japanese one: 10 characters and 5, each
+// then an end mark.
+constexpr size_t kSlotSizes[] = {save::kInternational.nameSlot, save::kJapanese.nameSlot};
+
+std::vector<uint8_t> CodesBeforeEnd(std::span<const uint8_t> slot) {
+    return {slot.begin(), std::find(slot.begin(), slot.end(), save::kNameTerminator)};
+}
+
+// Any codes, read as text, come back as the same codes: a name the user
+// leaves as it is stays byte for byte.
+void CheckCodesThroughText(std::span<const uint8_t> slot, game::CharacterSet set) {
+    const std::vector<uint8_t> codes = CodesBeforeEnd(slot);
+    const std::string text = save::NameText(slot, set);
+    const save::NameCodes again = save::CodesOfText(text, set);
+    FUZZ_CHECK(again.refused.empty(), "a name's own text is refused");
+    FUZZ_CHECK(again.codes == codes, "a name's text does not write its codes back");
+    if (codes.empty() || codes.size() >= slot.size()) return;
+    auto written = std::make_unique<uint8_t[]>(slot.size());
+    const std::span<uint8_t> fresh(written.get(), slot.size());
+    std::fill(fresh.begin(), fresh.end(), uint8_t(0xAA));
+    FUZZ_CHECK(!save::PutNameText(text, slot.size() - 1, "nickname", fresh, set), "a name's own text is refused as a name");
+    FUZZ_CHECK(CodesBeforeEnd(fresh) == codes, "a name's text is put back as other codes");
+    FUZZ_CHECK(std::all_of(fresh.begin() + long(codes.size()), fresh.end(), [](uint8_t b) { return b == save::kNameTerminator; }),
+               "a name put back is not followed by end marks to the slot's end");
+}
+
+// Any text is taken whole, or refused by a letter it holds; what is taken
+// reads as a text that writes the same codes.
+void CheckTextThroughCodes(std::string_view text, game::CharacterSet set, save::Spelling spelling, size_t slotSize) {
+    const save::NameCodes taken = save::CodesOfText(text, set, spelling);
+    if (!taken.refused.empty()) {
+        FUZZ_CHECK(text.find(taken.refused) != std::string_view::npos, "a refusal names a letter the text does not hold");
+        return;
+    }
+    FUZZ_CHECK(std::find(taken.codes.begin(), taken.codes.end(), save::kNameTerminator) == taken.codes.end(),
+               "a text is written with the end mark inside");
+    const std::string shown = save::NameText(taken.codes, set);
+    FUZZ_CHECK(save::CodesOfText(shown, set).codes == taken.codes, "a name written from text reads as other codes");
+    auto slot = std::make_unique<uint8_t[]>(slotSize);
+    const std::span<uint8_t> bytes(slot.get(), slotSize);
+    const save::EditVerdict put = save::PutNameText(std::string(text), slotSize - 1, "nickname", bytes, set);
+    if (spelling == save::Spelling::Typed && !taken.codes.empty() && taken.codes.size() < slotSize)
+        FUZZ_CHECK(!put && CodesBeforeEnd(bytes) == taken.codes, "a text taken whole is not put into a slot with room");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (const game::CharacterSet set : kCharacterSets)
+        for (const size_t slotSize : kSlotSizes) {
+            auto slot = std::make_unique<uint8_t[]>(slotSize);
+            for (size_t i = 0; i < slotSize; ++i) slot[i] = i < size ? data[i] : save::kNameTerminator;
+            CheckCodesThroughText(std::span<const uint8_t>(slot.get(), slotSize), set);
+            CheckTextThroughCodes(text, set, save::Spelling::Typed, slotSize);
+            CheckTextThroughCodes(text, set, save::Spelling::Game, slotSize);
+        }
+
     for (size_t i = 0; i < size; ++i) CheckCharacterMaps(data[i]);
 
     const size_t textLength = std::min(size, kNameLength);

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstddef>
 
-#include "save/CharacterMap.h"
+#include "game/CharacterMapEnglish.h"
 #include "save/SaveLayout.h"
 
 namespace save {
@@ -15,14 +15,14 @@ struct CodePair {
     char character;
 };
 
-// The editor window's edits hold ASCII: of the character map, the codes
+// The editor window's edits hold ASCII: of the English character map, the codes
 // that print one ASCII character, with the end mark as the text's end. One
 // exception: the window has always typed '&' as 0xE9, which the English
 // games print as a katakana tile; names saved with it keep it.
 constexpr uint8_t kAmpersandCode = 0xE9;
 constexpr size_t kAsciiPairCount = [] {
     size_t n = 2;  // the end mark and the ampersand
-    for (const CodeText& c : kCharacterMap)
+    for (const game::CharacterRow& c : game::kCharacterMapEnglish)
         if (c.text.size() == 1 && uint8_t(c.text[0]) < 0x80) ++n;
     return n;
 }();
@@ -31,7 +31,7 @@ constexpr std::array<CodePair, kAsciiPairCount> AsciiPairs() {
     std::array<CodePair, kAsciiPairCount> pairs{};
     size_t n = 0;
     pairs[n++] = {kNameTerminator, '\0'};
-    for (const CodeText& c : kCharacterMap)
+    for (const game::CharacterRow& c : game::kCharacterMapEnglish)
         if (c.text.size() == 1 && uint8_t(c.text[0]) < 0x80) pairs[n++] = {c.code, c.text[0]};
     pairs[n++] = {kAmpersandCode, '&'};
     return pairs;

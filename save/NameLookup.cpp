@@ -2,47 +2,119 @@
 
 #include <algorithm>
 #include <array>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
+#include "game/CharacterMapJapanese.h"
+#include "game/ItemNamesByLanguage.h"
 #include "game/ItemTable.h"
+#include "game/MachinePrefixes.h"
+#include "game/MoveNamesByLanguage.h"
 #include "game/MoveTable.h"
+#include "game/SpeciesIndex.h"
+#include "game/SpeciesNamesByLanguage.h"
 #include "game/SpeciesTable.h"
 #include "game/TypeNames.h"
+#include "game/TypeNamesByLanguage.h"
+#include "save/CharacterCodes.h"
 
 namespace save {
 
 namespace {
 
-// The games spell the two Nidoran with a sign our species table writes as a letter.
-constexpr std::string_view kFemaleSign = "♀", kMaleSign = "♂";
+using game::Language;
 
-// Built anew rather than replaced in place, which moves the rest of the
-// text at each replacement: a long text given would take its length squared.
-std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {
-    std::string replaced;
-    replaced.reserve(text.size());
-    size_t start = 0;
-    for (size_t at; (at = text.find(from, start)) != std::string_view::npos; start = at + from.size()) {
-        replaced.append(text.substr(start, at - start));
-        replaced.append(to);
+// The games spell the two Nidoran with a sign our species table writes as a letter.
+constexpr uint8_t kNidoranFemaleDex = 29, kNidoranMaleDex = 32;
+constexpr std::string_view kNidoranFemale = "NIDORAN♀", kNidoranMale = "NIDORAN♂";
+
+// The English games' species names by dex number, as they spell them,
+// measured as the program is compiled: a save's language is guessed by
+// comparing every member's nickname with its species' name.
+constexpr auto kEnglishSpellings = [] {
+    std::array<std::string_view, std::size(game::kSpecies) + 1> spellings{};
+    for (const game::Species& s : game::kSpecies) spellings[s.dex] = s.name;
+    spellings[kNidoranFemaleDex] = kNidoranFemale;
+    spellings[kNidoranMaleDex] = kNidoranMale;
+    return spellings;
+}();
+
+// The code points of UTF-8 text; a byte that starts no character stands for itself.
+std::u32string CodePoints(std::string_view text) {
+    std::u32string points;
+    for (size_t at = 0; at < text.size();) {
+        const uint8_t lead = uint8_t(text[at]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (length == 1 || at + length > text.size()) {
+            points += char32_t(lead);
+            ++at;
+            continue;
+        }
+        char32_t point = lead & (0xFF >> (length + 1));
+        for (size_t k = 1; k < length; ++k) point = point << 6 | (uint8_t(text[at + k]) & 0x3F);
+        points += point;
+        at += length;
     }
-    replaced.append(text.substr(start));
-    return replaced;
+    return points;
 }
 
-// A name as the finders compare it: upper case, é as E, the signs as
-// letters, and without the spaces, hyphens, periods and apostrophes that
-// people type or leave out as they please (POKEBALL, MR MIME, SOFT-BOILED).
-// No two names of one kind fold alike.
-std::string Folded(std::string_view name) {
-    std::string text(name);
-    text = Replaced(text, "é", "E");
-    text = Replaced(text, "É", "E");
-    text = Replaced(text, kFemaleSign, "F");
-    text = Replaced(text, kMaleSign, "M");
-    std::erase_if(text, [](char c) { return c == ' ' || c == '-' || c == '.' || c == '\''; });
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
-    return text;
+// The letters a typist may leave their accent off, as the letter without it.
+struct Unaccented {
+    std::u32string_view letters;
+    std::u32string_view as;
+};
+constexpr Unaccented kUnaccented[] = {
+    {U"àáâäÀÁÂÄ", U"A"}, {U"çÇ", U"C"}, {U"èéêëÈÉÊË", U"E"}, {U"ìíîïÌÍÎÏ", U"I"}, {U"ñÑ", U"N"},
+    {U"òóôöÒÓÔÖ", U"O"}, {U"ùúûüÙÚÛÜ", U"U"}, {U"ß", U"SS"},  {U"♀", U"F"},       {U"♂", U"M"},
+};
+
+// A kana and the voicing mark typed after it as the voiced kana, as the
+// Japanese naming screen makes it; none for a pair it does not make.
+std::optional<char32_t> Voiced(char32_t kana, char32_t mark) {
+    const std::u32string_view spacing = mark == U'\u3099' ? U"゛" : mark == U'\u309A' ? U"゜" : std::u32string_view(&mark, 1);
+    for (const game::CharacterRow& row : game::kCharacterMapJapanese) {
+        if (row.madeOf.empty()) continue;
+        const std::u32string madeOf = CodePoints(row.madeOf);
+        if (madeOf[0] == kana && madeOf.substr(1) == spacing) return CodePoints(row.text)[0];
+    }
+    return std::nullopt;
+}
+
+constexpr bool IsVoicingMark(char32_t c) { return c == U'゛' || c == U'゜' || c == U'\u3099' || c == U'\u309A'; }
+constexpr bool IsKatakana(char32_t c) { return c >= U'ァ' && c <= U'ヶ'; }
+constexpr bool IsHiragana(char32_t c) { return c >= U'ぁ' && c <= U'ゖ'; }
+constexpr bool IsFullWidthAscii(char32_t c) { return c >= U'！' && c <= U'～'; }
+constexpr char32_t kFullWidthOffset = U'！' - U'!';
+constexpr char32_t kKatakanaOffset = U'ァ' - U'ぁ';
+
+// A name as the finders compare it: upper case, letters without their
+// accents, the signs as letters, katakana as hiragana, a kana and its mark
+// as the voiced kana, full-width letters and digits as ASCII, and without
+// the spaces, hyphens, periods and apostrophes that people type or leave out
+// as they please (POKEBALL, MR MIME, SOFT-BOILED). No two names of one kind
+// in one language fold alike.
+std::u32string Folded(std::string_view name) {
+    std::u32string folded;
+    for (char32_t c : CodePoints(name)) {
+        // Kana are folded to hiragana as they come; the naming screen's pairs
+        // are looked up in katakana, which has them all.
+        if (IsVoicingMark(c) && !folded.empty() && IsHiragana(folded.back()))
+            if (const auto voiced = Voiced(folded.back() + kKatakanaOffset, c)) {
+                folded.back() = *voiced - kKatakanaOffset;
+                continue;
+            }
+        if (IsKatakana(c)) c -= kKatakanaOffset;
+        if (IsFullWidthAscii(c)) c -= kFullWidthOffset;
+        if (c == U' ' || c == U'-' || c == U'.' || c == U'\'' || c == U'’' || c == U'　') continue;
+        if (c >= U'a' && c <= U'z') c = c - U'a' + U'A';
+        const auto accented = std::find_if(std::begin(kUnaccented), std::end(kUnaccented),
+                                           [&](const Unaccented& u) { return u.letters.find(c) != std::u32string_view::npos; });
+        if (accented != std::end(kUnaccented)) folded += accented->as;
+        else folded += c;
+    }
+    return folded;
 }
 
 // No name of the games, nor key of a front end, is near this long; a text
@@ -52,7 +124,7 @@ constexpr size_t kLongestNameMeasured = 64;
 
 // Insertions, deletions, changes and swaps of two neighbours, the slips of
 // a typist, one edit each.
-size_t EditDistance(std::string_view a, std::string_view b) {
+size_t EditDistance(std::u32string_view a, std::u32string_view b) {
     std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
     for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
     for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
@@ -69,76 +141,118 @@ struct Named {
     std::string name;
 };
 
-std::vector<Named> SpeciesNames() {
+enum class Kind : uint8_t { Species, Moves, Items, Types };
+
+template <typename Row>
+const char* NameIn(const Row& row, Language language) {
+    switch (language) {
+        case Language::French: return row.french;
+        case Language::German: return row.german;
+        case Language::Spanish: return row.spanish;
+        case Language::Italian: return row.italian;
+        case Language::Japanese: return row.japanese;
+        case Language::English: break;
+    }
+    return nullptr;
+}
+
+// HM01 or TM50 as the game of language builds it: its prefix, then the two
+// digits of the number as that game's character map prints them.
+std::string MachineName(uint8_t item, Language language) {
+    const game::MachinePrefixes& prefixes = game::kMachinePrefixes[size_t(language)];
+    const bool hidden = item < game::kFirstTm;
+    const unsigned number = hidden ? item - game::kFirstHm + 1u : item - game::kFirstTm + 1u;
+    const game::CharacterSet set = game::CharacterSetOf(language);
+    return std::string(hidden ? prefixes.hidden : prefixes.technical)
+        .append(ReadingOf(set, uint8_t(game::kDigitZeroCode + number / 10)).text)
+        .append(ReadingOf(set, uint8_t(game::kDigitZeroCode + number % 10)).text);
+}
+
+// Each name once, in the order of the first id that bears it, with the last
+// id that bears it.
+std::vector<Named> OncePerName(const std::vector<Named>& all) {
     std::vector<Named> names;
-    for (const game::Species& s : game::kSpecies) {
-        std::string name = s.name;
-        if (s.dex == 29) name = "NIDORAN" + std::string(kFemaleSign);
-        if (s.dex == 32) name = "NIDORAN" + std::string(kMaleSign);
-        names.push_back({s.internal, name});
+    std::unordered_map<std::string_view, size_t> at;
+    for (const Named& n : all) {
+        const auto [place, first] = at.try_emplace(n.name, names.size());
+        if (first) names.push_back(n);
+        else names[place->second].code = n.code;
     }
     return names;
 }
 
-std::vector<Named> MoveNames() {
+std::vector<Named> NamesIn(Kind kind, Language language) {
     std::vector<Named> names;
-    for (const game::Move& m : game::kMoves) names.push_back({m.number, m.name});
+    switch (kind) {
+        case Kind::Species:
+            for (const game::Species& species : game::kSpecies)
+                names.push_back({species.internal, std::string(SpeciesSpelling(species.internal, language))});
+            return names;
+        case Kind::Moves:
+            for (size_t i = 0; i < std::size(game::kMoves); ++i) {
+                const char* name = NameIn(game::kMoveNames[i], language);
+                names.push_back({game::kMoves[i].number, name ? name : game::kMoves[i].name});
+            }
+            return names;
+        case Kind::Items:
+            // The other languages' names follow the English table's items, which the HMs and TMs end.
+            for (size_t i = 0; i < std::size(game::kItems); ++i) {
+                const game::Item& item = game::kItems[i];
+                if (item.id >= game::kFirstHm) {
+                    names.push_back({item.id, MachineName(item.id, language)});
+                    continue;
+                }
+                const char* name = NameIn(game::kItemNames[i], language);
+                names.push_back({item.id, name ? name : item.name});
+            }
+            return OncePerName(names);
+        case Kind::Types:
+            for (size_t i = 0; i < std::size(game::kTypeNames); ++i) {
+                const char* name = NameIn(game::kTypeNamesByLanguage[i], language);
+                names.push_back({game::kTypeNames[i].code, name ? name : game::kTypeNames[i].name});
+            }
+            return names;
+    }
     return names;
 }
 
-std::vector<Named> TypeNames() {
-    std::vector<Named> names;
-    for (const game::TypeName& t : game::kTypeNames) names.push_back({t.code, t.name});
-    return names;
-}
+// A kind's names in a language, made when one of them is first asked for (a
+// command asks for few kinds, in one language), and folded when one is
+// first looked for.
+class NameList {
+public:
+    NameList(Kind kind, Language language) : names_(NamesIn(kind, language)) {}
+    const std::vector<Named>& Names() const { return names_; }
+    const std::vector<std::u32string>& FoldedNames() const {
+        std::call_once(foldedOnce_, [this] {
+            for (const Named& n : names_) folded_.push_back(Folded(n.name));
+        });
+        return folded_;
+    }
 
-// For each item of the table, whether an earlier item bears its name, and
-// the id of the last item that bears it: worked out as the program is
-// compiled, for looking for its names would be most of a short command.
-struct ItemNaming {
-    bool earlier = false;
-    uint8_t lastId = 0;
+private:
+    std::vector<Named> names_;
+    mutable std::once_flag foldedOnce_;
+    mutable std::vector<std::u32string> folded_;
 };
-constexpr auto kItemNaming = [] {
-    // Each name measured once: measured again for every pair, the names cost
-    // more steps than a compiler allows a constant.
-    std::array<std::string_view, std::size(game::kItems)> names{};
-    for (size_t i = 0; i < names.size(); ++i) names[i] = game::kItems[i].name;
-    std::array<ItemNaming, std::size(game::kItems)> naming{};
-    for (size_t i = 0; i < naming.size(); ++i) {
-        naming[i].lastId = game::kItems[i].id;
-        for (size_t j = 0; j < naming.size(); ++j) {
-            if (names[j] != names[i]) continue;
-            if (j < i) naming[i].earlier = true;
-            if (j > i) naming[i].lastId = game::kItems[j].id;
-        }
+
+template <Kind K, Language L>
+const NameList& ListOf() {
+    static const NameList list(K, L);
+    return list;
+}
+
+template <Kind K>
+const NameList& ListOf(Language language) {
+    switch (language) {
+        case Language::English: break;
+        case Language::French: return ListOf<K, Language::French>();
+        case Language::German: return ListOf<K, Language::German>();
+        case Language::Spanish: return ListOf<K, Language::Spanish>();
+        case Language::Italian: return ListOf<K, Language::Italian>();
+        case Language::Japanese: return ListOf<K, Language::Japanese>();
     }
-    return naming;
-}();
-
-// Each name once, with the last id that bears it.
-std::vector<Named> ItemNames() {
-    std::vector<Named> names;
-    for (size_t i = 0; i < kItemNaming.size(); ++i)
-        if (!kItemNaming[i].earlier) names.push_back({kItemNaming[i].lastId, game::kItems[i].name});
-    return names;
-}
-
-const std::vector<Named>& Species() {
-    static const std::vector<Named> names = SpeciesNames();
-    return names;
-}
-const std::vector<Named>& Moves() {
-    static const std::vector<Named> names = MoveNames();
-    return names;
-}
-const std::vector<Named>& Items() {
-    static const std::vector<Named> names = ItemNames();
-    return names;
-}
-const std::vector<Named>& Types() {
-    static const std::vector<Named> names = TypeNames();
-    return names;
+    return ListOf<K, Language::English>();
 }
 
 std::optional<std::string> NameOf(const std::vector<Named>& names, uint8_t code) {
@@ -147,30 +261,69 @@ std::optional<std::string> NameOf(const std::vector<Named>& names, uint8_t code)
     return std::nullopt;
 }
 
-NameMatch Find(const std::vector<Named>& names, std::string_view name) {
-    const std::string folded = Folded(name);
+// The name in language's list, else in the English one; the nearest of both
+// lists, language's first, when it is in neither.
+template <Kind K>
+NameMatch Find(Language language, std::string_view name) {
+    const std::u32string folded = Folded(name);
     std::vector<std::string> known;
-    for (const Named& n : names) {
-        if (Folded(n.name) == folded) return {n.code, {}};
-        known.push_back(n.name);
+    for (const Language in : {language, Language::English}) {
+        const std::vector<Named>& names = ListOf<K>(in).Names();
+        const std::vector<std::u32string>& foldedNames = ListOf<K>(in).FoldedNames();
+        for (size_t i = 0; i < names.size(); ++i)
+            if (foldedNames[i] == folded) return {names[i].code, {}};
+        for (const Named& n : names) known.push_back(n.name);
+        if (language == Language::English) break;
     }
     return {std::nullopt, NearestName(name, known)};
 }
 
 }  // namespace
 
-std::optional<std::string> SpeciesName(uint8_t speciesByte) { return NameOf(Species(), speciesByte); }
-std::optional<std::string> MoveName(uint8_t move) { return NameOf(Moves(), move); }
-std::optional<std::string> ItemName(uint8_t item) { return NameOf(Items(), item); }
-std::optional<std::string> TypeName(uint8_t type) { return NameOf(Types(), type); }
+std::string_view SpeciesSpelling(uint8_t speciesByte, Language language) {
+    const uint8_t dex = game::kDexOfInternal[speciesByte];
+    if (dex == 0) return {};
+    const game::SpeciesNames& n = game::kSpeciesNames[dex - 1];
+    switch (language) {
+        case Language::French: return n.french;
+        case Language::German: return n.german;
+        case Language::Japanese: return n.japanese;
+        // The Spanish games kept the English names (game/SpeciesNamesByLanguage.h), and so, as
+        // far as is known, did the Italian ones.
+        case Language::English:
+        case Language::Spanish:
+        case Language::Italian: break;
+    }
+    return kEnglishSpellings[dex];
+}
 
-NameMatch FindSpecies(std::string_view name) { return Find(Species(), name); }
-NameMatch FindMove(std::string_view name) { return Find(Moves(), name); }
-NameMatch FindItem(std::string_view name) { return Find(Items(), name); }
-NameMatch FindType(std::string_view name) { return Find(Types(), name); }
+std::optional<std::string> SpeciesName(uint8_t speciesByte) { return SpeciesName(speciesByte, Language::English); }
+std::optional<std::string> SpeciesName(uint8_t speciesByte, Language language) {
+    const std::string_view name = SpeciesSpelling(speciesByte, language);
+    if (name.empty()) return std::nullopt;
+    return std::string(name);
+}
+std::optional<std::string> MoveName(uint8_t move) { return MoveName(move, Language::English); }
+std::optional<std::string> MoveName(uint8_t move, Language language) { return NameOf(ListOf<Kind::Moves>(language).Names(), move); }
+std::optional<std::string> ItemName(uint8_t item) { return ItemName(item, Language::English); }
+std::optional<std::string> ItemName(uint8_t item, Language language) { return NameOf(ListOf<Kind::Items>(language).Names(), item); }
+
+std::optional<std::string> TypeName(uint8_t typeCode) { return TypeName(typeCode, Language::English); }
+std::optional<std::string> TypeName(uint8_t typeCode, Language language) {
+    return NameOf(ListOf<Kind::Types>(language).Names(), typeCode);
+}
+
+NameMatch FindSpecies(std::string_view name) { return FindSpecies(name, Language::English); }
+NameMatch FindSpecies(std::string_view name, Language language) { return Find<Kind::Species>(language, name); }
+NameMatch FindMove(std::string_view name) { return FindMove(name, Language::English); }
+NameMatch FindMove(std::string_view name, Language language) { return Find<Kind::Moves>(language, name); }
+NameMatch FindItem(std::string_view name) { return FindItem(name, Language::English); }
+NameMatch FindItem(std::string_view name, Language language) { return Find<Kind::Items>(language, name); }
+NameMatch FindType(std::string_view name) { return FindType(name, Language::English); }
+NameMatch FindType(std::string_view name, Language language) { return Find<Kind::Types>(language, name); }
 
 std::string NearestName(std::string_view given, const std::vector<std::string>& known) {
-    const std::string folded = Folded(given.substr(0, kLongestNameMeasured));
+    const std::u32string folded = Folded(given.substr(0, kLongestNameMeasured));
     std::string nearest;
     size_t best = std::string::npos;
     for (const std::string& name : known) {

@@ -3,53 +3,87 @@
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <string_view>
-#include <vector>
 
-#include "save/CharacterMap.h"
+#include "game/CharacterMaps.h"
+#include "save/CharacterCodes.h"
 #include "save/GameText.h"
 
 namespace save {
 
 namespace {
 
+using game::CharacterRow;
+using game::CharacterSet;
+using game::Glyph;
+
+// What a key of the text index is: a character, a token in angle brackets,
+// a kana with its voicing mark, or a tile's two characters as the games'
+// own names spell them.
+enum class Form : uint8_t { Character, Token, KanaAndMark, TileLetters };
+
+struct Keyed {
+    Form form;
+    std::string_view key;
+    uint8_t code;
+
+    constexpr bool operator<(const Keyed& other) const {
+        return form != other.form ? form < other.form : key < other.key;
+    }
+};
+
+constexpr bool IsToken(Glyph glyph) { return glyph == Glyph::Ligature || glyph == Glyph::Tile; }
+
+// A map's rows by the text that writes them, sorted for a binary search:
+// names are written for every member an edit of a whole save touches.
+template <const auto& Map>
+constexpr auto TextIndex() {
+    constexpr size_t kKeys = [] {
+        size_t n = 0;
+        for (const CharacterRow& row : Map) {
+            if (!row.text.empty()) ++n;
+            if (!row.madeOf.empty()) ++n;
+            if (row.glyph == Glyph::Ligature) ++n;
+        }
+        return n;
+    }();
+    std::array<Keyed, kKeys> index{};
+    size_t n = 0;
+    for (const CharacterRow& row : Map) {
+        if (!row.text.empty()) index[n++] = {IsToken(row.glyph) ? Form::Token : Form::Character, row.text, row.code};
+        if (!row.madeOf.empty()) index[n++] = {Form::KanaAndMark, row.madeOf, row.code};
+        if (row.glyph == Glyph::Ligature)
+            index[n++] = {Form::TileLetters, row.text.substr(1, row.text.size() - 2), row.code};
+    }
+    std::sort(index.begin(), index.end());
+    return index;
+}
+
+constexpr auto kIndexEnglish = TextIndex<game::kCharacterMapEnglish>();
+constexpr auto kIndexFrenchGerman = TextIndex<game::kCharacterMapFrenchGerman>();
+constexpr auto kIndexSpanishItalian = TextIndex<game::kCharacterMapSpanishItalian>();
+constexpr auto kIndexJapanese = TextIndex<game::kCharacterMapJapanese>();
+
+std::span<const Keyed> IndexOf(CharacterSet set) {
+    switch (set) {
+        case CharacterSet::English: return kIndexEnglish;
+        case CharacterSet::FrenchGerman: return kIndexFrenchGerman;
+        case CharacterSet::SpanishItalian: return kIndexSpanishItalian;
+        case CharacterSet::Japanese: return kIndexJapanese;
+    }
+    return {};
+}
+
+std::optional<uint8_t> Find(CharacterSet set, Form form, std::string_view key) {
+    const std::span<const Keyed> index = IndexOf(set);
+    const Keyed wanted{form, key, 0};
+    const auto at = std::lower_bound(index.begin(), index.end(), wanted);
+    if (at == index.end() || at->form != form || at->key != key) return std::nullopt;
+    return at->code;
+}
+
 std::string HexToken(uint8_t code) {
     static const char* kDigits = "0123456789ABCDEF";
     return std::string("<0x") + kDigits[code >> 4] + kDigits[code & 0xF] + ">";
-}
-
-// The character map looked up by code and by a text's first byte: names are
-// read and written for every member a save holds, and a walk through the
-// whole map for each character cost more than the rest of a load.
-constexpr std::array<std::string_view, 256> kTextOfCode = [] {
-    std::array<std::string_view, 256> table{};
-    for (const CodeText& pair : kCharacterMap)
-        if (table[pair.code].empty()) table[pair.code] = pair.text;
-    return table;
-}();
-
-constexpr size_t kMapSize = std::size(kCharacterMap);
-static_assert(kMapSize < 256, "an entry of the map is found by one byte");
-
-// The map's entries by the first byte of their text, each byte's in the map's
-// order: those of byte b are kByFirstByte.entry[start[b]] up to [start[b + 1]].
-struct ByFirstByte {
-    std::array<uint8_t, kMapSize> entry{};
-    std::array<uint16_t, 257> start{};
-};
-constexpr ByFirstByte kByFirstByte = [] {
-    ByFirstByte index;
-    for (const CodeText& pair : kCharacterMap) ++index.start[uint8_t(pair.text[0]) + 1];
-    for (size_t b = 0; b < 256; ++b) index.start[b + 1] += index.start[b];
-    std::array<uint16_t, 256> next{};
-    for (size_t b = 0; b < 256; ++b) next[b] = index.start[b];
-    for (size_t i = 0; i < kMapSize; ++i) index.entry[next[uint8_t(kCharacterMap[i].text[0])]++] = uint8_t(i);
-    return index;
-}();
-
-std::string TextOfCode(uint8_t code) {
-    const std::string_view text = kTextOfCode[code];
-    return text.empty() ? HexToken(code) : std::string(text);
 }
 
 int HexDigit(char c) {
@@ -59,46 +93,107 @@ int HexDigit(char c) {
     return -1;
 }
 
-// The code text starts with at `at`, and how many bytes of text it takes.
-std::optional<std::pair<uint8_t, size_t>> CodeAt(std::string_view text, size_t at) {
-    const std::string_view rest = text.substr(at);
-    if (rest.empty()) return std::nullopt;
-    const uint8_t first = uint8_t(rest[0]);
-    for (size_t k = kByFirstByte.start[first]; k < kByFirstByte.start[first + 1]; ++k) {
-        const CodeText& pair = kCharacterMap[kByFirstByte.entry[k]];
-        if (rest.substr(0, pair.text.size()) == pair.text) return std::pair(pair.code, pair.text.size());
-    }
-    // <0xNN>, its hex digits in either case.
-    if (rest.size() >= 6 && rest[0] == '<' && rest[1] == '0' && (rest[2] == 'x' || rest[2] == 'X') && rest[5] == '>') {
-        const int high = HexDigit(rest[3]), low = HexDigit(rest[4]);
-        if (high >= 0 && low >= 0) return std::pair(uint8_t(high << 4 | low), size_t(6));
-    }
+// The bytes of the UTF-8 character text starts with (a stray byte alone).
+size_t CharacterLength(std::string_view text) {
+    const uint8_t lead = uint8_t(text[0]);
+    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return std::min(length, text.size());
+}
+
+// The voicing marks a kana may be typed with: the spacing ゛ ゜ the naming
+// screen shows, and the combining marks of decomposed text, as ゛ ゜.
+std::optional<std::string_view> VoicingMark(std::string_view character) {
+    if (character == "゛" || character == "\u3099") return "゛";
+    if (character == "゜" || character == "\u309A") return "゜";
     return std::nullopt;
+}
+
+struct Taken {
+    std::optional<uint8_t> code;
+    size_t length;  // of the text taken, or of the letter refused
+};
+
+// <0xNN>, its hex digits in either case, or one of the set's tokens.
+Taken TokenAt(std::string_view rest, CharacterSet set) {
+    const size_t close = rest.find('>');
+    if (close == std::string_view::npos) return {std::nullopt, 1};
+    const std::string_view token = rest.substr(0, close + 1);
+    if (token.size() == 6 && token[1] == '0' && (token[2] == 'x' || token[2] == 'X')) {
+        const int high = HexDigit(token[3]), low = HexDigit(token[4]);
+        if (high >= 0 && low >= 0) return {uint8_t(high << 4 | low), token.size()};
+    }
+    return {Find(set, Form::Token, token), token.size()};
+}
+
+Taken CodeAt(std::string_view rest, CharacterSet set, Spelling spelling) {
+    if (rest[0] == '<') return TokenAt(rest, set);
+    const size_t first = CharacterLength(rest);
+    const std::string_view after = rest.substr(first);
+    const size_t second = after.empty() ? 0 : CharacterLength(after);
+    if (spelling == Spelling::Game && second > 0)
+        if (const auto code = Find(set, Form::TileLetters, rest.substr(0, first + second))) return {code, first + second};
+    if (second > 0)
+        if (const auto mark = VoicingMark(after.substr(0, second)); mark && set == CharacterSet::Japanese) {
+            const std::string kanaAndMark = std::string(rest.substr(0, first)).append(*mark);
+            return {Find(set, Form::KanaAndMark, kanaAndMark), first + second};
+        }
+    return {Find(set, Form::Character, rest.substr(0, first)), first};
+}
+
+bool IsKana(Glyph glyph) { return glyph == Glyph::Hiragana || glyph == Glyph::Katakana; }
+
+// The script of the nearest kana before codes[at] whose tile is no shared
+// one, else of the nearest after it; hiragana when there is none.
+Glyph ScriptAround(std::span<const uint8_t> codes, size_t at) {
+    const auto scriptOf = [&](size_t i) -> std::optional<Glyph> {
+        const CodeReading& r = ReadingOf(CharacterSet::Japanese, codes[i]);
+        if (!IsKana(r.glyph) || !r.katakana.empty()) return std::nullopt;
+        return r.glyph;
+    };
+    for (size_t i = at; i-- > 0;)
+        if (const auto script = scriptOf(i)) return *script;
+    for (size_t i = at + 1; i < codes.size(); ++i)
+        if (const auto script = scriptOf(i)) return *script;
+    return Glyph::Hiragana;
 }
 
 }  // namespace
 
-std::string NameText(const NameSlot& slot) {
+NameCodes CodesOfText(std::string_view text, CharacterSet set, Spelling spelling) {
+    NameCodes result;
+    for (size_t at = 0; at < text.size();) {
+        const Taken taken = CodeAt(text.substr(at), set, spelling);
+        if (!taken.code || *taken.code == kNameTerminator) {
+            result.refused = std::string(text.substr(at, taken.length));
+            return result;
+        }
+        result.codes.push_back(*taken.code);
+        at += taken.length;
+    }
+    return result;
+}
+
+std::string NameText(std::span<const uint8_t> slot, CharacterSet set) {
+    const std::span<const uint8_t> codes = slot.first(size_t(std::find(slot.begin(), slot.end(), kNameTerminator) - slot.begin()));
     std::string text;
-    for (uint8_t code : slot) {
-        if (code == kNameTerminator) break;
-        text += TextOfCode(code);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const CodeReading& r = ReadingOf(set, codes[i]);
+        if (r.text.empty()) text += HexToken(codes[i]);
+        else if (!r.katakana.empty() && ScriptAround(codes, i) == Glyph::Katakana) text += r.katakana;
+        else text += r.text;
     }
     return text;
 }
 
-EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, NameSlot& slot) {
-    if (text == NameText(slot)) return std::nullopt;
-    std::vector<uint8_t> codes;
-    for (size_t at = 0; at < text.size();) {
-        const auto code = CodeAt(text, at);
-        if (!code || code->first == kNameTerminator) return Refusal{field, text, 1, uint32_t(maxLength), Reason::NameCharacter};
-        codes.push_back(code->first);
-        at += code->second;
-    }
-    if (codes.empty() || codes.size() > maxLength) return Refusal{field, text, 1, uint32_t(maxLength), Reason::NameLength};
-    slot.fill(kNameTerminator);
-    std::copy(codes.begin(), codes.end(), slot.begin());
+EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, std::span<uint8_t> slot,
+                        CharacterSet set) {
+    if (text == NameText(slot, set)) return std::nullopt;
+    const NameCodes taken = CodesOfText(text, set);
+    if (!taken.refused.empty()) return Refusal{field, text, 1, uint32_t(maxLength), Reason::NameCharacter, taken.refused};
+    if (taken.codes.empty() || taken.codes.size() > std::min(maxLength, slot.size()))
+        return Refusal{field, text, 1, uint32_t(maxLength), Reason::NameLength};
+    std::fill(slot.begin(), slot.end(), kNameTerminator);
+    std::copy(taken.codes.begin(), taken.codes.end(), slot.begin());
     return std::nullopt;
 }
 

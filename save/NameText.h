@@ -1,28 +1,59 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "save/Member.h"
+#include "game/Language.h"
 #include "save/Refusal.h"
 
-// Names as UTF-8 text for a terminal or a JSON document, code for code, so
-// that any name slot comes back byte for byte. A code the games print as one
-// character is that character: A-Z a-z 0-9, space, ( ) : ; [ ] ' - ? ! . / ,
-// é ♂ ♀ × ¥ and the few tiles below. A tile that prints two glyphs is a
-// token in angle brackets: <PK>, <MN>, <'d>, <'l>, <'s>, <'t>, <'v>, <'r>,
-// <'m>. Every other code (control codes, blanks, box tiles, and 0xF2, the
-// naming screen's second period) is <0xNN> with two hex digits. Neither '<'
-// nor '>' is a character of the games, so the text never reads two ways.
+// Names as UTF-8 text for a terminal, a window or a JSON document, code for
+// code in the character set of the game that wrote them, so that any name
+// slot comes back byte for byte.
+// - A code the game prints as one character is that character: in English
+//   A-Z a-z 0-9, space, ( ) : ; [ ] ' - ? ! . / , é ♂ ♀ × ¥ and a few tiles;
+//   French and German add à è é ù ß ç Ä Ö Ü ä ö ü ë ï â ô û ê î and +, Spanish
+//   and Italian À Á È É Ì Í Ñ Ò Ó Ù Ú à á è é ì í ñ ò ó ù ú Ä Ö Ü ä ö ü º & ¿ ¡;
+//   Japanese its kana, ー, full-width digits and signs.
+// - A tile that prints two characters is a token in angle brackets (<'d>,
+//   <'s>, <c'>), and so is a tile no character stands for (<PK>, <MN>).
+// - Every other code (control codes, blanks, box tiles, and 0xF2, the naming
+//   screen's second period) is <0xNN> with two hex digits.
+// Neither '<' nor '>' is a character of the games, so the text never reads
+// two ways.
+// Japanese: a voiced kana is one code, typed as one character (ガ) or as its
+// kana and mark (カ゛, or with the combining mark). A code both scripts share
+// (へ ヘ, り リ, べ ベ, ぺ ペ) reads in the script of the nearest kana before it
+// that is not shared, else of the nearest after it, else as hiragana; either
+// script writes it.
 namespace save {
 
-// The slot's codes up to its end mark (all 11 when it has none).
-std::string NameText(const NameSlot& slot);
+// How text spells a tile of two characters: as a person types a name, a
+// token (<'s>; a plain "'s" is the two tiles ' and s); or as the games spell
+// their own names, the two characters, matched before a lone character
+// (OAK's PARCEL holds the tile 's), as the games' tables were made.
+enum class Spelling : uint8_t { Typed, Game };
+
+// The codes of a text: all of them, or the first letter the character set
+// cannot hold (a character, a token, a kana with a mark it takes none of,
+// <0x50>, the end mark, which no name holds).
+struct NameCodes {
+    std::vector<uint8_t> codes;
+    std::string refused;  // empty when the whole text was taken
+};
+NameCodes CodesOfText(std::string_view text, game::CharacterSet set, Spelling spelling = Spelling::Typed);
+
+// The slot's codes up to its end mark (all of them when it has none).
+std::string NameText(std::span<const uint8_t> slot, game::CharacterSet set = game::CharacterSet::English);
 
 // Puts text into slot: its codes, then the end mark in every byte after
 // them. A text equal to NameText(slot) leaves the slot as it is, leftovers
 // after the end mark included. Refused, naming field and the text, when the
-// text is empty, longer than maxLength codes, or holds a character the
-// games lack or the end mark <0x50>; slot is then untouched.
-EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, NameSlot& slot);
+// text is empty, longer than maxLength codes, or holds a letter the set
+// lacks (named in the refusal); slot is then untouched.
+EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, std::span<uint8_t> slot,
+                        game::CharacterSet set = game::CharacterSet::English);
 
 }  // namespace save

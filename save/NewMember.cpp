@@ -4,10 +4,9 @@
 #include "game/SpeciesTable.h"
 #include "game/YellowCatchRates.h"
 #include "save/ExperienceCurve.h"
-#include "save/NameLookup.h"
-#include "save/NameText.h"
 #include "save/NewPokemonMoves.h"
 #include "save/SaveLayout.h"
+#include "save/SpeciesNickname.h"
 #include "save/StatFormula.h"
 
 namespace save {
@@ -21,8 +20,8 @@ uint8_t CatchRateByte(uint8_t dex, Edition edition) {
 
 }  // namespace
 
-std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition, const Trainer& trainer,
-                                const NewMemberGrowth& growth) {
+std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition, game::Language language,
+                                const Trainer& trainer, const NewMemberGrowth& growth) {
     const uint8_t dex = game::kDexOfInternal[species];
     if (dex == 0 || level < 1 || level > kMaxLevel) return std::nullopt;
     const game::Species& s = game::kSpecies[dex - 1];
@@ -43,9 +42,7 @@ std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition,
     const NewMoves moves = MovesOfNewPokemon(dex, level, edition);
     r.moves = moves.moves;
     r.pp = moves.pp;
-    // Every species' name is one of the games' characters and at most 10 of
-    // them, as the international games' name slots hold.
-    PutNameText(*SpeciesName(species), kInternational.NameLength(), "nickname", m.nickname);
+    PutSpeciesName(species, language, m.nickname);
     m.otName = trainer.name;
     return m;
 }

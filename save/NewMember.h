@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/Language.h"
 #include "save/Edition.h"
 #include "save/Member.h"
 #include "save/Trainer.h"
@@ -18,20 +19,21 @@ struct NewMemberGrowth {
 };
 
 // A party member of species (the species byte) at level, made by trainer in
-// edition:
+// edition of language:
 // - the least experience of that level, the five stats by the formula, its
 //   HP full, healthy;
 // - the species' two types and its catch rate as that game keeps it (Yellow's
 //   differ for a few species, and Yellow gives every KADABRA 0x60);
 // - the moves and PP the game gives a new Pokemon of that species and level
 //   (save/NewPokemonMoves.h);
-// - the species' name as its nickname, as when the player declines one, and
-//   the trainer's whole name slot and ID as its OT;
+// - the species' name as that language spells it as its nickname, as when
+//   the player declines one (save/SpeciesNickname.h), and the trainer's
+//   whole name slot and ID as its OT;
 // - box level 0, as the game writes at creation: a box or the Day Care takes
 //   it through Deposited (save/PcTransfer.h), as the game's PC does.
 // None when species is no species or level is outside 1..100: those are
 // the caller's to refuse, as it refuses any member's species and level.
-std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition, const Trainer& trainer,
-                                const NewMemberGrowth& growth = {});
+std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition, game::Language language,
+                                const Trainer& trainer, const NewMemberGrowth& growth = {});
 
 }  // namespace save

@@ -15,7 +15,7 @@ enum class Reason : uint8_t {
     NoSuchMove,           // a move of the games (0 empties the slot)
     NoSuchType,           // a type of the games
     NameLength,           // least..most characters
-    NameCharacter,        // a character the games' names hold (not the end mark)
+    NameCharacter,        // a character the game's names hold (not the end mark); letter names the one refused
     NotDecimalDigits,     // least..most, as the game's decimal digits
     DexNumber,            // dex numbers least..most
     StatusCondition,      // healthy, asleep 1 to 7 turns, PSN, BRN, FRZ or PAR
@@ -42,6 +42,7 @@ struct Refusal {
     uint32_t least = 0;
     uint32_t most = 0;
     Reason reason = Reason::OutOfRange;
+    std::string letter{};  // NameCharacter: the first letter of value the game's character set lacks
 
     bool operator==(const Refusal&) const = default;
 };

@@ -13,6 +13,7 @@
 #include "save/DexFlags.h"
 #include "save/EditFollowUp.h"
 #include "save/GameText.h"
+#include "save/LanguageGuess.h"
 #include "save/MemberList.h"
 #include "save/MemberRules.h"
 #include "save/NameLookup.h"
@@ -21,6 +22,7 @@
 #include "save/PcBoxes.h"
 #include "save/PcTransfer.h"
 #include "save/SaveChecksum.h"
+#include "save/SaveNames.h"
 #include "save/SaveStamp.h"
 #include "save/TrainerBounds.h"
 
@@ -153,6 +155,23 @@ void SaveDocument::Take(std::span<const uint8_t> bytes, const std::string& path,
     onDisk_.Loaded(bytes);
     unfinished_.reset();
     touched_ = {};
+    language_.reset();
+}
+
+SaveLanguage SaveDocument::GameLanguage() const {
+    // A Japanese save says its language by its layout; an international one
+    // only through its names, guessed when first asked for.
+    if (!language_)
+        language_ = Layout().kind == LayoutKind::Japanese ? SaveLanguage{game::Language::Japanese, LanguageBasis::Layout}
+                                                          : GuessLanguage(NamesOf(*this));
+    return *language_;
+}
+
+bool SaveDocument::SetLanguage(game::Language language) {
+    const bool japanese = Layout().kind == LayoutKind::Japanese;
+    if ((language == game::Language::Japanese) != japanese) return false;
+    if (!japanese) language_ = {language, LanguageBasis::Given};
+    return true;
 }
 
 bool SaveDocument::HasChanges() const {
@@ -386,7 +405,7 @@ void SaveDocument::MarkOwned(uint8_t species) {
 }
 
 std::optional<Member> SaveDocument::NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const {
-    const std::optional<Member> created = save::NewMember(species, level, edition_, GetTrainer());
+    const std::optional<Member> created = save::NewMember(species, level, edition_, GameLanguage().language, GetTrainer());
     if (!created) return std::nullopt;
     return Carried(*created, Place::Party, slot.place);
 }
@@ -564,6 +583,7 @@ bool SaveDocument::Restore(std::span<const uint8_t> bytes) {
     if (check.layout != layout_) {
         layout_ = check.layout;
         edition_ = EditionOf(Bytes(), Layout());
+        language_.reset();
     }
     touched_ = Regions::All();
     return true;

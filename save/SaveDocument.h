@@ -23,6 +23,7 @@
 #include "save/Pokedex.h"
 #include "save/Refusal.h"
 #include "save/Region.h"
+#include "save/SaveLanguage.h"
 #include "save/SaveLayout.h"
 #include "save/SaveOnDisk.h"
 #include "save/SaveOwner.h"
@@ -140,6 +141,17 @@ public:
     Edition GameEdition() const { return edition_; }
     void SetEdition(Edition edition) { edition_ = edition; }
 
+    // The language of the game that wrote the save, which its names are
+    // read and written in: unless the user says it, guessed from the names
+    // when it is first asked for after a load (see save/LanguageGuess.h),
+    // which commands that read no name never pay for.
+    SaveLanguage GameLanguage() const;
+    // The user's word, which wins over the guess until the next load. False,
+    // with nothing changed, for a language whose games lay their saves out
+    // otherwise than this one is: Japanese for an international save, and
+    // the other way round.
+    bool SetLanguage(game::Language language);
+
     // Whether the layout has box (0-based) and the file holds its bank (a
     // file may end after the main data).
     bool HasBox(uint8_t box) const;
@@ -177,7 +189,7 @@ public:
 
     // A member of species (the species byte) at level as the game creates one
     // for the player and keeps it at slot (save/NewMember.h): this save's
-    // game and trainer; none for a species or level the game has not.
+    // game, language and trainer; none for a species or level the game has not.
     std::optional<Member> NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const;
 
     // The member at slot becomes after: the fields that differ from what the
@@ -269,6 +281,8 @@ private:
     const SaveLayout* layout_ = &kInternational;
     LayoutsTaken taken_ = LayoutsTaken::Every;
     Edition edition_ = Edition::Unknown;
+    // None until it is asked for or given.
+    mutable std::optional<SaveLanguage> language_;
     LoadCheck loaded_;
     SaveOnDisk onDisk_;
     std::optional<file::UnfinishedWrite> unfinished_;

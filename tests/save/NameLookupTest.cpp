@@ -5,6 +5,7 @@
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
 #include "game/SpeciesTable.h"
+#include "game/TypeNames.h"
 
 namespace {
 
@@ -93,6 +94,96 @@ TEST(NameLookup, NamesAreTheGamesSpellingAndOnlyForWhatExists) {
     EXPECT_EQ(save::ItemName(0x4F), "PP UP");
     EXPECT_FALSE(save::ItemName(0x32));  // the unused second PP UP
     EXPECT_FALSE(save::ItemName(0x60));
+}
+
+constexpr game::Language kAllLanguages[] = {game::Language::English, game::Language::French, game::Language::German,
+                                            game::Language::Spanish, game::Language::Italian, game::Language::Japanese};
+
+// In a language's game, its own names and the English ones alike, as
+// loosely as English names are taken.
+TEST(NameLookup, FindsTheNamesOfTheGamesLanguageAndTheEnglishOnes) {
+    using game::Language;
+    constexpr uint8_t kCharizard = 0xB4, kPikachu = 0x54;
+    struct Case {
+        save::NameMatch (*find)(std::string_view, Language);
+        Language language;
+        const char* typed;
+        uint8_t code;
+    } cases[] = {
+        {save::FindSpecies, Language::German, "GLURAK", kCharizard},
+        {save::FindSpecies, Language::German, "charizard", kCharizard},
+        {save::FindSpecies, Language::French, "Dracaufeu", kCharizard},
+        {save::FindSpecies, Language::French, "NIDORAN F", 15},
+        {save::FindSpecies, Language::Spanish, "CHARIZARD", kCharizard},
+        {save::FindSpecies, Language::Italian, "PIKACHU", kPikachu},
+        {save::FindSpecies, Language::Japanese, "リザードン", kCharizard},
+        {save::FindSpecies, Language::Japanese, "ぴかちゅう", kPikachu},
+        {save::FindSpecies, Language::Japanese, "ヒ゜カチュウ", kPikachu},
+        {save::FindSpecies, Language::Japanese, "ひ\u309Aかちゅう", kPikachu},
+        {save::FindSpecies, Language::Japanese, "Pikachu", kPikachu},
+        {save::FindMove, Language::German, "Karateschlag", 2},
+        {save::FindMove, Language::Spanish, "PUNO COMETA", 4},
+        {save::FindMove, Language::Spanish, "doblebofeton", 3},
+        {save::FindMove, Language::French, "ecras face", 1},
+        {save::FindMove, Language::Italian, "COLPO-KARATE", 2},
+        {save::FindMove, Language::Japanese, "カラテチョップ", 2},
+        {save::FindItem, Language::German, "MEISTERBALL", 0x01},
+        {save::FindItem, Language::German, "pokeball", 0x04},
+        {save::FindItem, Language::German, "VM01", 0xC4},
+        {save::FindItem, Language::German, "HM01", 0xC4},
+        {save::FindItem, Language::French, "CT50", 0xFA},
+        {save::FindItem, Language::Italian, "MN05", 0xC8},
+        {save::FindItem, Language::Italian, "mappa citta", 0x05},
+        {save::FindItem, Language::Spanish, "MO02", 0xC5},
+        {save::FindItem, Language::Japanese, "ひでんマシン０１", 0xC4},
+        {save::FindItem, Language::Japanese, "わざましん01", 0xC9},
+        {save::FindItem, Language::Japanese, "マスターボール", 0x01},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.find(c.typed, c.language).code, c.code) << c.typed;
+    // Only English names without a language.
+    EXPECT_FALSE(save::FindSpecies("GLURAK").code);
+    EXPECT_EQ(save::FindSpecies("GLURAC", Language::German).nearest, "GLURAK");
+}
+
+TEST(NameLookup, NamesAreTheSpellingOfTheGamesLanguage) {
+    using game::Language;
+    EXPECT_EQ(save::SpeciesName(0xB4, Language::German), "GLURAK");
+    EXPECT_EQ(save::SpeciesName(0xB4, Language::Spanish), "CHARIZARD");
+    EXPECT_EQ(save::SpeciesName(15, Language::Italian), "NIDORAN♀");  // the English names, as far as is known
+    EXPECT_EQ(save::SpeciesName(0x54, Language::Japanese), "ピカチュウ");
+    EXPECT_FALSE(save::SpeciesName(0x1F, Language::French));
+    EXPECT_EQ(save::MoveName(1, Language::French), "ECRAS'FACE");
+    EXPECT_EQ(save::MoveName(4, Language::Spanish), "PUñO COMETA");
+    EXPECT_EQ(save::ItemName(0xC4, Language::German), "VM01");
+    EXPECT_EQ(save::ItemName(0xFA, Language::French), "CT50");
+    EXPECT_EQ(save::ItemName(0xC8, Language::Italian), "MN05");
+    EXPECT_EQ(save::ItemName(0xC9, Language::Japanese), "わざマシン０１");
+    EXPECT_EQ(save::ItemName(0x4F, Language::German), "AP-PLUS");
+    EXPECT_FALSE(save::ItemName(0x32, Language::German));
+    EXPECT_EQ(save::TypeName(0x07, Language::German), "KÄFER");
+    EXPECT_EQ(save::TypeName(0x07, Language::English), "BUG");
+    EXPECT_EQ(save::TypeName(0x03, Language::Japanese), "どく　");
+    EXPECT_FALSE(save::TypeName(0x09, Language::French));
+}
+
+TEST(NameLookup, EveryNameOfEveryLanguageLeadsBackToItsByte) {
+    for (const game::Language language : kAllLanguages) {
+        for (const game::Species& s : game::kSpecies)
+            EXPECT_EQ(save::FindSpecies(*save::SpeciesName(s.internal, language), language).code, s.internal) << s.name;
+        for (const game::Move& m : game::kMoves)
+            EXPECT_EQ(save::FindMove(*save::MoveName(m.number, language), language).code, m.number) << m.name;
+        for (const game::Item& item : game::kItems)
+            if (const auto name = save::ItemName(item.id, language)) {
+                EXPECT_EQ(save::FindItem(*name, language).code, item.id) << *name;
+            }
+        for (const game::TypeName& t : game::kTypeNames)
+            EXPECT_EQ(save::FindType(*save::TypeName(t.code, language), language).code, t.code) << t.name;
+    }
+    // A type as its game spells it, or in English.
+    EXPECT_EQ(save::FindType("kafer", game::Language::German).code, 0x07);
+    EXPECT_EQ(save::FindType("BUG", game::Language::German).code, 0x07);
+    EXPECT_EQ(save::FindType("ドク", game::Language::Japanese).code, 0x03);
+    EXPECT_FALSE(save::FindType("KÄFER").code);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 constexpr uint8_t kPikachu = 0x54, kNidoranF = 0x0F, kKadabra = 0x26, kDragonite = 0x42, kChansey = 0x28;
 constexpr uint8_t kElectric = 0x17;
+constexpr game::Language kEnglish = game::Language::English;
 
 // ASH as a preset name leaves the next preset's letters after its end mark.
 save::Trainer Ash() {
@@ -20,7 +21,7 @@ save::Trainer Ash() {
 }
 
 TEST(NewMember, IsWhatTheGameMakesOfASpeciesAndALevel) {
-    const auto made = save::NewMember(kPikachu, 50, save::Edition::RedBlue, Ash());
+    const auto made = save::NewMember(kPikachu, 50, save::Edition::RedBlue, kEnglish, Ash());
     ASSERT_TRUE(made);
     const save::PartyRecord& r = made->record;
     EXPECT_EQ(made->listedSpecies, kPikachu);
@@ -47,7 +48,7 @@ TEST(NewMember, IsWhatTheGameMakesOfASpeciesAndALevel) {
 
 TEST(NewMember, TheNicknameIsTheSpeciesNameInTheGamesLetters) {
     const save::NameSlot nidoranF = {0x8D, 0x88, 0x83, 0x8E, 0x91, 0x80, 0x8D, 0xF5, 0x50, 0x50, 0x50};
-    EXPECT_EQ(save::NewMember(kNidoranF, 5, save::Edition::RedBlue, Ash())->nickname, nidoranF);
+    EXPECT_EQ(save::NewMember(kNidoranF, 5, save::Edition::RedBlue, kEnglish, Ash())->nickname, nidoranF);
 }
 
 TEST(NewMember, TheCatchRateByteIsTheEditionsOwn) {
@@ -63,12 +64,12 @@ TEST(NewMember, TheCatchRateByteIsTheEditionsOwn) {
         {kPikachu, save::Edition::Yellow, 190},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(save::NewMember(c.species, 30, c.edition, Ash())->record.catchRate, c.catchByte) << int(c.species);
+        EXPECT_EQ(save::NewMember(c.species, 30, c.edition, kEnglish, Ash())->record.catchRate, c.catchByte) << int(c.species);
 }
 
 TEST(NewMember, TakesDvsAndStatExperienceWhenGiven) {
     const save::NewMemberGrowth most{{15, 15, 15, 15}, {65535, 65535, 65535, 65535, 65535}};
-    const auto made = save::NewMember(kChansey, 100, save::Edition::RedBlue, Ash(), most);
+    const auto made = save::NewMember(kChansey, 100, save::Edition::RedBlue, kEnglish, Ash(), most);
     ASSERT_TRUE(made);
     EXPECT_EQ(made->record.maxHp, 703);  // the highest stat any species reaches
     EXPECT_EQ(made->record.currentHp, 703);
@@ -80,7 +81,7 @@ TEST(NewMember, EverySpeciesAtEveryEdgeIsAMemberTheRulesTake) {
     for (const game::Species& s : game::kSpecies)
         for (uint8_t level : {1, 2, 50, 100})
             for (save::Edition edition : {save::Edition::RedBlue, save::Edition::Yellow}) {
-                const auto made = save::NewMember(s.internal, level, edition, Ash());
+                const auto made = save::NewMember(s.internal, level, edition, kEnglish, Ash());
                 ASSERT_TRUE(made) << s.name;
                 EXPECT_FALSE(save::CheckMember(*made, nullptr, save::MemberPlace::Party, save::kInternational)) << s.name << " " << int(level);
                 EXPECT_EQ(save::LevelOfExperience(s.growth, made->record.experience), level) << s.name;
@@ -89,10 +90,10 @@ TEST(NewMember, EverySpeciesAtEveryEdgeIsAMemberTheRulesTake) {
 }
 
 TEST(NewMember, NoneOfWhatIsNoSpeciesOrNoLevel) {
-    EXPECT_FALSE(save::NewMember(0x00, 5, save::Edition::RedBlue, Ash()));
-    EXPECT_FALSE(save::NewMember(0x1F, 5, save::Edition::RedBlue, Ash()));  // a MISSINGNO. byte
-    EXPECT_FALSE(save::NewMember(kPikachu, 0, save::Edition::RedBlue, Ash()));
-    EXPECT_FALSE(save::NewMember(kPikachu, 101, save::Edition::RedBlue, Ash()));
+    EXPECT_FALSE(save::NewMember(0x00, 5, save::Edition::RedBlue, kEnglish, Ash()));
+    EXPECT_FALSE(save::NewMember(0x1F, 5, save::Edition::RedBlue, kEnglish, Ash()));  // a MISSINGNO. byte
+    EXPECT_FALSE(save::NewMember(kPikachu, 0, save::Edition::RedBlue, kEnglish, Ash()));
+    EXPECT_FALSE(save::NewMember(kPikachu, 101, save::Edition::RedBlue, kEnglish, Ash()));
 }
 
 }  // namespace

@@ -146,7 +146,7 @@ TEST_F(SaveDocumentFiles, AMemberFileComesInWithItsSpeciesTypesWhereverItGoes) {
     yellow[0x2F34 + 5] = yellow[0x2F34 + 6] = 0x17;
     fixture::SealMainData(yellow);
     // A GYARADOS of the trainer's, its stored types as no species has them.
-    save::Member gyarados = *save::NewMember(0x16, 20, save::Edition::RedBlue, save::Trainer{});
+    save::Member gyarados = *save::NewMember(0x16, 20, save::Edition::RedBlue, game::Language::English, save::Trainer{});
     const std::string pkm = folder.PathOf("gyarados.pkm");
     const struct Case {
         const char* name;

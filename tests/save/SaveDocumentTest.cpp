@@ -12,7 +12,8 @@
 
 namespace save {
 void PrintTo(const Refusal& r, std::ostream* out) {
-    *out << r.field << ": " << r.value << " (" << r.least << ".." << r.most << ", reason " << int(r.reason) << ")";
+    *out << r.field << ": " << r.value << " (" << r.least << ".." << r.most << ", reason " << int(r.reason)
+         << (r.letter.empty() ? "" : ", letter " + r.letter) << ")";
 }
 }  // namespace save
 
