@@ -1,17 +1,20 @@
 // Arbitrary bytes as a member file, through the model as the import uses
 // it: decoded, put into member 1 of a fixture party, encoded again and the
 // party stamped. A refused file is refused for the first check it fails; an
-// accepted one changes only the slot it went into, and encoding that slot
-// again gives back every byte of the file that the import used.
+// accepted one changes only the slot it went into, where it carries its
+// species' types, and encoding that slot again gives back every byte of the
+// file that the import used.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "FuzzCheck.h"
 #include "SaveRegions.h"
 #include "game/SpeciesIndex.h"
+#include "game/SpeciesTable.h"
 #include "member/MemberFile.h"
 #include "save/Member.h"
 #include "save/SaveDocument.h"
@@ -61,6 +64,12 @@ void CheckImported(const std::vector<uint8_t>& image, const uint8_t* data) {
     const save::Member slot = save::ReadPartyMember(image, save::kInternational, kSlot);
     FUZZ_CHECK(slot.record.species == slot.listedSpecies,
                "the record and the party list name different species after the import");
+    const uint8_t dex = game::kDexOfInternal[slot.record.species];
+    const save::Member was = save::ReadPartyMember(before, save::kInternational, kSlot);
+    const auto types = std::pair(slot.record.type1, slot.record.type2);
+    FUZZ_CHECK(types == (dex ? std::pair(game::kSpecies[dex - 1].type1, game::kSpecies[dex - 1].type2)
+                             : std::pair(was.record.type1, was.record.type2)),
+               "the imported member does not carry its species' types, or the slot's for no species");
 
     const member::MemberFile again = member::EncodeMemberFile(save::ReadPartyMember(image, save::kInternational, kSlot));
     for (size_t offset = 0; offset < member::kMemberFileSize; ++offset)

@@ -74,7 +74,7 @@ bool ImportMayChange(size_t offset, uint8_t slot) {
     size_t recordAt = kEditorLayout.PartyRecordAt(slot);
     if (Within(offset, recordAt, record::kPartyRecordSize)) {
         size_t recordByte = offset - recordAt;
-        return recordByte != record::kBoxLevel && recordByte != record::kType1 && recordByte != record::kType2;
+        return recordByte != record::kBoxLevel;
     }
     return offset == kEditorLayout.PartySpeciesAt(slot) || InNameSlot(offset, kEditorLayout.PartyNicknameAt(slot)) ||
            InNameSlot(offset, kEditorLayout.PartyOtNameAt(slot));

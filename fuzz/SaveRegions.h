@@ -13,7 +13,8 @@ constexpr int kNoImport = -1;
 
 // Whether importing a member file into slot may change the image byte at
 // offset: the slot's party species entry, its record but for the box level
-// and the two type bytes, and its two name slots.
+// (the two type bytes its species' for a file of a species), and its two
+// name slots.
 bool ImportMayChange(size_t offset, uint8_t slot);
 
 // Empty when written is loaded as the editor may leave it after committing

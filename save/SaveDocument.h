@@ -142,7 +142,8 @@ public:
     void SetEdition(Edition edition) { edition_ = edition; }
 
     // The language of the game that wrote the save, which its names are
-    // read and written in: unless the user says it, guessed from the names
+    // read and written in: Japanese for a save of the Japanese layout; for
+    // an international one, unless the user says it, guessed from the names
     // when it is first asked for after a load (see save/LanguageGuess.h),
     // which commands that read no name never pay for.
     SaveLanguage GameLanguage() const;
