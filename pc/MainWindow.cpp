@@ -98,6 +98,7 @@ MainWindow::MainWindow() {
         UpdateActions();
     });
     connect(session_.Undo(), &QUndoStack::indexChanged, this, [this] { UpdateActions(); });
+    connect(&session_, &Session::BusyChanged, this, [this] { UpdateActions(); });
     connect(pages_, &QTabWidget::currentChanged, this, [this] { UpdateActions(); });
 
     BuildMenus();
@@ -183,12 +184,16 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::UpdateActions() {
-    const bool open = session_.IsOpen();
+    // While the file is read or written, no command reaches the document,
+    // not even one a screen reader triggers.
+    const bool idle = !session_.IsBusy();
+    const bool shown = session_.IsOpen();
+    const bool open = shown && idle;
     save_->setEnabled(open);
     backups_->setEnabled(open);
     QUndoStack* stack = session_.Undo();
-    undo_->setEnabled(stack->canUndo());
-    redo_->setEnabled(stack->canRedo());
+    undo_->setEnabled(idle && stack->canUndo());
+    redo_->setEnabled(idle && stack->canRedo());
     undo_->setText(stack->canUndo() ? tr("&Undo: %1").arg(MenuText(stack->undoText())) : tr("&Undo"));
     redo_->setText(stack->canRedo() ? tr("&Redo: %1").arg(MenuText(stack->redoText())) : tr("&Redo"));
     const bool members = open && (pages_->currentWidget() == boxes_ || pages_->currentWidget() == member_);
@@ -196,7 +201,7 @@ void MainWindow::UpdateActions() {
     const bool bytesTell = open && save::EditionOf(session_.Document().Bytes()) != save::Edition::Unknown;
     redBlue_->setEnabled(open && !bytesTell);
     yellow_->setEnabled(open && !bytesTell);
-    const save::Edition e = open ? session_.Document().GameEdition() : save::Edition::Unknown;
+    const save::Edition e = shown ? session_.Document().GameEdition() : save::Edition::Unknown;
     redBlue_->setChecked(e == save::Edition::RedBlue);
     yellow_->setChecked(e == save::Edition::Yellow);
     if (e == save::Edition::Unknown) {
@@ -241,7 +246,7 @@ void MainWindow::AskOpen() {
 }
 
 bool MainWindow::OpenSave(const QString& path) {
-    if (!MayLeaveDocument()) return false;
+    if (session_.IsBusy() || !MayLeaveDocument()) return false;
     const save::LoadCheck check = session_.Open(path);
     const pc::Notice notice = LoadNotice(check.verdict);
     if (!save::TakesImage(check.verdict)) {
@@ -304,7 +309,7 @@ bool MainWindow::MayWriteHeldOpen() {
 }
 
 bool MainWindow::WriteSave() {
-    if (!session_.IsOpen()) return false;
+    if (!session_.IsOpen() || session_.IsBusy()) return false;
     // Leaving the control being edited commits its value first.
     if (QWidget* focused = QApplication::focusWidget()) {
         focused->clearFocus();
@@ -312,6 +317,7 @@ bool MainWindow::WriteSave() {
     }
     if (told_ == Told::ChangedOnDisk && !MayWriteOverChanged()) return false;
     if (told_ == Told::HeldOpen && !MayWriteHeldOpen()) return false;
+    const bool backupRefused = told_ == Told::BackupImpossible;
     save::WriteOptions options{.force = told_ == Told::HeldOpen};
     save::WriteResult result = session_.Write(options);
     if (result.refusal == save::WriteRefusal::ChecksumRefused) {
@@ -342,21 +348,25 @@ bool MainWindow::WriteSave() {
         return false;
     }
     if (result.disk.outcome != file::WriteOutcome::Written) {
+        if (result.disk.outcome == file::WriteOutcome::BackupImpossible) told_ = Told::BackupImpossible;
         notice_->Say(WriteOutcomeText(result.disk));
         return false;
     }
     told_ = Told::Nothing;
     const QString name = QFileInfo(session_.Path()).fileName();
-    notice_->Say(result.disk.backup.empty()
-                     ? tr("Written: %1.").arg(name)
-                     : tr("Written: %1. The save as it was is kept as a backup (File, Backups…).").arg(name),
-                 false);
+    if (!result.disk.backup.empty())
+        notice_->Say(tr("Written: %1. The save as it was is kept as a backup (File, Backups…).").arg(name), false);
+    else if (backupRefused)
+        notice_->Say(tr("Written without a backup: %1. The save as it was is not kept, for its backup could not be made.")
+                         .arg(name));
+    else
+        notice_->Say(tr("Written: %1.").arg(name), false);
     UpdateTitle();
     return true;
 }
 
 void MainWindow::ShowBackups() {
-    if (!session_.IsOpen()) return;
+    if (!session_.IsOpen() || session_.IsBusy()) return;
     BackupsDialog dialog(session_.Path(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto chosen = dialog.Chosen();

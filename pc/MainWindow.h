@@ -73,8 +73,9 @@ private:
     Session session_;
     SlotChoice choice_;
     // What a write found and the user was asked about without saying yes:
-    // the document would write at its next try, so the question comes again.
-    enum class Told { Nothing, ChangedOnDisk, HeldOpen } told_ = Told::Nothing;
+    // the document would write at its next try, so the question comes again;
+    // or the backup it could not make, which the next write goes without.
+    enum class Told { Nothing, ChangedOnDisk, HeldOpen, BackupImpossible } told_ = Told::Nothing;
     QString heldBy_;
     NoticeBar* notice_;
     QTabWidget* pages_;

@@ -44,6 +44,11 @@ public:
     // The document's safe write with the options the user chose.
     save::WriteResult Write(const save::WriteOptions& options);
 
+    // Whether a file of the session is being read or written, off the
+    // window's thread (ui/BusyWork.h): meanwhile the document takes no
+    // change, and Change, Restore and SetEdition do nothing.
+    bool IsBusy() const;
+
     // The bytes a write would put into the file now: the document's with the
     // checksums the write stamps. What the game makes of the save is judged
     // on these, since the window's own checksums are stale until the write.
@@ -57,14 +62,20 @@ signals:
     void Changed();
     // Another save was opened.
     void Opened();
+    // A read or write of the save started or ended (IsBusy).
+    void BusyChanged();
 
 private:
     class ByteStep;
     void PutBytes(std::span<const uint8_t> bytes);
     void PushStep(const QString& name, std::vector<uint8_t> before);
+    // Runs work on the file off the window's thread, as busy work.
+    template <class Work>
+    auto OnFile(Work&& work);
 
     std::unique_ptr<save::SaveDocument> document_;
     QUndoStack undo_;
+    bool busy_ = false;
 };
 
 }  // namespace pc

@@ -165,7 +165,7 @@ QString WriteOutcomeText(const file::SaveWriteResult& result) {
             return Words::tr("Nothing written: another Quorvane is writing this save. Try again in a moment.");
         case file::WriteOutcome::BackupImpossible:
             return Words::tr("Nothing written: the backup of the save as it was cannot be made%1. Free some space or "
-                      "check the permissions of your backup folder.")
+                      "check the permissions of your backup folder; or write again to write without a backup.")
                 .arg(Why(result.error));
         case file::WriteOutcome::Failed:
             return Words::tr("Nothing written: the save cannot be written%1. It keeps its old bytes.").arg(Why(result.error));

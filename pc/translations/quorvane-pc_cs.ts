@@ -603,6 +603,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>New mem&amp;ber…</source>
         <translation>&amp;Nový člen…</translation>
     </message>
+    <message>
+        <source>Written without a backup: %1. The save as it was is not kept, for its backup could not be made.</source>
+        <translation>Zapsáno bez zálohy: %1. Původní stav uložen není, protože jeho zálohu nešlo vytvořit.</translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -1504,10 +1508,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Nic nezapsáno: tuto uloženou hru právě zapisuje jiný Quorvane. Zkuste to za chvíli.</translation>
     </message>
     <message>
-        <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder.</source>
-        <translation>Nic nezapsáno: zálohu původní uložené hry nelze vytvořit%1. Uvolněte místo nebo zkontrolujte oprávnění složky se zálohami.</translation>
-    </message>
-    <message>
         <source>Nothing written: the save cannot be written%1. It keeps its old bytes.</source>
         <translation>Nic nezapsáno: uloženou hru nelze zapsat%1. Ponechává si své staré bajty.</translation>
     </message>
@@ -1650,6 +1650,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Nothing written: the backup holds no save of these games.</source>
         <translation>Nezapsáno: záloha neobsahuje uloženou hru těchto her.</translation>
+    </message>
+    <message>
+        <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder; or write again to write without a backup.</source>
+        <translation>Nic nezapsáno: zálohu původní uložené hry nelze vytvořit%1. Uvolněte místo nebo zkontrolujte oprávnění složky se zálohami; nebo zapište znovu a zapíše se bez zálohy.</translation>
     </message>
 </context>
 </TS>

@@ -601,6 +601,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>New mem&amp;ber…</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Written without a backup: %1. The save as it was is not kept, for its backup could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -1499,10 +1503,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nothing written: the save cannot be written%1. It keeps its old bytes.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1644,6 +1644,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Nothing written: the backup holds no save of these games.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder; or write again to write without a backup.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
