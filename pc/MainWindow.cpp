@@ -84,11 +84,11 @@ MainWindow::MainWindow() {
     pages_->setEnabled(false);
 
     findings_ = new FindingsPanel(session_);
-    auto* dock = new QDockWidget(tr("Findings"));
-    dock->setObjectName(QStringLiteral("findings"));
-    dock->setFeatures(QDockWidget::DockWidgetMovable);
-    dock->setWidget(findings_);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    findingsDock_ = new QDockWidget(tr("Findings"));
+    findingsDock_->setObjectName(QStringLiteral("findings"));
+    findingsDock_->setFeatures(QDockWidget::DockWidgetMovable);
+    findingsDock_->setWidget(findings_);
+    addDockWidget(Qt::RightDockWidgetArea, findingsDock_);
     connect(findings_, &FindingsPanel::JumpAsked, this, &MainWindow::JumpTo);
     connect(findings_, &FindingsPanel::Said, notice_, [this](const QString& text) { notice_->Say(text); });
 
@@ -109,7 +109,14 @@ MainWindow::MainWindow() {
     restoreState(settings.value("window/state").toByteArray());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The pages and the findings read the session and the slot chosen,
+    // which this window holds as members: they go first, while both are
+    // there, and nothing they signal on the way reaches this window.
+    pages_->disconnect(this);
+    delete takeCentralWidget();
+    delete findingsDock_;
+}
 
 void MainWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));

@@ -6,6 +6,7 @@
 
 class QAction;
 class QActionGroup;
+class QDockWidget;
 class QMenu;
 class QTabWidget;
 
@@ -86,6 +87,7 @@ private:
     PokedexPage* pokedex_;
     HallOfFamePage* hallOfFame_;
     FindingsPanel* findings_;
+    QDockWidget* findingsDock_;
     QMenu* recent_;
     QAction* save_;
     QAction* backups_;

@@ -30,7 +30,12 @@ private:
 Session::Session(QObject* parent)
     : QObject(parent), document_(std::make_unique<save::SaveDocument>()) {}
 
-Session::~Session() = default;
+Session::~Session() {
+    // The undo stack's last signals, as it forgets its steps, would reach
+    // listeners that may be gone before it.
+    blockSignals(true);
+    undo_.blockSignals(true);
+}
 
 template <class Work>
 auto Session::OnFile(Work&& work) {
