@@ -9,7 +9,9 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -107,6 +109,8 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
         for (SlotButton* b : box_) b->SetChosen(b->Slot() == choice_.Chosen());
         daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
     });
+    // A cut belongs to the save it was made in.
+    connect(&session_, &Session::Opened, this, [this] { choice_.SetCut(std::nullopt); });
     connect(&choice_, &SlotChoice::CutChanged, this, [this] {
         const auto cut = choice_.Cut();
         for (SlotButton* b : party_) b->SetCut(cut && b->Slot() == *cut);
@@ -257,10 +261,19 @@ void BoxesPage::MoveChosenTo() {
 
 void BoxesPage::ReleaseChosen() {
     const save::MemberSlot slot = choice_.Chosen();
-    if (!session_.Document().GetMember(slot)) {
+    const std::optional<save::Member> member = session_.Document().GetMember(slot);
+    if (!member) {
         emit Said(tr("%1 is empty: there is nobody to release.").arg(PlaceText(slot)));
         return;
     }
+    QMessageBox question(QMessageBox::Question, tr("Release a member"),
+                         tr("Release %1? It leaves the save; until you write it, Edit, Undo (Ctrl+Z) brings it back.")
+                             .arg(SlotText(slot, member)),
+                         QMessageBox::Cancel, this);
+    QPushButton* release = question.addButton(tr("&Release"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() != release) return;
     Change(tr("release %1 from %2").arg(MemberName(slot), PlaceText(slot)),
            [slot](save::SaveDocument& d) { return d.ReleaseMember(slot); });
 }

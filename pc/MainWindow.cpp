@@ -255,11 +255,12 @@ void MainWindow::AskOpen() {
 bool MainWindow::OpenSave(const QString& path) {
     if (session_.IsBusy() || !MayLeaveDocument()) return false;
     const save::LoadCheck check = session_.Open(path);
-    const pc::Notice notice = LoadNotice(check.verdict);
-    if (!save::TakesImage(check.verdict)) {
-        notice_->Say(tr("%1 was not opened. %2 %3").arg(QFileInfo(path).fileName(), notice.what, notice.todo));
+    if (!save::TakesImage(check.verdict) || check.game != save::GameSees::ASave) {
+        const pc::Notice refused = RefusedLoadNotice(check, QFileInfo(path).size());
+        notice_->Say(tr("%1 was not opened. %2 %3").arg(QFileInfo(path).fileName(), refused.what, refused.todo));
         return false;
     }
+    const pc::Notice notice = LoadNotice(check.verdict);
     const pc::Notice game = GameSeesNotice(check);
     QSettings settings;
     QStringList files = settings.value(kRecentKey).toStringList();
@@ -275,16 +276,19 @@ bool MainWindow::OpenSave(const QString& path) {
     choice_.Choose(save::MemberSlot::Party(0));
     boxes_->ShowBox(session_.Document().CurrentBox() < save::kBoxCount ? session_.Document().CurrentBox() : 0);
     for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_}) page->Refresh();
+    QStringList said;
     if (const auto& unfinished = session_.Document().LastWriteUnfinished()) {
         const pc::Notice n = UnfinishedWriteNotice(QString::fromStdString(unfinished->backup));
-        notice_->Say(n.what + QLatin1Char(' ') + n.todo);
+        said << n.what << n.todo;
     } else if (!game.IsEmpty()) {
-        notice_->Say(game.what + QLatin1Char(' ') + game.todo);
+        said << game.what << game.todo;
     } else if (!notice.IsEmpty()) {
-        notice_->Say(notice.what + QLatin1Char(' ') + notice.todo);
-    } else {
-        notice_->Say({});
+        said << notice.what << notice.todo;
     }
+    // A file of another length than the games write is named at every load.
+    const pc::Notice length = LengthNotice(session_.Document());
+    if (!length.IsEmpty()) said << length.what << length.todo;
+    notice_->Say(said.join(QLatin1Char(' ')));
     UpdateTitle();
     UpdateActions();
     return true;

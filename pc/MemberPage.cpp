@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStackedWidget>
 
 #include "game/SpeciesIndex.h"
 #include "pc/NameChoosers.h"
@@ -154,9 +155,17 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     scroll->setWidget(fields_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // An empty slot shows no fields at all, not those of the member shown before.
+    empty_ = new QLabel(tr("There is no member in this slot. Choose one on the Party and boxes page, or put a new "
+                           "member here (Member, New member…)."));
+    empty_->setWordWrap(true);
+    empty_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    shown_ = new QStackedWidget;
+    shown_->addWidget(scroll);
+    shown_->addWidget(empty_);
     auto* page = new QVBoxLayout(this);
     page->addWidget(title_);
-    page->addWidget(scroll, 1);
+    page->addWidget(shown_, 1);
 
     connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
         if (session_.IsOpen()) Refresh();
@@ -279,6 +288,7 @@ void MemberPage::Refresh() {
 void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Member>& member) {
     title_->setText(SlotText(slot, member));
     title_->setAccessibleName(title_->text());
+    shown_->setCurrentIndex(member ? 0 : 1);
     fields_->setEnabled(member.has_value());
     if (!member) return;
     const save::PartyRecord& r = member->record;

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QGroupBox;
+class QStackedWidget;
 
 namespace pc {
 
@@ -41,7 +42,9 @@ private:
 
     SlotChoice& choice_;
     QLabel* title_;
+    QStackedWidget* shown_;
     QWidget* fields_;
+    QLabel* empty_;
     QComboBox* species_;
     QLineEdit* nickname_;
     QLineEdit* otName_;

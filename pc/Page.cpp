@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "pc/NumberBox.h"
 #include "pc/Wording.h"
 
 namespace pc {
@@ -42,9 +43,12 @@ QLabel* AddLabelled(QFormLayout* form, const QString& label, QWidget* field) {
     return caption;
 }
 
-QSpinBox* NumberField(int least, int most, QWidget* parent) {
-    auto* box = new QSpinBox(parent);
+QSpinBox* NumberField(int least, int most, Page* page) {
+    auto* box = new NumberBox(page);
     box->setRange(least, most);
+    QObject::connect(box, &NumberBox::Beyond, page, [page, box](const QString& typed) {
+        emit page->Said(BeyondRangeText(box->accessibleName(), box->LeastTyped(), box->maximum(), typed));
+    });
     box->setKeyboardTracking(false);
     box->setAccelerated(true);
     return box;

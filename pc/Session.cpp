@@ -56,7 +56,7 @@ bool Session::IsBusy() const { return busy_; }
 save::LoadCheck Session::Open(const QString& path) {
     auto next = std::make_unique<save::SaveDocument>();
     const save::LoadCheck check = OnFile([&] { return next->Load(path.toStdString()); });
-    if (!save::TakesImage(check.verdict)) return check;
+    if (!save::TakesImage(check.verdict) || check.game != save::GameSees::ASave) return check;
     undo_.clear();
     document_ = std::move(next);
     emit Opened();

@@ -23,7 +23,8 @@ public:
     ~Session() override;
 
     // Reads the save at path; the window's document and undo stack are
-    // replaced only when the model takes the file.
+    // replaced only when the model takes the file and the game sees a save
+    // in it, as the terminal program takes it.
     save::LoadCheck Open(const QString& path);
     bool IsOpen() const { return document_ && document_->IsLoaded(); }
     const save::SaveDocument& Document() const { return *document_; }

@@ -29,6 +29,7 @@ public:
     bool HoldsMember() const { return member_.has_value(); }
     // Marks the slot as cut, waiting for its paste.
     void SetCut(bool cut);
+    bool IsCut() const { return cut_; }
     // Marks the slot as the one chosen, which the member commands act on.
     void SetChosen(bool chosen);
     bool IsChosen() const { return chosen_; }

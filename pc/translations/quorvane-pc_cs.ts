@@ -197,6 +197,18 @@
         <source>new %1, level %2, in %3</source>
         <translation>nový %1, úroveň %2, do %3</translation>
     </message>
+    <message>
+        <source>Release a member</source>
+        <translation>Vypustit člena</translation>
+    </message>
+    <message>
+        <source>Release %1? It leaves the save; until you write it, Edit, Undo (Ctrl+Z) brings it back.</source>
+        <translation>Vypustit %1? Zmizí z uložené hry; dokud ji nezapíšete, vrátí ho Úpravy, Zpět (Ctrl+Z).</translation>
+    </message>
+    <message>
+        <source>&amp;Release</source>
+        <translation>Vy&amp;pustit</translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
@@ -258,6 +270,22 @@
     <message>
         <source>Team %1</source>
         <translation>Tým %1</translation>
+    </message>
+    <message>
+        <source>Clear the Hall of Fame</source>
+        <translation>Vymazat Síň slávy</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forget the %n team(s) the Hall of Fame shows, and its count, as in a new game? Until you write the save, Edit, Undo (Ctrl+Z) brings them back.</source>
+        <translation>
+            <numerusform>Zapomenout %n tým, který Síň slávy ukazuje, i její počet, jako v nové hře? Dokud uloženou hru nezapíšete, vrátí ho Úpravy, Zpět (Ctrl+Z).</numerusform>
+            <numerusform>Zapomenout %n týmy, které Síň slávy ukazuje, i její počet, jako v nové hře? Dokud uloženou hru nezapíšete, vrátí je Úpravy, Zpět (Ctrl+Z).</numerusform>
+            <numerusform>Zapomenout %n týmů, které Síň slávy ukazuje, i její počet, jako v nové hře? Dokud uloženou hru nezapíšete, vrátí je Úpravy, Zpět (Ctrl+Z).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Vymazat</translation>
     </message>
 </context>
 <context>
@@ -834,6 +862,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>byte 0x%1</source>
         <translation>bajt 0x%1</translation>
     </message>
+    <message>
+        <source>There is no member in this slot. Choose one on the Party and boxes page, or put a new member here (Member, New member…).</source>
+        <translation>V tomto místě není žádný člen. Vyberte jiného na stránce Tým a boxy, nebo sem vložte nového (Člen, Nový člen…).</translation>
+    </message>
 </context>
 <context>
     <name>pc::NewMemberDialog</name>
@@ -1348,16 +1380,8 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Do tohoto souboru ještě nebyla uložena hra: všechny bajty jsou stejné, jak emulátor vytváří nový soubor.</translation>
     </message>
     <message>
-        <source>Play until you can save, save once in the game, then open the file again. Quorvane PC does not write into a file the game sees no save in.</source>
-        <translation>Hrajte, dokud nebude možné uložit, jednou ve hře uložte a soubor otevřete znovu. Quorvane PC nezapisuje do souboru, ve kterém hra nevidí uloženou hru.</translation>
-    </message>
-    <message>
         <source>The game sees no save in this file: the player&apos;s name has no end mark, so it offers no CONTINUE.</source>
         <translation>Hra v tomto souboru nevidí uloženou hru: jméno hráče nemá koncovou značku, takže nenabídne CONTINUE.</translation>
-    </message>
-    <message>
-        <source>A backup of an earlier write may hold the save sound (File, Backups…). Quorvane PC does not write into a file the game sees no save in.</source>
-        <translation>Záloha dřívějšího zápisu může uloženou hru obsahovat v pořádku (Soubor, Zálohy…). Quorvane PC nezapisuje do souboru, ve kterém hra nevidí uloženou hru.</translation>
     </message>
     <message>
         <source>The game refuses this save&apos;s checksum: it would say &quot;The file data is destroyed!&quot; and load nothing.</source>
@@ -1654,6 +1678,42 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder; or write again to write without a backup.</source>
         <translation>Nic nezapsáno: zálohu původní uložené hry nelze vytvořit%1. Uvolněte místo nebo zkontrolujte oprávnění složky se zálohami; nebo zapište znovu a zapíše se bez zálohy.</translation>
+    </message>
+    <message>
+        <source>%1 This file is %2.</source>
+        <translation>%1 Tento soubor má %2.</translation>
+    </message>
+    <message>
+        <source>Play until you can save, save once in the game, then open the file again.</source>
+        <translation>Hrajte, dokud nepůjde uložit, jednou ve hře uložte a pak soubor otevřete znovu.</translation>
+    </message>
+    <message>
+        <source>A file that is no save looks the same. If Quorvane wrote this file before, a backup of it may hold the save sound.</source>
+        <translation>Stejně vypadá soubor, který uloženou hrou není. Pokud do tohoto souboru už dřív zapisoval Quorvane, může jeho záloha obsahovat uloženou hru v pořádku.</translation>
+    </message>
+    <message>
+        <source>This file is %1, not the %2 the games write.</source>
+        <translation>Tento soubor má %1, ne %2, které zapisují hry.</translation>
+    </message>
+    <message>
+        <source>The bytes after the save are kept as they are.</source>
+        <translation>Bajty za uloženou hrou zůstanou, jak jsou.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>It holds every part of the save all the same.</source>
+        <translation>Přesto obsahuje všechny části uložené hry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Box %1 is not in it; a write keeps the file as long as it is.</source>
+        <translation>
+            <numerusform>Box %1 v něm není; zápis zachová soubor tak dlouhý, jak je.</numerusform>
+            <numerusform>Boxy %1 v něm nejsou; zápis zachová soubor tak dlouhý, jak je.</numerusform>
+            <numerusform>Boxy %1 v něm nejsou; zápis zachová soubor tak dlouhý, jak je.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -197,6 +197,18 @@
         <source>new %1, level %2, in %3</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Release a member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release %1? It leaves the save; until you write it, Edit, Undo (Ctrl+Z) brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Release</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
@@ -256,6 +268,21 @@
     </message>
     <message>
         <source>Team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the Hall of Fame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Forget the %n team(s) the Hall of Fame shows, and its count, as in a new game? Until you write the save, Edit, Undo (Ctrl+Z) brings them back.</source>
+        <translation>
+            <numerusform>Forget the %n team the Hall of Fame shows, and its count, as in a new game? Until you write the save, Edit, Undo (Ctrl+Z) brings it back.</numerusform>
+            <numerusform>Forget the %n teams the Hall of Fame shows, and its count, as in a new game? Until you write the save, Edit, Undo (Ctrl+Z) brings them back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -831,6 +858,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>byte 0x%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>There is no member in this slot. Choose one on the Party and boxes page, or put a new member here (Member, New member…).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::NewMemberDialog</name>
@@ -1343,15 +1374,7 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play until you can save, save once in the game, then open the file again. Quorvane PC does not write into a file the game sees no save in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The game sees no save in this file: the player&apos;s name has no end mark, so it offers no CONTINUE.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A backup of an earlier write may hold the save sound (File, Backups…). Quorvane PC does not write into a file the game sees no save in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1649,6 +1672,41 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     <message>
         <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder; or write again to write without a backup.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 This file is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play until you can save, save once in the game, then open the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file that is no save looks the same. If Quorvane wrote this file before, a backup of it may hold the save sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is %1, not the %2 the games write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bytes after the save are kept as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds every part of the save all the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Box %1 is not in it; a write keeps the file as long as it is.</source>
+        <translation>
+            <numerusform>Box %1 is not in it; a write keeps the file as long as it is.</numerusform>
+            <numerusform>Boxes %1 are not in it; a write keeps the file as long as it is.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

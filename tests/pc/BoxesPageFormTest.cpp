@@ -16,6 +16,7 @@
 #include "pc/SlotButton.h"
 #include "save/PcTransfer.h"
 #include "tests/pc/PcWithSave.h"
+#include "tests/pc/QuestionAnswer.h"
 
 namespace {
 
@@ -117,11 +118,23 @@ TEST(BoxesPage, AMoveTheModelRefusesIsSaidAndChangesNothing) {
     EXPECT_FALSE(pc.window->Notice()->Text().isEmpty());
 }
 
-TEST(BoxesPage, ReleaseEmptiesTheChosenSlotAndUndoBringsTheMemberBack) {
+TEST(BoxesPage, ReleaseAsksThenEmptiesTheChosenSlotAndUndoBringsTheMemberBack) {
     PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     boxes->FocusSlot(MemberSlot::Party(2));
-    boxes->ReleaseChosen();
+    {
+        QuestionAnswer cancel("Cancel");
+        boxes->ReleaseChosen();
+        EXPECT_TRUE(cancel.asked);
+    }
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    {
+        QuestionAnswer release("Release");
+        boxes->ReleaseChosen();
+        EXPECT_TRUE(release.said.startsWith("Release Party, slot 3: BULBASAUR VENUS, level 5?"))
+            << release.said.toStdString();
+        EXPECT_TRUE(release.said.contains("Undo (Ctrl+Z) brings it back"));
+    }
     const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
         return d.ReleaseMember(MemberSlot::Party(2));
     });
