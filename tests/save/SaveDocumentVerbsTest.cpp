@@ -173,6 +173,24 @@ TEST(MoveBox, MovesEveryMemberAfterThoseThereOrNoneWhenTheyDoNotAllFit) {
     EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.GameEdition()).empty());
 }
 
+// Where a member put into a place lands: after the members there, or
+// nowhere in a full place or one the file is too short to hold.
+TEST(FreeSlotIn, IsTheSlotAfterTheLastMemberOrNoneWhereThePlaceIsFullOrMissing) {
+    Bytes bytes = WithBox2();
+    fixture::PutBox(bytes, kBox3, 20);
+    fixture::SealBanks(bytes);
+    const save::SaveDocument d = fixture::Loaded(bytes);
+    EXPECT_EQ(d.FreeSlotIn(MemberSlot::Party(5)), MemberSlot::Party(1));
+    EXPECT_EQ(d.FreeSlotIn(MemberSlot::Box(1, 0)), MemberSlot::Box(1, 2));
+    EXPECT_EQ(d.FreeSlotIn(MemberSlot::Box(2, 7)), std::nullopt);
+    EXPECT_EQ(d.FreeSlotIn(MemberSlot::Daycare()), MemberSlot::Daycare());
+    const save::SaveDocument full = fixture::Loaded(fixture::PartyOfThreeAndBoxes());
+    EXPECT_EQ(full.FreeSlotIn(MemberSlot::Party(0)), MemberSlot::Party(3));
+    const save::SaveDocument shorter = fixture::Loaded(fixture::SoundSave(0x4000));
+    EXPECT_EQ(shorter.FreeSlotIn(MemberSlot::Box(0, 0)), MemberSlot::Box(0, 0));
+    EXPECT_EQ(shorter.FreeSlotIn(MemberSlot::Box(5, 0)), std::nullopt);
+}
+
 // A Yellow save whose party PIKACHU is the starter: species, OT ID and OT
 // name the trainer's.
 Bytes YellowWithStarter() {
