@@ -3,22 +3,20 @@
 #include <cstdio>
 
 #include "cli/JsonValues.h"
+#include "save/BackupContents.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
-#include "save/SaveDocument.h"
-#include "save/SaveFindings.h"
 
 namespace cli {
 
 namespace {
 
-std::string SummaryOf(const save::SaveDocument& document) {
-    const save::Trainer trainer = document.GetTrainer();
-    const save::PlayTime& p = trainer.playTime;
+std::string SummaryOf(const save::BackupContents& contents) {
+    const save::PlayTime& p = contents.trainer.playTime;
     char playTime[16];
     std::snprintf(playTime, sizeof playTime, "%u:%02u:%02u", unsigned(p.hours), unsigned(p.minutes), unsigned(p.seconds));
-    std::string summary = save::NameText(trainer.name) + ", play time " + playTime + "; party:";
-    const std::vector<save::Member> party = document.GetParty();
+    std::string summary = save::NameText(contents.trainer.name) + ", play time " + playTime + "; party:";
+    const std::vector<save::Member>& party = contents.party;
     for (size_t i = 0; i < party.size(); ++i)
         summary += (i ? ", " : " ") +
                    save::SpeciesName(party[i].record.species).value_or(ByteText(party[i].record.species)) + " " +
@@ -29,21 +27,21 @@ std::string SummaryOf(const save::SaveDocument& document) {
 }  // namespace
 
 BackupContents ContentsOf(const file::Backup& backup) {
-    const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMaxSaveSize);
-    if (!bytes) return {"", "cannot be read"};
-    save::SaveDocument document;
-    if (!save::TakesImage(document.LoadBytes(*bytes).verdict)) return {"", "no save of these games"};
-    BackupContents contents{SummaryOf(document), ""};
-    if (backup.torn) {
-        contents.refusal = "torn: a write of the save did not finish";
-        return contents;
+    const save::BackupContents contents = save::ContentsOfBackup(backup);
+    switch (contents.read) {
+        case save::BackupContents::Read::Unreadable: return {"", "cannot be read"};
+        case save::BackupContents::Read::NoSave: return {"", "no save of these games"};
+        case save::BackupContents::Read::Save: break;
     }
-    const std::vector<save::Finding> findings = save::FindingsOf(document.Bytes(), document.GameEdition());
-    if (save::GameAcceptsAsIs(findings)) return contents;
-    contents.refusal = "the game would reject or undo:";
-    for (const save::Finding& f : findings)
-        if (!save::IsInformation(f.kind)) contents.refusal += (contents.refusal.back() == ':' ? " " : ", ") + f.where;
-    return contents;
+    BackupContents words{SummaryOf(contents), ""};
+    if (contents.torn) {
+        words.refusal = "torn: a write of the save did not finish";
+        return words;
+    }
+    if (contents.rejectedAt.empty()) return words;
+    words.refusal = "the game would reject or undo:";
+    for (const std::string& where : contents.rejectedAt) words.refusal += (words.refusal.back() == ':' ? " " : ", ") + where;
+    return words;
 }
 
 }  // namespace cli

@@ -3,8 +3,8 @@
 
 #include "file/Backups.h"
 
-// What a backup holds, in a few words a player recognises, and whether the
-// game takes it: read through the model's load and its getters.
+// What a backup holds (save/BackupContents.h), in a few words a player
+// recognises, and whether the game takes it.
 namespace cli {
 
 struct BackupContents {
