@@ -67,9 +67,11 @@ ItemsPage::ItemsPage(Session& session, QWidget* parent) : Page(session, parent) 
     bag_.name = tr("Bag");
     pcItems_.store = save::ItemStore::PcItems;
     pcItems_.name = tr("PC items");
-    auto* columns = new QHBoxLayout(this);
+    auto* inner = new QWidget;
+    auto* columns = new QHBoxLayout(inner);
     columns->addWidget(BuildStore(bag_));
     columns->addWidget(BuildStore(pcItems_));
+    FillScrolled(this, inner);
 }
 
 QWidget* ItemsPage::BuildStore(Store& s) {

@@ -31,6 +31,7 @@
 #include "pc/TrainerPage.h"
 #include "pc/Wording.h"
 #include "save/Edition.h"
+#include "ui/BusyWork.h"
 
 namespace pc {
 
@@ -125,6 +126,8 @@ void MainWindow::BuildMenus() {
     recent_ = file->addMenu(tr("Open &recent"));
     save_ = file->addAction(tr("&Write"), this, [this] { WriteSave(); });
     save_->setShortcut(QKeySequence::Save);
+    saveAs_ = file->addAction(tr("Write &as…"), this, &MainWindow::AskWriteAs);
+    saveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     backups_ = file->addAction(tr("&Backups…"), this, &MainWindow::ShowBackups);
     backups_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     file->addSeparator();
@@ -149,6 +152,10 @@ void MainWindow::BuildMenus() {
     add(tr("Cu&t"), QKeySequence::Cut, [this] { boxes_->CutChosen(); });
     add(tr("&Paste"), QKeySequence::Paste, [this] { boxes_->PasteOnChosen(); });
     add(tr("&Move to…"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { boxes_->MoveChosenTo(); });
+    add(tr("Move the &whole box to…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] {
+        pages_->setCurrentWidget(boxes_);
+        boxes_->MoveShownBoxTo();
+    });
     add(tr("&Release"), QKeySequence(Qt::Key_Delete), [this] { boxes_->ReleaseChosen(); });
     add(tr("New mem&ber…"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { boxes_->NewMemberInChosen(); });
     member->addSeparator();
@@ -197,6 +204,7 @@ void MainWindow::UpdateActions() {
     const bool shown = session_.IsOpen();
     const bool open = shown && idle;
     save_->setEnabled(open);
+    saveAs_->setEnabled(open);
     backups_->setEnabled(open);
     QUndoStack* stack = session_.Undo();
     undo_->setEnabled(idle && stack->canUndo());
@@ -252,6 +260,69 @@ void MainWindow::AskOpen() {
     OpenSave(path);
 }
 
+void MainWindow::RememberRecent(const QString& path) {
+    QSettings settings;
+    QStringList files = settings.value(kRecentKey).toStringList();
+    const QString full = QFileInfo(path).absoluteFilePath();
+    files.removeAll(full);
+    files.prepend(full);
+    while (files.size() > kRecentKept) files.removeLast();
+    settings.setValue(kRecentKey, files);
+    UpdateRecent();
+}
+
+void MainWindow::AskWriteAs() {
+    if (!session_.IsOpen() || session_.IsBusy()) return;
+    QFileDialog dialog(this, tr("Write the save as"), session_.Path(), tr("Pokemon Red/Blue/Yellow saves (*.sav);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("sav"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().front();
+    RememberFolder(path);
+    WriteSaveAs(path);
+}
+
+bool MainWindow::WriteSaveAs(const QString& path) {
+    if (!session_.IsOpen() || session_.IsBusy()) return false;
+    if (QFileInfo(path) == QFileInfo(session_.Path())) return WriteSave();
+    CommitFocusedField();
+    save::WriteOptions options;
+    save::WriteResult result = session_.WriteAs(path, options);
+    if (result.refusal == save::WriteRefusal::ChecksumRefused) {
+        if (!MayStampRefusedChecksum()) return false;
+        options.stampRefusedChecksum = true;
+        result = session_.WriteAs(path, options);
+    }
+    const QString name = QFileInfo(path).fileName();
+    if (result.refusal != save::WriteRefusal::None) {
+        notice_->Say(WriteRefusalText(result.refusal));
+        return false;
+    }
+    switch (result.disk.outcome) {
+        case file::WriteOutcome::Written: break;
+        case file::WriteOutcome::HeldOpen:
+            notice_->Say(tr("Not written: %1 is open in another program (%2). Close it, or write under another name.")
+                             .arg(name, Holders(result.disk.holders)));
+            return false;
+        case file::WriteOutcome::BackupImpossible:
+            notice_->Say(tr("Not written: the backup of the %1 there, which the write would replace, cannot be made. "
+                            "Write under another name.")
+                             .arg(name));
+            return false;
+        default: notice_->Say(WriteOutcomeText(result.disk)); return false;
+    }
+    told_ = Told::Nothing;
+    RememberRecent(path);
+    UpdateTitle();
+    notice_->Say(result.disk.backup.empty()
+                     ? tr("Written as %1; the window writes there from now on.").arg(name)
+                     : tr("Written as %1; the window writes there from now on. What that file held before is kept as a "
+                          "backup (File, Backups…).")
+                           .arg(name),
+                 false);
+    return true;
+}
+
 bool MainWindow::OpenSave(const QString& path) {
     if (session_.IsBusy() || !MayLeaveDocument()) return false;
     const save::LoadCheck check = session_.Open(path);
@@ -262,14 +333,7 @@ bool MainWindow::OpenSave(const QString& path) {
     }
     const pc::Notice notice = LoadNotice(check.verdict);
     const pc::Notice game = GameSeesNotice(check);
-    QSettings settings;
-    QStringList files = settings.value(kRecentKey).toStringList();
-    const QString full = QFileInfo(path).absoluteFilePath();
-    files.removeAll(full);
-    files.prepend(full);
-    while (files.size() > kRecentKept) files.removeLast();
-    settings.setValue(kRecentKey, files);
-    UpdateRecent();
+    RememberRecent(path);
 
     told_ = Told::Nothing;
     pages_->setEnabled(true);
@@ -292,6 +356,24 @@ bool MainWindow::OpenSave(const QString& path) {
     UpdateTitle();
     UpdateActions();
     return true;
+}
+
+void MainWindow::CommitFocusedField() {
+    // Leaving the control being edited commits its value first.
+    if (QWidget* focused = QApplication::focusWidget()) {
+        focused->clearFocus();
+        focused->setFocus();
+    }
+}
+
+bool MainWindow::MayStampRefusedChecksum() {
+    const auto answer = QMessageBox::warning(
+        this, tr("The game refused this save's checksum"),
+        tr("When %1 was opened, the game would have refused it as damaged (\"The file data is destroyed!\"). "
+           "Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?")
+            .arg(QFileInfo(session_.Path()).fileName()),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Save;
 }
 
 bool MainWindow::MayWriteOverChanged() {
@@ -319,26 +401,18 @@ bool MainWindow::MayWriteHeldOpen() {
     return false;
 }
 
-bool MainWindow::WriteSave() {
+bool MainWindow::WriteSave() { return WriteDocument(std::nullopt); }
+
+bool MainWindow::WriteDocument(const std::optional<Restored>& restored) {
     if (!session_.IsOpen() || session_.IsBusy()) return false;
-    // Leaving the control being edited commits its value first.
-    if (QWidget* focused = QApplication::focusWidget()) {
-        focused->clearFocus();
-        focused->setFocus();
-    }
+    CommitFocusedField();
     if (told_ == Told::ChangedOnDisk && !MayWriteOverChanged()) return false;
     if (told_ == Told::HeldOpen && !MayWriteHeldOpen()) return false;
     const bool backupRefused = told_ == Told::BackupImpossible;
     save::WriteOptions options{.force = told_ == Told::HeldOpen};
     save::WriteResult result = session_.Write(options);
     if (result.refusal == save::WriteRefusal::ChecksumRefused) {
-        const auto answer = QMessageBox::warning(
-            this, tr("The game refused this save's checksum"),
-            tr("When %1 was opened, the game would have refused it as damaged (\"The file data is destroyed!\"). "
-               "Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?")
-                .arg(QFileInfo(session_.Path()).fileName()),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Save) return false;
+        if (!MayStampRefusedChecksum()) return false;
         options.stampRefusedChecksum = true;
         result = session_.Write(options);
     }
@@ -365,7 +439,16 @@ bool MainWindow::WriteSave() {
     }
     told_ = Told::Nothing;
     const QString name = QFileInfo(session_.Path()).fileName();
-    if (!result.disk.backup.empty())
+    if (restored) {
+        const QString what = restored->holds.isEmpty() ? tr("Restored into %1 the backup made %2.").arg(name, restored->made)
+                                                       : tr("Restored into %1 the backup made %2 (%3).")
+                                                             .arg(name, restored->made, restored->holds);
+        notice_->Say(result.disk.backup.empty()
+                         ? what
+                         : tr("%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.")
+                               .arg(what),
+                     false);
+    } else if (!result.disk.backup.empty())
         notice_->Say(tr("Written: %1. The save as it was is kept as a backup (File, Backups…).").arg(name), false);
     else if (backupRefused)
         notice_->Say(tr("Written without a backup: %1. The save as it was is not kept, for its backup could not be made.")
@@ -382,17 +465,17 @@ void MainWindow::ShowBackups() {
     if (dialog.exec() != QDialog::Accepted) return;
     const auto chosen = dialog.Chosen();
     if (!chosen) return;
-    const auto bytes = file::ReadBackup(*chosen, save::kMaxSaveSize);
+    const auto bytes = WhileBusy([&] { return file::ReadBackup(*chosen, save::kMaxSaveSize); });
     if (!bytes) {
         notice_->Say(tr("The backup cannot be read."));
         return;
     }
-    const QString step = tr("restore the backup of %1").arg(dialog.Table()->item(dialog.Table()->currentRow(), 0)->text());
+    const QString step = tr("restore the backup of %1").arg(dialog.ChosenMade());
     if (!session_.Restore(step, *bytes)) {
         notice_->Say(tr("The backup holds no save of this file's length."));
         return;
     }
-    WriteSave();
+    WriteDocument(Restored{dialog.ChosenMade(), dialog.ChosenHolds()});
 }
 
 bool MainWindow::MayLeaveDocument() {

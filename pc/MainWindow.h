@@ -1,5 +1,6 @@
 #pragma once
 #include <QMainWindow>
+#include <optional>
 
 #include "pc/Session.h"
 #include "pc/SlotChoice.h"
@@ -35,6 +36,9 @@ public:
     // Writes the document, asking where the write needs the user's choice;
     // true when the file holds the document afterwards.
     bool WriteSave();
+    // Writes the document into the file at path instead, which it belongs
+    // to from then on; true when that file holds it afterwards.
+    bool WriteSaveAs(const QString& path);
 
     Session& CurrentSession() { return session_; }
     SlotChoice& Choice() { return choice_; }
@@ -60,12 +64,27 @@ protected:
 private:
     void BuildMenus();
     void AskOpen();
+    void AskWriteAs();
+    // Remembers path among the saves opened last.
+    void RememberRecent(const QString& path);
     void ShowBackups();
+    // A backup put back by a write: when it was made and what it holds, as
+    // the Backups dialog shows them.
+    struct Restored {
+        QString made;
+        QString holds;
+    };
+    // The write of WriteSave; one that puts back a backup says so.
+    bool WriteDocument(const std::optional<Restored>& restored);
     void UpdateTitle();
     void UpdateRecent();
     void UpdateActions();
     // Save, Discard or Cancel for unwritten changes; true to go on.
     bool MayLeaveDocument();
+    void CommitFocusedField();
+    // Whether the user chooses to give a save whose checksum the game
+    // refused one it takes.
+    bool MayStampRefusedChecksum();
     // Whether the user chooses to write over a save another program wrote,
     // or holds open.
     bool MayWriteOverChanged();
@@ -90,6 +109,7 @@ private:
     QDockWidget* findingsDock_;
     QMenu* recent_;
     QAction* save_;
+    QAction* saveAs_;
     QAction* backups_;
     QAction* undo_;
     QAction* redo_;

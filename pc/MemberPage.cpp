@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -58,6 +59,7 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     big.setBold(true);
     title_->setFont(big);
     title_->setTextFormat(Qt::PlainText);
+    title_->setWordWrap(true);
 
     fields_ = new QWidget;
     auto* columns = new QHBoxLayout(fields_);
@@ -140,6 +142,26 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
         statNote_[size_t(s)] = new QLabel;
         statGrid->addWidget(statNote_[size_t(s)], s + 1, 5);
     }
+
+    // What a player trains a member towards, in one step each; the stats
+    // follow in the model, as the game computes them.
+    auto* best = new QPushButton(tr("Best &DVs"));
+    auto* full = new QPushButton(tr("Full st&at experience"));
+    auto* training = new QHBoxLayout;
+    for (QPushButton* b : {best, full}) {
+        b->setAccessibleName(Spoken(b->text()));
+        training->addWidget(b);
+    }
+    training->addStretch();
+    statGrid->addLayout(training, 6, 0, 1, 6);
+    connect(best, &QPushButton::clicked, this, [this] {
+        EditWhole(tr("best DVs for %1"), [](save::Member& m) {
+            m.record.dvs = {save::kMaxDv, save::kMaxDv, save::kMaxDv, save::kMaxDv};
+        });
+    });
+    connect(full, &QPushButton::clicked, this, [this] {
+        EditWhole(tr("full stat experience for %1"), [](save::Member& m) { m.record.statExp.fill(save::kMaxStatExp); });
+    });
 
     auto* left = new QVBoxLayout;
     left->addWidget(who);
@@ -250,6 +272,19 @@ void MemberPage::EditShown(const QString& field, const QString& was, const QStri
     if (changed == *member) return;
     const QString step = tr("%1 of %2 %3 → %4").arg(field, NicknameText(*member), was, now);
     Change(step, [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
+}
+
+void MemberPage::EditWhole(const QString& step, const std::function<void(save::Member&)>& edit) {
+    const save::MemberSlot slot = choice_.Chosen();
+    const auto member = session_.Document().GetMember(slot);
+    if (!member) return;
+    save::Member changed = *member;
+    edit(changed);
+    if (changed == *member) {
+        emit Said(tr("%1 has them already.").arg(SlotText(slot, member)));
+        return;
+    }
+    Change(step.arg(NicknameText(*member)), [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
 }
 
 void MemberPage::EditNumber(QSpinBox* box, const QString& field, const std::function<uint32_t(const save::Member&)>& read,

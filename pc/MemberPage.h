@@ -36,6 +36,9 @@ private:
     // named "FIELD of NICKNAME OLD → NEW".
     void EditShown(const QString& field, const QString& was, const QString& now,
                    const std::function<void(save::Member&)>& edit);
+    // The member shown with edit made to it, as one step named step (its %1
+    // the nickname); the model brings along what the game draws from it.
+    void EditWhole(const QString& step, const std::function<void(save::Member&)>& edit);
     void EditNumber(QSpinBox* box, const QString& field, const std::function<uint32_t(const save::Member&)>& read,
                     const std::function<void(save::Member&, uint32_t)>& write);
     void EditName(QLineEdit* field, const QString& what, bool nickname);

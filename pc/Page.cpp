@@ -3,6 +3,8 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -52,6 +54,18 @@ QSpinBox* NumberField(int least, int most, Page* page) {
     box->setKeyboardTracking(false);
     box->setAccelerated(true);
     return box;
+}
+
+void FillScrolled(Page* page, QWidget* inner) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(inner);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The controls inside take the focus, the scroll area itself none.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* whole = new QVBoxLayout(page);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll);
 }
 
 void ShowNumber(QSpinBox* box, int value) {

@@ -51,7 +51,7 @@ auto Session::OnFile(Work&& work) {
     return WhileBusy(std::forward<Work>(work));
 }
 
-bool Session::IsBusy() const { return busy_; }
+bool Session::IsBusy() const { return busy_ || BusyWorkUnderWay(); }
 
 save::LoadCheck Session::Open(const QString& path) {
     auto next = std::make_unique<save::SaveDocument>();
@@ -68,7 +68,7 @@ QString Session::Path() const { return QString::fromStdString(document_->Path())
 
 save::EditVerdict Session::Change(const QString& name,
                                   const std::function<save::EditVerdict(save::SaveDocument&)>& verb) {
-    if (!IsOpen() || busy_) return std::nullopt;
+    if (!IsOpen() || IsBusy()) return std::nullopt;
     const std::span<const uint8_t> bytes = document_->Bytes();
     std::vector<uint8_t> before(bytes.begin(), bytes.end());
     const save::EditVerdict verdict = verb(*document_);
@@ -85,7 +85,7 @@ void Session::PushStep(const QString& name, std::vector<uint8_t> before) {
 }
 
 bool Session::Restore(const QString& name, std::span<const uint8_t> bytes) {
-    if (!IsOpen() || busy_) return false;
+    if (!IsOpen() || IsBusy()) return false;
     const std::span<const uint8_t> was = document_->Bytes();
     std::vector<uint8_t> before(was.begin(), was.end());
     if (!document_->Restore(bytes)) return false;
@@ -100,10 +100,16 @@ save::WriteResult Session::Write(const save::WriteOptions& options) {
     return result;
 }
 
+save::WriteResult Session::WriteAs(const QString& path, const save::WriteOptions& options) {
+    const save::WriteResult result = OnFile([&] { return document_->WriteAs(path.toStdString(), options); });
+    emit Changed();
+    return result;
+}
+
 std::vector<uint8_t> Session::AsWritten() const { return document_->AsWritten({.stampRefusedChecksum = true}); }
 
 void Session::SetEdition(save::Edition edition) {
-    if (busy_) return;
+    if (IsBusy()) return;
     document_->SetEdition(edition);
     emit Changed();
 }

@@ -44,10 +44,14 @@ public:
 
     // The document's safe write with the options the user chose.
     save::WriteResult Write(const save::WriteOptions& options);
+    // The same write into the file at path, which the document belongs to
+    // from then on (save::SaveDocument::WriteAs).
+    save::WriteResult WriteAs(const QString& path, const save::WriteOptions& options);
 
-    // Whether a file of the session is being read or written, off the
-    // window's thread (ui/BusyWork.h): meanwhile the document takes no
-    // change, and Change, Restore and SetEdition do nothing.
+    // Whether a file of the session, or any other, is being read or
+    // written off the window's thread (ui/BusyWork.h): meanwhile the
+    // document takes no change (Change, Restore and SetEdition do nothing),
+    // and nothing else may start such work.
     bool IsBusy() const;
 
     // The bytes a write would put into the file now: the document's with the

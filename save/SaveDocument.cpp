@@ -355,6 +355,14 @@ std::optional<MemberSlot> SaveDocument::FreeSlotIn(const MemberSlot& place) cons
     return free;
 }
 
+std::optional<MemberSlot> SaveDocument::LandingOf(const MemberSlot& from, const MemberSlot& onto) const {
+    if (GetMember(onto)) return onto;
+    if (!SameList(from, onto) || !GetMember(from)) return FreeSlotIn(onto);
+    MemberSlot last = onto;
+    last.index = uint8_t(ListAt(onto).size() - 1);
+    return last;
+}
+
 std::vector<Member> SaveDocument::ListAt(const MemberSlot& slot) const {
     switch (slot.place) {
         case Place::Party: return GetParty();

@@ -168,6 +168,11 @@ public:
     // Day Care; place.index aside) lands: the slot after its last member;
     // none when the list is full, or not in the file.
     std::optional<MemberSlot> FreeSlotIn(const MemberSlot& place) const;
+    // Where the member at from ends up when moved onto the slot onto, as a
+    // window drops it there: onto itself when it holds a member; else the
+    // end of onto's list, counted without the member when it comes from
+    // that list; none when that list is full, or not in the file.
+    std::optional<MemberSlot> LandingOf(const MemberSlot& from, const MemberSlot& onto) const;
 
     // A member of species (the species byte) at level as the game creates one
     // for the player and keeps it at slot (save/NewMember.h): this save's

@@ -35,22 +35,6 @@
         <translation>Vytvořena</translation>
     </message>
     <message>
-        <source>Trainer</source>
-        <translation>Trenér</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Tým</translation>
-    </message>
-    <message>
-        <source>Play time</source>
-        <translation>Herní čas</translation>
-    </message>
-    <message>
-        <source>Game takes it</source>
-        <translation>Hra ji přijme</translation>
-    </message>
-    <message>
         <source>&amp;Restore</source>
         <translation>&amp;Obnovit</translation>
     </message>
@@ -60,19 +44,43 @@
     </message>
     <message>
         <source>no save of these games</source>
-        <translation>není uložená hra těchto her</translation>
+        <translation>žádná uložená hra těchto her</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <source>yes</source>
-        <translation>ano</translation>
+        <source>torn: a write of the save did not finish</source>
+        <translation>roztržená: zápis uložené hry nebyl dokončen</translation>
     </message>
     <message>
-        <source>no: it would reject or undo something</source>
-        <translation>ne: něco by odmítla nebo vrátila</translation>
+        <source>the game takes it</source>
+        <translation>hra ji přijme</translation>
+    </message>
+    <message>
+        <source>the game would reject or undo: %1</source>
+        <translation>hra by odmítla nebo vrátila: %1</translation>
+    </message>
+    <message>
+        <source>%1, play time %2; party: %3</source>
+        <translation>%1, herní čas %2; tým: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádný</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Hra</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Obsahuje</translation>
     </message>
 </context>
 <context>
@@ -207,7 +215,63 @@
     </message>
     <message>
         <source>&amp;Release</source>
-        <translation>Vy&amp;pustit</translation>
+        <translation>V&amp;ypustit</translation>
+    </message>
+    <message>
+        <source>Move all to another box…</source>
+        <translation>Přesunout vše do jiného boxu…</translation>
+    </message>
+    <message>
+        <source>Box %1 is empty: there is nothing to move.</source>
+        <translation>Box %1 je prázdný: není co přesunout.</translation>
+    </message>
+    <message>
+        <source>Move the whole box</source>
+        <translation>Přesunout celý box</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n member(s) of box %1 &amp;to:</source>
+        <translation>
+            <numerusform>Přesunout %n člena boxu %1 &amp;do:</numerusform>
+            <numerusform>Přesunout %n členy boxu %1 &amp;do:</numerusform>
+            <numerusform>Přesunout %n členů boxu %1 &amp;do:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move the %n member(s) of box %1 to box %2</source>
+        <translation>
+            <numerusform>přesun %n člena boxu %1 do boxu %2</numerusform>
+            <numerusform>přesun %n členů boxu %1 do boxu %2</numerusform>
+            <numerusform>přesun %n členů boxu %1 do boxu %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Zobrazit</translation>
+    </message>
+    <message>
+        <source>&amp;Move to…</source>
+        <translation>&amp;Přesunout do…</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Vyjmout</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>V&amp;ložit</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportovat…</translation>
+    </message>
+    <message>
+        <source>New mem&amp;ber…</source>
+        <translation>&amp;Nový člen…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importovat…</translation>
     </message>
 </context>
 <context>
@@ -635,6 +699,46 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>Written without a backup: %1. The save as it was is not kept, for its backup could not be made.</source>
         <translation>Zapsáno bez zálohy: %1. Původní stav uložen není, protože jeho zálohu nešlo vytvořit.</translation>
     </message>
+    <message>
+        <source>Write &amp;as…</source>
+        <translation>Zapsat &amp;jako…</translation>
+    </message>
+    <message>
+        <source>Move the &amp;whole box to…</source>
+        <translation>Přesunout &amp;celý box do…</translation>
+    </message>
+    <message>
+        <source>Write the save as</source>
+        <translation>Zapsat uloženou hru jako</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is open in another program (%2). Close it, or write under another name.</source>
+        <translation>Nezapsáno: %1 má otevřený jiný program (%2). Zavřete ho, nebo zapište pod jiným jménem.</translation>
+    </message>
+    <message>
+        <source>Not written: the backup of the %1 there, which the write would replace, cannot be made. Write under another name.</source>
+        <translation>Nezapsáno: zálohu souboru %1, který by zápis nahradil, nelze vytvořit. Zapište pod jiným jménem.</translation>
+    </message>
+    <message>
+        <source>Written as %1; the window writes there from now on.</source>
+        <translation>Zapsáno jako %1; okno od teď zapisuje tam.</translation>
+    </message>
+    <message>
+        <source>Written as %1; the window writes there from now on. What that file held before is kept as a backup (File, Backups…).</source>
+        <translation>Zapsáno jako %1; okno od teď zapisuje tam. Co ten soubor obsahoval předtím, je uloženo v záloze (Soubor, Zálohy…).</translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation>Do %1 obnovena záloha vytvořená %2.</translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.</source>
+        <translation>%1 Co uložená hra obsahovala předtím, je také uloženo v záloze; Úpravy, Zpět obnovení vrátí.</translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -866,6 +970,45 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>There is no member in this slot. Choose one on the Party and boxes page, or put a new member here (Member, New member…).</source>
         <translation>V tomto místě není žádný člen. Vyberte jiného na stránce Tým a boxy, nebo sem vložte nového (Člen, Nový člen…).</translation>
     </message>
+    <message>
+        <source>Best &amp;DVs</source>
+        <translation>N&amp;ejlepší DV</translation>
+    </message>
+    <message>
+        <source>Full st&amp;at experience</source>
+        <translation>Plná statová zk&amp;ušenost</translation>
+    </message>
+    <message>
+        <source>best DVs for %1</source>
+        <translation>nejlepší DV pro %1</translation>
+    </message>
+    <message>
+        <source>full stat experience for %1</source>
+        <translation>plná statová zkušenost pro %1</translation>
+    </message>
+    <message>
+        <source>%1 has them already.</source>
+        <translation>%1 je už má.</translation>
+    </message>
+</context>
+<context>
+    <name>pc::NameChoosers</name>
+    <message>
+        <source>Items</source>
+        <translation>Předměty</translation>
+    </message>
+    <message>
+        <source>Key items</source>
+        <translation>Klíčové předměty</translation>
+    </message>
+    <message>
+        <source>HMs</source>
+        <translation>HM</translation>
+    </message>
+    <message>
+        <source>TMs</source>
+        <translation>TM</translation>
+    </message>
 </context>
 <context>
     <name>pc::NewMemberDialog</name>
@@ -954,6 +1097,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>%1 not seen</source>
         <translation>%1 neviděn</translation>
+    </message>
+    <message>
+        <source>Owned: %1 of %3. Seen: %2 of %3.</source>
+        <translation>Chyceno: %1 z %3. Viděno: %2 z %3.</translation>
     </message>
 </context>
 <context>

@@ -35,22 +35,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trainer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Game takes it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Restore</source>
         <translation type="unfinished"></translation>
     </message>
@@ -67,11 +51,35 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>yes</source>
+        <source>torn: a write of the save did not finish</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>no: it would reject or undo something</source>
+        <source>the game takes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game would reject or undo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, play time %2; party: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -207,6 +215,60 @@
     </message>
     <message>
         <source>&amp;Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move all to another box…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box %1 is empty: there is nothing to move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the whole box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n member(s) of box %1 &amp;to:</source>
+        <translation>
+            <numerusform>Move the %n member of box %1 &amp;to:</numerusform>
+            <numerusform>Move the %n members of box %1 &amp;to:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move the %n member(s) of box %1 to box %2</source>
+        <translation>
+            <numerusform>move the %n member of box %1 to box %2</numerusform>
+            <numerusform>move the %n members of box %1 to box %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Move to…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New mem&amp;ber…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -632,6 +694,46 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>Written without a backup: %1. The save as it was is not kept, for its backup could not be made.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Write &amp;as…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the &amp;whole box to…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written: %1 is open in another program (%2). Close it, or write under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written: the backup of the %1 there, which the write would replace, cannot be made. Write under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written as %1; the window writes there from now on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written as %1; the window writes there from now on. What that file held before is kept as a backup (File, Backups…).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -862,6 +964,45 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>There is no member in this slot. Choose one on the Party and boxes page, or put a new member here (Member, New member…).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Best &amp;DVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full st&amp;at experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best DVs for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full stat experience for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has them already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pc::NameChoosers</name>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::NewMemberDialog</name>
@@ -949,6 +1090,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>%1 not seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owned: %1 of %3. Seen: %2 of %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
