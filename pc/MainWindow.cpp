@@ -27,6 +27,7 @@
 #include "pc/MemberPage.h"
 #include "pc/NoticeBar.h"
 #include "pc/PokedexPage.h"
+#include "pc/RefusedFileBackups.h"
 #include "pc/SlotNames.h"
 #include "pc/TrainerPage.h"
 #include "pc/Wording.h"
@@ -329,7 +330,12 @@ bool MainWindow::OpenSave(const QString& path) {
     if (!save::TakesImage(check.verdict) || check.game != save::GameSees::ASave) {
         const pc::Notice refused = RefusedLoadNotice(check, QFileInfo(path).size());
         notice_->Say(tr("%1 was not opened. %2 %3").arg(QFileInfo(path).fileName(), refused.what, refused.todo));
-        return false;
+        if (check.verdict == save::LoadVerdict::JapaneseSave) return false;
+        const BackupPutBack back = OfferBackupsOf(path, this);
+        if (!back.said.isEmpty()) notice_->Say(back.said, !back.restored);
+        if (!back.restored || !OpenSave(path)) return false;
+        notice_->Say(back.said, false);
+        return true;
     }
     const pc::Notice notice = LoadNotice(check.verdict);
     const pc::Notice game = GameSeesNotice(check);

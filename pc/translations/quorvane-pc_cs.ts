@@ -1104,6 +1104,41 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     </message>
 </context>
 <context>
+    <name>pc::RefusedFileBackups</name>
+    <message>
+        <source>Backups of %1</source>
+        <translation>Zálohy souboru %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quorvane keeps %n backup(s) of %1 from its earlier writes. Show them, to put one back into the file?</source>
+        <translation>
+            <numerusform>Quorvane uchovává %n zálohu souboru %1 z dřívějších zápisů. Zobrazit ji, a vrátit ji do souboru?</numerusform>
+            <numerusform>Quorvane uchovává %n zálohy souboru %1 z dřívějších zápisů. Zobrazit je, a jednu vrátit do souboru?</numerusform>
+            <numerusform>Quorvane uchovává %n záloh souboru %1 z dřívějších zápisů. Zobrazit je, a jednu vrátit do souboru?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show the backups</source>
+        <translation>&amp;Zobrazit zálohy</translation>
+    </message>
+    <message>
+        <source>The backup cannot be read.</source>
+        <translation>Zálohu nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation>Do %1 obnovena záloha vytvořená %2.</translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 What the file held before is kept as a backup too.</source>
+        <translation>%1 Co soubor obsahoval předtím, je také uloženo v záloze.</translation>
+    </message>
+</context>
+<context>
     <name>pc::SlotButton</name>
     <message>
         <source>empty</source>

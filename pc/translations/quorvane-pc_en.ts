@@ -1098,6 +1098,40 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
 </context>
 <context>
+    <name>pc::RefusedFileBackups</name>
+    <message>
+        <source>Backups of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Quorvane keeps %n backup(s) of %1 from its earlier writes. Show them, to put one back into the file?</source>
+        <translation>
+            <numerusform>Quorvane keeps %n backup of %1 from its earlier writes. Show it, to put it back into the file?</numerusform>
+            <numerusform>Quorvane keeps %n backups of %1 from its earlier writes. Show them, to put one back into the file?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show the backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 What the file held before is kept as a backup too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pc::SlotButton</name>
     <message>
         <source>empty</source>

@@ -30,6 +30,7 @@
 #include "save/SaveLayout.h"
 #include "support/LoadedDocument.h"
 #include "tests/pc/PcWithSave.h"
+#include "tests/pc/QuestionAnswer.h"
 
 namespace {
 
@@ -333,6 +334,34 @@ TEST(DesktopHabits, BackupsAreListedWithWhatEachHoldsAndARestoreSaysRestored) {
         << pc.window->Notice()->Text().toStdString();
     EXPECT_TRUE(pc.window->Notice()->Text().contains("(ASH, play time 12:34:56; party: BULBASAUR 5, BULBASAUR 5, BULBASAUR 5)"));
     EXPECT_TRUE(SameBytes(pc.FileBytes(), pc.original));
+}
+
+// A file the window refuses, which Quorvane wrote before (here damaged
+// after the write), has its backups offered; the one chosen goes back into
+// it, keeping what it held as a backup too, and the window opens it.
+TEST(DesktopHabits, AFileRefusedAfterQuorvaneWroteItOffersItsBackups) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    qobject_cast<QSpinBox*>(pc.window->Trainer()->FieldOf("trainer.money"))->setValue(5000);
+    ASSERT_TRUE(pc.window->WriteSave());
+    const std::vector<uint8_t> noise(32768, 0x42);  // no end mark in the player's name
+    PcWithSave::WriteFile(pc.path, noise);
+    {
+        QuestionAnswer close("Close");
+        EXPECT_FALSE(pc.window->OpenSave(pc.path));
+        EXPECT_TRUE(close.said.startsWith("Quorvane keeps 1 backup of red.sav")) << close.said.toStdString();
+    }
+    EXPECT_TRUE(SameBytes(pc.FileBytes(), noise));
+    QuestionAnswer show("Show the backups");
+    BackupsAnswer restoreNewest(0);
+    EXPECT_TRUE(pc.window->OpenSave(pc.path));
+    ASSERT_TRUE(restoreNewest.asked);
+    EXPECT_TRUE(SameBytes(pc.FileBytes(), pc.original));
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    EXPECT_TRUE(pc.window->Notice()->Text().startsWith("Restored into red.sav the backup made "));
+    EXPECT_TRUE(pc.window->Notice()->Text().endsWith("What the file held before is kept as a backup too."));
+    const file::BackupList kept = file::ListBackups(pc.path.toStdString());
+    ASSERT_EQ(kept.backups.size(), 2u);
+    EXPECT_EQ(*file::ReadBackup(kept.backups.front(), 0x10000), noise);
 }
 
 // At scale 2 (QT_SCALE_FACTOR=2) every size is twice what it is here, in
