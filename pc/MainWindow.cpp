@@ -100,7 +100,11 @@ MainWindow::MainWindow() {
         UpdateActions();
     });
     connect(session_.Undo(), &QUndoStack::indexChanged, this, [this] { UpdateActions(); });
-    connect(&session_, &Session::BusyChanged, this, [this] { UpdateActions(); });
+    connect(&session_, &Session::BusyChanged, this, [this] {
+        // A finding activated meanwhile would show its field from a document being written.
+        findings_->blockSignals(session_.IsBusy());
+        UpdateActions();
+    });
     connect(pages_, &QTabWidget::currentChanged, this, [this] { UpdateActions(); });
 
     BuildMenus();

@@ -1,5 +1,8 @@
 #include "pc/Page.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,18 @@ namespace pc {
 Page::Page(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     connect(&session_, &Session::Changed, this, [this] {
         if (session_.IsOpen()) Refresh();
+    });
+    // While the save is read or written off the window's thread, the page's
+    // controls tell of no edit, whatever moves them (a screen reader can):
+    // nothing reads or changes the document meanwhile.
+    connect(&session_, &Session::BusyChanged, this, [this] {
+        const bool busy = session_.IsBusy();
+        for (QWidget* control : findChildren<QWidget*>())
+            if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSpinBox*>(control) ||
+                qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control) ||
+                (qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractSpinBox*>(control->parentWidget()) &&
+                 !qobject_cast<QComboBox*>(control->parentWidget())))
+                control->blockSignals(busy);
     });
 }
 
