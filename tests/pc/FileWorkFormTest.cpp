@@ -73,6 +73,7 @@ void ExpectBusyAndUntouchable(PcWithSave& pc, Paints& paints) {
     // reaches the document, and nothing starts a second read or write.
     const std::vector<uint8_t> before = pc.Bytes();
     MoneyOf(pc)->setValue(42);
+    pc.window->UndoAction()->trigger();
     EXPECT_TRUE(SameBytes(pc.Bytes(), before));
     EXPECT_FALSE(pc.window->WriteSave());
     EXPECT_FALSE(pc.window->OpenSave(pc.path));
