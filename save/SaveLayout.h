@@ -8,6 +8,7 @@ namespace save {
 
 constexpr uint16_t kMinSaveSize = 13604;  // one past the checksum byte
 constexpr uint16_t kMaxSaveSize = 50000;  // the most the image holds
+constexpr uint16_t kGameSaveSize = 32768;  // the cartridge's battery RAM, which the games write whole
 
 // Where the six regions start; the editor object keeps its own copy of these.
 constexpr uint16_t kPartyCountOffset = 0x2F2C;
