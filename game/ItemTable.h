@@ -156,11 +156,27 @@ inline constexpr Item kItems[] = {
     {0xFA, "TM50",          false},  // SUBSTITUTE
 };
 
+// Ids the game prints as items but never gives to keep in the bag or the
+// PC: the surfboard Surf uses ($07), the SAFARI BALL, counted apart during
+// the Safari Game ($08), the badges ($15-$1C, which the save keeps as bits
+// of their own), the unused $2C and $32 (the PP UP the game gives is $4F),
+// and COIN, the coin case's count ($3B).
+inline constexpr uint8_t kItemsNeverGiven[] = {0x07, 0x08, 0x15, 0x16, 0x17, 0x18, 0x19,
+                                              0x1A, 0x1B, 0x1C, 0x2C, 0x32, 0x3B};
+
 // The item with this id; nullptr for an id that is no item.
 constexpr const Item* ItemOfId(uint8_t id) {
     for (const Item& item : kItems)
         if (item.id == id) return &item;
     return nullptr;
+}
+
+// Whether the game gives the item with this id to keep: one of the table's,
+// and none of kItemsNeverGiven.
+constexpr bool GameGivesItem(uint8_t id) {
+    for (uint8_t never : kItemsNeverGiven)
+        if (id == never) return false;
+    return ItemOfId(id) != nullptr;
 }
 
 }  // namespace game

@@ -16,58 +16,75 @@
 #include "pc/Wording.h"
 #include "save/BackupJudgement.h"
 #include "save/NameText.h"
+#include "ui/BusyWork.h"
 
 namespace pc {
 
 namespace {
 
-// The backup's row: trainer, party, play time, what the game makes of it;
-// what the game ignores or undoes spelt out when pointed at.
-struct Row {
-    QStringList cells;
-    QString findings;
-};
+enum Column { kNumber, kMade, kGame, kHolds, kColumns };
 
-Row RowOf(const save::BackupJudgement& judgement) {
-    Row row{{QString(), QString(), QString(), BackupVerdictText(judgement)}, QString()};
+QString MadeText(const file::Backup& backup) {
+    const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(backup.time.time_since_epoch()).count();
+    const QDateTime made = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toLocalTime();
+    return QLocale().toString(made, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+// "ASH, play time 12:34:56; party: BULBASAUR 9, PIKACHU 12"; empty where the
+// bytes hold no save, and for a blank file, which holds only noise.
+QString HoldsText(const save::BackupJudgement& judgement) {
+    if (!judgement.document.IsLoaded() || judgement.verdict == save::BackupVerdict::NoGameSaved) return {};
+    const save::Trainer trainer = judgement.document.GetTrainer();
+    const save::PlayTime& t = trainer.playTime;
+    const QString time = QStringLiteral("%1:%2:%3")
+                             .arg(t.hours)
+                             .arg(t.minutes, 2, 10, QLatin1Char('0'))
+                             .arg(t.seconds, 2, 10, QLatin1Char('0'));
+    QStringList party;
+    for (const save::Member& m : judgement.document.GetParty())
+        party << BackupsDialog::tr("%1 %2").arg(SpeciesText(m.record.species)).arg(m.record.level);
+    return BackupsDialog::tr("%1, play time %2; party: %3")
+        .arg(QString::fromStdString(save::NameText(trainer.name)), time,
+             party.isEmpty() ? BackupsDialog::tr("none") : party.join(QStringLiteral(", ")));
+}
+
+// What the game ignores or undoes in a backup it takes, one finding a line.
+QString FindingsText(const save::BackupJudgement& judgement) {
     QStringList findings;
     for (const save::Finding& f : judgement.findings) findings << FindingText(f, WhereText(f.where, judgement.document));
-    row.findings = findings.join(QLatin1Char('\n'));
-    // A blank file holds no trainer, no play time and no party: only noise.
-    if (!judgement.document.IsLoaded() || judgement.verdict == save::BackupVerdict::NoGameSaved) return row;
-    const save::SaveDocument& document = judgement.document;
-    const save::Trainer t = document.GetTrainer();
-    QStringList party;
-    for (const save::Member& m : document.GetParty())
-        party << BackupsDialog::tr("%1 %2").arg(SpeciesText(m.record.species)).arg(m.record.level);
-    row.cells[0] = QString::fromStdString(save::NameText(t.name));
-    row.cells[1] = party.join(QStringLiteral(", "));
-    row.cells[2] = QStringLiteral("%1:%2:%3")
-                       .arg(t.playTime.hours)
-                       .arg(t.playTime.minutes, 2, 10, QLatin1Char('0'))
-                       .arg(t.playTime.seconds, 2, 10, QLatin1Char('0'));
-    return row;
+    return findings.join(QLatin1Char('\n'));
 }
+
+struct Listed {
+    file::BackupList list;
+    std::vector<save::BackupJudgement> judgements;
+};
 
 }  // namespace
 
 BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Backups"));
-    const file::BackupList list = file::ListBackups(savePath.toStdString());
-    backups_ = list.backups;
-    // Whose game the save holds now, to tell a backup of another one.
-    const file::FileReadResult now = file::ReadBoundedFile(savePath.toStdString(), 0, save::kMaxSaveSize);
-    const std::span<const uint8_t> saveNow =
-        now.status == file::FileReadStatus::Ok ? std::span<const uint8_t>(now.bytes) : std::span<const uint8_t>();
-    auto* intro = new QLabel(list.error ? tr("The backups of this save cannot be read.")
+    // Twenty backups on a slow disk are twenty slow reads.
+    const Listed listed = WhileBusy([&] {
+        Listed l{file::ListBackups(savePath.toStdString()), {}};
+        // Whose game the save holds now, to tell a backup of another one.
+        const file::FileReadResult now = file::ReadBoundedFile(savePath.toStdString(), 0, save::kMaxSaveSize);
+        const std::span<const uint8_t> saveNow =
+            now.status == file::FileReadStatus::Ok ? std::span<const uint8_t>(now.bytes) : std::span<const uint8_t>();
+        for (const file::Backup& b : l.list.backups) l.judgements.push_back(save::JudgeBackup(b, saveNow));
+        return l;
+    });
+    backups_ = listed.list.backups;
+    auto* intro = new QLabel(listed.list.error ? tr("The backups of this save cannot be read.")
                              : backups_.empty()
                                  ? tr("No backups of this save yet: one is kept before every write.")
                                  : tr("The save as it was before each write, newest first. Restoring one writes it "
                                       "into the save, after a backup of what the save holds now."));
     intro->setWordWrap(true);
-    table_ = new QTableWidget(int(backups_.size()), 5);
-    table_->setHorizontalHeaderLabels({tr("Made"), tr("Trainer"), tr("Party"), tr("Play time"), tr("Game takes it")});
-    table_->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    table_ = new QTableWidget(int(backups_.size()), kColumns);
+    table_->setHorizontalHeaderLabels({tr("No."), tr("Made"), tr("The game"), tr("Holds")});
+    table_->horizontalHeader()->setSectionResizeMode(kHolds, QHeaderView::Stretch);
+    table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -75,16 +92,20 @@ BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog
     table_->setAccessibleName(tr("Backups"));
     for (int row = 0; row < int(backups_.size()); ++row) {
         const file::Backup& b = backups_[size_t(row)];
-        const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(b.time.time_since_epoch()).count();
-        const QDateTime made = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone::utc()).toLocalTime();
-        table_->setItem(row, 0, new QTableWidgetItem(QLocale().toString(made, QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
-        const save::BackupJudgement judgement = save::JudgeBackup(b, saveNow);
+        const save::BackupJudgement& judgement = listed.judgements[size_t(row)];
         otherGames_.push_back(judgement.otherGame);
-        const Row cells = RowOf(judgement);
-        for (int c = 0; c < cells.cells.size(); ++c) table_->setItem(row, c + 1, new QTableWidgetItem(cells.cells[c]));
-        // Heard as well as seen: a screen reader reads the description.
-        table_->item(row, 4)->setToolTip(cells.findings);
-        table_->item(row, 4)->setData(Qt::AccessibleDescriptionRole, cells.findings);
+        holds_.push_back(HoldsText(judgement));
+        const QString cells[kColumns] = {QString::number(row + 1), MadeText(b), BackupVerdictText(judgement), holds_.back()};
+        for (int column = 0; column < kColumns; ++column) {
+            auto* cell = new QTableWidgetItem(cells[column]);
+            cell->setToolTip(QString::fromStdString(b.name));
+            table_->setItem(row, column, cell);
+        }
+        // What the game ignores or undoes, spelt out when pointed at, and
+        // heard as well as seen: a screen reader reads the description.
+        const QString findings = FindingsText(judgement);
+        if (!findings.isEmpty()) table_->item(row, kGame)->setToolTip(findings);
+        table_->item(row, kGame)->setData(Qt::AccessibleDescriptionRole, findings);
     }
     table_->resizeColumnsToContents();
     if (!backups_.empty()) table_->selectRow(0);
@@ -98,7 +119,7 @@ BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog
     column->addWidget(intro);
     column->addWidget(table_, 1);
     column->addWidget(buttons);
-    resize(720, 360);
+    resize(760, 360);
 }
 
 void BackupsDialog::RestoreChosen() {
@@ -119,6 +140,16 @@ std::optional<file::Backup> BackupsDialog::Chosen() const {
     const int row = table_->currentRow();
     if (row < 0 || size_t(row) >= backups_.size()) return std::nullopt;
     return backups_[size_t(row)];
+}
+
+QString BackupsDialog::ChosenMade() const {
+    const int row = table_->currentRow();
+    return row < 0 || size_t(row) >= backups_.size() ? QString() : MadeText(backups_[size_t(row)]);
+}
+
+QString BackupsDialog::ChosenHolds() const {
+    const int row = table_->currentRow();
+    return row < 0 || size_t(row) >= holds_.size() ? QString() : holds_[size_t(row)];
 }
 
 }  // namespace pc

@@ -11,16 +11,23 @@ class QPushButton;
 
 namespace pc {
 
-// A save's backups, newest first, each with when it was made and what it
-// holds (trainer, party, play time, what the game makes of it, as the model
-// judges it); the one chosen is what Restore answers. A backup of another
-// game than the save holds is chosen only after the user says so.
+// A save's backups, newest first and numbered as quorvane-save backups
+// numbers them, each with when it was made, what the game makes of it, as
+// the model judges it, and what it holds (trainer, play time, party); the
+// one chosen is what Restore answers. A backup of another game than the
+// save holds is chosen only after the user says so. The backups are read
+// off the window's thread.
 class BackupsDialog : public QDialog {
     Q_OBJECT
 public:
     BackupsDialog(const QString& savePath, QWidget* parent = nullptr);
     // The backup to restore, once the dialog was accepted.
     std::optional<file::Backup> Chosen() const;
+    // The chosen backup as the list shows it: when it was made, "2026-12-13
+    // 11:41:12", and what it holds, "ASH, play time 12:34:56; party:
+    // BULBASAUR 9" (empty for no save).
+    QString ChosenMade() const;
+    QString ChosenHolds() const;
     QTableWidget* Table() const { return table_; }
     QPushButton* RestoreButton() const { return restore_; }
 
@@ -29,6 +36,7 @@ private:
 
     std::vector<file::Backup> backups_;
     std::vector<std::optional<save::OtherGame>> otherGames_;  // one a backup
+    std::vector<QString> holds_;                              // one a backup
     QTableWidget* table_;
     QPushButton* restore_;
 };

@@ -8,8 +8,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -80,6 +82,10 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
     boxChooser_->setAccessibleName(Spoken(chooserLabel->text()));
     chooserRow->addWidget(chooserLabel);
     chooserRow->addWidget(boxChooser_, 1);
+    auto* moveAll = new QPushButton(tr("Move all to another box…"));
+    moveAll->setAccessibleName(moveAll->text());
+    connect(moveAll, &QPushButton::clicked, this, &BoxesPage::MoveShownBoxTo);
+    chooserRow->addWidget(moveAll);
     boxColumn->addLayout(chooserRow);
     formatNote_ = new QLabel(tr("You have not changed boxes in the game yet. At the first change the game empties "
                                 "every box but the current one, so they are shown empty, as it will make them. A "
@@ -96,9 +102,11 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
     boxColumn->addLayout(grid);
     boxColumn->addStretch();
 
-    auto* columns = new QHBoxLayout(this);
+    auto* inner = new QWidget;
+    auto* columns = new QHBoxLayout(inner);
     columns->addLayout(left, 1);
     columns->addWidget(boxGroup, 3);
+    FillScrolled(this, inner);
 
     connect(boxChooser_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) ShowBox(index);
@@ -108,6 +116,8 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
         for (SlotButton* b : box_) b->SetChosen(b->Slot() == choice_.Chosen());
         daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
     });
+    // A cut belongs to the save it was made in.
+    connect(&session_, &Session::Opened, this, [this] { choice_.SetCut(std::nullopt); });
     connect(&choice_, &SlotChoice::CutChanged, this, [this] {
         const auto cut = choice_.Cut();
         for (SlotButton* b : party_) b->SetCut(cut && b->Slot() == *cut);
@@ -120,6 +130,10 @@ SlotButton* BoxesPage::NewSlot(const save::MemberSlot& slot) {
     auto* button = new SlotButton(slot);
     button->SetDragData([this](const save::MemberSlot& s) { return DragData(s); });
     connect(button, &SlotButton::Chosen, &choice_, &SlotChoice::Choose);
+    connect(button, &SlotButton::ShowAsked, this, [this] { emit ShowMemberAsked(); });
+    connect(button, &SlotButton::MenuAsked, this, [this](const save::MemberSlot& s, const QPoint& at) {
+        MenuOf(s)->popup(at);
+    });
     connect(button, &QAbstractButton::clicked, this, [this, button] { choice_.Choose(button->Slot()); });
     connect(button, &SlotButton::MemberDropped, this,
             [this](const save::MemberSlot& from, const save::MemberSlot& to) { Move(from, to); });
@@ -200,16 +214,12 @@ QString BoxesPage::MemberName(const save::MemberSlot& slot) const {
 }
 
 save::MemberSlot BoxesPage::Landing(const save::MemberSlot& slot) const {
-    const save::SaveDocument& d = session_.Document();
-    if (slot.place == Place::Daycare) return slot;
-    const size_t count = slot.place == Place::Party ? d.GetParty().size() : d.GetBox(slot.box).value_or(std::vector<save::Member>{}).size();
-    save::MemberSlot landing = slot;
-    if (landing.index > count) landing.index = uint8_t(count);
-    return landing;
+    const std::optional<save::MemberSlot> free = session_.Document().FreeSlotIn(slot);
+    return free && free->index < slot.index ? *free : slot;
 }
 
 bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
-    const save::MemberSlot target = Landing(to);
+    const save::MemberSlot target = session_.Document().LandingOf(from, to).value_or(to);
     // A member put back where it is moves nowhere, and nothing is said.
     if (target == from) {
         choice_.SetCut(std::nullopt);
@@ -274,20 +284,95 @@ void BoxesPage::MoveChosenTo() {
     }
     places << (d.GetDaycare() ? tr("Day Care (taken)") : tr("Day Care (free)"));
     targets.push_back(save::MemberSlot::Daycare());
+    // The list opens on the first place with room, other than the member's own.
+    int first = 0;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        const bool own = targets[i].place == from.place && (from.place != Place::Box || targets[i].box == from.box);
+        if (!own && d.FreeSlotIn(targets[i])) {
+            first = int(i);
+            break;
+        }
+    }
     const std::optional<int> chosen =
-        ChoosePlace(this, tr("Move to"), tr("Move %1 &to:").arg(SlotText(from, d.GetMember(from))), places, 0);
+        ChoosePlace(this, tr("Move to"), tr("Move %1 &to:").arg(SlotText(from, d.GetMember(from))), places, first);
     if (!chosen) return;
     Move(from, targets[size_t(*chosen)]);
 }
 
+void BoxesPage::MoveShownBoxTo() {
+    const save::SaveDocument& d = session_.Document();
+    const uint8_t from = uint8_t(shownBox_);
+    const size_t moving = d.GetBox(from).value_or(std::vector<save::Member>{}).size();
+    if (moving == 0) {
+        emit Said(tr("Box %1 is empty: there is nothing to move.").arg(from + 1));
+        return;
+    }
+    QStringList places;
+    std::vector<uint8_t> boxes;
+    int first = -1;
+    for (uint8_t b = 0; b < d.Layout().boxCount; ++b) {
+        const auto members = d.GetBox(b);
+        if (b == from || !members) continue;
+        if (first < 0 && d.FreeSlotIn(save::MemberSlot::Box(b, 0)) && members->size() + moving <= d.Layout().boxCapacity)
+            first = int(places.size());
+        places << tr("Box %1 (%2 of %3)").arg(b + 1).arg(members->size()).arg(d.Layout().boxCapacity);
+        boxes.push_back(b);
+    }
+    if (places.isEmpty()) return;
+    const std::optional<int> chosen = ChoosePlace(
+        this, tr("Move the whole box"), tr("Move the %n member(s) of box %1 &to:", nullptr, int(moving)).arg(from + 1),
+        places, std::max(first, 0));
+    if (!chosen) return;
+    const uint8_t to = boxes[size_t(*chosen)];
+    if (!Change(tr("move the %n member(s) of box %1 to box %2", nullptr, int(moving)).arg(from + 1).arg(to + 1),
+                [from, to](save::SaveDocument& doc) { return doc.MoveBox(from, to); }))
+        return;
+    choice_.SetCut(std::nullopt);
+    ShowBox(to);
+    emit Said(tr("The %n member(s) of box %1 moved to box %2.", nullptr, int(moving)).arg(from + 1).arg(to + 1), Tone::Done);
+}
+
+QMenu* BoxesPage::MenuOf(const save::MemberSlot& slot) {
+    choice_.Choose(slot);
+    const bool holds = session_.Document().GetMember(slot).has_value();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto add = [&](const QString& text, bool enabled, auto act) {
+        QAction* a = menu->addAction(text, this, act);
+        a->setEnabled(enabled);
+    };
+    add(tr("&Show"), holds, [this] { emit ShowMemberAsked(); });
+    add(tr("&Move to…"), holds, [this] { MoveChosenTo(); });
+    add(tr("Cu&t"), holds, [this] { CutChosen(); });
+    add(tr("&Paste"), choice_.Cut().has_value(), [this] { PasteOnChosen(); });
+    add(tr("&Export…"), holds, [this] { ExportChosen(); });
+    add(tr("&Release"), holds, [this] { ReleaseChosen(); });
+    menu->addSeparator();
+    add(tr("New mem&ber…"), !holds, [this] { NewMemberInChosen(); });
+    add(tr("&Import…"), true, [this] { ImportIntoChosen(); });
+    return menu;
+}
+
 void BoxesPage::ReleaseChosen() {
     const save::MemberSlot slot = choice_.Chosen();
-    if (!session_.Document().GetMember(slot)) {
+    const std::optional<save::Member> member = session_.Document().GetMember(slot);
+    if (!member) {
         emit Said(tr("%1 is empty: there is nobody to release.").arg(PlaceText(slot)));
         return;
     }
-    Change(tr("release %1 from %2").arg(MemberName(slot), PlaceText(slot)),
-           [slot](save::SaveDocument& d) { return d.ReleaseMember(slot); });
+    QMessageBox question(QMessageBox::Question, tr("Release a member"),
+                         tr("Release %1? It leaves the save; until you write it, Edit, Undo (Ctrl+Z) brings it back.")
+                             .arg(SlotText(slot, member)),
+                         QMessageBox::Cancel, this);
+    QPushButton* release = question.addButton(tr("&Release"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() != release) return;
+    if (!Change(tr("release %1 from %2").arg(MemberName(slot), PlaceText(slot)),
+                [slot](save::SaveDocument& d) { return d.ReleaseMember(slot); }))
+        return;
+    emit Said(tr("%1 released from %2. Edit, Undo (Ctrl+Z) brings it back.").arg(WhoText(*member), PlaceText(slot)),
+              Tone::Done);
 }
 
 void BoxesPage::NewMemberInChosen() {

@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QMimeData;
 
 namespace pc {
@@ -42,6 +43,11 @@ public:
     void NewMemberInChosen();
     void ImportIntoChosen();
     void ExportChosen();
+    // Every member of the box shown into another box, chosen from a list.
+    void MoveShownBoxTo();
+    // The menu of a slot, for a right click or the menu key: the member
+    // commands on that slot. The caller shows it; it goes when closed.
+    QMenu* MenuOf(const save::MemberSlot& slot);
     // A member from one slot to another (one that knows an HM move into the
     // Day Care only when the user says so to the question); a member file
     // into a slot.

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -28,10 +29,22 @@ HallOfFamePage::HallOfFamePage(Session& session, QWidget* parent) : Page(session
 }
 
 void HallOfFamePage::ClearAll() {
-    Change(tr("Hall of Fame cleared"), [](save::SaveDocument& d) -> save::EditVerdict {
-        d.ClearHallOfFame();
-        return std::nullopt;
-    });
+    const save::HallOfFame hall = session_.Document().GetHallOfFame();
+    QMessageBox question(QMessageBox::Question, tr("Clear the Hall of Fame"),
+                         tr("Forget the %n team(s) the Hall of Fame shows, and its count, as in a new game? Until you "
+                            "write the save, Edit, Undo (Ctrl+Z) brings them back.",
+                            nullptr, int(hall.Shown().size())),
+                         QMessageBox::Cancel, this);
+    QPushButton* clear = question.addButton(tr("&Clear"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() != clear) return;
+    if (!Change(tr("Hall of Fame cleared"), [](save::SaveDocument& d) -> save::EditVerdict {
+            d.ClearHallOfFame();
+            return std::nullopt;
+        }))
+        return;
+    emit Said(tr("The Hall of Fame is cleared. Edit, Undo (Ctrl+Z) brings its teams back."), Tone::Done);
 }
 
 void HallOfFamePage::Refresh() {

@@ -13,6 +13,8 @@
 #include <QVBoxLayout>
 
 #include "pc/NameChoosers.h"
+#include "pc/NumberBox.h"
+#include "pc/Wording.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
 
@@ -29,13 +31,17 @@ QString ItemText(uint8_t item) {
 // spin box; what is chosen goes to the page, which asks the document.
 class EntryDelegate : public QStyledItemDelegate {
 public:
-    EntryDelegate(QObject* parent, std::function<void(int, int, int)> edit)
-        : QStyledItemDelegate(parent), edit_(std::move(edit)) {}
+    EntryDelegate(QObject* parent, std::function<void(int, int, int)> edit, std::function<void(const QString&)> say)
+        : QStyledItemDelegate(parent), edit_(std::move(edit)), say_(std::move(say)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         if (index.column() == 0) return ItemChooser(parent);
-        auto* box = new QSpinBox(parent);
+        auto* box = new NumberBox(parent);
         box->setRange(1, save::kMaxItemQuantity);
+        box->setAccessibleName(ItemsPage::tr("Quantity"));
+        connect(box, &NumberBox::Beyond, box, [this, box](const QString& typed) {
+            say_(BeyondRangeText(box->accessibleName(), box->LeastTyped(), box->maximum(), typed));
+        });
         return box;
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
@@ -51,6 +57,7 @@ public:
 
 private:
     std::function<void(int, int, int)> edit_;
+    std::function<void(const QString&)> say_;
 };
 
 }  // namespace
@@ -60,9 +67,11 @@ ItemsPage::ItemsPage(Session& session, QWidget* parent) : Page(session, parent) 
     bag_.name = tr("Bag");
     pcItems_.store = save::ItemStore::PcItems;
     pcItems_.name = tr("PC items");
-    auto* columns = new QHBoxLayout(this);
+    auto* inner = new QWidget;
+    auto* columns = new QHBoxLayout(inner);
     columns->addWidget(BuildStore(bag_));
     columns->addWidget(BuildStore(pcItems_));
+    FillScrolled(this, inner);
 }
 
 QWidget* ItemsPage::BuildStore(Store& s) {
@@ -80,9 +89,9 @@ QWidget* ItemsPage::BuildStore(Store& s) {
     s.table->setTabKeyNavigation(false);
     s.table->setAccessibleName(s.name);
     const Store* store = &s;
-    s.table->setItemDelegate(new EntryDelegate(s.table, [this, store](int row, int column, int value) {
-        EditEntry(*store, row, column, value);
-    }));
+    s.table->setItemDelegate(new EntryDelegate(
+        s.table, [this, store](int row, int column, int value) { EditEntry(*store, row, column, value); },
+        [this](const QString& text) { emit Said(text); }));
     column->addWidget(s.table, 1);
 
     auto* order = new QHBoxLayout;

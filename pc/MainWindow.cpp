@@ -1,5 +1,6 @@
 #include "pc/MainWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -30,11 +32,13 @@
 #include "pc/MemberPage.h"
 #include "pc/NoticeBar.h"
 #include "pc/PokedexPage.h"
+#include "pc/RefusedFileBackups.h"
 #include "pc/SlotNames.h"
 #include "pc/TrainerPage.h"
 #include "pc/UndoFromAnywhere.h"
 #include "pc/Wording.h"
 #include "save/Edition.h"
+#include "ui/BusyWork.h"
 #include "ui/EnterPressesButton.h"
 #include "ui/LineEditAccessible.h"
 
@@ -99,11 +103,11 @@ MainWindow::MainWindow() {
     pages_->hide();
 
     findings_ = new FindingsPanel(session_);
-    auto* dock = new QDockWidget(tr("Findings"));
-    dock->setObjectName(QStringLiteral("findings"));
-    dock->setFeatures(QDockWidget::DockWidgetMovable);
-    dock->setWidget(findings_);
-    addDockWidget(Qt::RightDockWidgetArea, dock);
+    findingsDock_ = new QDockWidget(tr("Findings"));
+    findingsDock_->setObjectName(QStringLiteral("findings"));
+    findingsDock_->setFeatures(QDockWidget::DockWidgetMovable);
+    findingsDock_->setWidget(findings_);
+    addDockWidget(Qt::RightDockWidgetArea, findingsDock_);
     connect(findings_, &FindingsPanel::JumpAsked, this, &MainWindow::JumpTo);
     connect(findings_, &FindingsPanel::Said, notice_, &NoticeBar::Say);
     ListenAndKeys();
@@ -114,6 +118,11 @@ MainWindow::MainWindow() {
         UpdateActions();
     });
     connect(session_.Undo(), &QUndoStack::indexChanged, this, [this] { UpdateActions(); });
+    connect(&session_, &Session::BusyChanged, this, [this] {
+        // A finding activated meanwhile would show its field from a document being written.
+        findings_->blockSignals(session_.IsBusy());
+        UpdateActions();
+    });
     connect(pages_, &QTabWidget::currentChanged, this, [this] { UpdateActions(); });
 
     BuildMenus();
@@ -124,7 +133,14 @@ MainWindow::MainWindow() {
     restoreState(settings.value("window/state").toByteArray());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The pages and the findings read the session and the slot chosen,
+    // which this window holds as members: they go first, while both are
+    // there, and nothing they signal on the way reaches this window.
+    pages_->disconnect(this);
+    delete takeCentralWidget();
+    delete findingsDock_;
+}
 
 void MainWindow::BuildMenus() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
@@ -133,6 +149,8 @@ void MainWindow::BuildMenus() {
     recent_ = file->addMenu(tr("Open &recent"));
     save_ = file->addAction(tr("&Write"), this, [this] { WriteSave(); });
     save_->setShortcut(QKeySequence::Save);
+    saveAs_ = file->addAction(tr("Write &as…"), this, &MainWindow::AskWriteAs);
+    saveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     backups_ = file->addAction(tr("&Backups…"), this, &MainWindow::ShowBackups);
     backups_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     file->addSeparator();
@@ -157,6 +175,10 @@ void MainWindow::BuildMenus() {
     add(tr("Cu&t"), QKeySequence::Cut, [this] { boxes_->CutChosen(); });
     add(tr("&Paste"), QKeySequence::Paste, [this] { boxes_->PasteOnChosen(); });
     add(tr("&Move to…"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { boxes_->MoveChosenTo(); });
+    add(tr("Move the &whole box to…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] {
+        pages_->setCurrentWidget(boxes_);
+        boxes_->MoveShownBoxTo();
+    });
     add(tr("&Release"), QKeySequence(Qt::Key_Delete), [this] { boxes_->ReleaseChosen(); });
     add(tr("New mem&ber…"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { boxes_->NewMemberInChosen(); });
     member->addSeparator();
@@ -202,12 +224,17 @@ void MainWindow::BuildMenus() {
 }
 
 void MainWindow::UpdateActions() {
-    const bool open = session_.IsOpen();
+    // While the file is read or written, no command reaches the document,
+    // not even one a screen reader triggers.
+    const bool idle = !session_.IsBusy();
+    const bool shown = session_.IsOpen();
+    const bool open = shown && idle;
     save_->setEnabled(open);
+    saveAs_->setEnabled(open);
     backups_->setEnabled(open);
     QUndoStack* stack = session_.Undo();
-    undo_->setEnabled(stack->canUndo());
-    redo_->setEnabled(stack->canRedo());
+    undo_->setEnabled(idle && stack->canUndo());
+    redo_->setEnabled(idle && stack->canRedo());
     undo_->setText(stack->canUndo() ? tr("&Undo: %1").arg(MenuText(stack->undoText())) : tr("&Undo"));
     redo_->setText(stack->canRedo() ? tr("&Redo: %1").arg(MenuText(stack->redoText())) : tr("&Redo"));
     const bool members = open && (pages_->currentWidget() == boxes_ || pages_->currentWidget() == member_);
@@ -215,7 +242,7 @@ void MainWindow::UpdateActions() {
     const bool bytesTell = open && save::EditionOf(session_.Document().Bytes(), session_.Document().Layout()) != save::Edition::Unknown;
     redBlue_->setEnabled(open && !bytesTell);
     yellow_->setEnabled(open && !bytesTell);
-    const save::Edition e = open ? session_.Document().GameEdition() : save::Edition::Unknown;
+    const save::Edition e = shown ? session_.Document().GameEdition() : save::Edition::Unknown;
     redBlue_->setChecked(e == save::Edition::RedBlue);
     yellow_->setChecked(e == save::Edition::Yellow);
     if (e == save::Edition::Unknown) {
@@ -259,15 +286,7 @@ void MainWindow::AskOpen() {
     OpenSave(path);
 }
 
-bool MainWindow::OpenSave(const QString& path) {
-    if (!MayLeaveDocument()) return false;
-    const save::LoadCheck check = session_.Open(path);
-    const pc::Notice notice = LoadNotice(check.verdict);
-    if (!save::TakesImage(check.verdict)) {
-        notice_->Say(tr("%1 was not opened. %2 %3").arg(QFileInfo(path).fileName(), notice.what, notice.todo));
-        return false;
-    }
-    const pc::Notice game = GameSeesNotice(check);
+void MainWindow::RememberRecent(const QString& path) {
     QSettings settings;
     QStringList files = settings.value(kRecentKey).toStringList();
     const QString full = QFileInfo(path).absoluteFilePath();
@@ -276,6 +295,76 @@ bool MainWindow::OpenSave(const QString& path) {
     while (files.size() > kRecentKept) files.removeLast();
     settings.setValue(kRecentKey, files);
     UpdateRecent();
+}
+
+void MainWindow::AskWriteAs() {
+    if (!session_.IsOpen() || session_.IsBusy()) return;
+    QFileDialog dialog(this, tr("Write the save as"), session_.Path(), tr("Pokemon Red/Blue/Yellow saves (*.sav);;All files (*)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("sav"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().front();
+    RememberFolder(path);
+    WriteSaveAs(path);
+}
+
+bool MainWindow::WriteSaveAs(const QString& path) {
+    if (!session_.IsOpen() || session_.IsBusy()) return false;
+    if (QFileInfo(path) == QFileInfo(session_.Path())) return WriteSave();
+    CommitFocusedField();
+    save::WriteOptions options;
+    save::WriteResult result = session_.WriteAs(path, options);
+    if (result.refusal == save::WriteRefusal::ChecksumRefused) {
+        if (!MayStampRefusedChecksum()) return false;
+        options.stampRefusedChecksum = true;
+        result = session_.WriteAs(path, options);
+    }
+    const QString name = QFileInfo(path).fileName();
+    if (result.refusal != save::WriteRefusal::None) {
+        notice_->Say(WriteRefusalText(result.refusal));
+        return false;
+    }
+    switch (result.disk.outcome) {
+        case file::WriteOutcome::Written: break;
+        case file::WriteOutcome::HeldOpen:
+            notice_->Say(tr("Not written: %1 is open in another program (%2). Close it, or write under another name.")
+                             .arg(name, Holders(result.disk.holders)));
+            return false;
+        case file::WriteOutcome::BackupImpossible:
+            notice_->Say(tr("Not written: the backup of the %1 there, which the write would replace, cannot be made. "
+                            "Write under another name.")
+                             .arg(name));
+            return false;
+        default: notice_->Say(WriteOutcomeText(result.disk)); return false;
+    }
+    told_ = Told::Nothing;
+    RememberRecent(path);
+    UpdateTitle();
+    notice_->Say(result.disk.backup.empty()
+                     ? tr("Written as %1; the window writes there from now on.").arg(name)
+                     : tr("Written as %1; the window writes there from now on. What that file held before is kept as a "
+                          "backup (File, Backups…).")
+                           .arg(name),
+                 Tone::Done);
+    return true;
+}
+
+bool MainWindow::OpenSave(const QString& path) {
+    if (session_.IsBusy() || !MayLeaveDocument()) return false;
+    const save::LoadCheck check = session_.Open(path);
+    if (!save::TakesImage(check.verdict) || check.game != save::GameSees::ASave) {
+        const pc::Notice refused = RefusedLoadNotice(check, QFileInfo(path).size());
+        notice_->Say(tr("%1 was not opened. %2 %3").arg(QFileInfo(path).fileName(), refused.what, refused.todo));
+        if (check.verdict == save::LoadVerdict::JapaneseSave) return false;
+        const BackupPutBack back = OfferBackupsOf(path, this);
+        if (!back.said.isEmpty()) notice_->Say(back.said, back.restored ? Tone::Done : Tone::Error);
+        if (!back.restored || !OpenSave(path)) return false;
+        notice_->Say(back.said, Tone::Done);
+        return true;
+    }
+    const pc::Notice notice = LoadNotice(check.verdict);
+    const pc::Notice game = GameSeesNotice(check);
+    RememberRecent(path);
 
     told_ = Told::Nothing;
     noSave_->hide();
@@ -284,20 +373,48 @@ bool MainWindow::OpenSave(const QString& path) {
     const save::SaveDocument& opened = session_.Document();
     boxes_->ShowBox(opened.CurrentBox() < opened.Layout().boxCount ? opened.CurrentBox() : 0);
     for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_}) page->Refresh();
+    QStringList said;
     if (const auto& unfinished = session_.Document().LastWriteUnfinished()) {
         const pc::Notice n = UnfinishedWriteNotice(QString::fromStdString(unfinished->backup));
-        notice_->Say(n.what + QLatin1Char(' ') + n.todo, Tone::Warning, Lasts::UntilReplaced);
+        said << n.what << n.todo;
     } else if (!game.IsEmpty()) {
-        notice_->Say(game.what + QLatin1Char(' ') + game.todo, Tone::Warning, Lasts::UntilReplaced);
+        said << game.what << game.todo;
     } else if (!notice.IsEmpty()) {
-        notice_->Say(notice.what + QLatin1Char(' ') + notice.todo, Tone::Warning, Lasts::UntilReplaced);
-    } else {
-        notice_->Say({});
+        said << notice.what << notice.todo;
     }
+    // A file of another length than the games write is named at every load.
+    const pc::Notice length = LengthNotice(session_.Document());
+    if (!length.IsEmpty()) said << length.what << length.todo;
+    // What the file holds on disk stays said until another message.
+    notice_->Say(said.join(QLatin1Char(' ')), Tone::Warning, Lasts::UntilReplaced);
     UpdateTitle();
     UpdateActions();
     KeyboardIntoPage();
     return true;
+}
+
+void MainWindow::CommitFocusedField() {
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || !HoldsUncommittedTyping(focused)) return;
+    // A table's editor commits only as the keyboard leaves it, and closes.
+    for (QWidget* w = focused->parentWidget(); w; w = w->parentWidget())
+        if (auto* view = qobject_cast<QAbstractItemView*>(w)) return view->setFocus(Qt::OtherFocusReason);
+    // The field commits as if the keyboard left it, and the keyboard stays:
+    // a screen reader is told of no focus going and coming back.
+    QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+    QApplication::sendEvent(focused, &out);
+    QFocusEvent in(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(focused, &in);
+}
+
+bool MainWindow::MayStampRefusedChecksum() {
+    const auto answer = QMessageBox::warning(
+        this, tr("The game refused this save's checksum"),
+        tr("When %1 was opened, the game would have refused it as damaged (\"The file data is destroyed!\"). "
+           "Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?")
+            .arg(QFileInfo(session_.Path()).fileName()),
+        QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Save;
 }
 
 bool MainWindow::MayWriteOverChanged() {
@@ -325,25 +442,18 @@ bool MainWindow::MayWriteHeldOpen() {
     return false;
 }
 
-bool MainWindow::WriteSave() {
-    if (!session_.IsOpen()) return false;
-    // Leaving the control being edited commits its value first.
-    if (QWidget* focused = QApplication::focusWidget()) {
-        focused->clearFocus();
-        focused->setFocus();
-    }
+bool MainWindow::WriteSave() { return WriteDocument(std::nullopt); }
+
+bool MainWindow::WriteDocument(const std::optional<Restored>& restored) {
+    if (!session_.IsOpen() || session_.IsBusy()) return false;
+    CommitFocusedField();
     if (told_ == Told::ChangedOnDisk && !MayWriteOverChanged()) return false;
     if (told_ == Told::HeldOpen && !MayWriteHeldOpen()) return false;
+    const bool backupRefused = told_ == Told::BackupImpossible;
     save::WriteOptions options{.force = told_ == Told::HeldOpen};
     save::WriteResult result = session_.Write(options);
     if (result.refusal == save::WriteRefusal::ChecksumRefused) {
-        const auto answer = QMessageBox::warning(
-            this, tr("The game refused this save's checksum"),
-            tr("When %1 was opened, the game would have refused it as damaged (\"The file data is destroyed!\"). "
-               "Writing gives it a checksum the game takes, so the game will load whatever the save holds. Write it?")
-                .arg(QFileInfo(session_.Path()).fileName()),
-            QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Save) return false;
+        if (!MayStampRefusedChecksum()) return false;
         options.stampRefusedChecksum = true;
         result = session_.Write(options);
     }
@@ -364,36 +474,50 @@ bool MainWindow::WriteSave() {
         return false;
     }
     if (result.disk.outcome != file::WriteOutcome::Written) {
+        if (result.disk.outcome == file::WriteOutcome::BackupImpossible) told_ = Told::BackupImpossible;
         notice_->Say(WriteOutcomeText(result.disk));
         return false;
     }
     told_ = Told::Nothing;
     const QString name = QFileInfo(session_.Path()).fileName();
-    notice_->Say(result.disk.backup.empty()
-                     ? tr("Written: %1.").arg(name)
-                     : tr("Written: %1. The save as it was is kept as a backup (File, Backups…).").arg(name),
-                 Tone::Done);
+    if (restored) {
+        const QString what = restored->holds.isEmpty() ? tr("Restored into %1 the backup made %2.").arg(name, restored->made)
+                                                       : tr("Restored into %1 the backup made %2 (%3).")
+                                                             .arg(name, restored->made, restored->holds);
+        notice_->Say(result.disk.backup.empty()
+                         ? what
+                         : tr("%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.")
+                               .arg(what),
+                     Tone::Done);
+    } else if (!result.disk.backup.empty())
+        notice_->Say(tr("Written: %1. The save as it was is kept as a backup (File, Backups…).").arg(name), Tone::Done);
+    else if (backupRefused)
+        notice_->Say(tr("Written without a backup: %1. The save as it was is not kept, for its backup could not be made.")
+                         .arg(name),
+                     Tone::Warning);
+    else
+        notice_->Say(tr("Written: %1.").arg(name), Tone::Done);
     UpdateTitle();
     return true;
 }
 
 void MainWindow::ShowBackups() {
-    if (!session_.IsOpen()) return;
+    if (!session_.IsOpen() || session_.IsBusy()) return;
     BackupsDialog dialog(session_.Path(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto chosen = dialog.Chosen();
     if (!chosen) return;
-    const auto bytes = file::ReadBackup(*chosen, save::kMaxSaveSize);
+    const auto bytes = WhileBusy([&] { return file::ReadBackup(*chosen, save::kMaxSaveSize); });
     if (!bytes) {
         notice_->Say(tr("The backup cannot be read."));
         return;
     }
-    const QString step = tr("restore the backup of %1").arg(dialog.Table()->item(dialog.Table()->currentRow(), 0)->text());
+    const QString step = tr("restore the backup of %1").arg(dialog.ChosenMade());
     if (!session_.Restore(step, *bytes)) {
         notice_->Say(tr("The backup holds no save of this file's length."));
         return;
     }
-    WriteSave();
+    WriteDocument(Restored{dialog.ChosenMade(), dialog.ChosenHolds()});
 }
 
 bool MainWindow::MayLeaveDocument() {
@@ -477,6 +601,8 @@ void MainWindow::KeyboardIntoPage() {
 }
 
 void MainWindow::ListenAndKeys() {
+    // A message said while the save is read or written is heard once that ends.
+    notice_->SetStillChanging([this] { return session_.IsBusy(); });
     // A message about the save as it was leaves once it changes; a cut's
     // hint once the cut ends.
     connect(&session_, &Session::Changed, notice_, [this] { notice_->Ended(Lasts::UntilChange); });

@@ -1,11 +1,13 @@
 #pragma once
 #include <QMainWindow>
+#include <optional>
 
 #include "pc/Session.h"
 #include "pc/SlotChoice.h"
 
 class QAction;
 class QActionGroup;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class QTabWidget;
@@ -35,6 +37,9 @@ public:
     // Writes the document, asking where the write needs the user's choice;
     // true when the file holds the document afterwards.
     bool WriteSave();
+    // Writes the document into the file at path instead, which it belongs
+    // to from then on; true when that file holds it afterwards.
+    bool WriteSaveAs(const QString& path);
 
     Session& CurrentSession() { return session_; }
     SlotChoice& Choice() { return choice_; }
@@ -70,12 +75,29 @@ private:
     // is to focus, and a screen reader asked where it is would name them.
     void KeyboardIntoPage();
     void AskOpen();
+    void AskWriteAs();
+    // Remembers path among the saves opened last.
+    void RememberRecent(const QString& path);
     void ShowBackups();
+    // A backup put back by a write: when it was made and what it holds, as
+    // the Backups dialog shows them.
+    struct Restored {
+        QString made;
+        QString holds;
+    };
+    // The write of WriteSave; one that puts back a backup says so.
+    bool WriteDocument(const std::optional<Restored>& restored);
     void UpdateTitle();
     void UpdateRecent();
     void UpdateActions();
     // Save, Discard or Cancel for unwritten changes; true to go on.
     bool MayLeaveDocument();
+    // What the field with the keyboard holds typed, committed before a write,
+    // the keyboard staying where it is.
+    void CommitFocusedField();
+    // Whether the user chooses to give a save whose checksum the game
+    // refused one it takes.
+    bool MayStampRefusedChecksum();
     // Whether the user chooses to write over a save another program wrote,
     // or holds open.
     bool MayWriteOverChanged();
@@ -84,8 +106,9 @@ private:
     Session session_;
     SlotChoice choice_;
     // What a write found and the user was asked about without saying yes:
-    // the document would write at its next try, so the question comes again.
-    enum class Told { Nothing, ChangedOnDisk, HeldOpen } told_ = Told::Nothing;
+    // the document would write at its next try, so the question comes again;
+    // or the backup it could not make, which the next write goes without.
+    enum class Told { Nothing, ChangedOnDisk, HeldOpen, BackupImpossible } told_ = Told::Nothing;
     QString heldBy_;
     NoticeBar* notice_;
     QLabel* noSave_;
@@ -97,8 +120,10 @@ private:
     PokedexPage* pokedex_;
     HallOfFamePage* hallOfFame_;
     FindingsPanel* findings_;
+    QDockWidget* findingsDock_;
     QMenu* recent_;
     QAction* save_;
+    QAction* saveAs_;
     QAction* backups_;
     QAction* undo_;
     QAction* redo_;

@@ -8,9 +8,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStackedWidget>
 
 #include "game/SpeciesIndex.h"
 #include "pc/NameChoosers.h"
@@ -58,6 +60,7 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     // The keyboard comes to the heading when the page is shown for a member,
     // so that a screen reader says which member the page shows.
     title_->setFocusPolicy(Qt::TabFocus);
+    title_->setWordWrap(true);
 
     fields_ = new QWidget;
     auto* columns = new QHBoxLayout(fields_);
@@ -141,6 +144,26 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
         statGrid->addWidget(statNote_[size_t(s)], s + 1, 5);
     }
 
+    // What a player trains a member towards, in one step each; the stats
+    // follow in the model, as the game computes them.
+    auto* best = new QPushButton(tr("Best &DVs"));
+    auto* full = new QPushButton(tr("Full st&at experience"));
+    auto* training = new QHBoxLayout;
+    for (QPushButton* b : {best, full}) {
+        b->setAccessibleName(Spoken(b->text()));
+        training->addWidget(b);
+    }
+    training->addStretch();
+    statGrid->addLayout(training, 6, 0, 1, 6);
+    connect(best, &QPushButton::clicked, this, [this] {
+        EditWhole(tr("best DVs for %1"), [](save::Member& m) {
+            m.record.dvs = {save::kMaxDv, save::kMaxDv, save::kMaxDv, save::kMaxDv};
+        });
+    });
+    connect(full, &QPushButton::clicked, this, [this] {
+        EditWhole(tr("full stat experience for %1"), [](save::Member& m) { m.record.statExp.fill(save::kMaxStatExp); });
+    });
+
     auto* left = new QVBoxLayout;
     left->addWidget(who);
     left->addStretch();
@@ -157,9 +180,17 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     scroll->setFrameShape(QFrame::NoFrame);
     // Its fields take the keyboard, and it scrolls to the one that has it.
     scroll->setFocusPolicy(Qt::NoFocus);
+    // An empty slot shows no fields at all, not those of the member shown before.
+    empty_ = new QLabel(tr("There is no member in this slot. Choose one on the Party and boxes page, or put a new "
+                           "member here (Member, New member…)."));
+    empty_->setWordWrap(true);
+    empty_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    shown_ = new QStackedWidget;
+    shown_->addWidget(scroll);
+    shown_->addWidget(empty_);
     auto* page = new QVBoxLayout(this);
     page->addWidget(title_);
-    page->addWidget(scroll, 1);
+    page->addWidget(shown_, 1);
 
     connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
         if (session_.IsOpen()) Refresh();
@@ -246,6 +277,19 @@ void MemberPage::EditShown(const QString& field, const QString& was, const QStri
     Change(step, [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
 }
 
+void MemberPage::EditWhole(const QString& step, const std::function<void(save::Member&)>& edit) {
+    const save::MemberSlot slot = choice_.Chosen();
+    const auto member = session_.Document().GetMember(slot);
+    if (!member) return;
+    save::Member changed = *member;
+    edit(changed);
+    if (changed == *member) {
+        emit Said(tr("%1 has them already.").arg(SlotText(slot, member)));
+        return;
+    }
+    Change(step.arg(NicknameText(*member)), [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
+}
+
 void MemberPage::EditNumber(QSpinBox* box, const QString& field, const std::function<uint32_t(const save::Member&)>& read,
                             const std::function<void(save::Member&, uint32_t)>& write) {
     connect(box, &QSpinBox::valueChanged, this, [this, field, read, write](int value) {
@@ -284,6 +328,7 @@ void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Me
         title_->setText(heading);
         title_->setAccessibleName(heading);
     }
+    shown_->setCurrentIndex(member ? 0 : 1);
     fields_->setEnabled(member.has_value());
     if (!member) return;
     const save::PartyRecord& r = member->record;

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QGroupBox;
+class QStackedWidget;
 
 namespace pc {
 
@@ -37,13 +38,18 @@ private:
     // named "FIELD of NICKNAME OLD → NEW".
     void EditShown(const QString& field, const QString& was, const QString& now,
                    const std::function<void(save::Member&)>& edit);
+    // The member shown with edit made to it, as one step named step (its %1
+    // the nickname); the model brings along what the game draws from it.
+    void EditWhole(const QString& step, const std::function<void(save::Member&)>& edit);
     void EditNumber(QSpinBox* box, const QString& field, const std::function<uint32_t(const save::Member&)>& read,
                     const std::function<void(save::Member&, uint32_t)>& write);
     void EditName(QLineEdit* field, const QString& what, bool nickname);
 
     SlotChoice& choice_;
     QLabel* title_;
+    QStackedWidget* shown_;
     QWidget* fields_;
+    QLabel* empty_;
     QComboBox* species_;
     QLineEdit* nickname_;
     QLineEdit* otName_;

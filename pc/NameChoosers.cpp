@@ -1,12 +1,16 @@
 #include "pc/NameChoosers.h"
 
 #include <QCompleter>
+#include <QCoreApplication>
+#include <QStandardItemModel>
+#include <QStringListModel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <vector>
 
 #include "game/ItemTable.h"
+#include "game/MachinePrefixes.h"
 #include "game/MoveTable.h"
 #include "game/SpeciesTable.h"
 #include "save/NameLookup.h"
@@ -45,10 +49,41 @@ QComboBox* MoveChooser(QWidget* parent) {
 }
 
 QComboBox* ItemChooser(QWidget* parent) {
-    std::vector<std::pair<QString, int>> names;
-    for (const game::Item& i : game::kItems)
-        if (const auto name = save::ItemName(i.id)) names.push_back({QString::fromStdString(*name), i.id});
-    return Chooser(names, parent);
+    // The items the game gives, under the headings of its kinds: the bag's
+    // own, key items, HMs and TMs.
+    enum Group { Items, KeyItems, Hms, Tms };
+    const QString headings[] = {QCoreApplication::translate("pc::NameChoosers", "Items"),
+                                QCoreApplication::translate("pc::NameChoosers", "Key items"),
+                                QCoreApplication::translate("pc::NameChoosers", "HMs"),
+                                QCoreApplication::translate("pc::NameChoosers", "TMs")};
+    std::vector<std::pair<QString, int>> groups[4];
+    for (const game::Item& i : game::kItems) {
+        if (!game::GameGivesItem(i.id)) continue;
+        const auto name = save::ItemName(i.id);
+        if (!name) continue;
+        const Group group = i.id >= game::kFirstTm ? Tms : i.id >= game::kFirstHm ? Hms : i.key ? KeyItems : Items;
+        groups[group].push_back({QString::fromStdString(*name), i.id});
+    }
+    auto* box = Chooser({}, parent);
+    auto* rows = qobject_cast<QStandardItemModel*>(box->model());
+    QStringList names;
+    for (int g = Items; g <= Tms; ++g) {
+        std::sort(groups[g].begin(), groups[g].end());
+        if (g != Items) box->insertSeparator(box->count());
+        box->addItem(headings[g]);
+        QStandardItem* heading = rows->item(box->count() - 1);
+        heading->setFlags(Qt::NoItemFlags);
+        QFont bold = heading->font();
+        bold.setBold(true);
+        heading->setFont(bold);
+        for (const auto& [name, code] : groups[g]) {
+            box->addItem(name, code);
+            names << name;
+        }
+    }
+    // Completion offers the items alone, not their headings.
+    box->completer()->setModel(new QStringListModel(names, box->completer()));
+    return box;
 }
 
 void ShowCode(QComboBox* box, int code) {
@@ -67,7 +102,8 @@ void ShowCode(QComboBox* box, int code) {
 int CodeOfChoice(const QComboBox* box) {
     const QString typed = box->currentText().trimmed();
     int index = box->findText(typed, Qt::MatchFixedString);
-    if (index < 0) return -1;
+    // A heading names no item.
+    if (index < 0 || !box->itemData(index).isValid()) return -1;
     return box->itemData(index).toInt();
 }
 

@@ -71,6 +71,10 @@ void NoticeBar::Say(const QString& text, Tone tone, Lasts lasts) {
     text_->MessagePut(true);
 }
 
+void NoticeBar::SetStillChanging(std::function<bool()> stillChanging) {
+    text_->SetStillChanging(std::move(stillChanging));
+}
+
 void NoticeBar::Clear() {
     text_->clear();
     text_->MessagePut(false);

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFrame>
+#include <functional>
 
 #include "pc/MessageKind.h"
 
@@ -25,6 +26,9 @@ public:
     void Clear();
     // What messages that last so long spoke of is gone: such a message leaves.
     void Ended(Lasts what);
+    // Whether the window is still in the midst of an action (a file read or
+    // written off its thread): a message waits to be announced until it ends.
+    void SetStillChanging(std::function<bool()> stillChanging);
     // The message shown; empty when none is.
     QString Text() const;
     Tone ShownTone() const { return tone_; }

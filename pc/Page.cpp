@@ -1,11 +1,17 @@
 #include "pc/Page.h"
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include "pc/NumberBox.h"
 #include "pc/Wording.h"
 
 namespace pc {
@@ -13,6 +19,18 @@ namespace pc {
 Page::Page(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     connect(&session_, &Session::Changed, this, [this] {
         if (session_.IsOpen()) Refresh();
+    });
+    // While the save is read or written off the window's thread, the page's
+    // controls tell of no edit, whatever moves them (a screen reader can):
+    // nothing reads or changes the document meanwhile.
+    connect(&session_, &Session::BusyChanged, this, [this] {
+        const bool busy = session_.IsBusy();
+        for (QWidget* control : findChildren<QWidget*>())
+            if (qobject_cast<QAbstractButton*>(control) || qobject_cast<QAbstractSpinBox*>(control) ||
+                qobject_cast<QComboBox*>(control) || qobject_cast<QAbstractItemView*>(control) ||
+                (qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractSpinBox*>(control->parentWidget()) &&
+                 !qobject_cast<QComboBox*>(control->parentWidget())))
+                control->blockSignals(busy);
     });
 }
 
@@ -42,12 +60,27 @@ QLabel* AddLabelled(QFormLayout* form, const QString& label, QWidget* field) {
     return caption;
 }
 
-QSpinBox* NumberField(int least, int most, QWidget* parent) {
-    auto* box = new QSpinBox(parent);
+QSpinBox* NumberField(int least, int most, Page* page) {
+    auto* box = new NumberBox(page);
     box->setRange(least, most);
+    QObject::connect(box, &NumberBox::Beyond, page, [page, box](const QString& typed) {
+        emit page->Said(BeyondRangeText(box->accessibleName(), box->LeastTyped(), box->maximum(), typed));
+    });
     box->setKeyboardTracking(false);
     box->setAccelerated(true);
     return box;
+}
+
+void FillScrolled(Page* page, QWidget* inner) {
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(inner);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The controls inside take the focus, the scroll area itself none.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* whole = new QVBoxLayout(page);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(scroll);
 }
 
 void ShowNumber(QSpinBox* box, int value) {

@@ -40,8 +40,12 @@ protected:
 QLabel* AddLabelled(QFormLayout* form, const QString& label, QWidget* field);
 // The visible label's text without its mnemonic mark, as a screen reader says it.
 QString Spoken(const QString& label);
-// A spin box for 0..most that commits when the user leaves it or presses Enter.
-QSpinBox* NumberField(int least, int most, QWidget* parent);
+// A spin box for least..most that commits when the user leaves it or
+// presses Enter; a number typed beyond them is refused in words on page.
+QSpinBox* NumberField(int least, int most, Page* page);
+// Lays inner out as the whole of page, in a scroll area, so that no part of
+// it is out of reach on a small screen or with a large font.
+void FillScrolled(Page* page, QWidget* inner);
 // Sets a value without firing the control's signals.
 void ShowNumber(QSpinBox* box, int value);
 // Shows text in field, unless the user is typing there.

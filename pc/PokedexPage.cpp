@@ -68,8 +68,10 @@ PokedexPage::PokedexPage(Session& session, QWidget* parent) : Page(session, pare
         }
     }
 
+    totals_ = new QLabel;
     auto* column = new QVBoxLayout(this);
     column->addLayout(top);
+    column->addWidget(totals_);
     column->addWidget(table_, 1);
 
     connect(filter_, &QLineEdit::textChanged, this, [this] { ApplyFilter(); });
@@ -85,6 +87,7 @@ PokedexPage::PokedexPage(Session& session, QWidget* parent) : Page(session, pare
 void PokedexPage::Refresh() {
     const save::Pokedex p = session_.Document().GetPokedex();
     const std::vector<uint8_t> owned = save::DexNumbersIn(p.owned), seen = save::DexNumbersIn(p.seen);
+    totals_->setText(tr("Owned: %1 of %3. Seen: %2 of %3.").arg(owned.size()).arg(seen.size()).arg(game::kSpeciesCount));
     const QSignalBlocker quiet(table_);
     for (int row = 0; row < game::kSpeciesCount; ++row) {
         const uint8_t dex = uint8_t(row + 1);

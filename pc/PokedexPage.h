@@ -1,13 +1,14 @@
 #pragma once
 #include "pc/Page.h"
 
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
 namespace pc {
 
-// The 151 species with their owned and seen flags, a filter by name or
-// number, and the flags set or cleared for all at once.
+// The 151 species with their owned and seen flags and how many of each, a
+// filter by name or number, and the flags set or cleared for all at once.
 class PokedexPage : public Page {
     Q_OBJECT
 public:
@@ -15,6 +16,8 @@ public:
     void Refresh() override;
     QTableWidget* Table() const { return table_; }
     QLineEdit* Filter() const { return filter_; }
+    // "Owned: 12 of 151. Seen: 40 of 151."
+    QLabel* Totals() const { return totals_; }
     void SetAll(bool owned, bool seen, bool on, const QString& step);
 
 private:
@@ -22,6 +25,7 @@ private:
     void ApplyFilter();
 
     QLineEdit* filter_;
+    QLabel* totals_;
     QTableWidget* table_;
 };
 

@@ -3,6 +3,8 @@
 #include <QUndoCommand>
 #include <algorithm>
 
+#include "ui/BusyWork.h"
+
 namespace pc {
 
 // The bytes before and after one change. The change itself was made by the
@@ -28,13 +30,35 @@ private:
 Session::Session(QObject* parent)
     : QObject(parent), document_(std::make_unique<save::SaveDocument>()) {}
 
-Session::~Session() = default;
+Session::~Session() {
+    // The undo stack's last signals, as it forgets its steps, would reach
+    // listeners that may be gone before it.
+    blockSignals(true);
+    undo_.blockSignals(true);
+}
+
+template <class Work>
+auto Session::OnFile(Work&& work) {
+    busy_ = true;
+    emit BusyChanged();
+    struct Over {
+        Session* session;
+        ~Over() {
+            session->busy_ = false;
+            emit session->BusyChanged();
+        }
+    } over{this};
+    return WhileBusy(std::forward<Work>(work));
+}
+
+bool Session::IsBusy() const { return busy_ || BusyWorkUnderWay(); }
 
 save::LoadCheck Session::Open(const QString& path) {
     auto next = std::make_unique<save::SaveDocument>();
     // Saves of the Japanese games are refused until the pages show their names.
-    const save::LoadCheck check = next->Load(path.toStdString(), save::LayoutsTaken::InternationalOnly);
-    if (!save::TakesImage(check.verdict)) return check;
+    const save::LoadCheck check =
+        OnFile([&] { return next->Load(path.toStdString(), save::LayoutsTaken::InternationalOnly); });
+    if (!save::TakesImage(check.verdict) || check.game != save::GameSees::ASave) return check;
     undo_.clear();
     document_ = std::move(next);
     emit Opened();
@@ -46,7 +70,7 @@ QString Session::Path() const { return QString::fromStdString(document_->Path())
 
 save::EditVerdict Session::Change(const QString& name,
                                   const std::function<save::EditVerdict(save::SaveDocument&)>& verb) {
-    if (!IsOpen()) return std::nullopt;
+    if (!IsOpen() || IsBusy()) return std::nullopt;
     const std::span<const uint8_t> bytes = document_->Bytes();
     std::vector<uint8_t> before(bytes.begin(), bytes.end());
     const save::EditVerdict verdict = verb(*document_);
@@ -63,7 +87,7 @@ void Session::PushStep(const QString& name, std::vector<uint8_t> before) {
 }
 
 bool Session::Restore(const QString& name, std::span<const uint8_t> bytes) {
-    if (!IsOpen()) return false;
+    if (!IsOpen() || IsBusy()) return false;
     const std::span<const uint8_t> was = document_->Bytes();
     std::vector<uint8_t> before(was.begin(), was.end());
     if (!document_->Restore(bytes)) return false;
@@ -72,8 +96,14 @@ bool Session::Restore(const QString& name, std::span<const uint8_t> bytes) {
 }
 
 save::WriteResult Session::Write(const save::WriteOptions& options) {
-    const save::WriteResult result = document_->Write(options);
+    const save::WriteResult result = OnFile([&] { return document_->Write(options); });
     // The write puts the checksums into the document's bytes.
+    emit Changed();
+    return result;
+}
+
+save::WriteResult Session::WriteAs(const QString& path, const save::WriteOptions& options) {
+    const save::WriteResult result = OnFile([&] { return document_->WriteAs(path.toStdString(), options); });
     emit Changed();
     return result;
 }
@@ -81,6 +111,7 @@ save::WriteResult Session::Write(const save::WriteOptions& options) {
 std::vector<uint8_t> Session::AsWritten() const { return document_->AsWritten({.stampRefusedChecksum = true}); }
 
 void Session::SetEdition(save::Edition edition) {
+    if (IsBusy()) return;
     document_->SetEdition(edition);
     emit Changed();
 }

@@ -23,7 +23,8 @@ public:
     ~Session() override;
 
     // Reads the save at path; the window's document and undo stack are
-    // replaced only when the model takes the file.
+    // replaced only when the model takes the file and the game sees a save
+    // in it, as the terminal program takes it.
     save::LoadCheck Open(const QString& path);
     bool IsOpen() const { return document_ && document_->IsLoaded(); }
     const save::SaveDocument& Document() const { return *document_; }
@@ -43,6 +44,15 @@ public:
 
     // The document's safe write with the options the user chose.
     save::WriteResult Write(const save::WriteOptions& options);
+    // The same write into the file at path, which the document belongs to
+    // from then on (save::SaveDocument::WriteAs).
+    save::WriteResult WriteAs(const QString& path, const save::WriteOptions& options);
+
+    // Whether a file of the session, or any other, is being read or
+    // written off the window's thread (ui/BusyWork.h): meanwhile the
+    // document takes no change (Change, Restore and SetEdition do nothing),
+    // and nothing else may start such work.
+    bool IsBusy() const;
 
     // The bytes a write would put into the file now: the document's with the
     // checksums the write stamps. What the game makes of the save is judged
@@ -57,14 +67,20 @@ signals:
     void Changed();
     // Another save was opened.
     void Opened();
+    // A read or write of the save started or ended (IsBusy).
+    void BusyChanged();
 
 private:
     class ByteStep;
     void PutBytes(std::span<const uint8_t> bytes);
     void PushStep(const QString& name, std::vector<uint8_t> before);
+    // Runs work on the file off the window's thread, as busy work.
+    template <class Work>
+    auto OnFile(Work&& work);
 
     std::unique_ptr<save::SaveDocument> document_;
     QUndoStack undo_;
+    bool busy_ = false;
 };
 
 }  // namespace pc

@@ -1,16 +1,19 @@
 #include "pc/SlotButton.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDataStream>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionFocusRect>
 #include <QUrl>
+#include <algorithm>
 
 #include "game/SpeciesIndex.h"
 #include "game/SpeciesTable.h"
@@ -51,15 +54,40 @@ void SlotButton::SetCut(bool cut) {
     update();
 }
 
-QSize SlotButton::sizeHint() const {
-    const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(QStringLiteral("MMMMMMMMMMMMMMMM")), metrics.height() * 2 + 12};
+namespace {
+
+// The band of type colours down the left edge, and the room around the text.
+constexpr int kBand = 8, kTextLeft = kBand + 8, kTextRight = 6, kLevelGap = 6;
+
+QFont Bold(QFont font) {
+    font.setBold(true);
+    return font;
 }
 
-QSize SlotButton::minimumSizeHint() const {
-    const QFontMetrics metrics = fontMetrics();
-    return {metrics.horizontalAdvance(QStringLiteral("MMMMMMMMM")), metrics.height() * 2 + 12};
+// The width of the widest species name in a font, measured once a font.
+int WidestSpecies(const QFont& font) {
+    static QHash<QString, int> widths;
+    const QString key = font.key();
+    auto known = widths.constFind(key);
+    if (known != widths.constEnd()) return *known;
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const game::Species& s : game::kSpecies) widest = std::max(widest, metrics.horizontalAdvance(SpeciesText(s.internal)));
+    return widths[key] = widest;
 }
+
+}  // namespace
+
+QSize SlotButton::sizeHint() const {
+    // Room for the longest name the games write, ten of their widest
+    // letters, so that no nickname is cut; and for a species and "Lv 100".
+    const QFontMetrics bold(Bold(font()));
+    const int name = bold.horizontalAdvance(QString(int(save::kInternational.NameLength()), QLatin1Char('W')));
+    const int second = WidestSpecies(font()) + kLevelGap + bold.horizontalAdvance(tr("Lv %1").arg(100));
+    return {kTextLeft + std::max(name, second) + kTextRight, fontMetrics().height() * 2 + 12};
+}
+
+QSize SlotButton::minimumSizeHint() const { return sizeHint(); }
 
 void SlotButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -72,7 +100,7 @@ void SlotButton::paintEvent(QPaintEvent*) {
                                            : p.color(QPalette::Base));
     if (chosen_) painter.fillPath(outline, QColor(p.color(QPalette::Base).red(), p.color(QPalette::Base).green(),
                                                       p.color(QPalette::Base).blue(), 150));
-    const int band = 8;
+    const int band = kBand;
     if (member_) {
         // The two types as a band down the left edge: one colour, or two halves.
         const uint8_t dex = game::kDexOfInternal[member_->record.species];
@@ -90,25 +118,27 @@ void SlotButton::paintEvent(QPaintEvent*) {
     painter.setPen(pen);
     painter.drawPath(outline);
 
-    const QRect text = rect().adjusted(band + 8, 4, -6, -4);
+    const QRect text = rect().adjusted(kTextLeft, 4, -kTextRight, -4);
     const QFontMetrics metrics = fontMetrics();
     const int line = metrics.height();
     if (!member_) {
         painter.setPen(p.color(QPalette::PlaceholderText));
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, tr("empty"));
     } else {
-        QFont bold = font();
-        bold.setBold(true);
+        // Squeezed narrower than its size hint, a text is cut with an
+        // ellipsis; the tooltip holds it whole.
+        const QFont bold = Bold(font());
         painter.setFont(bold);
         painter.setPen(p.color(QPalette::Text));
+        painter.drawText(QRect(text.left(), text.top(), text.width(), line), Qt::AlignLeft,
+                         QFontMetrics(bold).elidedText(NicknameText(*member_), Qt::ElideRight, text.width()));
         const QString level = tr("Lv %1").arg(LevelShown(slot_, *member_));
         const int levelWidth = QFontMetrics(bold).horizontalAdvance(level);
-        painter.drawText(QRect(text.left(), text.top(), text.width() - levelWidth - 6, line), Qt::AlignLeft,
-                         QFontMetrics(bold).elidedText(NicknameText(*member_), Qt::ElideRight, text.width() - levelWidth - 6));
-        painter.drawText(QRect(text.left(), text.top(), text.width(), line), Qt::AlignRight, level);
+        painter.drawText(QRect(text.left(), text.top() + line, text.width(), line), Qt::AlignRight, level);
         painter.setFont(font());
-        painter.drawText(QRect(text.left(), text.top() + line, text.width(), line), Qt::AlignLeft,
-                         metrics.elidedText(SpeciesText(member_->record.species), Qt::ElideRight, text.width()));
+        const int speciesWidth = text.width() - levelWidth - kLevelGap;
+        painter.drawText(QRect(text.left(), text.top() + line, speciesWidth, line), Qt::AlignLeft,
+                         metrics.elidedText(SpeciesText(member_->record.species), Qt::ElideRight, speciesWidth));
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;
@@ -139,6 +169,17 @@ void SlotButton::mouseMoveEvent(QMouseEvent* event) {
     drag->setPixmap(picture);
     drag->setHotSpot(event->position().toPoint());
     drag->exec(Qt::MoveAction | Qt::CopyAction, Qt::MoveAction);
+}
+
+void SlotButton::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractButton::mouseDoubleClickEvent(event);
+    emit Chosen(slot_);
+    emit ShowAsked(slot_);
+}
+
+void SlotButton::contextMenuEvent(QContextMenuEvent* event) {
+    emit Chosen(slot_);
+    emit MenuAsked(slot_, event->globalPos());
 }
 
 void SlotButton::focusInEvent(QFocusEvent* event) {

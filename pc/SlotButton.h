@@ -10,8 +10,8 @@ class QMimeData;
 
 namespace pc {
 
-// One place a member can be, drawn from text and its type colours: species,
-// nickname and level. A member is dragged from one slot onto another, and
+// One place a member can be, drawn from text and its type colours: the
+// nickname whole on a line of its own, species and level below. A member is dragged from one slot onto another, and
 // out of the window as a member file; a member file is dropped onto it. Its
 // accessible name is the text it shows, "Box 3, slot 7: PIKACHU SPARKY,
 // level 12", so a screen reader says what the eye sees.
@@ -29,6 +29,7 @@ public:
     bool HoldsMember() const { return member_.has_value(); }
     // Marks the slot as cut, waiting for its paste.
     void SetCut(bool cut);
+    bool IsCut() const { return cut_; }
     // Marks the slot as the one chosen, which the member commands act on.
     void SetChosen(bool chosen);
     bool IsChosen() const { return chosen_; }
@@ -51,11 +52,18 @@ signals:
     void FileDropped(const QString& path, const save::MemberSlot& to);
     // The slot took the keyboard focus or a click: it is the one chosen.
     void Chosen(const save::MemberSlot& slot);
+    // A double click: show the slot's member.
+    void ShowAsked(const save::MemberSlot& slot);
+    // The slot's menu asked for (a right click, the menu key), at a point
+    // of the screen.
+    void MenuAsked(const save::MemberSlot& slot, const QPoint& at);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;

@@ -1,6 +1,7 @@
 #include "pc/Wording.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <cstring>
 #include <variant>
 
@@ -50,18 +51,60 @@ Notice LoadNotice(save::LoadVerdict verdict) {
     return {};
 }
 
-Notice GameSeesNotice(const save::LoadCheck& check) {
+namespace {
+
+// "16 KiB", "13.3 KiB", "100 bytes".
+QString SizeText(qint64 bytes) {
+    return QLocale().formattedDataSize(bytes, bytes % 1024 == 0 ? 0 : 1, QLocale::DataSizeIecFormat);
+}
+
+}  // namespace
+
+Notice RefusedLoadNotice(const save::LoadCheck& check, qint64 fileSize) {
+    if (check.verdict == save::LoadVerdict::WrongLength) {
+        const Notice n = LoadNotice(check.verdict);
+        return {Words::tr("%1 This file is %2.").arg(n.what, SizeText(fileSize)), n.todo};
+    }
+    if (!save::TakesImage(check.verdict)) return LoadNotice(check.verdict);
     switch (check.game) {
         case save::GameSees::NoGameSaved:
             return {Words::tr("No game has been saved in this file yet: every byte is alike, as an emulator makes a new file."),
-                    Words::tr("Play until you can save, save once in the game, then open the file again. Quorvane PC does not "
-                       "write into a file the game sees no save in.")};
+                    Words::tr("Play until you can save, save once in the game, then open the file again.")};
         case save::GameSees::NoSave:
             return {Words::tr("The game sees no save in this file: the player's name has no end mark, so it offers no CONTINUE."),
-                    Words::tr("A backup of an earlier write may hold the save sound (File, Backups…). Quorvane PC does not "
-                       "write into a file the game sees no save in.")};
+                    Words::tr("A file that is no save looks the same. If Quorvane wrote this file before, a backup of it may "
+                              "hold the save sound.")};
         case save::GameSees::ASave: break;
     }
+    return {};
+}
+
+Notice LengthNotice(const save::SaveDocument& document) {
+    const qint64 size = qint64(document.Bytes().size());
+    if (size == save::kGameSaveSize) return {};
+    const QString what = Words::tr("This file is %1, not the %2 the games write.").arg(SizeText(size), SizeText(save::kGameSaveSize));
+    if (size > save::kGameSaveSize) return {what, Words::tr("The bytes after the save are kept as they are.")};
+    // The boxes missing, as runs: "7 to 12", or "1 to 2, 4 to 12" around the
+    // current box, which the file holds apart.
+    QStringList runs;
+    int missing = 0;
+    for (int b = 0; b < document.Layout().boxCount;) {
+        if (document.HasBox(uint8_t(b))) {
+            ++b;
+            continue;
+        }
+        int end = b;
+        while (end + 1 < document.Layout().boxCount && !document.HasBox(uint8_t(end + 1))) ++end;
+        runs << (end == b ? QString::number(b + 1) : Words::tr("%1 to %2").arg(b + 1).arg(end + 1));
+        missing += end - b + 1;
+        b = end + 1;
+    }
+    if (missing == 0) return {what, Words::tr("It holds every part of the save all the same.")};
+    return {what, Words::tr("Box %1 is not in it; a write keeps the file as long as it is.", nullptr, missing)
+                      .arg(runs.join(QStringLiteral(", ")))};
+}
+
+Notice GameSeesNotice(const save::LoadCheck& check) {
     if (!check.checksumAccepted)
         return {Words::tr("The game refuses this save's checksum: it would say \"The file data is destroyed!\" and load nothing."),
                 Words::tr("The save may be damaged. Look at the pages before you write: the write asks before it gives the "
@@ -150,6 +193,11 @@ QString RefusalText(const save::Refusal& r) {
     return Words::tr("Not changed: %1").arg(why);
 }
 
+QString BeyondRangeText(const QString& field, int least, int most, const QString& typed) {
+    return Words::tr("Not changed: %1")
+        .arg(Words::tr("%1 takes %2 to %3, not %4.").arg(field, QString::number(least), QString::number(most), typed));
+}
+
 QString MemberFileText(member::MemberFileCheck check) {
     switch (check) {
         case member::MemberFileCheck::Ok: return {};
@@ -175,7 +223,7 @@ QString WriteOutcomeText(const file::SaveWriteResult& result) {
             return Words::tr("Nothing written: another Quorvane is writing this save. Try again in a moment.");
         case file::WriteOutcome::BackupImpossible:
             return Words::tr("Nothing written: the backup of the save as it was cannot be made%1. Free some space or "
-                      "check the permissions of your backup folder.")
+                      "check the permissions of your backup folder; or write again to write without a backup.")
                 .arg(Why(result.error));
         case file::WriteOutcome::Failed:
             return Words::tr("Nothing written: the save cannot be written%1. It keeps its old bytes.").arg(Why(result.error));
@@ -345,14 +393,16 @@ QString BackupVerdictText(const save::BackupJudgement& judgement) {
         case V::GameTakes: {
             QStringList where;
             for (const save::Finding& f : judgement.findings) where << WhereText(f.where, judgement.document);
-            verdict = where.isEmpty() ? Words::tr("yes")
-                                      : Words::tr("yes (information: %1)").arg(where.join(QStringLiteral(", ")));
+            verdict = where.isEmpty() ? Words::tr("the game takes it")
+                                      : Words::tr("the game takes it (information: %1)").arg(where.join(QStringLiteral(", ")));
             break;
         }
-        case V::Torn: verdict = Words::tr("no: torn, a write of the save did not finish"); break;
-        case V::ChecksumRefused: verdict = Words::tr("no: its checksum does not match its data"); break;
-        case V::GameSeesNoSave: verdict = Words::tr("no: the player's name has no end mark, so the game sees no save"); break;
-        case V::NoGameSaved: verdict = Words::tr("no: no game was saved in it yet"); break;
+        case V::Torn: verdict = Words::tr("torn: a write of the save did not finish"); break;
+        case V::ChecksumRefused: verdict = Words::tr("the game refuses it: its checksum does not match its data"); break;
+        case V::GameSeesNoSave:
+            verdict = Words::tr("the game refuses it: the player's name has no end mark, so it sees no save");
+            break;
+        case V::NoGameSaved: verdict = Words::tr("the game refuses it: no game was saved in it yet"); break;
         case V::NoSave: verdict = Words::tr("no save of these games"); break;
         case V::Unreadable: verdict = Words::tr("cannot be read"); break;
     }

@@ -20,14 +20,22 @@ struct Notice {
     bool IsEmpty() const { return what.isEmpty(); }
 };
 Notice LoadNotice(save::LoadVerdict verdict);
-// What the game makes of a file the load took: no save, no game saved yet,
-// its checksum refused; empty for a save the game takes.
+// What the game makes of a file the load took: its checksum refused; empty
+// for a save the game takes.
 Notice GameSeesNotice(const save::LoadCheck& check);
+// Why a file of fileSize bytes was not opened: the load did not take it, or
+// the game sees no save in it, as the terminal program refuses it.
+Notice RefusedLoadNotice(const save::LoadCheck& check, qint64 fileSize);
+// A save of another length than the games write: how long it is, and the
+// boxes it is too short to hold; empty for one of the games' length.
+Notice LengthNotice(const save::SaveDocument& document);
 // A save whose last write did not finish, with the backup of the bytes from before it.
 Notice UnfinishedWriteNotice(const QString& backup);
 
 // An edit the model refused: the field, the value and what it allows.
 QString RefusalText(const save::Refusal& refusal);
+// A number typed into field beyond what it takes.
+QString BeyondRangeText(const QString& field, int least, int most, const QString& typed);
 
 // A member file the import refused.
 QString MemberFileText(member::MemberFileCheck check);
@@ -43,9 +51,10 @@ QString WhereText(const std::string& where, const save::SaveDocument& document);
 // game does with it.
 QString FindingText(const save::Finding& finding, const QString& where);
 
-// What the game makes of a backup, in a word or a few ("yes", "yes
-// (information: checksum.bank2)", "no: torn, a write of the save did not
-// finish"), and whose game it is where that is not the save's.
+// What the game makes of a backup, in a few words, as quorvane-save backups
+// says it ("the game takes it", "the game takes it (information: Checksum of
+// box 1)", "torn: a write of the save did not finish"), and whose game it is
+// where that is not the save's.
 QString BackupVerdictText(const save::BackupJudgement& judgement);
 // "a save of GARY (ID 4242), not of ASH (ID 4660) as the save holds"
 QString OtherGameText(const save::OtherGame& other);

@@ -13,6 +13,8 @@ namespace save {
 
 // The four DVs a record keeps, 0..15 each; the HP DV is made of their low bits.
 constexpr uint8_t kMaxDv = 15;
+// The most stat experience the game lets a stat gather.
+constexpr uint16_t kMaxStatExp = 65535;
 struct Dvs {
     uint8_t attack = 0, defense = 0, speed = 0, special = 0;
     bool operator==(const Dvs&) const = default;

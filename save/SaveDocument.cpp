@@ -359,6 +359,23 @@ EditVerdict SaveDocument::PlaceIsThere(const MemberSlot& slot) const {
     return std::nullopt;
 }
 
+std::optional<MemberSlot> SaveDocument::FreeSlotIn(const MemberSlot& place) const {
+    if (PlaceIsThere(place)) return std::nullopt;
+    const size_t count = ListAt(place).size();
+    if (count >= CapacityOf(place.place, Layout())) return std::nullopt;
+    MemberSlot free = place;
+    free.index = uint8_t(count);
+    return free;
+}
+
+std::optional<MemberSlot> SaveDocument::LandingOf(const MemberSlot& from, const MemberSlot& onto) const {
+    if (GetMember(onto)) return onto;
+    if (!SameList(from, onto) || !GetMember(from)) return FreeSlotIn(onto);
+    MemberSlot last = onto;
+    last.index = uint8_t(ListAt(onto).size() - 1);
+    return last;
+}
+
 std::vector<Member> SaveDocument::ListAt(const MemberSlot& slot) const {
     switch (slot.place) {
         case Place::Party: return GetParty();
@@ -615,7 +632,24 @@ WriteResult SaveDocument::RestoreBackup(const std::string& path, std::span<const
     return result;
 }
 
-WriteResult SaveDocument::Write(const WriteOptions& options) {
+WriteResult SaveDocument::Write(const WriteOptions& options) { return WriteInto(onDisk_, path_, options); }
+
+WriteResult SaveDocument::WriteAs(const std::string& path, const WriteOptions& options) {
+    SaveOnDisk there;
+    const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMaxSaveSize * 2);
+    if (now.status == file::FileReadStatus::Ok)
+        there.Loaded(now.bytes);
+    else
+        there.Unread();
+    const WriteResult result = WriteInto(there, path, options);
+    if (result.refusal == WriteRefusal::None && result.disk.outcome == file::WriteOutcome::Written) {
+        path_ = path;
+        onDisk_ = std::move(there);
+    }
+    return result;
+}
+
+WriteResult SaveDocument::WriteInto(SaveOnDisk& disk, const std::string& path, const WriteOptions& options) {
     WriteResult result;
     if (loaded_.game != GameSees::ASave && !options.writeWhereTheGameSeesNoSave) {
         result.refusal = WriteRefusal::GameSeesNoSave;
@@ -629,10 +663,10 @@ WriteResult SaveDocument::Write(const WriteOptions& options) {
         result.refusal = WriteRefusal::BadPartySpecies;
         return result;
     }
-    file::SaveWriteOptions disk;
-    disk.keepBackup = options.keepBackup;
-    disk.refuseWhenHeldOpen = !options.force;
-    result.disk = onDisk_.Write(path_, Bytes(), disk);
+    file::SaveWriteOptions asked;
+    asked.keepBackup = options.keepBackup;
+    asked.refuseWhenHeldOpen = !options.force;
+    result.disk = disk.Write(path, Bytes(), asked);
     if (result.disk.outcome == file::WriteOutcome::Written) {
         unfinished_.reset();
         // The file now holds these bytes: what the game sees is theirs.

@@ -187,6 +187,15 @@ public:
     std::optional<Member> GetDaycare() const;
     // The member at slot, if there is one.
     std::optional<Member> GetMember(const MemberSlot& slot) const;
+    // Where a member put into the list of place (the party, place's box, the
+    // Day Care; place.index aside) lands: the slot after its last member;
+    // none when the list is full, or not in the file.
+    std::optional<MemberSlot> FreeSlotIn(const MemberSlot& place) const;
+    // Where the member at from ends up when moved onto the slot onto, as a
+    // window drops it there: onto itself when it holds a member; else the
+    // end of onto's list, counted without the member when it comes from
+    // that list; none when that list is full, or not in the file.
+    std::optional<MemberSlot> LandingOf(const MemberSlot& from, const MemberSlot& onto) const;
 
     // A member of species (the species byte) at level as the game creates one
     // for the player and keeps it at slot (save/NewMember.h): this save's
@@ -250,6 +259,12 @@ public:
     // of what changed since the file was read, then the safe write, which
     // refuses a file changed since (unless it said so already).
     WriteResult Write(const WriteOptions& options = {});
+    // Writes the document as Write does, into the file at path instead of
+    // its own (the user's "save as"): a file there is what the write may
+    // replace, and goes into a backup first, as with any write; none there,
+    // one is made. Written, the document belongs to that file and writes
+    // there from then on; else it stays with its own.
+    WriteResult WriteAs(const std::string& path, const WriteOptions& options = {});
     // What the write stamps before the bytes go to disk, alone: false when the
     // party's stamp met a listed species that is none (no checksum written).
     bool Stamp(const WriteOptions& options = {});
@@ -291,6 +306,8 @@ private:
 
     std::span<uint8_t> Image() { return storage_.first(size_); }
     void Take(std::span<const uint8_t> bytes, const std::string& path, const LoadCheck& check);
+    // Write and WriteAs: the document into the file at path, which disk knows.
+    WriteResult WriteInto(SaveOnDisk& disk, const std::string& path, const WriteOptions& options);
     bool StampInto(std::span<uint8_t> image, const WriteOptions& options) const;
     EditVerdict PlaceIsThere(const MemberSlot& slot) const;
     // EditMember's work: the fields given, or those that differ (a form's).

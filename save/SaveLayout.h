@@ -17,6 +17,7 @@
 namespace save {
 
 constexpr size_t kMaxSaveSize = 50000;  // the most the image holds
+constexpr size_t kGameSaveSize = 32768;  // the cartridge's battery RAM, which the games write whole
 constexpr uint8_t kListEnd = 0xFF;      // ends the species and item lists
 
 // What both layouts keep alike.

@@ -104,7 +104,7 @@ private:
 };
 
 // Keeps input from the window while longer work runs: keys, clicks, the
-// wheel, and closing it. Painting, timers and a screen reader's questions
+// wheel, drops, and closing it. Painting, timers and a screen reader's questions
 // go on.
 class InputHeldBack : public QObject {
 public:
@@ -123,6 +123,9 @@ protected:
             case QEvent::MouseButtonDblClick:
             case QEvent::Wheel:
             case QEvent::ContextMenu:
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop:
             case QEvent::TouchBegin:
             case QEvent::TouchUpdate:
             case QEvent::TouchEnd:

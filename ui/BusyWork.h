@@ -9,7 +9,7 @@
 // thread, under the busy cursor; the handler that asked for it waits. Work
 // done within a moment is waited for as any call is. Longer work is waited
 // for with the window's events going on: it paints and answers a screen
-// reader, but takes no input (keys, clicks, closing), and no handler runs,
+// reader, but takes no input (keys, clicks, drops, closing), and no handler runs,
 // so nothing is started twice, until the work is done. The handler then
 // goes on, on the window's thread, as it would after a quick read.
 bool BusyWorkUnderWay();

@@ -35,22 +35,6 @@
         <translation>Vytvořena</translation>
     </message>
     <message>
-        <source>Trainer</source>
-        <translation>Trenér</translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation>Tým</translation>
-    </message>
-    <message>
-        <source>Play time</source>
-        <translation>Herní čas</translation>
-    </message>
-    <message>
-        <source>Game takes it</source>
-        <translation>Hra ji přijme</translation>
-    </message>
-    <message>
         <source>&amp;Restore</source>
         <translation>&amp;Obnovit</translation>
     </message>
@@ -65,6 +49,26 @@
     <message>
         <source>This backup is %1. Restoring it puts that game in place of the one the save holds now, which is kept as a backup. Restore it all the same?</source>
         <translation>Tato záloha je %1. Obnovení ji dá na místo hry, kterou soubor obsahuje teď; ta se uchová jako záloha. Přesto ji obnovit?</translation>
+    </message>
+    <message>
+        <source>%1, play time %2; party: %3</source>
+        <translation>%1, herní čas %2; tým: %3</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>žádný</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Č.</translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation>Hra</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Obsahuje</translation>
     </message>
 </context>
 <context>
@@ -205,6 +209,86 @@
         <source>%1 taken into %2.</source>
         <translation>%1 vložen: %2.</translation>
     </message>
+    <message>
+        <source>Move all to another box…</source>
+        <translation>Přesunout vše do jiného boxu…</translation>
+    </message>
+    <message>
+        <source>Box %1 is empty: there is nothing to move.</source>
+        <translation>Box %1 je prázdný: není co přesunout.</translation>
+    </message>
+    <message>
+        <source>Move the whole box</source>
+        <translation>Přesunout celý box</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n member(s) of box %1 &amp;to:</source>
+        <translation>
+            <numerusform>Přesunout %n člena boxu %1 &amp;do:</numerusform>
+            <numerusform>Přesunout %n členy boxu %1 &amp;do:</numerusform>
+            <numerusform>Přesunout %n členů boxu %1 &amp;do:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move the %n member(s) of box %1 to box %2</source>
+        <translation>
+            <numerusform>přesun %n člena boxu %1 do boxu %2</numerusform>
+            <numerusform>přesun %n členů boxu %1 do boxu %2</numerusform>
+            <numerusform>přesun %n členů boxu %1 do boxu %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n member(s) of box %1 moved to box %2.</source>
+        <translation>
+            <numerusform>%n člen boxu %1 přesunut do boxu %2.</numerusform>
+            <numerusform>%n členové boxu %1 přesunuti do boxu %2.</numerusform>
+            <numerusform>%n členů boxu %1 přesunuto do boxu %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation>&amp;Zobrazit</translation>
+    </message>
+    <message>
+        <source>&amp;Move to…</source>
+        <translation>&amp;Přesunout do…</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Vyjmout</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>V&amp;ložit</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportovat…</translation>
+    </message>
+    <message>
+        <source>&amp;Release</source>
+        <translation>Vyp&amp;ustit</translation>
+    </message>
+    <message>
+        <source>New mem&amp;ber…</source>
+        <translation>&amp;Nový člen…</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importovat…</translation>
+    </message>
+    <message>
+        <source>Release a member</source>
+        <translation>Vypustit člena</translation>
+    </message>
+    <message>
+        <source>Release %1? It leaves the save; until you write it, Edit, Undo (Ctrl+Z) brings it back.</source>
+        <translation>Vypustit %1? Zmizí z uložené hry; dokud ji nezapíšete, vrátí ho Úpravy, Zpět (Ctrl+Z).</translation>
+    </message>
+    <message>
+        <source>%1 released from %2. Edit, Undo (Ctrl+Z) brings it back.</source>
+        <translation>%1 vypuštěn z: %2. Úpravy, Zpět (Ctrl+Z) ho vrátí.</translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
@@ -274,6 +358,26 @@
     <message>
         <source>Team %1</source>
         <translation>Tým %1</translation>
+    </message>
+    <message>
+        <source>Clear the Hall of Fame</source>
+        <translation>Vymazat Síň slávy</translation>
+    </message>
+    <message numerus="yes">
+        <source>Forget the %n team(s) the Hall of Fame shows, and its count, as in a new game? Until you write the save, Edit, Undo (Ctrl+Z) brings them back.</source>
+        <translation>
+            <numerusform>Zapomenout %n tým, který Síň slávy ukazuje, i její počet, jako v nové hře? Dokud uloženou hru nezapíšete, vrátí ho Úpravy, Zpět (Ctrl+Z).</numerusform>
+            <numerusform>Zapomenout %n týmy, které Síň slávy ukazuje, i její počet, jako v nové hře? Dokud uloženou hru nezapíšete, vrátí je Úpravy, Zpět (Ctrl+Z).</numerusform>
+            <numerusform>Zapomenout %n týmů, které Síň slávy ukazuje, i její počet, jako v nové hře? Dokud uloženou hru nezapíšete, vrátí je Úpravy, Zpět (Ctrl+Z).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Vymazat</translation>
+    </message>
+    <message>
+        <source>The Hall of Fame is cleared. Edit, Undo (Ctrl+Z) brings its teams back.</source>
+        <translation>Síň slávy je vymazána. Úpravy, Zpět (Ctrl+Z) vrátí její týmy.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +727,50 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window.</source>
         <translation>Není otevřena žádná uložená hra. Otevřete ji přes Soubor, Otevřít (Ctrl+O), nebo přetáhněte její soubor .sav do okna.</translation>
     </message>
+    <message>
+        <source>Write &amp;as…</source>
+        <translation>Zapsat &amp;jako…</translation>
+    </message>
+    <message>
+        <source>Move the &amp;whole box to…</source>
+        <translation>Přesunout &amp;celý box do…</translation>
+    </message>
+    <message>
+        <source>Write the save as</source>
+        <translation>Zapsat uloženou hru jako</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is open in another program (%2). Close it, or write under another name.</source>
+        <translation>Nezapsáno: %1 má otevřený jiný program (%2). Zavřete ho, nebo zapište pod jiným jménem.</translation>
+    </message>
+    <message>
+        <source>Not written: the backup of the %1 there, which the write would replace, cannot be made. Write under another name.</source>
+        <translation>Nezapsáno: zálohu souboru %1, který by zápis nahradil, nelze vytvořit. Zapište pod jiným jménem.</translation>
+    </message>
+    <message>
+        <source>Written as %1; the window writes there from now on.</source>
+        <translation>Zapsáno jako %1; okno od teď zapisuje tam.</translation>
+    </message>
+    <message>
+        <source>Written as %1; the window writes there from now on. What that file held before is kept as a backup (File, Backups…).</source>
+        <translation>Zapsáno jako %1; okno od teď zapisuje tam. Co ten soubor obsahoval předtím, je uloženo v záloze (Soubor, Zálohy…).</translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation>Do %1 obnovena záloha vytvořená %2.</translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.</source>
+        <translation>%1 Co uložená hra obsahovala předtím, je také uloženo v záloze; Úpravy, Zpět obnovení vrátí.</translation>
+    </message>
+    <message>
+        <source>Written without a backup: %1. The save as it was is not kept, for its backup could not be made.</source>
+        <translation>Zapsáno bez zálohy: %1. Původní stav uložen není, protože jeho zálohu nešlo vytvořit.</translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -850,6 +998,49 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>byte 0x%1</source>
         <translation>bajt 0x%1</translation>
     </message>
+    <message>
+        <source>Best &amp;DVs</source>
+        <translation>N&amp;ejlepší DV</translation>
+    </message>
+    <message>
+        <source>Full st&amp;at experience</source>
+        <translation>Plná statová zk&amp;ušenost</translation>
+    </message>
+    <message>
+        <source>best DVs for %1</source>
+        <translation>nejlepší DV pro %1</translation>
+    </message>
+    <message>
+        <source>full stat experience for %1</source>
+        <translation>plná statová zkušenost pro %1</translation>
+    </message>
+    <message>
+        <source>There is no member in this slot. Choose one on the Party and boxes page, or put a new member here (Member, New member…).</source>
+        <translation>V tomto místě není žádný člen. Vyberte jiného na stránce Tým a boxy, nebo sem vložte nového (Člen, Nový člen…).</translation>
+    </message>
+    <message>
+        <source>%1 has them already.</source>
+        <translation>%1 je už má.</translation>
+    </message>
+</context>
+<context>
+    <name>pc::NameChoosers</name>
+    <message>
+        <source>Items</source>
+        <translation>Předměty</translation>
+    </message>
+    <message>
+        <source>Key items</source>
+        <translation>Klíčové předměty</translation>
+    </message>
+    <message>
+        <source>HMs</source>
+        <translation>HM</translation>
+    </message>
+    <message>
+        <source>TMs</source>
+        <translation>TM</translation>
+    </message>
 </context>
 <context>
     <name>pc::NewMemberDialog</name>
@@ -938,6 +1129,45 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>%1 not seen</source>
         <translation>%1 neviděn</translation>
+    </message>
+    <message>
+        <source>Owned: %1 of %3. Seen: %2 of %3.</source>
+        <translation>Chyceno: %1 z %3. Viděno: %2 z %3.</translation>
+    </message>
+</context>
+<context>
+    <name>pc::RefusedFileBackups</name>
+    <message>
+        <source>Backups of %1</source>
+        <translation>Zálohy souboru %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Quorvane keeps %n backup(s) of %1 from its earlier writes. Show them, to put one back into the file?</source>
+        <translation>
+            <numerusform>Quorvane uchovává %n zálohu souboru %1 z dřívějších zápisů. Zobrazit ji, a vrátit ji do souboru?</numerusform>
+            <numerusform>Quorvane uchovává %n zálohy souboru %1 z dřívějších zápisů. Zobrazit je, a jednu vrátit do souboru?</numerusform>
+            <numerusform>Quorvane uchovává %n záloh souboru %1 z dřívějších zápisů. Zobrazit je, a jednu vrátit do souboru?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show the backups</source>
+        <translation>&amp;Zobrazit zálohy</translation>
+    </message>
+    <message>
+        <source>The backup cannot be read.</source>
+        <translation>Zálohu nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation>Do %1 obnovena záloha vytvořená %2.</translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 What the file held before is kept as a backup too.</source>
+        <translation>%1 Co soubor obsahoval předtím, je také uloženo v záloze.</translation>
     </message>
 </context>
 <context>
@@ -1368,16 +1598,8 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Do tohoto souboru ještě nebyla uložena hra: všechny bajty jsou stejné, jak emulátor vytváří nový soubor.</translation>
     </message>
     <message>
-        <source>Play until you can save, save once in the game, then open the file again. Quorvane PC does not write into a file the game sees no save in.</source>
-        <translation>Hrajte, dokud nebude možné uložit, jednou ve hře uložte a soubor otevřete znovu. Quorvane PC nezapisuje do souboru, ve kterém hra nevidí uloženou hru.</translation>
-    </message>
-    <message>
         <source>The game sees no save in this file: the player&apos;s name has no end mark, so it offers no CONTINUE.</source>
         <translation>Hra v tomto souboru nevidí uloženou hru: jméno hráče nemá koncovou značku, takže nenabídne CONTINUE.</translation>
-    </message>
-    <message>
-        <source>A backup of an earlier write may hold the save sound (File, Backups…). Quorvane PC does not write into a file the game sees no save in.</source>
-        <translation>Záloha dřívějšího zápisu může uloženou hru obsahovat v pořádku (Soubor, Zálohy…). Quorvane PC nezapisuje do souboru, ve kterém hra nevidí uloženou hru.</translation>
     </message>
     <message>
         <source>The game refuses this save&apos;s checksum: it would say &quot;The file data is destroyed!&quot; and load nothing.</source>
@@ -1526,10 +1748,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Nothing written: another Quorvane is writing this save. Try again in a moment.</source>
         <translation>Nic nezapsáno: tuto uloženou hru právě zapisuje jiný Quorvane. Zkuste to za chvíli.</translation>
-    </message>
-    <message>
-        <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder.</source>
-        <translation>Nic nezapsáno: zálohu původní uložené hry nelze vytvořit%1. Uvolněte místo nebo zkontrolujte oprávnění složky se zálohami.</translation>
     </message>
     <message>
         <source>Nothing written: the save cannot be written%1. It keeps its old bytes.</source>
@@ -1704,6 +1922,8 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>ne: ještě do ní nebyla uložena hra</translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>no save of these games</source>
         <translation>není uložená hra těchto her</translation>
     </message>
@@ -1818,6 +2038,70 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1 This file is %2.</source>
+        <translation>%1 Tento soubor má %2.</translation>
+    </message>
+    <message>
+        <source>Play until you can save, save once in the game, then open the file again.</source>
+        <translation>Hrajte, dokud nepůjde uložit, jednou ve hře uložte a pak soubor otevřete znovu.</translation>
+    </message>
+    <message>
+        <source>A file that is no save looks the same. If Quorvane wrote this file before, a backup of it may hold the save sound.</source>
+        <translation>Stejně vypadá soubor, který uloženou hrou není. Pokud do tohoto souboru už dřív zapisoval Quorvane, může jeho záloha obsahovat uloženou hru v pořádku.</translation>
+    </message>
+    <message>
+        <source>This file is %1, not the %2 the games write.</source>
+        <translation>Tento soubor má %1, ne %2, které zapisují hry.</translation>
+    </message>
+    <message>
+        <source>The bytes after the save are kept as they are.</source>
+        <translation>Bajty za uloženou hrou zůstanou, jak jsou.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 až %2</translation>
+    </message>
+    <message>
+        <source>It holds every part of the save all the same.</source>
+        <translation>Přesto obsahuje všechny části uložené hry.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Box %1 is not in it; a write keeps the file as long as it is.</source>
+        <translation>
+            <numerusform>Box %1 v něm není; zápis zachová soubor tak dlouhý, jak je.</numerusform>
+            <numerusform>Boxy %1 v něm nejsou; zápis zachová soubor tak dlouhý, jak je.</numerusform>
+            <numerusform>Boxy %1 v něm nejsou; zápis zachová soubor tak dlouhý, jak je.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder; or write again to write without a backup.</source>
+        <translation>Nic nezapsáno: zálohu původní uložené hry nelze vytvořit%1. Uvolněte místo nebo zkontrolujte oprávnění složky se zálohami; nebo zapište znovu a zapíše se bez zálohy.</translation>
+    </message>
+    <message>
+        <source>the game takes it</source>
+        <translation>hra ji přijme</translation>
+    </message>
+    <message>
+        <source>the game takes it (information: %1)</source>
+        <translation>hra ji přijme (pro informaci: %1)</translation>
+    </message>
+    <message>
+        <source>torn: a write of the save did not finish</source>
+        <translation>porušená: zápis uložené hry nebyl dokončen</translation>
+    </message>
+    <message>
+        <source>the game refuses it: its checksum does not match its data</source>
+        <translation>hra ji odmítne: její kontrolní součet nesouhlasí s daty</translation>
+    </message>
+    <message>
+        <source>the game refuses it: the player&apos;s name has no end mark, so it sees no save</source>
+        <translation>hra ji odmítne: jméno hráče nemá koncovou značku, takže v ní nevidí uloženou hru</translation>
+    </message>
+    <message>
+        <source>the game refuses it: no game was saved in it yet</source>
+        <translation>hra ji odmítne: ještě do ní nebyla uložena hra</translation>
     </message>
 </context>
 </TS>

@@ -35,22 +35,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Trainer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Party</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Play time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Game takes it</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Restore</source>
         <translation type="unfinished"></translation>
     </message>
@@ -64,6 +48,26 @@
     </message>
     <message>
         <source>This backup is %1. Restoring it puts that game in place of the one the save holds now, which is kept as a backup. Restore it all the same?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, play time %2; party: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Holds</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -205,6 +209,83 @@
         <source>%1 taken into %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Move all to another box…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box %1 is empty: there is nothing to move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the whole box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Move the %n member(s) of box %1 &amp;to:</source>
+        <translation>
+            <numerusform>Move the %n member of box %1 &amp;to:</numerusform>
+            <numerusform>Move the %n members of box %1 &amp;to:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move the %n member(s) of box %1 to box %2</source>
+        <translation>
+            <numerusform>move the %n member of box %1 to box %2</numerusform>
+            <numerusform>move the %n members of box %1 to box %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The %n member(s) of box %1 moved to box %2.</source>
+        <translation>
+            <numerusform>The %n member of box %1 moved to box %2.</numerusform>
+            <numerusform>The %n members of box %1 moved to box %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Move to…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Release</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New mem&amp;ber…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release a member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release %1? It leaves the save; until you write it, Edit, Undo (Ctrl+Z) brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 released from %2. Edit, Undo (Ctrl+Z) brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>
@@ -271,6 +352,25 @@
     </message>
     <message>
         <source>Team %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the Hall of Fame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Forget the %n team(s) the Hall of Fame shows, and its count, as in a new game? Until you write the save, Edit, Undo (Ctrl+Z) brings them back.</source>
+        <translation>
+            <numerusform>Forget the %n team the Hall of Fame shows, and its count, as in a new game? Until you write the save, Edit, Undo (Ctrl+Z) brings it back.</numerusform>
+            <numerusform>Forget the %n teams the Hall of Fame shows, and its count, as in a new game? Until you write the save, Edit, Undo (Ctrl+Z) brings them back.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Hall of Fame is cleared. Edit, Undo (Ctrl+Z) brings its teams back.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -620,6 +720,50 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Write &amp;as…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the &amp;whole box to…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write the save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written: %1 is open in another program (%2). Close it, or write under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not written: the backup of the %1 there, which the write would replace, cannot be made. Write under another name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written as %1; the window writes there from now on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written as %1; the window writes there from now on. What that file held before is kept as a backup (File, Backups…).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Written without a backup: %1. The save as it was is not kept, for its backup could not be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -846,6 +990,49 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>byte 0x%1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Best &amp;DVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full st&amp;at experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best DVs for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>full stat experience for %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no member in this slot. Choose one on the Party and boxes page, or put a new member here (Member, New member…).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has them already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pc::NameChoosers</name>
+    <message>
+        <source>Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HMs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMs</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::NewMemberDialog</name>
@@ -933,6 +1120,44 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>%1 not seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Owned: %1 of %3. Seen: %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pc::RefusedFileBackups</name>
+    <message>
+        <source>Backups of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Quorvane keeps %n backup(s) of %1 from its earlier writes. Show them, to put one back into the file?</source>
+        <translation>
+            <numerusform>Quorvane keeps %n backup of %1 from its earlier writes. Show it, to put it back into the file?</numerusform>
+            <numerusform>Quorvane keeps %n backups of %1 from its earlier writes. Show them, to put one back into the file?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Show the backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 What the file held before is kept as a backup too.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1362,15 +1587,7 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Play until you can save, save once in the game, then open the file again. Quorvane PC does not write into a file the game sees no save in.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The game sees no save in this file: the player&apos;s name has no end mark, so it offers no CONTINUE.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A backup of an earlier write may hold the save sound (File, Backups…). Quorvane PC does not write into a file the game sees no save in.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1519,10 +1736,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Nothing written: another Quorvane is writing this save. Try again in a moment.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1698,6 +1911,8 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+    </message>
+    <message>
         <source>no save of these games</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1811,6 +2026,69 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>%1 — %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 This file is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play until you can save, save once in the game, then open the file again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file that is no save looks the same. If Quorvane wrote this file before, a backup of it may hold the save sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file is %1, not the %2 the games write.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The bytes after the save are kept as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It holds every part of the save all the same.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Box %1 is not in it; a write keeps the file as long as it is.</source>
+        <translation>
+            <numerusform>Box %1 is not in it; a write keeps the file as long as it is.</numerusform>
+            <numerusform>Boxes %1 are not in it; a write keeps the file as long as it is.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing written: the backup of the save as it was cannot be made%1. Free some space or check the permissions of your backup folder; or write again to write without a backup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game takes it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game takes it (information: %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>torn: a write of the save did not finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game refuses it: its checksum does not match its data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game refuses it: the player&apos;s name has no end mark, so it sees no save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the game refuses it: no game was saved in it yet</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/ItemTable.h"
+#include "game/MachinePrefixes.h"
 
 namespace {
 
@@ -55,6 +56,20 @@ TEST(ItemTable, ThirtyOneKeyItemsAndTheFiveHms) {
     int key = 0;
     for (const Item& item : kItems) key += item.key;
     EXPECT_EQ(key, 31 + 5);
+}
+
+// What the game gives to keep: every item but the surfboard, the SAFARI
+// BALL, the badges, the two unused ids and COIN; the machines start at HM01
+// and TM01.
+TEST(ItemTable, TheGameGivesEveryItemButThoseItNamesOnly) {
+    int given = 0;
+    for (int id = 0; id < 256; ++id) given += GameGivesItem(uint8_t(id)) ? 1 : 0;
+    EXPECT_EQ(given, 0x53 + 5 + 50 - 13);
+    for (uint8_t never : {0x07, 0x08, 0x15, 0x1C, 0x2C, 0x32, 0x3B}) EXPECT_FALSE(GameGivesItem(never)) << std::hex << int(never);
+    for (uint8_t id : {0x01, 0x09, 0x1D, 0x4F, 0xC4, 0xFA}) EXPECT_TRUE(GameGivesItem(id)) << std::hex << int(id);
+    EXPECT_FALSE(GameGivesItem(0x54));
+    EXPECT_STREQ(ItemOfId(kFirstHm)->name, "HM01");
+    EXPECT_STREQ(ItemOfId(kFirstTm)->name, "TM01");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@
 #include "pc/BackupsDialog.h"
 #include "save/SaveLayout.h"
 #include "support/SoundSave.h"
-#include "tests/pc/MessageBoxAnswer.h"
+#include "tests/pc/QuestionAnswer.h"
 
 namespace {
 
@@ -53,11 +53,12 @@ protected:
 TEST_F(BackupsDialogTest, EachBackupShowsWhatTheGameMakesOfItAndWhoseGameItIs) {
     pc::BackupsDialog dialog(QString::fromStdString(path));
     ASSERT_EQ(dialog.Table()->rowCount(), 3);
-    EXPECT_EQ(Cell(dialog, 0, 4), "yes (information: Checksum of boxes 1 to 6, Checksum of box 1)");
-    EXPECT_TRUE(dialog.Table()->item(0, 4)->toolTip().contains("the game ignores it"));
-    EXPECT_EQ(Cell(dialog, 1, 4), "yes; a save of ASH (ID 4242), not of ASH (ID 4660) as the save holds");
-    EXPECT_EQ(Cell(dialog, 2, 4), "no: torn, a write of the save did not finish");
-    for (int row = 0; row < 3; ++row) EXPECT_EQ(Cell(dialog, row, 1), "ASH") << row;
+    EXPECT_EQ(Cell(dialog, 0, 2), "the game takes it (information: Checksum of boxes 1 to 6, Checksum of box 1)");
+    EXPECT_TRUE(dialog.Table()->item(0, 2)->toolTip().contains("the game ignores it"));
+    EXPECT_EQ(Cell(dialog, 1, 2), "the game takes it; a save of ASH (ID 4242), not of ASH (ID 4660) as the save holds");
+    EXPECT_EQ(Cell(dialog, 2, 2), "torn: a write of the save did not finish");
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(Cell(dialog, row, 3), "ASH, play time 12:34:56; party: BULBASAUR 5") << row;
 }
 
 TEST_F(BackupsDialogTest, ABackupOfAnotherGameIsRestoredOnlyOnceTheUserSaysSo) {
@@ -65,14 +66,14 @@ TEST_F(BackupsDialogTest, ABackupOfAnotherGameIsRestoredOnlyOnceTheUserSaysSo) {
     dialog.show();
     dialog.Table()->selectRow(1);
     {
-        MessageBoxAnswer cancel(QMessageBox::Cancel);
+        QuestionAnswer cancel(QMessageBox::Cancel);
         dialog.RestoreButton()->click();
         EXPECT_TRUE(cancel.asked);
         EXPECT_TRUE(cancel.said.contains("a save of ASH (ID 4242), not of ASH (ID 4660)")) << cancel.said.toStdString();
     }
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     {
-        MessageBoxAnswer yes(QMessageBox::Yes);
+        QuestionAnswer yes(QMessageBox::Yes);
         dialog.RestoreButton()->click();
         EXPECT_TRUE(yes.asked);
     }

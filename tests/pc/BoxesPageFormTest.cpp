@@ -15,7 +15,7 @@
 #include "pc/NoticeBar.h"
 #include "pc/SlotButton.h"
 #include "save/PcTransfer.h"
-#include "tests/pc/MessageBoxAnswer.h"
+#include "tests/pc/QuestionAnswer.h"
 #include "tests/pc/PcWithSave.h"
 
 namespace {
@@ -121,7 +121,7 @@ TEST(BoxesPage, ADropOnTheDayCareOfAMemberThatKnowsAnHmMoveAsksFirst) {
     PcWithSave pc(image);
     pc::BoxesPage* boxes = pc.window->Boxes();
     {
-        MessageBoxAnswer no(QMessageBox::No);
+        QuestionAnswer no(QMessageBox::No);
         EXPECT_FALSE(boxes->Move(MemberSlot::Party(2), MemberSlot::Daycare()));
         EXPECT_EQ(no.said, "VENUS knows SURF, an HM move, and the game's Day Care takes no member that knows one. Put it in "
                            "the Day Care all the same?");
@@ -129,7 +129,7 @@ TEST(BoxesPage, ADropOnTheDayCareOfAMemberThatKnowsAnHmMoveAsksFirst) {
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
     EXPECT_EQ(pc.window->Notice()->Text(), "Not changed: the game's Day Care takes no member that knows an HM move (SURF).");
     {
-        MessageBoxAnswer yes(QMessageBox::Yes);
+        QuestionAnswer yes(QMessageBox::Yes);
         EXPECT_TRUE(boxes->Move(MemberSlot::Party(2), MemberSlot::Daycare()));
         EXPECT_TRUE(yes.asked);
     }
@@ -148,16 +148,31 @@ TEST(BoxesPage, AMoveTheModelRefusesIsSaidAndChangesNothing) {
     EXPECT_FALSE(pc.window->Notice()->Text().isEmpty());
 }
 
-TEST(BoxesPage, ReleaseEmptiesTheChosenSlotAndUndoBringsTheMemberBack) {
+TEST(BoxesPage, ReleaseAsksThenEmptiesTheChosenSlotAndUndoBringsTheMemberBack) {
     PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     boxes->FocusSlot(MemberSlot::Party(2));
-    boxes->ReleaseChosen();
+    {
+        QuestionAnswer cancel("Cancel");
+        boxes->ReleaseChosen();
+        EXPECT_TRUE(cancel.asked);
+    }
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    {
+        QuestionAnswer release("Release");
+        boxes->ReleaseChosen();
+        EXPECT_TRUE(release.said.startsWith("Release Party, slot 3: BULBASAUR VENUS, level 5?"))
+            << release.said.toStdString();
+        EXPECT_TRUE(release.said.contains("Undo (Ctrl+Z) brings it back"));
+    }
     const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
         return d.ReleaseMember(MemberSlot::Party(2));
     });
     EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
     EXPECT_EQ(pc.UndoText(), "&Undo: release VENUS from Party, slot 3");
+    EXPECT_EQ(pc.window->Notice()->Text(),
+              "BULBASAUR VENUS released from Party, slot 3. Edit, Undo (Ctrl+Z) brings it back.");
+    EXPECT_EQ(pc.window->Notice()->ShownTone(), pc::Tone::Done);
     pc.Undo();
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
 }

@@ -9,8 +9,10 @@
 
 #include "pc/HallOfFamePage.h"
 #include "pc/ItemsPage.h"
+#include "pc/NoticeBar.h"
 #include "pc/PokedexPage.h"
 #include "tests/pc/PcWithSave.h"
+#include "tests/pc/QuestionAnswer.h"
 
 namespace {
 
@@ -107,7 +109,7 @@ TEST(PokedexPage, TheFilterShowsOnlyTheSpeciesNamed) {
     EXPECT_EQ(shown, 3);  // BULBASAUR, IVYSAUR, VENUSAUR
 }
 
-TEST(HallOfFamePage, ShowsTheTeamsAndClearsThemAsOneStep) {
+TEST(HallOfFamePage, ShowsTheTeamsAndClearsThemAsOneStepAfterAsking) {
     std::vector<uint8_t> image = fixture::SoundSave();
     image[0x284E] = 1;  // entered once
     image[0x0598] = 0x54, image[0x0599] = 50;  // PIKACHU at 50
@@ -122,10 +124,22 @@ TEST(HallOfFamePage, ShowsTheTeamsAndClearsThemAsOneStep) {
     ASSERT_EQ(teams->topLevelItem(0)->childCount(), 1);
     EXPECT_EQ(teams->topLevelItem(0)->child(0)->text(0), "PIKACHU SPARKY");
     EXPECT_EQ(teams->topLevelItem(0)->child(0)->text(1), "50");
-    Button(pc.window->HallOfFame(), "Clear the Hall of Fame")->click();
+    {
+        QuestionAnswer cancel("Cancel");
+        Button(pc.window->HallOfFame(), "Clear the Hall of Fame")->click();
+        EXPECT_TRUE(cancel.asked);
+    }
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    {
+        QuestionAnswer clear("Clear");
+        Button(pc.window->HallOfFame(), "Clear the Hall of Fame")->click();
+        EXPECT_TRUE(clear.said.startsWith("Forget the 1 team the Hall of Fame shows")) << clear.said.toStdString();
+    }
     EXPECT_EQ(pc.Bytes()[0x284E], 0);
     EXPECT_EQ(pc.Bytes()[0x0598], 0);
     EXPECT_EQ(teams->topLevelItemCount(), 0);
+    EXPECT_EQ(pc.window->Notice()->Text(), "The Hall of Fame is cleared. Edit, Undo (Ctrl+Z) brings its teams back.");
+    EXPECT_EQ(pc.window->Notice()->ShownTone(), pc::Tone::Done);
     pc.Undo();
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
 }

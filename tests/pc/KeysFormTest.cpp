@@ -121,7 +121,9 @@ TEST(Keys, AltLettersAreUniqueInEveryLanguage) {
                                   << texts.join(", ").toStdString();
                 }
             }
-            for (QMenu* menu : pc.window->menuBar()->findChildren<QMenu*>()) {
+            QList<QMenu*> menus = pc.window->menuBar()->findChildren<QMenu*>();
+            menus << pc.window->Boxes()->MenuOf(save::MemberSlot::Party(0));
+            for (QMenu* menu : menus) {
                 std::map<QString, QString> seen;
                 for (QAction* item : menu->actions()) {
                     const QKeySequence key = KeyOf(item->text());

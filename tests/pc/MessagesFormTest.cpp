@@ -1,11 +1,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "pc/BoxesPage.h"
@@ -13,7 +9,7 @@
 #include "pc/NoticeBar.h"
 #include "pc/TrainerPage.h"
 #include "tests/pc/PcWithSave.h"
-#include "ui/ChooserWidget.h"
+#include "tests/pc/PlaceAnswer.h"
 #include "ui/NotificationLabel.h"
 
 namespace {
@@ -151,30 +147,16 @@ TEST(Messages, AnEmptiedBarIsSilentAndNoTabStop) {
     EXPECT_EQ(MessageLine(pc)->text(QAccessible::Name), "");
 }
 
-// Answers the Move to… dialog with the place at index, after checking that
-// its chooser is one a screen reader follows on arrows, named as it reads.
-void AnswerMoveTo(int index, QString* named) {
-    QTimer::singleShot(0, [=] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        auto* chooser = dialog->findChild<ChooserWidget*>();
-        ASSERT_NE(chooser, nullptr) << "the destination is no chooser a screen reader follows";
-        *named = QAccessible::queryAccessibleInterface(chooser)->text(QAccessible::Name);
-        chooser->setCurrentIndex(index);
-        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
-    });
-}
-
 // Move to… takes its destination from a chooser a screen reader follows,
 // and the move is said with where the member went.
 TEST(Messages, AMoveToIsChosenAloudAndSaid) {
     PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::BoxesPage* boxes = pc.window->Boxes();
     boxes->FocusSlot(MemberSlot::Party(2));
-    QString named;
-    AnswerMoveTo(3, &named);  // the party, box 1, box 2, box 3
+    PlaceAnswer box3([](const QStringList& offered) { return offered.value(3); });  // the party, box 1, box 2, box 3
     boxes->MoveChosenTo();
-    EXPECT_EQ(named, "Move Party, slot 3: BULBASAUR VENUS, level 5 to:");
+    ASSERT_TRUE(box3.asked) << "the destination is no chooser a screen reader follows";
+    EXPECT_EQ(box3.named, "Move Party, slot 3: BULBASAUR VENUS, level 5 to:");
     EXPECT_EQ(pc.window->Notice()->Text(), "BULBASAUR VENUS moved to Box 3, slot 8.");
 }
 

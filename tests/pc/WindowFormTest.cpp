@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@
 #include "pc/Page.h"
 #include "pc/TrainerPage.h"
 #include "support/JapaneseSoundSave.h"
-#include "tests/pc/MessageBoxAnswer.h"
+#include "tests/pc/QuestionAnswer.h"
 #include "tests/pc/PcWithSave.h"
 
 namespace {
@@ -89,6 +90,28 @@ TEST(Window, WriteStoresTheDocumentAndKeepsItsUndoSteps) {
     EXPECT_TRUE(pc.window->isWindowModified());
 }
 
+// A value typed and not yet committed is written with the rest; the keyboard
+// stays in its field throughout, so a screen reader is told of no focus
+// moving.
+TEST(Window, WriteCommitsTheTypedValueWithoutMovingTheKeyboard) {
+    PcWithSave pc(fixture::SoundSave());
+    pc.window->Pages()->setCurrentWidget(pc.window->Trainer());
+    QSpinBox* money = Money(pc);
+    money->setFocus();
+    ASSERT_TRUE(money->hasFocus());
+    money->selectAll();
+    QTest::keyClicks(money, "4321");
+    int moved = 0;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, [&moved](QWidget*, QWidget*) { ++moved; });
+    ASSERT_TRUE(pc.window->WriteSave());
+    QObject::disconnect(watch);
+    EXPECT_EQ(moved, 0);
+    EXPECT_TRUE(money->hasFocus());
+    EXPECT_EQ(pc.FileBytes()[0x25F4], 0x43);
+    EXPECT_EQ(pc.FileBytes()[0x25F5], 0x21);
+}
+
 // A save another program wrote meanwhile is overwritten only when the user says so.
 TEST(Window, ASaveChangedOnDiskIsWrittenOnlyAfterTheUserChooses) {
     PcWithSave pc(fixture::SoundSave());
@@ -97,14 +120,14 @@ TEST(Window, ASaveChangedOnDiskIsWrittenOnlyAfterTheUserChooses) {
     theirs[0x2850] = 0x12;
     PcWithSave::WriteFile(pc.path, theirs);
     {
-        MessageBoxAnswer cancel(QMessageBox::Cancel);
+        QuestionAnswer cancel(QMessageBox::Cancel);
         EXPECT_FALSE(pc.window->WriteSave());
         EXPECT_TRUE(cancel.said.contains("wrote red.sav after it was opened here"));
     }
     EXPECT_TRUE(SameBytes(pc.FileBytes(), theirs));
     // Asked again at the next write, where the document alone would go ahead.
     {
-        MessageBoxAnswer write(QMessageBox::Save);
+        QuestionAnswer write(QMessageBox::Save);
         EXPECT_TRUE(pc.window->WriteSave());
         EXPECT_TRUE(write.asked);
     }
@@ -115,13 +138,13 @@ TEST(Window, ClosingWithUnwrittenChangesAsksAndCancelKeepsTheWindow) {
     PcWithSave pc(fixture::SoundSave());
     Money(pc)->setValue(1);
     {
-        MessageBoxAnswer cancel(QMessageBox::Cancel);
+        QuestionAnswer cancel(QMessageBox::Cancel);
         EXPECT_FALSE(pc.window->close());
         EXPECT_TRUE(cancel.asked);
     }
     EXPECT_TRUE(pc.window->isVisible());
     {
-        MessageBoxAnswer discard(QMessageBox::Discard);
+        QuestionAnswer discard(QMessageBox::Discard);
         EXPECT_TRUE(pc.window->close());
     }
     EXPECT_TRUE(SameBytes(pc.FileBytes(), pc.original));
@@ -133,7 +156,7 @@ TEST(Window, OpeningAnotherSaveWithUnwrittenChangesCanWriteThemFirst) {
     const QString other = pc.folder.filePath("blue.sav");
     PcWithSave::WriteFile(other, fixture::SoundSave());
     {
-        MessageBoxAnswer save(QMessageBox::Save);
+        QuestionAnswer save(QMessageBox::Save);
         EXPECT_TRUE(pc.window->OpenSave(other));
     }
     EXPECT_EQ(pc.FileBytes()[0x25F5], 0x02);

@@ -288,7 +288,8 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         keys(log, "key", "Return")
         heard_once(heard, mark, ACCEPTED, "Enter on the fix button", failures)
 
-        # Move to…: the first party member into box 3, chosen by arrows.
+        # Move to…: the first party member into box 3, chosen by arrows from
+        # the first place with room, box 1, where the chooser opens.
         keys(log, "key", "ctrl+2")
         first_slot = heard.must(lambda: heard.find(lambda a: a.getRoleName() == "push button" and
                                                    a.name.startswith("Party, slot 1:")), "no party slot 1")
@@ -302,7 +303,7 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         heard.must(heard.dialog, "Ctrl+M opened no dialog")
         time.sleep(0.3)
         mark = len(heard.events)
-        keys(log, "key", "Down", "Down", "Down")
+        keys(log, "key", "Down", "Down")
         if not heard.wait_for(lambda: any(e[0].startswith("object:text-changed:insert") and e[1] == "combo box" and
                                           e[4] == MOVE_CHOOSER_AFTER_DOWN for e in heard.events[mark:])):
             failures.append(f"the destination chooser did not tell {MOVE_CHOOSER_AFTER_DOWN!r} on the arrows; told "

@@ -76,6 +76,45 @@ TEST_F(SaveDocumentFiles, ABackupGoesBackByteForByteOverWhateverTheFileHolds) {
     }
 }
 
+// A save written under another name: the new file holds the document, the
+// document's own file is left as it was, and the next write goes to the new
+// one; a file the new name had is kept as a backup of it first.
+TEST_F(SaveDocumentFiles, WriteAsPutsTheDocumentIntoAnotherFileWhichItThenBelongsTo) {
+    save::SaveDocument d = Opened(fixture::SoundSave());
+    ASSERT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x14, 9}}));
+    const std::string copy = folder.PathOf("copy.sav");
+    const save::WriteResult made = d.WriteAs(copy);
+    ASSERT_EQ(made.refusal, save::WriteRefusal::None);
+    ASSERT_EQ(made.disk.outcome, file::WriteOutcome::Written);
+    const Bytes written(d.Bytes().begin(), d.Bytes().end());
+    EXPECT_EQ(folder.Contents("copy.sav"), written);
+    EXPECT_EQ(folder.Contents("red.sav"), fixture::SoundSave());
+    EXPECT_EQ(d.Path(), copy);
+    EXPECT_FALSE(d.HasChanges());
+    EXPECT_TRUE(file::ListBackups(copy).backups.empty());
+
+    ASSERT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x14, 8}}));
+    ASSERT_EQ(d.Write().disk.outcome, file::WriteOutcome::Written);
+    EXPECT_EQ(folder.Contents("copy.sav")[0x25CB], 8);
+    EXPECT_EQ(folder.Contents("red.sav"), fixture::SoundSave());
+
+    const Bytes theirs = Bytes(0x8000, 0x42);
+    folder.Put("blue.sav", theirs);
+    ASSERT_EQ(d.WriteAs(folder.PathOf("blue.sav")).disk.outcome, file::WriteOutcome::Written);
+    EXPECT_EQ(*file::ReadBackup(file::ListBackups(folder.PathOf("blue.sav")).backups.front(), 0x10000), theirs);
+}
+
+// A file the write cannot make leaves the document with its own file.
+TEST_F(SaveDocumentFiles, AWriteAsThatFailsLeavesTheDocumentWithItsOwnFile) {
+    save::SaveDocument d = Opened(fixture::SoundSave());
+    ASSERT_FALSE(d.SetItems(save::ItemStore::Bag, {{0x14, 9}}));
+    EXPECT_NE(d.WriteAs(folder.PathOf("no folder/copy.sav")).disk.outcome, file::WriteOutcome::Written);
+    EXPECT_EQ(d.Path(), path);
+    EXPECT_TRUE(d.HasChanges());
+    ASSERT_EQ(d.Write().disk.outcome, file::WriteOutcome::Written);
+    EXPECT_EQ(folder.Contents("red.sav")[0x25CB], 9);
+}
+
 TEST_F(SaveDocumentFiles, ARestoreOfABackupThatHoldsNoSaveWritesNothing) {
     folder.Put("red.sav", fixture::SoundSave());
     save::SaveDocument d;

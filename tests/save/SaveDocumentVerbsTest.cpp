@@ -283,6 +283,47 @@ TEST(MoveBox, MovesEveryMemberAfterThoseThereOrNoneWhenTheyDoNotAllFit) {
     EXPECT_TRUE(save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition()).empty());
 }
 
+// Where a member put into a place lands: after the members there, or
+// nowhere in a full place or one the file is too short to hold.
+TEST(FreeSlotIn, IsTheSlotAfterTheLastMemberOrNoneWhereThePlaceIsFullOrMissing) {
+    Bytes bytes = WithBox2();
+    fixture::PutBox(bytes, kBox3, 20);
+    fixture::SealBanks(bytes);
+    const save::SaveDocument d = fixture::Loaded(bytes);
+    EXPECT_EQ(d.FreeSlotIn(MemberSlot::Party(5)), MemberSlot::Party(1));
+    EXPECT_EQ(d.FreeSlotIn(MemberSlot::Box(1, 0)), MemberSlot::Box(1, 2));
+    EXPECT_EQ(d.FreeSlotIn(MemberSlot::Box(2, 7)), std::nullopt);
+    EXPECT_EQ(d.FreeSlotIn(MemberSlot::Daycare()), MemberSlot::Daycare());
+    const save::SaveDocument full = fixture::Loaded(fixture::PartyOfThreeAndBoxes());
+    EXPECT_EQ(full.FreeSlotIn(MemberSlot::Party(0)), MemberSlot::Party(3));
+    const save::SaveDocument shorter = fixture::Loaded(fixture::SoundSave(0x4000));
+    EXPECT_EQ(shorter.FreeSlotIn(MemberSlot::Box(0, 0)), MemberSlot::Box(0, 0));
+    EXPECT_EQ(shorter.FreeSlotIn(MemberSlot::Box(5, 0)), std::nullopt);
+}
+
+// A member dropped onto a slot: where the member there is, or at the end of
+// the list, which it leaves first when it comes from it; nowhere in a box
+// the file lacks.
+TEST(LandingOf, IsTheSlotOrTheEndOfItsListWithoutTheMemberMoved) {
+    const save::SaveDocument d = fixture::Loaded(fixture::PartyOfThreeAndBoxes());
+    struct Case {
+        MemberSlot from, onto;
+        std::optional<MemberSlot> lands;
+    } cases[] = {
+        {MemberSlot::Party(1), MemberSlot::Party(0), MemberSlot::Party(0)},
+        {MemberSlot::Party(1), MemberSlot::Party(4), MemberSlot::Party(2)},
+        {MemberSlot::Box(1, 0), MemberSlot::Party(5), MemberSlot::Party(3)},
+        {MemberSlot::Party(0), MemberSlot::Box(2, 12), MemberSlot::Box(2, 7)},
+        {MemberSlot::Party(0), MemberSlot::Box(3, 0), MemberSlot::Box(3, 0)},
+        {MemberSlot::Box(3, 0), MemberSlot::Box(3, 19), MemberSlot::Box(3, 19)},
+        {MemberSlot::Party(0), MemberSlot::Box(0, 5), MemberSlot::Box(0, 0)},
+        {MemberSlot::Party(0), MemberSlot::Daycare(), MemberSlot::Daycare()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(d.LandingOf(c.from, c.onto), c.lands) << save::NameOf(c.onto);
+    EXPECT_EQ(fixture::Loaded(fixture::SoundSave(0x4000)).LandingOf(MemberSlot::Party(0), MemberSlot::Box(5, 0)),
+              std::nullopt);
+}
+
 // A Yellow save whose party PIKACHU is the starter: species, OT ID and OT
 // name the trainer's.
 Bytes YellowWithStarter() {
