@@ -32,11 +32,14 @@ std::string LanguageSaid(const save::SaveLanguage& language) {
     return language.Guessed() ? name + ", guessed from its names; --language sets it" : name;
 }
 
-std::string CodesOfLayout(const save::SaveLayout& layout) {
+std::string LanguagesOfLayout(const save::SaveLayout& layout, const std::string& path) {
+    std::vector<game::Language> languages;
     std::vector<std::string> codes;
     for (const game::LanguageRow& row : game::kLanguages)
-        if (save::LayoutKindOf(row.language) == layout.kind) codes.emplace_back(row.code);
-    return OneOf(codes);
+        if (save::LayoutKindOf(row.language) == layout.kind) languages.push_back(row.language), codes.emplace_back(row.code);
+    const std::string games = languages.size() == 1 ? "the " + LanguageName(languages[0]) + " games lay their saves out"
+                                                    : "the games of those languages lay theirs out";
+    return OneOf(codes) + " (" + path + " is laid out as " + games + ")";
 }
 
 std::string EveryCode() {

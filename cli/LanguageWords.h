@@ -17,9 +17,10 @@ std::string LanguageName(game::Language language);
 // "English, guessed from its names; --language sets it".
 std::string LanguageSaid(const save::SaveLanguage& language);
 
-// The codes of the languages whose games lay their saves out as layout:
-// "en, fr, de, es or it", "ja".
-std::string CodesOfLayout(const save::SaveLayout& layout);
+// The languages a save at path of layout may be of, as a refusal allows
+// them: "en, fr, de, es or it (red.sav is laid out as the games of those
+// languages lay theirs out)", "ja (...)".
+std::string LanguagesOfLayout(const save::SaveLayout& layout, const std::string& path);
 
 // Every code: "en, fr, de, es, it or ja".
 std::string EveryCode();

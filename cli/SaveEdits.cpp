@@ -302,8 +302,7 @@ NameReading ReadingOf(save::SaveDocument& d, const Json& edits, std::vector<std:
         return {*language, before};
     }
     if (!d.SetLanguage(*language))
-        throw BadInput{"language", Shown(given),
-                       CodesOfLayout(d.Layout()) + ", a language whose games lay their saves out as " + d.Path() + " is"};
+        throw BadInput{"language", Shown(given), LanguagesOfLayout(d.Layout(), d.Path())};
     lines.push_back(named + ", and " + d.Path() + " is read as a save of them (its names suggested " +
                     LanguageName(before.language) + "; --language says otherwise)");
     return NameReading::OfSave(d.GameLanguage());

@@ -81,11 +81,7 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
 
 void TakeLanguage(save::SaveDocument& document, std::optional<game::Language> given, const std::string& path) {
     if (given && !document.SetLanguage(*given))
-        throw BadInput{"--language", std::string(game::CodeOf(*given)),
-                       CodesOfLayout(document.Layout()) + " (" + path + " is laid out as the " +
-                           (document.Layout().kind == save::LayoutKind::Japanese ? "Japanese games lay their saves out"
-                                                                                 : "games of those languages lay theirs out") +
-                           ")"};
+        throw BadInput{"--language", std::string(game::CodeOf(*given)), LanguagesOfLayout(document.Layout(), path)};
     // Asked now, before any edit: the names an edit puts in are read in the
     // language the save had, and guessing again after it could change it.
     document.GameLanguage();

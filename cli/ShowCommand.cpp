@@ -44,11 +44,20 @@ std::string Moves(const Json& member) {
     return text.empty() ? "-" : text;
 }
 
+// A type's name without the ideographic spaces the Japanese games pad
+// their short type names with (どく　), which a table pads anyway.
+std::string TypeShown(const Json& type) {
+    std::string name = Shown(type);
+    const std::string padding = "\u3000";
+    while (name.size() > padding.size() && name.ends_with(padding)) name.resize(name.size() - padding.size());
+    return name;
+}
+
 // The two types the member battles with, as its status screen names a
 // species' types: one name for a single type.
 std::string Types(const Json& member) {
     const Json& types = member["types"];
-    return types[0] == types[1] ? Shown(types[0]) : Shown(types[0]) + "/" + Shown(types[1]);
+    return types[0] == types[1] ? TypeShown(types[0]) : TypeShown(types[0]) + "/" + TypeShown(types[1]);
 }
 
 void PrintMembers(const Json& members, bool party, const std::string& indent) {
