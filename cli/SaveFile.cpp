@@ -39,6 +39,17 @@ BadInput ChecksumRefused(const std::string& path) {
             "with whatever damage the data holds: give --fix-checksum to write anyway; nothing written)"};
 }
 
+// The language of the document's save: given, the user's word (BadInput
+// naming --language where its games lay their saves out otherwise); else
+// the one its names suggest, asked now, before any edit: the names an edit
+// puts in are read in the language the save had, and a guess after it
+// could change it.
+void TakeLanguage(save::SaveDocument& document, std::optional<game::Language> given, const std::string& path) {
+    if (given && !document.SetLanguage(*given))
+        throw BadInput{"--language", std::string(game::CodeOf(*given)), LanguagesOfLayout(document.Layout(), path)};
+    document.GameLanguage();
+}
+
 }  // namespace
 
 SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access) {
@@ -77,14 +88,6 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
     if (options.game) save.document.SetEdition(*options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
     TakeLanguage(save.document, options.language, path);
     return save;
-}
-
-void TakeLanguage(save::SaveDocument& document, std::optional<game::Language> given, const std::string& path) {
-    if (given && !document.SetLanguage(*given))
-        throw BadInput{"--language", std::string(game::CodeOf(*given)), LanguagesOfLayout(document.Layout(), path)};
-    // Asked now, before any edit: the names an edit puts in are read in the
-    // language the save had, and guessing again after it could change it.
-    document.GameLanguage();
 }
 
 void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& result) {

@@ -9,7 +9,8 @@
 
 // The save named on the command line: read through the model's load, with
 // the game --game names where the bytes cannot tell it and the language
-// --language names, and written back
+// --language names (else the one its names suggest, fixed before any edit
+// could change them), and written back
 // through the model's safe write, with a backup of what it replaces.
 namespace cli {
 
@@ -26,12 +27,6 @@ struct SaveFile {
 // command warns of it first.
 enum class Access { Read, Write };
 SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access = Access::Read);
-
-// The language of the document's save: given, which the user's word makes
-// it (BadInput naming --language, and path, where its games lay their saves
-// out otherwise); else the one its names suggest. Either way fixed from here
-// on, whatever an edit puts into its names.
-void TakeLanguage(save::SaveDocument& document, std::optional<game::Language> given, const std::string& path);
 
 // The document's changes into its file. BadInput, with the file as it was,
 // when the file changed on disk since it was read, another program has it
