@@ -118,7 +118,9 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
     std::string& savePath = given.savePath;
     std::string& filePath = given.filePath;
     if (wanted.Has(0, "show")) {
-        given.show = SaveCommand(app, "show", "The save as a person reads it: trainer, party, boxes, bag, PC items, Day Care, Hall of Fame, Pokedex",
+        given.show = SaveCommand(app, "show",
+                                 "The save as a person reads it: the game and its language, trainer, party, boxes, bag, "
+                                 "PC items, Day Care, Hall of Fame, Pokedex",
                                  "quorvane-save show red.sav --box 3", savePath);
         given.show->add_option("--box", given.box, "One box as a table")->check(CLI::Range(1, int(save::kMostBoxes)));
     }

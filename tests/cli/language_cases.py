@@ -133,6 +133,9 @@ CASES = [
     Case("a letter the German naming screen lacks is information", ["check", "{save}"], 0,
          r"^party\.1\.nickname: holds ß, which the naming screen of the German games does not offer; the game shows and "
          r"keeps it \(information\)$", SAME, "german", [["set", "{save}", "party.1.nickname=KÄßE"]], stream="stdout"),
+    Case("a letter the naming screen lacks in a language guessed says the guess", ["check", "{save}"], 0,
+         r"^quorvane-save: \S+save\.sav was read as a save of the English games, guessed from its names; --language sets "
+         r"it$", SAME, "sound", [["set", "{save}", "party.1.nickname=Bébé"]]),
     Case("a letter the German games lack is refused by name", ["set", "{save}", "party.1.nickname=PIÑA"], 1,
          r"^quorvane-save: party\.1\.nickname=PIÑA refused: allowed 1 to 10 characters of the games' characters \(the "
          r"German games' names hold no Ñ\), or a code as <0xNN>$", SAME, "german"),
