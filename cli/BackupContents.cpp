@@ -17,7 +17,8 @@ std::string SummaryOf(const save::SaveDocument& document) {
     const save::PlayTime& p = trainer.playTime;
     char playTime[16];
     std::snprintf(playTime, sizeof playTime, "%u:%02u:%02u", unsigned(p.hours), unsigned(p.minutes), unsigned(p.seconds));
-    std::string summary = save::NameText(trainer.name, game::CharacterSetOf(language)) + ", play time " + playTime + "; party:";
+    std::string summary =
+        save::NameText(trainer.name, game::CharacterSetOf(language)) + ", play time " + playTime + "; party:";
     const std::vector<save::Member> party = document.GetParty();
     for (size_t i = 0; i < party.size(); ++i)
         summary += (i ? ", " : " ") +
@@ -67,7 +68,8 @@ BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> s
     return ContentsOf(save::JudgeBackup(backup, saveNow), savePath, given);
 }
 
-BackupContents ContentsOf(save::BackupJudgement judgement, const std::string& savePath, std::optional<game::Language> given) {
+BackupContents ContentsOf(save::BackupJudgement judgement, const std::string& savePath,
+                          std::optional<game::Language> given) {
     BackupContents contents;
     if (judgement.document.IsLoaded()) {
         if (given) judgement.document.SetLanguage(*given);

@@ -27,8 +27,9 @@ int RunCheck(const std::string& savePath, bool json, const SaveOptions& options)
             std::cout << f.where << ": " << WhatText(f, d) << "; " << GameDoesText(f, d)
                       << (save::IsInformation(f.kind) ? " (information)" : "") << '\n';
         // What the naming screen offers depends on the language, which the names may only suggest.
-        const bool byLanguage = std::any_of(findings.begin(), findings.end(),
-                                            [](const save::Finding& f) { return f.kind == save::FindingKind::LettersNotTyped; });
+        const bool byLanguage = std::any_of(findings.begin(), findings.end(), [](const save::Finding& f) {
+            return f.kind == save::FindingKind::LettersNotTyped;
+        });
         if (byLanguage && d.GameLanguage().Guessed())
             std::cerr << "quorvane-save: " << savePath << " was read as a save of the "
                       << LanguageName(d.GameLanguage().language) << " games, guessed from its names; --language sets it\n";

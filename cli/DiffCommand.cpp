@@ -34,14 +34,17 @@ const file::Backup& BackupNamed(const file::BackupList& list, const std::string&
 
 // The other save named in the language of the save, so that a name compares
 // with itself: the save's, where the other's games lay their saves out alike.
-void NameInLanguageOf(const SaveFile& save, SaveFile& other) { other.document.SetLanguage(save.document.GameLanguage().language); }
+void NameInLanguageOf(const SaveFile& save, SaveFile& other) {
+    other.document.SetLanguage(save.document.GameLanguage().language);
+}
 
 SaveFile OpenBackup(const file::Backup& backup, const SaveFile& of) {
     SaveFile save{save::SaveDocument{}, of.options};
     const auto bytes = file::ReadBackup(backup, save::kMaxSaveSize);
     if (!bytes || !save::TakesImage(save.document.LoadBytes(*bytes, backup.path).verdict))
         throw BadInput{"OTHER", backup.name, "a backup that holds a save of these games"};
-    if (of.options.game) save.document.SetEdition(*of.options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
+    if (of.options.game)
+        save.document.SetEdition(*of.options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
     NameInLanguageOf(of, save);
     return save;
 }

@@ -36,7 +36,10 @@ std::string LanguagesOfLayout(const save::SaveLayout& layout, const std::string&
     std::vector<game::Language> languages;
     std::vector<std::string> codes;
     for (const game::LanguageRow& row : game::kLanguages)
-        if (save::LayoutKindOf(row.language) == layout.kind) languages.push_back(row.language), codes.emplace_back(row.code);
+        if (save::LayoutKindOf(row.language) == layout.kind) {
+            languages.push_back(row.language);
+            codes.emplace_back(row.code);
+        }
     const std::string games = languages.size() == 1 ? "the " + LanguageName(languages[0]) + " games lay their saves out"
                                                     : "the games of those languages lay theirs out";
     return OneOf(codes) + " (" + path + " is laid out as " + games + ")";

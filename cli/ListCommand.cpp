@@ -37,7 +37,8 @@ void ListMoves(game::Language language) {
 void ListItems(game::Language language) {
     TextTable table({"ID", "ITEM", "KIND"});
     for (const game::Item& item : game::kItems)
-        if (const auto name = save::ItemName(item.id, language)) table.Add({ByteText(item.id), *name, item.key ? "key item" : ""});
+        if (const auto name = save::ItemName(item.id, language))
+            table.Add({ByteText(item.id), *name, item.key ? "key item" : ""});
     table.Print(std::cout);
 }
 

@@ -77,7 +77,9 @@ uint8_t MoveOf(const Json& value, const std::string& key, const ValueReader& rea
     return *match.code;
 }
 
-std::string TypeText(uint8_t type, game::Language language) { return save::TypeName(type, language).value_or(ByteText(type)); }
+std::string TypeText(uint8_t type, game::Language language) {
+    return save::TypeName(type, language).value_or(ByteText(type));
+}
 
 uint8_t TypeOf(const Json& value, const std::string& key, const ValueReader& reader, game::Language language) {
     const std::string name = reader.Text(value, key, kTypesAllowed);
@@ -114,7 +116,8 @@ void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::Par
         return;
     }
     OnlyKnownKeys(entry, key, {"move", "pp", "pp_ups"});
-    if (entry.contains("move")) r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader, language), given.moves[k] = true;
+    if (entry.contains("move"))
+        r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader, language), given.moves[k] = true;
     const bool left = entry.contains("pp"), ups = entry.contains("pp_ups");
     if (!left && !ups) return;
     given.pp[k] = true;

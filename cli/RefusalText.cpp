@@ -94,8 +94,8 @@ std::string AllowedText(const save::Refusal& r) {
 std::string NameAllowedText(const save::Refusal& r, const save::SaveLanguage& language) {
     if (r.reason != save::Reason::NameCharacter) return AllowedText(r);
     const std::string name = LanguageName(language.language);
-    return LettersAllowed(r, "the " + name + " games' names hold no " + r.letter +
-                                 (language.Guessed() ? "; " + name + " was guessed from the save's names: --language sets it" : ""));
+    const std::string guessed = language.Guessed() ? "; " + name + " was guessed from the save's names: --language sets it" : "";
+    return LettersAllowed(r, "the " + name + " games' names hold no " + r.letter + guessed);
 }
 
 std::string RefusalLine(const BadInput& refused) {
