@@ -78,7 +78,7 @@ const std::string& CliSavePath() {
 
 // The bench's environment, with the backups the writing set keeps in the
 // bench folder rather than in the home of whoever runs the bench.
-const std::vector<char*>& ChildEnvironment() {
+const std::vector<char*>& SpawnedEnvironment() {
     static std::string dataHome = "XDG_DATA_HOME=" + BenchFolder::Get().PathOf("data");
     static const std::vector<char*> environment = [] {
         std::vector<char*> entries;
@@ -101,7 +101,7 @@ bool RunProcess(std::vector<std::string> args) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), ChildEnvironment().data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), SpawnedEnvironment().data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
     int status = 0;

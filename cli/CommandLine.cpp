@@ -135,7 +135,8 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
                                   "(see quorvane-save set --help); a member given over one changes the keys it gives, an "
                                   "empty slot takes a new member from its species and level, null empties a slot; where "
                                   "its values disagree with what the game derives from others it gives (an export edited in "
-                                  "one place), the game's rule decides, and each value not taken is said",
+                                  "one place), the game's rule decides, and each value not taken is said; its "
+                                  "\"language\" (an export's is its save's) names the games whose names it gives",
                                   "quorvane-save apply red.sav changes.json --dry-run", savePath);
         given.apply->add_option("FILE", filePath, "The JSON document")->required();
         given.apply->add_flag("--dry-run", given.dryRun, "List each change as key: old -> new, and write nothing");
