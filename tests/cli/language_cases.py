@@ -26,7 +26,7 @@ def complement(data):
 
 
 def international_sums(before, after):
-    """The international layout (save-facts): the main data 0x2598..0x3522
+    """The international games' layout: the main data 0x2598..0x3522
     summed at 0x3523; in each bank the all-boxes sum of its 6 boxes of
     0x462 bytes after them, then one sum a box."""
     problems = []
@@ -43,7 +43,7 @@ def international_sums(before, after):
 
 
 def japanese_sums(before, after):
-    """The Japanese layout (languages.md): the main data 0x2598..0x3593
+    """The Japanese games' layout: the main data 0x2598..0x3593
     summed at 0x3594; after the 4 boxes of 1382 bytes of each bank one
     byte, which the game writes over the boxes and its own old byte:
     255 - (boxes + old) mod 256, once each time it writes the bank."""
