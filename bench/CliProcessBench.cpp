@@ -1,7 +1,9 @@
 // quorvane-save as a user or a script meets it: a whole process that reads a
 // 32 KiB save and exports it, lists what one change would make of it (a dry
 // run), or makes the change and writes the save back, against the least a
-// process that reads the same file costs: cat of it. All write their output
+// process that reads the same file costs: cat of it; and the export of the
+// same save as the German and the Japanese games leave it, against the
+// English one's. All write their output
 // to /dev/null and are waited for; the time that counts is the wall clock,
 // as the parent spends almost none of its own. The write a set makes is
 // also timed alone, in process, so that what a set adds to its dry run can
@@ -21,6 +23,7 @@
 #include "bench/PcBenchSave.h"
 #include "save/Bcd.h"
 #include "save/SaveDocument.h"
+#include "support/JapaneseSoundSave.h"
 #include "support/SoundSave.h"
 
 extern char** environ;
@@ -36,17 +39,46 @@ std::vector<uint8_t> CliSaveImage() {
     return save;
 }
 
+// The same save as the German games leave it: a nickname in their letters
+// (KÄFER, with the Ä only their naming screen types) tells its language,
+// which the export then names everything in.
+std::vector<uint8_t> GermanCliSaveImage() {
+    std::vector<uint8_t> save = CliSaveImage();
+    fixture::PutPartyNickname(save, 0, fixture::kKaefer);
+    fixture::SealMainData(save);
+    return save;
+}
+
+// The same party and boxes in the Japanese games' layout: six members, boxes
+// 2, 3 and 4 of 3, 7 and 20, the others empty, and the Japanese sound save's
+// Day Care and Hall of Fame.
+std::vector<uint8_t> JapaneseCliSaveImage() {
+    namespace japanese = fixture::japanese;
+    std::vector<uint8_t> save = japanese::SoundSave();
+    for (uint8_t species : {0x99, 0x54, 0x99, 0x54}) japanese::AddPartyMember(save, species, japanese::kFushigidane);
+    const uint8_t counts[8] = {0, 3, 7, 20, 0, 0, 0, 0};
+    for (size_t box = 1; box < 8; ++box) japanese::PutBox(save, japanese::BoxSlot(box), counts[box]);
+    for (size_t bank = 0; bank < 2; ++bank) {
+        const size_t at = japanese::kBankBytes[bank];
+        save[at] = japanese::BankByteAfterAWrite(save, bank, save[at]);
+    }
+    japanese::SealMainData(save);
+    return save;
+}
+
+std::string PathOfSave(const char* name, const std::vector<uint8_t>& image) {
+    BenchFolder::Get().Put(name, image);
+    return BenchFolder::Get().PathOf(name);
+}
+
 const std::string& CliSavePath() {
-    static const std::string path = [] {
-        BenchFolder::Get().Put("cli.sav", CliSaveImage());
-        return BenchFolder::Get().PathOf("cli.sav");
-    }();
+    static const std::string path = PathOfSave("cli.sav", CliSaveImage());
     return path;
 }
 
 // The bench's environment, with the backups the writing set keeps in the
 // bench folder rather than in the home of whoever runs the bench.
-const std::vector<char*>& ChildEnvironment() {
+const std::vector<char*>& SpawnedEnvironment() {
     static std::string dataHome = "XDG_DATA_HOME=" + BenchFolder::Get().PathOf("data");
     static const std::vector<char*> environment = [] {
         std::vector<char*> entries;
@@ -69,7 +101,7 @@ bool RunProcess(std::vector<std::string> args) {
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), ChildEnvironment().data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), SpawnedEnvironment().data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
     int status = 0;
@@ -104,6 +136,18 @@ constexpr uint32_t kDryRunMoney = 2000;
 
 void BM_CliExport(benchmark::State& state) { Run(state, {QUORVANE_SAVE_PROGRAM, "export", CliSavePath()}); }
 BENCHMARK(BM_CliExport)->Apply(Rounds);
+
+void BM_CliExportGerman(benchmark::State& state) {
+    static const std::string path = PathOfSave("cli-german.sav", GermanCliSaveImage());
+    Run(state, {QUORVANE_SAVE_PROGRAM, "export", path});
+}
+BENCHMARK(BM_CliExportGerman)->Apply(Rounds);
+
+void BM_CliExportJapanese(benchmark::State& state) {
+    static const std::string path = PathOfSave("cli-japanese.sav", JapaneseCliSaveImage());
+    Run(state, {QUORVANE_SAVE_PROGRAM, "export", path});
+}
+BENCHMARK(BM_CliExportJapanese)->Apply(Rounds);
 
 void BM_CliSetDryRun(benchmark::State& state) {
     Run(state, {QUORVANE_SAVE_PROGRAM, "set", CliSavePath(), "trainer.money=" + std::to_string(kDryRunMoney), "--dry-run"});

@@ -77,6 +77,11 @@ void PrintSummary(const MedianCollector& times, const std::optional<StartCompari
                   "BM_WriteSave", "BM_CopyThenWriteInPlace", 1.2);
     PrintTimedRow(times, "quorvane-save export of a 32 KiB save / cat of the same file, whole processes", "BM_CliExport",
                   "BM_CliCat", 1.5);
+    PrintTimedRow(times, "quorvane-save export of the same save as the German games leave it / of the English one, whole processes",
+                  "BM_CliExportGerman", "BM_CliExport", 1.05);
+    PrintTimedRow(times,
+                  "quorvane-save export of the same party and boxes in a Japanese save / of the English one, whole processes",
+                  "BM_CliExportJapanese", "BM_CliExport", 1.05);
     PrintTimedRow(times, "quorvane-save set --dry-run of one key of a 32 KiB save / cat of the same file, whole processes",
                   "BM_CliSetDryRun", "BM_CliCat", 1.5);
     PrintTimedRow(times,

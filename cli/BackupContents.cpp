@@ -12,15 +12,17 @@ namespace cli {
 namespace {
 
 std::string SummaryOf(const save::SaveDocument& document) {
+    const game::Language language = document.GameLanguage().language;
     const save::Trainer trainer = document.GetTrainer();
     const save::PlayTime& p = trainer.playTime;
     char playTime[16];
     std::snprintf(playTime, sizeof playTime, "%u:%02u:%02u", unsigned(p.hours), unsigned(p.minutes), unsigned(p.seconds));
-    std::string summary = save::NameText(trainer.name) + ", play time " + playTime + "; party:";
+    std::string summary =
+        save::NameText(trainer.name, game::CharacterSetOf(language)) + ", play time " + playTime + "; party:";
     const std::vector<save::Member> party = document.GetParty();
     for (size_t i = 0; i < party.size(); ++i)
         summary += (i ? ", " : " ") +
-                   save::SpeciesName(party[i].record.species).value_or(ByteText(party[i].record.species)) + " " +
+                   save::SpeciesName(party[i].record.species, language).value_or(ByteText(party[i].record.species)) + " " +
                    std::to_string(party[i].record.level);
     return party.empty() ? summary + " none" : summary;
 }
@@ -44,8 +46,8 @@ std::string VerdictText(const save::BackupJudgement& judgement) {
     return {};
 }
 
-std::string OwnerText(const save::SaveOwner& owner) {
-    return save::NameText(owner.name) + " (ID " + std::to_string(owner.id) + ")";
+std::string OwnerText(const save::SaveOwner& owner, game::Language language) {
+    return save::NameText(owner.name, game::CharacterSetOf(language)) + " (ID " + std::to_string(owner.id) + ")";
 }
 
 }  // namespace
@@ -55,21 +57,29 @@ std::vector<uint8_t> SaveNowOf(const std::string& savePath) {
     return read.status == file::FileReadStatus::Ok ? std::move(read.bytes) : std::vector<uint8_t>();
 }
 
-std::string OtherGameText(const save::OtherGame& other, const std::string& savePath, const char* holds) {
-    return "a save of " + OwnerText(other.bytes) + ", not of " + OwnerText(other.file) + " as " + savePath + " " + holds;
+std::string OtherGameText(const save::OtherGame& other, const std::string& savePath, game::Language language,
+                          const char* holds) {
+    return "a save of " + OwnerText(other.bytes, language) + ", not of " + OwnerText(other.file, language) + " as " +
+           savePath + " " + holds;
 }
 
-BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath) {
-    return ContentsOf(save::JudgeBackup(backup, saveNow), savePath);
+BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath,
+                          std::optional<game::Language> given) {
+    return ContentsOf(save::JudgeBackup(backup, saveNow), savePath, given);
 }
 
-BackupContents ContentsOf(const save::BackupJudgement& judgement, const std::string& savePath) {
+BackupContents ContentsOf(save::BackupJudgement judgement, const std::string& savePath,
+                          std::optional<game::Language> given) {
     BackupContents contents;
+    if (judgement.document.IsLoaded()) {
+        if (given) judgement.document.SetLanguage(*given);
+        contents.language = judgement.document.GameLanguage().language;
+    }
     // A blank file holds no trainer, no play time and no party: only noise.
     if (judgement.document.IsLoaded() && judgement.verdict != save::BackupVerdict::NoGameSaved)
         contents.summary = SummaryOf(judgement.document);
     contents.verdict = VerdictText(judgement);
-    if (judgement.otherGame) contents.otherGame = OtherGameText(*judgement.otherGame, savePath);
+    if (judgement.otherGame) contents.otherGame = OtherGameText(*judgement.otherGame, savePath, contents.language);
     contents.restoredUnnamed = save::RestoredUnnamed(judgement);
     if (!contents.restoredUnnamed)
         contents.whySkipped = judgement.verdict == save::BackupVerdict::GameTakes ? contents.otherGame : contents.verdict;

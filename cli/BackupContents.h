@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "file/Backups.h"
+#include "game/Language.h"
 #include "save/BackupJudgement.h"
 #include "save/SaveOwner.h"
 
@@ -28,20 +30,28 @@ struct BackupContents {
     // and else why it passes over it: the verdict, or that it is of another game.
     bool restoredUnnamed = false;
     std::string whySkipped;
+    // The language its names are read in.
+    game::Language language = game::Language::English;
 };
 
 // What the save at savePath holds now, to tell whose game it is; empty when
 // it cannot be read.
 std::vector<uint8_t> SaveNowOf(const std::string& savePath);
 
-// A backup of the save at savePath as the model judged it, in words.
-BackupContents ContentsOf(const save::BackupJudgement& judgement, const std::string& savePath);
+// A backup of the save at savePath as the model judged it, in words: its
+// names in the language given (--language) where its games lay their saves
+// out as the backup is, else in the one they suggest.
+BackupContents ContentsOf(save::BackupJudgement judgement, const std::string& savePath,
+                          std::optional<game::Language> given = std::nullopt);
 // The backup of the save at savePath, which holds saveNow (empty when it
 // cannot be read), judged and in words.
-BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath);
+BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath,
+                          std::optional<game::Language> given = std::nullopt);
 
 // Whose games two saves are: "a save of GARY (ID 4242), not of ASH (ID 4660)
-// as red.sav holds" (or held, once written over).
-std::string OtherGameText(const save::OtherGame& other, const std::string& savePath, const char* holds = "holds");
+// as red.sav holds" (or held, once written over), their names in the
+// letters of the games of language.
+std::string OtherGameText(const save::OtherGame& other, const std::string& savePath, game::Language language,
+                          const char* holds = "holds");
 
 }  // namespace cli

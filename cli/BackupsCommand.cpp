@@ -8,7 +8,7 @@
 
 namespace cli {
 
-int RunBackups(const std::string& savePath) {
+int RunBackups(const std::string& savePath, const SaveOptions& options) {
     const file::BackupList list = file::ListBackups(savePath);
     if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
     if (list.backups.empty()) {
@@ -22,7 +22,7 @@ int RunBackups(const std::string& savePath) {
     // backup, and under it what it holds.
     for (size_t i = 0; i < list.backups.size(); ++i) {
         const file::Backup& b = list.backups[i];
-        const BackupContents contents = ContentsOf(b, saveNow, savePath);
+        const BackupContents contents = ContentsOf(b, saveNow, savePath, options.language);
         const std::string number = std::to_string(i + 1);
         std::cout << number << "  " << b.name << "  " << contents.verdict
                   << (contents.otherGame.empty() ? "" : "; " + contents.otherGame) << '\n';

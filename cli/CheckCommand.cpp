@@ -1,28 +1,38 @@
 // `quorvane-save check SAVE [--json]`
+#include <algorithm>
 #include <iostream>
 
 #include "cli/Commands.h"
 #include "cli/FindingText.h"
+#include "cli/LanguageWords.h"
 #include "cli/SaveFile.h"
-#include "save/SaveFindings.h"
+#include "save/DocumentFindings.h"
 
 namespace cli {
 
 int RunCheck(const std::string& savePath, bool json, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
-    const std::vector<save::Finding> findings = save::FindingsOf(save.document.Bytes(), save.document.Layout(), save.document.GameEdition());
+    const save::SaveDocument& d = save.document;
+    const std::vector<save::Finding> findings = save::FindingsOf(d);
     if (json) {
         Json list = Json::array();
         for (const save::Finding& f : findings)
             list.push_back({{"where", f.where},
-                            {"what", WhatText(f)},
-                            {"game_does", GameDoesText(f)},
+                            {"what", WhatText(f, d)},
+                            {"game_does", GameDoesText(f, d)},
                             {"information", save::IsInformation(f.kind)}});
         std::cout << list.dump(2) << '\n';
     } else {
         for (const save::Finding& f : findings)
-            std::cout << f.where << ": " << WhatText(f) << "; " << GameDoesText(f)
+            std::cout << f.where << ": " << WhatText(f, d) << "; " << GameDoesText(f, d)
                       << (save::IsInformation(f.kind) ? " (information)" : "") << '\n';
+        // What the naming screen offers depends on the language, which the names may only suggest.
+        const bool byLanguage = std::any_of(findings.begin(), findings.end(), [](const save::Finding& f) {
+            return f.kind == save::FindingKind::LettersNotTyped;
+        });
+        if (byLanguage && d.GameLanguage().Guessed())
+            std::cerr << "quorvane-save: " << savePath << " was read as a save of the "
+                      << LanguageName(d.GameLanguage().language) << " games, guessed from its names; --language sets it\n";
     }
     const bool accepted = save::GameAcceptsAsIs(findings);
     if (accepted && !json)

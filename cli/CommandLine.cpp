@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "cli/Commands.h"
+#include "cli/LanguageWords.h"
 #include "cli/UsageError.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
@@ -33,7 +34,7 @@ std::vector<std::string> Words(int argc, char** argv) {
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
-        if (word == "--game") ++i;
+        if (word == "--game" || word == "--language") ++i;
         if (word.rfind("-", 0) != 0) words.push_back(word);
     }
     return words;
@@ -64,6 +65,7 @@ std::optional<std::string> CommandWordProblem(CLI::App& app, int argc, char** ar
 // parser was built without stay null.
 struct Given {
     SaveOptions options;
+    std::optional<std::string> language;
     bool noBackup = false;
     bool noCarry = false;
     std::string savePath, filePath, slot, from, to, what;
@@ -95,6 +97,14 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
     SaveOptions& options = given.options;
     app.add_option("--game", options.game, "The game that wrote the save, where its bytes cannot tell it")
         ->check(CLI::IsMember({"red", "blue", "yellow"}));
+    std::vector<std::string> codes;
+    for (const game::LanguageRow& row : game::kLanguages) codes.emplace_back(row.code);
+    app.add_option("--language", given.language,
+                   "The language of the games that wrote the save (" + EveryCode() +
+                       "): its names are read and written in their letters, and species, moves, items and types "
+                       "named as they name them; without it, an edit document's language, else the one the save's "
+                       "names suggest")
+        ->check(CLI::IsMember(codes));
     app.add_flag("--no-backup", given.noBackup, "Write without first keeping a backup of what the save held");
     app.add_flag("--force", options.force, "Write even while another program (an emulator) has the save open");
     app.add_flag("--fix-checksum", options.fixChecksum,
@@ -108,7 +118,9 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
     std::string& savePath = given.savePath;
     std::string& filePath = given.filePath;
     if (wanted.Has(0, "show")) {
-        given.show = SaveCommand(app, "show", "The save as a person reads it: trainer, party, boxes, bag, PC items, Day Care, Hall of Fame, Pokedex",
+        given.show = SaveCommand(app, "show",
+                                 "The save as a person reads it: the game and its language, trainer, party, boxes, bag, "
+                                 "PC items, Day Care, Hall of Fame, Pokedex",
                                  "quorvane-save show red.sav --box 3", savePath);
         given.show->add_option("--box", given.box, "One box as a table")->check(CLI::Range(1, int(save::kMostBoxes)));
     }
@@ -123,7 +135,8 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
                                   "(see quorvane-save set --help); a member given over one changes the keys it gives, an "
                                   "empty slot takes a new member from its species and level, null empties a slot; where "
                                   "its values disagree with what the game derives from others it gives (an export edited in "
-                                  "one place), the game's rule decides, and each value not taken is said",
+                                  "one place), the game's rule decides, and each value not taken is said; its "
+                                  "\"language\" (an export's is its save's) names the games whose names it gives",
                                   "quorvane-save apply red.sav changes.json --dry-run", savePath);
         given.apply->add_option("FILE", filePath, "The JSON document")->required();
         given.apply->add_flag("--dry-run", given.dryRun, "List each change as key: old -> new, and write nothing");
@@ -193,8 +206,10 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
     if (wanted.Has(0, "list")) {
         given.list = Command(app, "list",
                              "The species, moves or items by the names set and apply take, in the games' spelling, "
-                             "with their numbers; --game yellow gives Yellow's catch rates",
-                             "quorvane-save list items    (or: quorvane-save list species --game yellow)");
+                             "with their numbers; --language names them as the games of that language do (set and "
+                             "apply take those names and the English ones alike), --game yellow gives Yellow's catch "
+                             "rates",
+                             "quorvane-save list items    (or: quorvane-save list species --language de --game yellow)");
         given.list->add_option("WHAT", given.what, "species, moves or items")->required()->check(CLI::IsMember({"species", "moves", "items"}));
     }
     if (wanted.Has(0, "diff")) {
@@ -235,6 +250,7 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
 
 int Run(const Given& given) {
     SaveOptions options = given.options;
+    if (given.language) options.language = game::LanguageOfCode(*given.language);
     options.keepBackup = !given.noBackup;
     options.carryOwnMembers = !given.noCarry;
     if (Parsed(given.show)) return RunShow(given.savePath, given.box, options);
@@ -244,14 +260,15 @@ int Run(const Given& given) {
     if (Parsed(given.check)) return RunCheck(given.savePath, given.json, options);
     if (Parsed(given.move)) return RunMove(given.savePath, given.from, given.to, given.withHm, options);
     if (Parsed(given.memberExport)) return RunMemberExport(given.savePath, given.slot, given.filePath, options);
-    if (Parsed(given.backups)) return RunBackups(given.savePath);
+    if (Parsed(given.backups)) return RunBackups(given.savePath, options);
     if (Parsed(given.restore)) return RunRestore(given.savePath, given.which, given.beforeTime, options);
     if (Parsed(given.list)) return RunList(given.what, options);
     if (Parsed(given.diff)) return RunDiff(given.savePath, given.other, options);
     return RunMemberImport(given.savePath, given.slot, given.filePath, options);
 }
 
-constexpr const char* kAbout = "Reads and edits the battery save (.sav) of Pokemon Red, Blue or Yellow.\n"
+constexpr const char* kAbout = "Reads and edits the battery save (.sav) of Pokemon Red, Blue or Yellow, in any language the games "
+                               "were sold in.\n"
                                "Slots count from 1 as the game shows them: party.2, boxes.3.7, daycare.";
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/Language.h"
+
 // Each command of quorvane-save, run on what the command line gave it.
 // Each answers the exit status: 0 done, 1 a check the save fails. A
 // refusal is thrown (BadInput) and leaves the save as it was.
@@ -11,6 +13,9 @@ namespace cli {
 // What every command takes of the command line besides its own arguments.
 struct SaveOptions {
     std::optional<std::string> game;  // --game: red, blue or yellow
+    // --language: the language of the games that wrote the save, which wins
+    // over the one an edit document gives and the one its names suggest.
+    std::optional<game::Language> language;
     bool keepBackup = true;           // false: --no-backup
     bool force = false;               // --force: write a save another program holds open
     bool fixChecksum = false;         // --fix-checksum: write a save whose checksum the game refuses
@@ -29,7 +34,7 @@ int RunMemberExport(const std::string& savePath, const std::string& slot, const 
 int RunMemberImport(const std::string& savePath, const std::string& slot, const std::string& filePath, const SaveOptions& options);
 int RunList(const std::string& what, const SaveOptions& options);
 int RunDiff(const std::string& savePath, const std::optional<std::string>& other, const SaveOptions& options);
-int RunBackups(const std::string& savePath);
+int RunBackups(const std::string& savePath, const SaveOptions& options);
 // which: a backup's number or name; else the newest the game takes, made before beforeTime when given.
 int RunRestore(const std::string& savePath, const std::optional<std::string>& which,
                const std::optional<std::string>& beforeTime, const SaveOptions& options);

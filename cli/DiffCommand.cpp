@@ -32,19 +32,31 @@ const file::Backup& BackupNamed(const file::BackupList& list, const std::string&
     throw BadInput{"OTHER", *other, allowed + " (there is no such file or backup)"};
 }
 
-SaveFile OpenBackup(const file::Backup& backup, const SaveOptions& options) {
-    SaveFile save{save::SaveDocument{}, options};
+// The other save named in the language of the save, so that a name compares
+// with itself: the save's, where the other's games lay their saves out alike.
+void NameInLanguageOf(const SaveFile& save, SaveFile& other) {
+    other.document.SetLanguage(save.document.GameLanguage().language);
+}
+
+SaveFile OpenBackup(const file::Backup& backup, const SaveFile& of) {
+    SaveFile save{save::SaveDocument{}, of.options};
     const auto bytes = file::ReadBackup(backup, save::kMaxSaveSize);
     if (!bytes || !save::TakesImage(save.document.LoadBytes(*bytes, backup.path).verdict))
         throw BadInput{"OTHER", backup.name, "a backup that holds a save of these games"};
-    if (options.game) save.document.SetEdition(*options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
+    if (of.options.game)
+        save.document.SetEdition(*of.options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
+    NameInLanguageOf(of, save);
     return save;
 }
 
 // OTHER as a save file, refused by its own name.
-SaveFile OpenOther(const std::string& path, const SaveOptions& options) {
+SaveFile OpenOther(const std::string& path, const SaveFile& of) {
+    SaveOptions options = of.options;
+    options.language.reset();
     try {
-        return OpenSave(path, options);
+        SaveFile other = OpenSave(path, options);
+        NameInLanguageOf(of, other);
+        return other;
     } catch (BadInput& refused) {
         if (refused.key == "SAVE") refused.key = "OTHER";
         throw;
@@ -59,14 +71,14 @@ int RunDiff(const std::string& savePath, const std::optional<std::string>& other
     Json before, after;
     if (other && std::filesystem::exists(*other)) {
         before = SaveJson(save);
-        after = SaveJson(OpenOther(*other, options));
+        after = SaveJson(OpenOther(*other, save));
         from = savePath, to = *other;
     } else {
         const file::BackupList list = file::ListBackups(savePath);
         if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
         // A backup is what the save held before: the changes run from it to the save.
         const file::Backup& backup = BackupNamed(list, savePath, other);
-        before = SaveJson(OpenBackup(backup, options));
+        before = SaveJson(OpenBackup(backup, save));
         after = SaveJson(save);
         from = backup.name + " (a backup of " + savePath + ")", to = savePath;
     }

@@ -16,6 +16,8 @@ EditLines EditAndList(SaveFile& save, const Json& edits) {
     save.document.ForgetTouched();
     EditLines lines;
     lines.notTaken = ApplyEdits(save, edits);
+    // Both named in the language the edits left the save in.
+    before.document.SetLanguage(save.document.GameLanguage().language);
     if (!save.document.HasChanges()) return lines;
     const save::Regions& touched = save.document.TouchedRegions();
     lines.changes = ChangesBetween(SaveJson(before, touched), SaveJson(save, touched));

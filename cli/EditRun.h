@@ -13,7 +13,9 @@ struct EditLines {
     // Each change the edits made, as "key: old -> new"; none when the save
     // holds what it held.
     std::vector<std::string> changes;
-    // Each value given that the save does not keep as given, and what it took.
+    // Each value given that the save does not keep as given, and what it
+    // took; and the language an edit document's names were read in, where it
+    // is not the save's.
     std::vector<std::string> notTaken;
 };
 

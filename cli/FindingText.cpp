@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "cli/LanguageWords.h"
+#include "save/DocumentFindings.h"
 #include "save/NameLookup.h"
+#include "save/NameText.h"
 
 namespace cli {
 
@@ -19,22 +22,33 @@ std::string Hex(uint32_t n, int digits = 2) {
 
 // Two type codes as the game's status screen names them: one name for a
 // single type, else both.
-std::string Types(uint32_t type1, uint32_t type2) {
-    auto name = [](uint32_t code) { return save::TypeName(uint8_t(code)).value_or(Hex(code)); };
+std::string Types(uint32_t type1, uint32_t type2, game::Language language) {
+    auto name = [&](uint32_t code) { return save::TypeName(uint8_t(code), language).value_or(Hex(code)); };
     return type1 == type2 ? name(type1) : name(type1) + "/" + name(type2);
+}
+
+// The letters a LettersNotTyped finding names, as its games print them: "ß and ç".
+std::string Letters(const save::LettersNotTypedIn& letters) {
+    std::string text;
+    for (size_t k = 0; k < letters.codes.size(); ++k)
+        text += (k == 0 ? "" : k + 1 == letters.codes.size() ? " and " : ", ") +
+                save::NameText({&letters.codes[k], 1}, game::CharacterSetOf(letters.language));
+    return text;
 }
 
 }  // namespace
 
-std::string WhatText(const save::Finding& f) {
+std::string WhatText(const save::Finding& f, const save::SaveDocument& document) {
     using K = save::FindingKind;
     const auto& v = f.values;
+    const save::SaveLayout& layout = document.Layout();
+    const game::Language language = document.GameLanguage().language;
     switch (f.kind) {
         case K::MainChecksum:
         case K::BankChecksum: return "stored " + Hex(v[0]) + " but the data sums to " + Hex(v[1]);
         case K::BoxChecksum: return "stored " + Hex(v[0]) + " but the box sums to " + Hex(v[1]);
         case K::NoEndInPlayerName: return "no end mark in the player's name";
-        case K::NoEndInName: return "no end mark after 1 to 10 characters";
+        case K::NoEndInName: return "no end mark after 1 to " + Number(layout.NameLength()) + " characters";
         case K::MoneyNotDecimal: return "not decimal digits (" + Hex(v[0], 6) + ")";
         case K::CoinsNotDecimal: return "not decimal digits (" + Hex(v[0], 4) + ")";
         case K::PlayTimeBeyond59: return "minutes, seconds or frames above 59";
@@ -56,20 +70,27 @@ std::string WhatText(const save::Finding& f) {
         case K::PpAboveMost:
             return "move " + Number(v[0]) + " has " + Number(v[1]) + " PP, more than its " + Number(v[2]);
         case K::SpeciesListDiffers: return "the species list says " + Hex(v[0]) + " but the record " + Hex(v[1]);
-        case K::CurrentBoxBroken: return "box number " + Number(v[0]) + " above 11";
+        case K::CurrentBoxBroken: return "box number " + Number(v[0]) + " above " + Number(layout.boxCount - 1u);
         case K::UnformattedBoxHolds: return "holds members, but the game has never formatted the boxes";
         case K::CurrentBoxSlotFilled: return "its bank slot is not empty while it is the current box";
         case K::NoStarterPikachu: return "no PIKACHU here carries the trainer's OT name and ID";
         case K::ObeysNot:
             return "level " + Number(v[0]) + " with another trainer's OT ID, above the level " + Number(v[1]) +
                    " the badges make it obey to";
-        case K::TypesNotOfSpecies: return "types " + Types(v[0], v[1]) + ", not its species' " + Types(v[2], v[3]);
+        case K::TypesNotOfSpecies:
+            return "types " + Types(v[0], v[1], language) + ", not its species' " + Types(v[2], v[3], language);
+        case K::LettersNotTyped: {
+            const save::LettersNotTypedIn letters = save::LettersOf(f);
+            return "holds " + Letters(letters) + ", which the naming screen of the " + LanguageName(letters.language) +
+                   " games does not offer";
+        }
     }
     return {};
 }
 
-std::string GameDoesText(const save::Finding& f) {
+std::string GameDoesText(const save::Finding& f, const save::SaveDocument& document) {
     using K = save::FindingKind;
+    const game::Language language = document.GameLanguage().language;
     switch (f.kind) {
         case K::MainChecksum: return "the game says \"The file data is destroyed!\" and offers no CONTINUE";
         case K::BankChecksum: return "the game ignores it; software that reads the boxes may take them as damaged";
@@ -103,12 +124,14 @@ std::string GameDoesText(const save::Finding& f) {
                    "members does this)";
         case K::ObeysNot: return "a traded Pokemon: the game lets it disobey in battle";
         case K::TypesNotOfSpecies: {
-            const std::string species = Types(f.values[2], f.values[3]);
+            const std::string species = Types(f.values[2], f.values[3], language);
             std::string key = species;
             std::replace(key.begin(), key.end(), '/', ',');
             return "the game battles with the stored types until it evolves (set " + f.where + ".types=" + key +
                    " gives it " + species + ")";
         }
+        case K::LettersNotTyped:
+            return save::LettersOf(f).codes.size() == 1 ? "the game shows and keeps it" : "the game shows and keeps them";
     }
     return {};
 }

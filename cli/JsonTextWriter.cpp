@@ -21,13 +21,32 @@ constexpr size_t kShortBreak = 32;
 static_assert(kBreaks.size() > kShortBreak);
 
 // The bytes that go between quotes as they are: printable ASCII but the
-// quote and the backslash. Text with any other byte is escaped by Json's
-// own dump, which also refuses text that is no UTF-8, as a dumped tree would.
+// quote and the backslash, and characters of several bytes, which dump
+// leaves as they are too (every name of the other languages' games has
+// them). Text with any other byte, or bytes that are no UTF-8, is escaped by
+// Json's own dump, which refuses what is no UTF-8, as a dumped tree would.
 constexpr std::array<bool, 256> kPlain = [] {
     std::array<bool, 256> plain{};
     for (int c = 0x20; c <= 0x7E; ++c) plain[size_t(c)] = c != '"' && c != '\\';
     return plain;
 }();
+
+// How many bytes the character that starts rest takes, when they are well
+// formed UTF-8 of more than one byte (no overlong form, no surrogate,
+// nothing past U+10FFFF); else 0.
+size_t CharacterLength(std::string_view rest) {
+    const uint8_t lead = uint8_t(rest[0]);
+    size_t length = 0;
+    uint8_t least = 0x80, most = 0xBF;  // the second byte's bounds
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, least = lead == 0xE0 ? 0xA0 : 0x80, most = lead == 0xED ? 0x9F : 0xBF;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, least = lead == 0xF0 ? 0x90 : 0x80, most = lead == 0xF4 ? 0x8F : 0xBF;
+    if (length == 0 || rest.size() < length) return 0;
+    if (uint8_t(rest[1]) < least || uint8_t(rest[1]) > most) return 0;
+    for (size_t k = 2; k < length; ++k)
+        if ((uint8_t(rest[k]) & 0xC0) != 0x80) return 0;
+    return length;
+}
 
 }  // namespace
 
@@ -90,9 +109,14 @@ void JsonTextWriter::End() {
 void JsonTextWriter::Quoted(std::string_view text) {
     char* at = Room(text.size() + 2);
     *at++ = '"';
-    for (const char c : text) {
-        if (!kPlain[uint8_t(c)]) return Put(Json(text).dump());
-        *at++ = c;
+    for (size_t i = 0; i < text.size();) {
+        if (kPlain[uint8_t(text[i])]) {
+            *at++ = text[i++];
+            continue;
+        }
+        const size_t length = CharacterLength(text.substr(i));
+        if (length == 0) return Put(Json(text).dump());
+        for (const size_t end = i + length; i < end;) *at++ = text[i++];
     }
     *at = '"';
     used_ += text.size() + 2;

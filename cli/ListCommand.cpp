@@ -1,5 +1,6 @@
 // `quorvane-save list species|moves|items`: the names set and apply take,
-// in the games' spelling, with the numbers the save stores for them.
+// in the spelling of the games of a language, with the numbers the save
+// stores for them.
 #include <iostream>
 
 #include "cli/Commands.h"
@@ -17,34 +18,37 @@ namespace {
 
 // Dex number, name, the species byte, and the catch rate of the game named
 // (Yellow's differs for a few species).
-void ListSpecies(bool yellow) {
+void ListSpecies(bool yellow, game::Language language) {
     TextTable table({"DEX", "SPECIES", "BYTE", "CATCH RATE"});
     for (const game::Species& s : game::kSpecies)
-        table.Add({std::to_string(s.dex), *save::SpeciesName(s.internal), ByteText(s.internal),
+        table.Add({std::to_string(s.dex), *save::SpeciesName(s.internal, language), ByteText(s.internal),
                    std::to_string(yellow ? game::YellowCatchRate(s.dex) : s.catchRate)});
     table.Print(std::cout);
 }
 
-void ListMoves() {
+void ListMoves(game::Language language) {
     TextTable table({"NO.", "MOVE", "PP"});
-    for (const game::Move& m : game::kMoves) table.Add({std::to_string(m.number), m.name, std::to_string(m.pp)});
+    for (const game::Move& m : game::kMoves)
+        table.Add({std::to_string(m.number), *save::MoveName(m.number, language), std::to_string(m.pp)});
     table.Print(std::cout);
 }
 
 // Each name once, with the id the game gives; key items said so.
-void ListItems() {
+void ListItems(game::Language language) {
     TextTable table({"ID", "ITEM", "KIND"});
     for (const game::Item& item : game::kItems)
-        if (const auto name = save::ItemName(item.id)) table.Add({ByteText(item.id), *name, item.key ? "key item" : ""});
+        if (const auto name = save::ItemName(item.id, language))
+            table.Add({ByteText(item.id), *name, item.key ? "key item" : ""});
     table.Print(std::cout);
 }
 
 }  // namespace
 
 int RunList(const std::string& what, const SaveOptions& options) {
-    if (what == "species") ListSpecies(options.game == "yellow");
-    else if (what == "moves") ListMoves();
-    else ListItems();
+    const game::Language language = options.language.value_or(game::Language::English);
+    if (what == "species") ListSpecies(options.game == "yellow", language);
+    else if (what == "moves") ListMoves(language);
+    else ListItems(language);
     return 0;
 }
 

@@ -25,6 +25,17 @@ std::string WhyNotAMemberFile(member::MemberFileCheck check, const std::string& 
     return {};
 }
 
+// A member file's names are 10 characters at most; a save of shorter name
+// slots (the Japanese games') takes only names that fit them, and the
+// import names the one that does not.
+[[noreturn]] void RefuseImport(const save::Refusal& refused, const std::string& filePath) {
+    if (refused.reason != save::Reason::NameLength) throw refused;
+    const std::string which = refused.field.ends_with(".nickname") ? "nickname" : "OT name";
+    throw BadInput{"FILE", filePath,
+                    "a member whose names fit this save's " + std::to_string(refused.least) + " to " +
+                        std::to_string(refused.most) + " characters (its " + which + " " + refused.value + " does not)"};
+}
+
 }  // namespace
 
 int RunMemberExport(const std::string& savePath, const std::string& slotName, const std::string& filePath, const SaveOptions& options) {
@@ -49,7 +60,7 @@ int RunMemberImport(const std::string& savePath, const std::string& slotGiven, c
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", layout);
     const save::ImportVerdict verdict = save.document.ImportMemberFile(slot, filePath);
     if (verdict.file != member::MemberFileCheck::Ok) throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file, filePath)};
-    if (verdict.member) throw *verdict.member;
+    if (verdict.member) RefuseImport(*verdict.member, filePath);
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << slotName << " already holds that member\n";
         return 0;

@@ -58,60 +58,66 @@ uint8_t StatusOf(const Json& list, const std::string& key, const ValueReader& re
     return status;
 }
 
-std::string SpeciesText(uint8_t species) { return save::SpeciesName(species).value_or(ByteText(species)); }
-
-void WriteMove(JsonWriter& out, uint8_t move) {
-    if (move == 0) return out.Null();
-    out.Text(save::MoveName(move).value_or(ByteText(move)));
+std::string SpeciesText(uint8_t species, game::Language language) {
+    return save::SpeciesName(species, language).value_or(ByteText(species));
 }
 
-uint8_t MoveOf(const Json& value, const std::string& key, const ValueReader& reader) {
+void WriteMove(JsonWriter& out, uint8_t move, game::Language language) {
+    if (move == 0) return out.Null();
+    out.Text(save::MoveName(move, language).value_or(ByteText(move)));
+}
+
+uint8_t MoveOf(const Json& value, const std::string& key, const ValueReader& reader, game::Language language) {
     if (value.is_null()) return 0;
     const std::string name = reader.Text(value, key, "a move of the games, or null for none");
     if (name.empty() || name == "none") return 0;
     if (const auto byte = ByteOfText(name)) return *byte;
-    const save::NameMatch match = save::FindMove(name);
+    const save::NameMatch match = save::FindMove(name, language);
     if (!match.code) throw BadInput{key, name, "a move of the games, or null for none (nearest: " + match.nearest + ")"};
     return *match.code;
 }
 
-std::string TypeText(uint8_t type) { return save::TypeName(type).value_or(ByteText(type)); }
+std::string TypeText(uint8_t type, game::Language language) {
+    return save::TypeName(type, language).value_or(ByteText(type));
+}
 
-uint8_t TypeOf(const Json& value, const std::string& key, const ValueReader& reader) {
+uint8_t TypeOf(const Json& value, const std::string& key, const ValueReader& reader, game::Language language) {
     const std::string name = reader.Text(value, key, kTypesAllowed);
     if (const auto byte = ByteOfText(name)) return *byte;
-    const save::NameMatch match = save::FindType(name);
+    const save::NameMatch match = save::FindType(name, language);
     if (!match.code) throw BadInput{key, name, "a type of the games (nearest: " + match.nearest + ")"};
     return *match.code;
 }
 
 // The two type bytes: a single type given stands for both, as the game
 // keeps a single-typed species.
-void ReadTypes(const Json& types, const std::string& key, save::PartyRecord& r, const ValueReader& reader) {
+void ReadTypes(const Json& types, const std::string& key, save::PartyRecord& r, const ValueReader& reader,
+               game::Language language) {
     const Json list = types.is_array() ? types : Json::array({types});
     if (list.empty() || list.size() > 2) throw BadInput{key, Shown(types), kTypesAllowed};
-    r.type1 = TypeOf(list[0], Child(key, "1"), reader);
-    r.type2 = list.size() == 2 ? TypeOf(list[1], Child(key, "2"), reader) : r.type1;
+    r.type1 = TypeOf(list[0], Child(key, "1"), reader, language);
+    r.type2 = list.size() == 2 ? TypeOf(list[1], Child(key, "2"), reader, language) : r.type1;
 }
 
-uint8_t SpeciesOf(const Json& value, const std::string& key, const ValueReader& reader) {
+uint8_t SpeciesOf(const Json& value, const std::string& key, const ValueReader& reader, game::Language language) {
     const std::string name = reader.Text(value, key, "a species of the games");
     if (const auto byte = ByteOfText(name)) return *byte;
-    const save::NameMatch match = save::FindSpecies(name);
+    const save::NameMatch match = save::FindSpecies(name, language);
     if (!match.code) throw BadInput{key, name, "a species of the games (nearest: " + match.nearest + ")"};
     return *match.code;
 }
 
 // One move slot: its move and PP.
 void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::PartyRecord& r, save::GivenFields& given,
-                  ValueReader& reader) {
+                  ValueReader& reader, game::Language language) {
     if (!entry.is_object()) {
-        r.moves[k] = MoveOf(entry, key, reader);
+        r.moves[k] = MoveOf(entry, key, reader, language);
         given.moves[k] = true;
         return;
     }
     OnlyKnownKeys(entry, key, {"move", "pp", "pp_ups"});
-    if (entry.contains("move")) r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader), given.moves[k] = true;
+    if (entry.contains("move"))
+        r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader, language), given.moves[k] = true;
     const bool left = entry.contains("pp"), ups = entry.contains("pp_ups");
     if (!left && !ups) return;
     given.pp[k] = true;
@@ -123,18 +129,19 @@ void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::Par
     r.pp[k] = save::PpByte(leftNow, upsNow);
 }
 
-void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, save::GivenFields& given, ValueReader& reader) {
+void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, save::GivenFields& given, ValueReader& reader,
+               game::Language language) {
     if (moves.is_array()) {
         if (moves.size() > 4) throw BadInput{key, std::to_string(moves.size()) + " moves", "at most 4 moves"};
         for (size_t k = 0; k < 4; ++k) {
-            if (k < moves.size()) ReadMoveSlot(moves[k], k, Child(key, std::to_string(k + 1)), r, given, reader);
+            if (k < moves.size()) ReadMoveSlot(moves[k], k, Child(key, std::to_string(k + 1)), r, given, reader, language);
             else r.moves[k] = 0, r.pp[k] = 0, given.moves[k] = given.pp[k] = true;
         }
         return;
     }
     OnlyKnownKeys(moves, key, {"1", "2", "3", "4"});
     for (const auto& [slot, entry] : moves.items())
-        ReadMoveSlot(entry, size_t(slot[0] - '1'), Child(key, slot), r, given, reader);
+        ReadMoveSlot(entry, size_t(slot[0] - '1'), Child(key, slot), r, given, reader, language);
 }
 
 // The five stats' or four DVs' values: an object of those given, or (when
@@ -158,17 +165,18 @@ void ReadEach(const Json& value, const std::string& key, const std::vector<std::
 
 }  // namespace
 
-void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place) {
+void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place, game::Language language) {
     const save::PartyRecord& r = m.record;
+    const game::CharacterSet letters = game::CharacterSetOf(language);
     out.BeginObject();
-    out.Field("species", SpeciesText(r.species));
+    out.Field("species", SpeciesText(r.species, language));
     out.Key("types");
     out.BeginArray();
-    out.Text(TypeText(r.type1));
-    out.Text(TypeText(r.type2));
+    out.Text(TypeText(r.type1, language));
+    out.Text(TypeText(r.type2, language));
     out.End();
-    out.Field("nickname", save::NameText(m.nickname));
-    out.Field("ot_name", save::NameText(m.otName));
+    out.Field("nickname", save::NameText(m.nickname, letters));
+    out.Field("ot_name", save::NameText(m.otName, letters));
     out.Field("ot_id", r.otId);
     out.Field("level", place == MemberPlace::Party ? r.level : r.boxLevel);
     out.Field("exp", r.experience);
@@ -180,7 +188,7 @@ void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place) 
     for (size_t k = 0; k < 4; ++k) {
         out.BeginObject();
         out.Key("move");
-        WriteMove(out, r.moves[k]);
+        WriteMove(out, r.moves[k], language);
         out.Field("pp", save::PpLeft(r.pp[k]));
         out.Field("pp_ups", save::PpUps(r.pp[k]));
         out.End();
@@ -208,14 +216,15 @@ void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place) 
     out.End();
 }
 
-Json MemberJson(const save::Member& m, MemberPlace place) {
+Json MemberJson(const save::Member& m, MemberPlace place, game::Language language) {
     JsonTreeWriter tree;
-    WriteMemberJson(tree, m, place);
+    WriteMemberJson(tree, m, place, language);
     return tree.Take();
 }
 
 MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, MemberPlace place,
-                            const save::SaveLayout& layout, const std::string& key, ValueReader& reader) {
+                            const save::SaveLayout& layout, const std::string& key, ValueReader& reader,
+                            const NameReading& names) {
     OnlyKnownKeys(patch, key, kMemberKeys);
     MemberPatch read{before, {.byDocument = true}, false};
     save::Member& m = read.member;
@@ -223,12 +232,10 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, Membe
     save::PartyRecord& r = m.record;
     auto has = [&](const char* k) { return patch.contains(k); };
     auto at = [&](const char* k) { return Child(key, k); };
-    if (has("species")) r.species = SpeciesOf(patch["species"], at("species"), reader), given.species = true;
-    if (has("types")) ReadTypes(patch["types"], at("types"), r, reader), given.types = true;
+    if (has("species")) r.species = SpeciesOf(patch["species"], at("species"), reader, names.names), given.species = true;
+    if (has("types")) ReadTypes(patch["types"], at("types"), r, reader, names.names), given.types = true;
     for (auto [k, slot] : {std::pair("nickname", &m.nickname), std::pair("ot_name", &m.otName)})
-        if (has(k))
-            if (auto refused = save::PutNameText(reader.Text(patch[k], at(k), "text"), layout.NameLength(), at(k), *slot))
-                throw *refused;
+        if (has(k)) PutName(reader.Text(patch[k], at(k), "text"), layout.NameLength(), at(k), *slot, names);
     if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWidestWord));
     if (has("level")) {
         (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kWidestByte, kLevels));
@@ -237,7 +244,7 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, Membe
     if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), save::kMostExperience), given.experience = true;
     if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWidestWord)), given.hp = true;
     if (has("status")) r.status = StatusOf(patch["status"], at("status"), reader);
-    if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, given, reader);
+    if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, given, reader, names.names);
     if (has("dvs")) {
         uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
         ReadEach(patch["dvs"], at("dvs"), Names(kDvNames, 4), true, kDvRange,

@@ -51,14 +51,15 @@ int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std
 // was there (before) and is now where it went (after, at place): ", grown
 // to level 8, learned VINE WHIP and POISONPOWDER"; nothing where it neither
 // grew nor learned.
-std::string GrownInTheDaycare(const save::Member& before, const save::Member& after, save::MemberSlot::Place place) {
+std::string GrownInTheDaycare(const save::Member& before, const save::Member& after, save::MemberSlot::Place place,
+                              game::Language language) {
     std::string text;
     const uint8_t level = place == save::MemberSlot::Place::Party ? after.record.level : after.record.boxLevel;
     if (level != before.record.boxLevel) text += ", grown to level " + std::to_string(level);
     std::vector<std::string> learned;
     for (uint8_t move : after.record.moves)
         if (move != 0 && std::find(before.record.moves.begin(), before.record.moves.end(), move) == before.record.moves.end())
-            learned.push_back(save::MoveName(move).value_or(ByteText(move)));
+            learned.push_back(save::MoveName(move, language).value_or(ByteText(move)));
     for (size_t i = 0; i < learned.size(); ++i)
         text += (i == 0 ? ", learned " : i + 1 == learned.size() ? " and " : ", ") + learned[i];
     return text;
@@ -85,12 +86,13 @@ int RunMove(const std::string& savePath, const std::string& from, const std::str
         target.index = uint8_t(SameList(source, target) && there > 0 ? there - 1 : there);
     }
     const save::HmDeposit hm = withHm ? save::HmDeposit::Made : save::HmDeposit::Refused;
+    const game::Language language = save.document.GameLanguage().language;
     if (const save::EditVerdict refused = save.document.MoveMember(source, target, hm)) throw *refused;
     const std::optional<save::Member> landed = save.document.GetMember(target);
     const std::string grown = member && landed && source.place == save::MemberSlot::Place::Daycare
-                                  ? GrownInTheDaycare(*member, *landed, target.place)
+                                  ? GrownInTheDaycare(*member, *landed, target.place, language)
                                   : "";
-    const std::string moved = member ? MemberSummary(MemberJson(*member, source.place)) + " from " : "";
+    const std::string moved = member ? MemberSummary(MemberJson(*member, source.place, language)) + " from " : "";
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << moved << from << " is where it would go\n";
         return 0;

@@ -74,9 +74,11 @@ size_t KnownParts(const UnknownKey& unknown) { return Parts(unknown.key).size() 
 
 std::vector<std::string> KeysOf(const SaveFile& save) {
     Json document = SaveJson(save);
-    document["party"] = Json::array({MemberJson(save::Member{}, save::MemberPlace::Party)});
-    document["boxes"]["list"] = Json::array({Json::array({MemberJson(save::Member{}, save::MemberPlace::Box)})});
-    document["daycare"] = MemberJson(save::Member{}, save::MemberPlace::Daycare);
+    // A member's keys alone count, whatever its values are named in.
+    const auto member = [](save::MemberPlace place) { return MemberJson(save::Member{}, place, game::Language::English); };
+    document["party"] = Json::array({member(save::MemberPlace::Party)});
+    document["boxes"]["list"] = Json::array({Json::array({member(save::MemberPlace::Box)})});
+    document["daycare"] = member(save::MemberPlace::Daycare);
     std::vector<std::string> keys;
     Walk(document, "", keys);
     return keys;

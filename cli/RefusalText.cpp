@@ -1,6 +1,7 @@
 #include "cli/RefusalText.h"
 
 #include "cli/FileDescription.h"
+#include "cli/LanguageWords.h"
 #include "game/TypeNames.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
@@ -26,9 +27,15 @@ std::string TypeList() {
 }
 
 // Two types packed as an overruled value holds them: "WATER,FLYING".
-std::string TypesText(uint32_t packed) {
-    const auto name = [](uint8_t type) { return save::TypeName(type).value_or("0x" + std::to_string(type)); };
+std::string TypesText(uint32_t packed, game::Language language) {
+    const auto name = [&](uint8_t type) { return save::TypeName(type, language).value_or("0x" + std::to_string(type)); };
     return name(uint8_t(packed >> 8)) + "," + name(uint8_t(packed));
+}
+
+// A name of the refused letter's: what every name may hold, and what the
+// games of the save's language lack.
+std::string LettersAllowed(const save::Refusal& r, const std::string& lacking) {
+    return Range(r) + " characters of the games' characters (" + lacking + "), or a code as <0xNN>";
 }
 
 }  // namespace
@@ -50,10 +57,7 @@ std::string AllowedText(const save::Refusal& r) {
         case Reason::NoSuchMove: return "a move of the games, or none (quorvane-save list moves)";
         case Reason::NoSuchType: return "a type of the games: " + TypeList();
         case Reason::NameLength: return Range(r) + " characters";
-        case Reason::NameCharacter:
-            return Range(r) +
-                   " characters of the games' characters: letters, digits, space and ( ) : ; [ ] ' - ? ! . / , é ♂ ♀ × ¥, or a code "
-                   "as <0xNN>";
+        case Reason::NameCharacter: return LettersAllowed(r, "their names hold no " + r.letter);
         case Reason::NotDecimalDigits: return Range(r) + " as decimal digits";
         case Reason::DexNumber: return "dex numbers " + Range(r);
         case Reason::StatusCondition: return "healthy, asleep 1 to 7 turns, PSN, BRN, FRZ or PAR";
@@ -87,11 +91,18 @@ std::string AllowedText(const save::Refusal& r) {
     return {};
 }
 
+std::string NameAllowedText(const save::Refusal& r, const save::SaveLanguage& language) {
+    if (r.reason != save::Reason::NameCharacter) return AllowedText(r);
+    const std::string name = LanguageName(language.language);
+    const std::string guessed = language.Guessed() ? "; " + name + " was guessed from the save's names: --language sets it" : "";
+    return LettersAllowed(r, "the " + name + " games' names hold no " + r.letter + guessed);
+}
+
 std::string RefusalLine(const BadInput& refused) {
     return OneLine("quorvane-save: " + Quoted(refused.key) + "=" + Quoted(refused.value) + " refused: allowed " + refused.allowed);
 }
 
-std::string NotTakenLine(const save::Overruled& o) {
+std::string NotTakenLine(const save::Overruled& o, game::Language language) {
     using Rule = save::Overruled::Rule;
     const std::string taken = std::to_string(o.taken), basis = std::to_string(o.basis);
     std::string why;
@@ -108,11 +119,12 @@ std::string NotTakenLine(const save::Overruled& o) {
             break;
         case Rule::HpWithinMaxHp: why = "more than the max HP, " + basis + "; took " + taken; break;
         case Rule::SpeciesDecidesTypes:
-            return OneLine("quorvane-save: " + Quoted(o.field) + "=" + TypesText(o.given) + " not taken: they are not " +
-                           save::SpeciesName(uint8_t(o.basis)).value_or("the species") + "'s, and the species given with them decides; took " +
-                           TypesText(o.taken) + " (to set other types, leave the species out)");
+            return OneLine("quorvane-save: " + Quoted(o.field) + "=" + TypesText(o.given, language) + " not taken: they are not " +
+                           save::SpeciesName(uint8_t(o.basis), language).value_or("the species") +
+                           "'s, and the species given with them decides; took " + TypesText(o.taken, language) +
+                           " (to set other types, leave the species out)");
         case Rule::PpWithinMove:
-            why = "more than " + save::MoveName(uint8_t(o.basis)).value_or("the move") + " holds with its PP Ups; took " + taken;
+            why = "more than " + save::MoveName(uint8_t(o.basis), language).value_or("the move") + " holds with its PP Ups; took " + taken;
             break;
     }
     return OneLine("quorvane-save: " + Quoted(o.field) + "=" + std::to_string(o.given) + " not taken: " + why);

@@ -59,12 +59,12 @@ Chosen Named(const file::BackupList& list, const std::string& savePath, const st
 // made before before when given; each newer one passed over is named, with why.
 const file::Backup& NewestTaken(const file::BackupList& list, const std::string& savePath,
                                 std::span<const uint8_t> saveNow, const std::optional<file::BackupTime>& before,
-                                const std::string& beforeText) {
+                                const std::string& beforeText, std::optional<game::Language> language) {
     size_t looked = 0;
     for (const file::Backup& b : list.backups) {
         if (before && b.time >= *before) continue;
         ++looked;
-        const BackupContents contents = ContentsOf(b, saveNow, savePath);
+        const BackupContents contents = ContentsOf(b, saveNow, savePath, language);
         if (contents.restoredUnnamed) return b;
         std::cerr << "quorvane-save: skipped " << b.name << ": " << contents.whySkipped << '\n';
     }
@@ -91,11 +91,12 @@ int RunRestore(const std::string& savePath, const std::optional<std::string>& wh
     if (list.backups.empty()) throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)"};
     const std::vector<uint8_t> saveNow = SaveNowOf(savePath);
     const Chosen chosen = which ? Named(list, savePath, *which)
-                                : Chosen{NewestTaken(list, savePath, saveNow, before, beforeText.value_or("")), false};
+                                : Chosen{NewestTaken(list, savePath, saveNow, before, beforeText.value_or(""), options.language),
+                                         false};
     const file::Backup& backup = chosen.backup;
     const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMaxSaveSize);
     if (!bytes) throw BadInput{"WHICH", backup.name, "a backup that can be read whole"};
-    const std::string holds = ContentsOf(backup, saveNow, savePath).summary;
+    const BackupContents contents = ContentsOf(backup, saveNow, savePath, options.language);
     save::SaveDocument document;
     const save::WriteResult written = document.RestoreBackup(
         savePath, *bytes,
@@ -105,12 +106,13 @@ int RunRestore(const std::string& savePath, const std::optional<std::string>& wh
     if (written.refusal == save::WriteRefusal::BackupOfAnotherGame)
         throw BadInput{"WHICH", which.value_or(backup.name),
                       "a backup of the game " + savePath + " holds, or one given by its name (this one is " +
-                          OtherGameText(*written.otherGame, savePath) + "; quorvane-save restore " + savePath + " " +
+                          OtherGameText(*written.otherGame, savePath, contents.language) + "; quorvane-save restore " + savePath + " " +
                           backup.name + " writes it all the same)"};
     RefuseUnwritten(savePath, written.disk);
-    std::cerr << "quorvane-save: restored " << backup.name << " (" << holds << ") into " << savePath
+    std::cerr << "quorvane-save: restored " << backup.name << " (" << contents.summary << ") into " << savePath
               << (written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")")
-              << (written.otherGame ? ": " + OtherGameText(*written.otherGame, savePath, "held") : "") << '\n';
+              << (written.otherGame ? ": " + OtherGameText(*written.otherGame, savePath, contents.language, "held") : "")
+              << '\n';
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "cli/BadInput.h"
+#include "cli/LanguageWords.h"
 #include "cli/MemberJson.h"
 #include "cli/NumberSet.h"
 #include "cli/RefusalText.h"
@@ -50,7 +51,7 @@ save::Member NoMember() {
 // with the rest of patch over it. What the game's rules did not take as
 // given is said in notTaken.
 void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optional<save::Member>& before, const Json& patch,
-                 std::vector<std::string>& notTaken) {
+                 const NameReading& names, std::vector<std::string>& notTaken) {
     const std::string key = save::NameOf(slot);
     ValueReader reader;
     if (patch.is_null()) {
@@ -62,7 +63,7 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
     save::Member base = before.value_or(NoMember());
     if (!before) {
         ValueReader first;
-        const MemberPatch given = ReadMemberPatch(patch, base, place, d.Layout(), key, first);
+        const MemberPatch given = ReadMemberPatch(patch, base, place, d.Layout(), key, first, names);
         for (const char* needed : {"species", "level"}) {
             if (patch.contains(needed)) continue;
             // The document refuses a slot past the one after the last before it
@@ -76,11 +77,11 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
         // A species or level the game has not is refused by EditMember, as for any member.
         base = d.NewMember(slot, r.species, place == save::MemberPlace::Party ? r.level : r.boxLevel).value_or(base);
     }
-    const MemberPatch after = ReadMemberPatch(patch, base, place, d.Layout(), key, reader);
+    const MemberPatch after = ReadMemberPatch(patch, base, place, d.Layout(), key, reader, names);
     save::MemberEdit edit = d.EditMemberAsGiven(slot, after.member, after.given);
     Put(edit.verdict, reader);
     if (after.statsDropped) notTaken.push_back(StatsNotKeptLine(Child(key, "stats"), Shown(patch["stats"])));
-    for (const save::Overruled& overruled : edit.overruled) notTaken.push_back(NotTakenLine(overruled));
+    for (const save::Overruled& overruled : edit.overruled) notTaken.push_back(NotTakenLine(overruled, names.names));
 }
 
 // over with what patch gives put over it, object by object: the edit of
@@ -113,7 +114,7 @@ std::map<uint8_t, Json> EditsByNumber(const Json& edits, const std::string& key,
 // names, "*" every member there.
 void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string& key, uint8_t capacity,
                      const std::vector<save::Member>& members, const std::function<MemberSlot(uint8_t)>& slotAt,
-                     std::vector<std::string>& notTaken) {
+                     const NameReading& names, std::vector<std::string>& notTaken) {
     if (edits.is_array()) {
         if (edits.size() > capacity)
             throw BadInput{key, std::to_string(edits.size()) + " members", "at most " + std::to_string(capacity)};
@@ -124,7 +125,7 @@ void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string
                 kept.push_back({i < members.size() ? std::optional(members[i]) : std::nullopt, &edits[i]});
         for (size_t i = 0; i < kept.size(); ++i) {
             // A member that moves up a slot is edited from what it was.
-            ApplyMember(d, slotAt(uint8_t(i)), kept[i].first, *kept[i].second, notTaken);
+            ApplyMember(d, slotAt(uint8_t(i)), kept[i].first, *kept[i].second, names, notTaken);
         }
         for (size_t count = members.size() > kept.size() ? members.size() : 0; count > kept.size(); --count) {
             ValueReader none;
@@ -138,14 +139,15 @@ void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string
     std::iota(present.begin(), present.end(), uint8_t(0));
     for (const auto& [index, patch] : EditsByNumber(edits, key, capacity, present)) {
         if (patch.is_null()) emptied.push_back(index);
-        else ApplyMember(d, slotAt(index), index < members.size() ? std::optional(members[index]) : std::nullopt, patch, notTaken);
+        else ApplyMember(d, slotAt(index), index < members.size() ? std::optional(members[index]) : std::nullopt, patch, names,
+                         notTaken);
     }
     // From the last, so that the slots named are those of the list as it was.
     std::sort(emptied.rbegin(), emptied.rend());
-    for (uint8_t index : emptied) ApplyMember(d, slotAt(index), std::nullopt, nullptr, notTaken);
+    for (uint8_t index : emptied) ApplyMember(d, slotAt(index), std::nullopt, nullptr, names, notTaken);
 }
 
-void ApplyBoxes(save::SaveDocument& d, const Json& edits, std::vector<std::string>& notTaken) {
+void ApplyBoxes(save::SaveDocument& d, const Json& edits, const NameReading& names, std::vector<std::string>& notTaken) {
     OnlyKnownKeys(edits, "boxes", {"current", "formatted", "list"});
     // Which box is current and whether the boxes were ever changed are the game's to set.
     if (edits.contains("current") && edits["current"] != d.CurrentBox() + 1)
@@ -178,17 +180,17 @@ void ApplyBoxes(save::SaveDocument& d, const Json& edits, std::vector<std::strin
             continue;
         }
         ApplyMemberList(d, edit, key, d.Layout().boxCapacity, members.value_or(std::vector<save::Member>{}),
-                        [box](uint8_t index) { return MemberSlot::Box(box, index); }, notTaken);
+                        [box](uint8_t index) { return MemberSlot::Box(box, index); }, names, notTaken);
     }
 }
 
-void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits) {
+void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits, game::Language language) {
     const std::string key = store == save::ItemStore::Bag ? "bag" : "pc_items";
     std::vector<save::ItemStack> stacks = d.GetItems(store);
     ValueReader reader;
     auto itemOf = [&](const std::string& name, const std::string& at, const std::string& given) {
         if (const auto byte = ByteOfText(name)) return *byte;
-        const save::NameMatch match = save::FindItem(name);
+        const save::NameMatch match = save::FindItem(name, language);
         if (!match.code) throw BadInput{at, given, "an item of the games (nearest: " + match.nearest + ")"};
         return *match.code;
     };
@@ -281,27 +283,53 @@ void CheckGame(const SaveFile& save, const Json& game) {
     throw BadInput{"game", Shown(game), Shown(ours) + ", this save's game (give --game where the save cannot tell it)"};
 }
 
+// The names of edits as their "language" gives them: the document's word
+// over the language the save's names suggest, the user's (--language) over
+// both. Where the document's language is not the save's, a line says which
+// language is read as which.
+NameReading ReadingOf(save::SaveDocument& d, const Json& edits, std::vector<std::string>& lines) {
+    const save::SaveLanguage before = d.GameLanguage();
+    if (!edits.contains("language")) return NameReading::OfSave(before);
+    const Json& given = edits["language"];
+    const std::optional<game::Language> language =
+        given.is_string() ? game::LanguageOfCode(given.get<std::string>()) : std::nullopt;
+    if (!language) throw BadInput{"language", Shown(given), EveryCode()};
+    if (*language == before.language) return NameReading::OfSave(before);
+    const std::string named = "quorvane-save: language=" + Shown(given) + ": the document names things as the " +
+                              LanguageName(*language) + " games do";
+    if (before.basis == save::LanguageBasis::Given) {
+        lines.push_back(named + "; " + d.Path() + " is of the " + LanguageName(before.language) + " games, as --language says");
+        return {*language, before};
+    }
+    if (!d.SetLanguage(*language))
+        throw BadInput{"language", Shown(given), LanguagesOfLayout(d.Layout(), d.Path())};
+    lines.push_back(named + ", and " + d.Path() + " is read as a save of them (its names suggested " +
+                    LanguageName(before.language) + "; --language says otherwise)");
+    return NameReading::OfSave(d.GameLanguage());
+}
+
 }  // namespace
 
 std::vector<std::string> ApplyEdits(SaveFile& save, const Json& edits) {
     std::vector<std::string> notTaken;
-    OnlyKnownKeys(edits, "", {"format", "game", "trainer", "pokedex", "party", "boxes", "bag", "pc_items", "daycare",
-                              "hall_of_fame", "pikachu"});
+    OnlyKnownKeys(edits, "", {"format", "game", "language", "trainer", "pokedex", "party", "boxes", "bag", "pc_items",
+                              "daycare", "hall_of_fame", "pikachu"});
     save::SaveDocument& d = save.document;
     if (edits.contains("format") && edits["format"] != kFormat) throw BadInput{"format", Shown(edits["format"]), kFormat};
     if (edits.contains("game")) CheckGame(save, edits["game"]);
+    const NameReading names = ReadingOf(d, edits, notTaken);
     if (edits.contains("trainer")) {
         ValueReader reader;
-        const save::Trainer t = ReadTrainerPatch(edits["trainer"], d.GetTrainer(), d.Layout(), reader);
+        const save::Trainer t = ReadTrainerPatch(edits["trainer"], d.GetTrainer(), d.Layout(), reader, names);
         Put(d.SetTrainer(t, save.options.carryOwnMembers ? save::Carry::Members : save::Carry::Nothing), reader);
     }
     if (edits.contains("party"))
         ApplyMemberList(d, edits["party"], save::ListNameOf(MemberSlot::Party(0)), save::kMaxPartyCount, d.GetParty(),
-                        [](uint8_t index) { return MemberSlot::Party(index); }, notTaken);
-    if (edits.contains("boxes")) ApplyBoxes(d, edits["boxes"], notTaken);
-    if (edits.contains("daycare")) ApplyMember(d, MemberSlot::Daycare(), d.GetDaycare(), edits["daycare"], notTaken);
-    if (edits.contains("bag")) ApplyItems(d, save::ItemStore::Bag, edits["bag"]);
-    if (edits.contains("pc_items")) ApplyItems(d, save::ItemStore::PcItems, edits["pc_items"]);
+                        [](uint8_t index) { return MemberSlot::Party(index); }, names, notTaken);
+    if (edits.contains("boxes")) ApplyBoxes(d, edits["boxes"], names, notTaken);
+    if (edits.contains("daycare")) ApplyMember(d, MemberSlot::Daycare(), d.GetDaycare(), edits["daycare"], names, notTaken);
+    if (edits.contains("bag")) ApplyItems(d, save::ItemStore::Bag, edits["bag"], names.names);
+    if (edits.contains("pc_items")) ApplyItems(d, save::ItemStore::PcItems, edits["pc_items"], names.names);
     if (edits.contains("hall_of_fame") && edits["hall_of_fame"] != SaveJson(save)["hall_of_fame"]) {
         if (edits["hall_of_fame"] != Json::array())
             throw BadInput{"hall_of_fame", Shown(edits["hall_of_fame"]), "[] to clear it, or the Hall of Fame as it is"};

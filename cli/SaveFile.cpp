@@ -6,6 +6,7 @@
 
 #include "cli/BadInput.h"
 #include "cli/FileDescription.h"
+#include "cli/LanguageWords.h"
 #include "file/WriteNote.h"
 
 namespace cli {
@@ -38,12 +39,22 @@ BadInput ChecksumRefused(const std::string& path) {
             "with whatever damage the data holds: give --fix-checksum to write anyway; nothing written)"};
 }
 
+// The language of the document's save: given, the user's word (BadInput
+// naming --language where its games lay their saves out otherwise); else
+// the one its names suggest, asked now, before any edit: the names an edit
+// puts in are read in the language the save had, and a guess after it
+// could change it.
+void TakeLanguage(save::SaveDocument& document, std::optional<game::Language> given, const std::string& path) {
+    if (given && !document.SetLanguage(*given))
+        throw BadInput{"--language", std::string(game::CodeOf(*given)), LanguagesOfLayout(document.Layout(), path)};
+    document.GameLanguage();
+}
+
 }  // namespace
 
 SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access) {
     SaveFile save{save::SaveDocument{}, options};
-    // Saves of the Japanese games are refused until this program shows their names.
-    const save::LoadCheck check = save.document.Load(path, save::LayoutsTaken::InternationalOnly);
+    const save::LoadCheck check = save.document.Load(path);
     switch (check.verdict) {
         case save::LoadVerdict::Unreadable:
             throw BadInput{"SAVE", path, UnopenableFile(path).value_or("a file this program can read whole")};
@@ -52,8 +63,6 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
             throw BadInput{"SAVE", path,
                           "a battery save, 32 KiB as the games write it (" + SizeText(save::kMinSaveSize) + " to " +
                               SizeText(save::kMaxSaveSize) + " taken); " + WhatTheFileIs(path)};
-        case save::LoadVerdict::JapaneseSave:
-            throw BadInput{"SAVE", path, "a save of the English games (this one is laid out as the Japanese games')"};
         default: break;
     }
     switch (check.game) {
@@ -77,6 +86,7 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
         std::cerr << '\n';
     }
     if (options.game) save.document.SetEdition(*options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
+    TakeLanguage(save.document, options.language, path);
     return save;
 }
 

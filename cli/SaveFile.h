@@ -8,7 +8,9 @@
 #include "save/SaveDocument.h"
 
 // The save named on the command line: read through the model's load, with
-// the game --game names where the bytes cannot tell it, and written back
+// the game --game names where the bytes cannot tell it and the language
+// --language names (else the one its names suggest, fixed before any edit
+// could change them), and written back
 // through the model's safe write, with a backup of what it replaces.
 namespace cli {
 

@@ -11,9 +11,10 @@ namespace cli {
 
 namespace {
 
-void WriteMembers(JsonWriter& out, const std::vector<save::Member>& members, save::MemberPlace place) {
+void WriteMembers(JsonWriter& out, const std::vector<save::Member>& members, save::MemberPlace place,
+                  game::Language language) {
     out.BeginArray();
-    for (const save::Member& m : members) WriteMemberJson(out, m, place);
+    for (const save::Member& m : members) WriteMemberJson(out, m, place, language);
     out.End();
 }
 
@@ -23,15 +24,15 @@ void WriteDex(JsonWriter& out, const std::array<uint8_t, save::kDexFlagBytes>& f
     out.End();
 }
 
-void WriteHallOfFame(JsonWriter& out, const save::HallOfFame& hall) {
+void WriteHallOfFame(JsonWriter& out, const save::HallOfFame& hall, game::Language language) {
     out.BeginArray();
     for (const auto& team : hall.Shown()) {
         out.BeginArray();
         for (const save::HallOfFameEntry& e : team) {
             out.BeginObject();
-            out.Field("species", save::SpeciesName(e.species).value_or(ByteText(e.species)));
+            out.Field("species", save::SpeciesName(e.species, language).value_or(ByteText(e.species)));
             out.Field("level", e.level);
-            out.Field("nickname", save::NameText(e.nickname));
+            out.Field("nickname", save::NameText(e.nickname, game::CharacterSetOf(language)));
             out.End();
         }
         out.End();
@@ -39,11 +40,11 @@ void WriteHallOfFame(JsonWriter& out, const save::HallOfFame& hall) {
     out.End();
 }
 
-void WriteItems(JsonWriter& out, const std::vector<save::ItemStack>& stacks) {
+void WriteItems(JsonWriter& out, const std::vector<save::ItemStack>& stacks, game::Language language) {
     out.BeginArray();
     for (const save::ItemStack& s : stacks) {
         out.BeginObject();
-        out.Field("item", save::ItemName(s.item).value_or(ByteText(s.item)));
+        out.Field("item", save::ItemName(s.item, language).value_or(ByteText(s.item)));
         out.Field("count", s.quantity);
         out.End();
     }
@@ -55,12 +56,14 @@ void WriteItems(JsonWriter& out, const std::vector<save::ItemStack>& stacks) {
 void WriteSaveJson(JsonWriter& out, const SaveFile& save, const save::Regions& only) {
     using save::Region;
     const save::SaveDocument& d = save.document;
+    const game::Language language = d.GameLanguage().language;
     out.BeginObject();
     out.Field("format", kFormat);
     out.Field("game", GameJson(save));
+    out.Field("language", game::CodeOf(language));
     if (only.Has(Region::Trainer)) {
         out.Key("trainer");
-        WriteTrainerJson(out, d.GetTrainer());
+        WriteTrainerJson(out, d.GetTrainer(), language);
     }
     if (only.Has(Region::Pokedex)) {
         const save::Pokedex dex = d.GetPokedex();
@@ -74,7 +77,7 @@ void WriteSaveJson(JsonWriter& out, const SaveFile& save, const save::Regions& o
     }
     if (only.Has(Region::Party)) {
         out.Key("party");
-        WriteMembers(out, d.GetParty(), save::MemberPlace::Party);
+        WriteMembers(out, d.GetParty(), save::MemberPlace::Party, language);
     }
     bool anyBox = false;
     for (uint8_t box = 0; box < d.Layout().boxCount; ++box) anyBox = anyBox || only.Has(save::BoxRegion(box));
@@ -87,7 +90,7 @@ void WriteSaveJson(JsonWriter& out, const SaveFile& save, const save::Regions& o
         out.BeginArray();
         for (uint8_t box = 0; box < d.Layout().boxCount; ++box) {
             const auto members = only.Has(save::BoxRegion(box)) ? d.GetBox(box) : std::nullopt;
-            if (members) WriteMembers(out, *members, save::MemberPlace::Box);
+            if (members) WriteMembers(out, *members, save::MemberPlace::Box, language);
             else out.Null();
         }
         out.End();
@@ -95,21 +98,21 @@ void WriteSaveJson(JsonWriter& out, const SaveFile& save, const save::Regions& o
     }
     if (only.Has(Region::Bag)) {
         out.Key("bag");
-        WriteItems(out, d.GetItems(save::ItemStore::Bag));
+        WriteItems(out, d.GetItems(save::ItemStore::Bag), language);
     }
     if (only.Has(Region::PcItems)) {
         out.Key("pc_items");
-        WriteItems(out, d.GetItems(save::ItemStore::PcItems));
+        WriteItems(out, d.GetItems(save::ItemStore::PcItems), language);
     }
     if (only.Has(Region::Daycare)) {
         const auto daycare = d.GetDaycare();
         out.Key("daycare");
-        if (daycare) WriteMemberJson(out, *daycare, save::MemberPlace::Daycare);
+        if (daycare) WriteMemberJson(out, *daycare, save::MemberPlace::Daycare, language);
         else out.Null();
     }
     if (only.Has(Region::HallOfFame)) {
         out.Key("hall_of_fame");
-        WriteHallOfFame(out, d.GetHallOfFame());
+        WriteHallOfFame(out, d.GetHallOfFame(), language);
     }
     if (only.Has(Region::Pikachu))
         if (const auto pikachu = d.GetPikachu()) {

@@ -4,7 +4,7 @@
 #include "cli/SaveFile.h"
 
 // The whole save as one JSON document, keys in a fixed order so that two
-// exports compare line by line with diff. docs/quorvane-save-format.md
+// exports compare line by line with diff, its names in the save's language. docs/quorvane-save-format.md
 // describes it and docs/quorvane-save.schema.json holds it to its shape.
 namespace cli {
 

@@ -3,6 +3,7 @@
 
 #include "cli/BadInput.h"
 #include "cli/Commands.h"
+#include "cli/LanguageWords.h"
 #include "cli/SaveJson.h"
 #include "cli/TextTable.h"
 #include "save/SaveLayout.h"
@@ -11,12 +12,18 @@ namespace cli {
 
 namespace {
 
-std::string GameTitle(const Json& game) {
-    if (game.is_null()) return "Pokemon Red, Blue or Yellow (the save cannot tell which; --game says)";
-    if (game == "red/blue") return "Pokemon Red or Blue";
+// "Pokemon Red or Blue (German)": the games, Japan's Green among them, and
+// the language, with how it is known.
+std::string GameTitle(const Json& game, const save::SaveDocument& document) {
+    const bool japanese = document.Layout().kind == save::LayoutKind::Japanese;
+    const std::string language = LanguageSaid(document.GameLanguage());
+    if (game.is_null())
+        return std::string("Pokemon Red, ") + (japanese ? "Green, " : "") + "Blue or Yellow (" + language +
+               "; the save cannot tell which game; --game says)";
+    if (game == "red/blue") return std::string("Pokemon Red") + (japanese ? ", Green" : "") + " or Blue (" + language + ")";
     std::string name = game;
     name[0] = char(std::toupper(uint8_t(name[0])));
-    return "Pokemon " + name;
+    return "Pokemon " + name + " (" + language + ")";
 }
 
 std::string Joined(const Json& list, const std::string& separator, const std::string& none) {
@@ -37,11 +44,20 @@ std::string Moves(const Json& member) {
     return text.empty() ? "-" : text;
 }
 
+// A type's name without the ideographic spaces the Japanese games pad
+// their short type names with (どく　), which a table pads anyway.
+std::string TypeShown(const Json& type) {
+    std::string name = Shown(type);
+    const std::string padding = "\u3000";
+    while (name.size() > padding.size() && name.ends_with(padding)) name.resize(name.size() - padding.size());
+    return name;
+}
+
 // The two types the member battles with, as its status screen names a
 // species' types: one name for a single type.
 std::string Types(const Json& member) {
     const Json& types = member["types"];
-    return types[0] == types[1] ? Shown(types[0]) : Shown(types[0]) + "/" + Shown(types[1]);
+    return types[0] == types[1] ? TypeShown(types[0]) : TypeShown(types[0]) + "/" + TypeShown(types[1]);
 }
 
 void PrintMembers(const Json& members, bool party, const std::string& indent) {
@@ -82,7 +98,7 @@ int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptio
         return 0;
     }
     const Json& t = j["trainer"];
-    std::cout << GameTitle(j["game"]) << ": " << savePath << "\n\n";
+    std::cout << GameTitle(j["game"], save.document) << ": " << savePath << "\n\n";
     TextTable trainer({"Trainer", Shown(t["name"]) + ", ID " + Shown(t["id"])});
     trainer.Add({"Money", "¥" + Shown(t["money"]) + ", coins " + Shown(t["coins"])});
     trainer.Add({"Badges", Joined(t["badges"], " ", "none") + " (" + std::to_string(t["badges"].size()) + " of 8)"});

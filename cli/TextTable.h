@@ -17,7 +17,9 @@ private:
     std::vector<std::vector<std::string>> rows_;
 };
 
-// The columns a text takes: one per character, whatever its UTF-8 bytes.
+// The columns a text takes in a terminal: one per character, whatever its
+// UTF-8 bytes, two for a kana and the other wide characters of the
+// Japanese games' names.
 size_t Columns(const std::string& text);
 
 }  // namespace cli

@@ -151,9 +151,10 @@ const std::vector<std::string>& BadgeNames() {
     return names;
 }
 
-void WriteTrainerJson(JsonWriter& out, const save::Trainer& t) {
+void WriteTrainerJson(JsonWriter& out, const save::Trainer& t, game::Language language) {
+    const game::CharacterSet letters = game::CharacterSetOf(language);
     out.BeginObject();
-    out.Field("name", save::NameText(t.name));
+    out.Field("name", save::NameText(t.name, letters));
     out.Field("id", t.id);
     out.Field("money", BcdJson(t.money));
     out.Field("coins", BcdJson(t.coins));
@@ -162,7 +163,7 @@ void WriteTrainerJson(JsonWriter& out, const save::Trainer& t) {
     for (size_t b = 0; b < BadgeNames().size(); ++b)
         if (t.badges & (1u << b)) out.Text(BadgeNames()[b]);
     out.End();
-    out.Field("rival", save::NameText(t.rival));
+    out.Field("rival", save::NameText(t.rival, letters));
     out.Key("options");
     WriteOptions(out, t.options);
     const save::PlayTime& p = t.playTime;
@@ -178,14 +179,13 @@ void WriteTrainerJson(JsonWriter& out, const save::Trainer& t) {
 }
 
 save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, const save::SaveLayout& layout,
-                               ValueReader& reader) {
+                               ValueReader& reader, const NameReading& names) {
     OnlyKnownKeys(patch, "trainer", {"name", "id", "money", "coins", "badges", "rival", "options", "play_time"});
     save::Trainer t = before;
     for (auto [name, slot] : {std::pair("name", &t.name), std::pair("rival", &t.rival)}) {
         if (!patch.contains(name)) continue;
         const std::string key = Child("trainer", name);
-        if (auto refused = save::PutNameText(reader.Text(patch[name], key, "text"), layout.trainerNameLength, key, *slot))
-            throw *refused;
+        PutName(reader.Text(patch[name], key, "text"), layout.trainerNameLength, key, *slot, names);
     }
     if (patch.contains("id")) t.id = uint16_t(reader.Number(patch["id"], "trainer.id", 0xFFFF));
     if (patch.contains("money")) t.money = BcdOf(patch["money"], "trainer.money", before.money);

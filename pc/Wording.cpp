@@ -7,6 +7,7 @@
 
 #include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
+#include "save/DocumentFindings.h"
 #include "save/NameText.h"
 #include "save/PlaceKeys.h"
 
@@ -382,6 +383,15 @@ QString FindingText(const save::Finding& f, const QString& where) {
             what = Words::tr("types %1, not its species' %2: the game battles with the stored types until it evolves")
                        .arg(types(0), types(2));
             break;
+        case K::LettersNotTyped: {
+            const save::LettersNotTypedIn letters = save::LettersOf(f);
+            QStringList shown;
+            for (uint8_t code : letters.codes)
+                shown << QString::fromStdString(save::NameText({&code, 1}, game::CharacterSetOf(letters.language)));
+            what = Words::tr("holds %1, which the naming screen of its games does not offer: the game shows and keeps it")
+                       .arg(shown.join(QStringLiteral(" ")));
+            break;
+        }
     }
     return Words::tr("%1 — %2").arg(where, what);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -136,9 +137,13 @@ size_t EditDistance(std::u32string_view a, std::u32string_view b) {
     return d[a.size()][b.size()];
 }
 
+// A name of the static tables, or of the list's own store (an HM's or a
+// TM's, which are built): the lists are made at a command's first lookup,
+// and a copy of each name, most of them longer than a short string holds in
+// kana, would cost more than the lookups.
 struct Named {
     uint8_t code;
-    std::string name;
+    std::string_view name;
 };
 
 enum class Kind : uint8_t { Species, Moves, Items, Types };
@@ -181,12 +186,14 @@ std::vector<Named> OncePerName(const std::vector<Named>& all) {
     return names;
 }
 
-std::vector<Named> NamesIn(Kind kind, Language language) {
+// The names of kind in language; those built are kept in built, which the
+// names point into.
+std::vector<Named> NamesIn(Kind kind, Language language, std::deque<std::string>& built) {
     std::vector<Named> names;
     switch (kind) {
         case Kind::Species:
             for (const game::Species& species : game::kSpecies)
-                names.push_back({species.internal, std::string(SpeciesSpelling(species.internal, language))});
+                names.push_back({species.internal, SpeciesSpelling(species.internal, language)});
             return names;
         case Kind::Moves:
             for (size_t i = 0; i < std::size(game::kMoves); ++i) {
@@ -199,7 +206,7 @@ std::vector<Named> NamesIn(Kind kind, Language language) {
             for (size_t i = 0; i < std::size(game::kItems); ++i) {
                 const game::Item& item = game::kItems[i];
                 if (item.id >= game::kFirstHm) {
-                    names.push_back({item.id, MachineName(item.id, language)});
+                    names.push_back({item.id, built.emplace_back(MachineName(item.id, language))});
                     continue;
                 }
                 const char* name = NameIn(game::kItemNames[i], language);
@@ -221,7 +228,7 @@ std::vector<Named> NamesIn(Kind kind, Language language) {
 // first looked for.
 class NameList {
 public:
-    NameList(Kind kind, Language language) : names_(NamesIn(kind, language)) {}
+    NameList(Kind kind, Language language) : names_(NamesIn(kind, language, built_)) {}
     const std::vector<Named>& Names() const { return names_; }
     const std::vector<std::u32string>& FoldedNames() const {
         std::call_once(foldedOnce_, [this] {
@@ -231,6 +238,7 @@ public:
     }
 
 private:
+    std::deque<std::string> built_;  // before names_, which point into it
     std::vector<Named> names_;
     mutable std::once_flag foldedOnce_;
     mutable std::vector<std::u32string> folded_;
@@ -257,7 +265,7 @@ const NameList& ListOf(Language language) {
 
 std::optional<std::string> NameOf(const std::vector<Named>& names, uint8_t code) {
     for (const Named& n : names)
-        if (n.code == code) return n.name;
+        if (n.code == code) return std::string(n.name);
     return std::nullopt;
 }
 
@@ -272,7 +280,7 @@ NameMatch Find(Language language, std::string_view name) {
         const std::vector<std::u32string>& foldedNames = ListOf<K>(in).FoldedNames();
         for (size_t i = 0; i < names.size(); ++i)
             if (foldedNames[i] == folded) return {names[i].code, {}};
-        for (const Named& n : names) known.push_back(n.name);
+        for (const Named& n : names) known.emplace_back(n.name);
         if (language == Language::English) break;
     }
     return {std::nullopt, NearestName(name, known)};

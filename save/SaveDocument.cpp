@@ -168,9 +168,8 @@ SaveLanguage SaveDocument::GameLanguage() const {
 }
 
 bool SaveDocument::SetLanguage(game::Language language) {
-    const bool japanese = Layout().kind == LayoutKind::Japanese;
-    if ((language == game::Language::Japanese) != japanese) return false;
-    if (!japanese) language_ = {language, LanguageBasis::Given};
+    if (LayoutKindOf(language) != Layout().kind) return false;
+    if (Layout().kind != LayoutKind::Japanese) language_ = {language, LanguageBasis::Given};
     return true;
 }
 

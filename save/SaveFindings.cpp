@@ -234,7 +234,8 @@ void CheckBoxes(std::span<const uint8_t> image, const SaveLayout& layout, const 
 }  // namespace
 
 bool IsInformation(FindingKind kind) {
-    return kind == K::StatsNotOfFormula || kind == K::NoStarterPikachu || kind == K::ObeysNot;
+    return kind == K::StatsNotOfFormula || kind == K::NoStarterPikachu || kind == K::ObeysNot ||
+           kind == K::LettersNotTyped;
 }
 
 std::vector<Finding> FindingsOf(std::span<const uint8_t> image, const SaveLayout& layout, Edition edition,

@@ -44,6 +44,8 @@ enum class FindingKind : uint8_t {
     NoStarterPikachu,        // Yellow: no party PIKACHU of the trainer's (information)
     ObeysNot,                // level, the level its badges make it obey to (information)
     TypesNotOfSpecies,       // stored type 1, type 2; the species' type 1, type 2
+    LettersNotTyped,         // a name's letters its game's naming screen does not type (information;
+                             // save/DocumentFindings.h: LettersOf)
 };
 
 struct Finding {
@@ -55,7 +57,8 @@ struct Finding {
 };
 
 // Information only: nothing the game rejects or undoes by itself (stats
-// that the formula does not give, which a player may want as they are).
+// that the formula does not give, which a player may want as they are; a
+// letter the game shows and keeps, which its players could not have typed).
 bool IsInformation(FindingKind kind);
 
 // Every finding of the regions in only in a loaded save of layout and

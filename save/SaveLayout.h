@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/Language.h"
 #include "save/RecordLayout.h"
 
 // Where things lie in a battery save of the games. They come in two
@@ -64,6 +65,11 @@ constexpr MemberListOffsets OffsetsOf(MemberListShape s) {
 }
 
 enum class LayoutKind : uint8_t { International, Japanese };
+
+// The layout the games of a language lay their saves out in.
+constexpr LayoutKind LayoutKindOf(game::Language language) {
+    return language == game::Language::Japanese ? LayoutKind::Japanese : LayoutKind::International;
+}
 
 // What the game writes after the boxes of a bank, every time it writes a
 // box into that bank.

@@ -1960,6 +1960,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>typy %1, ne typy jeho druhu %2: hra s uloženými typy bojuje, dokud se nevyvine</translation>
     </message>
     <message>
+        <source>holds %1, which the naming screen of its games does not offer: the game shows and keeps it</source>
+        <translation>obsahuje %1, což obrazovka pro zadání jména v jeho hrách nenabízí: hra to zobrazí a ponechá</translation>
+    </message>
+    <message>
         <source>nickname</source>
         <translation>přezdívka</translation>
     </message>

@@ -1949,6 +1949,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation></translation>
     </message>
     <message>
+        <source>holds %1, which the naming screen of its games does not offer: the game shows and keeps it</source>
+        <translation></translation>
+    </message>
+    <message>
         <source>nickname</source>
         <translation type="unfinished"></translation>
     </message>

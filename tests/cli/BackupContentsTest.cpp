@@ -55,13 +55,28 @@ TEST(BackupContents, EachVerdictInWordsAndWhyAnUnnamedRestorePassesOverIt) {
     }
 }
 
-// A backup of a Japanese save is a save the game takes, in its own layout.
+// A backup of a Japanese save is a save the game takes, in its own layout,
+// and its names are the Japanese games', whatever language is asked for.
 TEST(BackupContents, ABackupOfAJapaneseSaveIsASaveTheGameTakes) {
     const Bytes japanese = fixture::japanese::SoundSave();
-    const cli::BackupContents contents = cli::ContentsOf(save::JudgeBackupBytes(japanese, false, japanese), "red.sav");
-    EXPECT_EQ(contents.verdict, "the game takes it");
-    EXPECT_TRUE(contents.restoredUnnamed);
-    EXPECT_TRUE(contents.summary.ends_with("party: BULBASAUR 5, PIKACHU 5")) << contents.summary;
+    for (const std::optional<game::Language> given : {std::optional<game::Language>(), std::optional(game::Language::English)}) {
+        const cli::BackupContents contents =
+            cli::ContentsOf(save::JudgeBackupBytes(japanese, false, japanese), "red.sav", given);
+        EXPECT_EQ(contents.verdict, "the game takes it");
+        EXPECT_TRUE(contents.restoredUnnamed);
+        EXPECT_EQ(contents.summary, "サトシ, play time 3:25:40; party: フシギダネ 5, ピカチュウ 5");
+    }
+}
+
+// A backup's names in the language given, which its bytes alone cannot tell.
+TEST(BackupContents, NamesItsHoldingsInTheLanguageGiven) {
+    Bytes charizard = fixture::SoundSave();
+    charizard[0x2F2D] = charizard[0x2F34] = 0xB4;
+    fixture::SealMainData(charizard);
+    EXPECT_EQ(cli::ContentsOf(save::JudgeBackupBytes(charizard, false, charizard), "red.sav", game::Language::German).summary,
+              "ASH, play time 12:34:56; party: GLURAK 5");
+    EXPECT_EQ(cli::ContentsOf(save::JudgeBackupBytes(charizard, false, charizard), "red.sav").summary,
+              "ASH, play time 12:34:56; party: CHARIZARD 5");
 }
 
 }  // namespace

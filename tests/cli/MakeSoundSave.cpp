@@ -7,6 +7,10 @@
 //   unknown-game  Yellow's block written beside a Red/Blue starter
 //   pc            the boxes variant with a party of two more BULBASAUR, IVY and VENUS
 //   japanese      a save of the Japanese games (fixture::japanese::SoundSave)
+//   japanese-yellow  the same of Japanese Yellow (fixture::japanese::SoundYellowSave)
+//   french, german, spanish, italian
+//                 the sound save as those games leave it, names in their letters
+//                 (fixture::SoundSaveOfLanguage)
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -18,10 +22,15 @@
 int main(int argc, char** argv) {
     const char* variant = argc == 3 ? argv[2] : "sound";
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT.sav [sound|short|boxes|yellow|unknown-game|pc|japanese]\n";
+        std::cerr << "usage: " << argv[0]
+                  << " OUTPUT.sav [sound|short|boxes|yellow|unknown-game|pc|japanese|japanese-yellow|french|german|spanish|italian]\n";
         return 2;
     }
     if (std::strcmp(variant, "japanese") == 0) return fixture::WriteFileOrSay(argv[1], fixture::japanese::SoundSave());
+    if (std::strcmp(variant, "japanese-yellow") == 0)
+        return fixture::WriteFileOrSay(argv[1], fixture::japanese::SoundYellowSave());
+    if (const std::vector<uint8_t> language = fixture::SoundSaveOfLanguage(variant); !language.empty())
+        return fixture::WriteFileOrSay(argv[1], language);
     std::vector<uint8_t> image = fixture::SoundSave(std::strcmp(variant, "short") == 0 ? 13604 : 32768);
     if (std::strcmp(variant, "boxes") == 0) {
         fixture::PutBoxesOfThreeSevenAndTwenty(image);

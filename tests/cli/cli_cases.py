@@ -8,8 +8,11 @@ invocation under test, and holds that to its exit status, a line it prints
 the same bytes, the bytes of another file, or given bytes at given offsets
 (and then a save the game takes as it is, by the program's own check).
 A step "poke FILE OFFSET HEX" writes bytes into the save as the game would
-have changed them (its main checksum sealed again), a step "copy", "link",
-"flip", "make", "write", "hold" or "tear" the rest of what a case needs.
+have changed them (its main checksum sealed again), a step "save FILE
+VARIANT" another sound save, a step "copy", "link", "flip", "make",
+"write", "hold" or "tear" the rest of what a case needs. A case may also
+hold the bytes before and after it to a rule of its own (holds: a function
+of both that names what breaks it).
 The invocation may name the backups kept by then: {backup1} is the newest,
 {torn1} the newest of those marked torn.
 
@@ -64,9 +67,11 @@ def text(name):
 
 
 class Case:
-    def __init__(self, name, args, status, line, after, variant="sound", first=(), stream="stderr", target="{save}"):
+    def __init__(self, name, args, status, line, after, variant="sound", first=(), stream="stderr", target="{save}",
+                 holds=None):
         self.name, self.args, self.status, self.line = name, args, status, line
         self.after, self.variant, self.first, self.stream, self.target = after, variant, first, stream, target
+        self.holds = holds
 
 
 LAST_BOX_SLOT_NICKNAME = BOX_SLOT[3] + 0x386 + 11 * 6  # box 3, slot 7
@@ -228,10 +233,9 @@ CASES = [
          r"^quorvane-save: FILE=.* refused: allowed a member file of 75 bytes; this file is 32 KiB, a battery save$", SAME),
     Case("member import of a file that is not there", ["member", "import", "{save}", "party.2", "{folder}/none.pkm"], 1,
          r"^quorvane-save: FILE=.*none\.pkm refused: allowed an existing file \(there is no such file\)$", SAME),
-    # A save of the Japanese games, which this program does not show yet.
-    Case("a Japanese save", ["set", "{save}", "trainer.money=5"], 1,
-         r"^quorvane-save: SAVE=.* refused: allowed a save of the English games \(this one is laid out as the Japanese "
-         r"games'\)$", SAME, "japanese"),
+    # A save of the Japanese games, its money where their layout keeps it (language_cases.py has the rest).
+    Case("a Japanese save", ["set", "{save}", "trainer.money=5"], 0, r"^trainer\.money: 3000 -> 5$",
+         {0x25EE: b"\x00\x00\x05"}, "japanese"),
     # --game, --help, --version.
     Case("a save that cannot tell its game", ["export", "{save}"], 0, r'^  "game": null,$', SAME, "unknown-game", stream="stdout"),
     Case("--game names it", ["export", "{save}", "--game", "red"], 0, r'^  "game": "red",$', SAME, "unknown-game", stream="stdout"),
@@ -522,6 +526,8 @@ def prepare(case, folder, save, holders):
             # A program that keeps the save open, as an emulator running the game does.
             with open(step[1], "rb") as held:
                 holders.append(subprocess.Popen(["sleep", "60"], stdin=held))
+        elif step[0] == "save":
+            subprocess.run([MAKE_SAVE, step[1], step[2]], check=True)
         elif step[0] == "copy":
             with open(step[1], "rb") as src, open(step[2], "wb") as dst:
                 dst.write(src.read())
@@ -618,12 +624,14 @@ def judge(case, folder, holders):
                 problems.append(f"at {offset:#06x}: {after[offset:offset + len(expected)].hex()} not {expected.hex()}")
         if case.status == 0 and run(["check", target]).returncode != 0:
             problems.append("the game would not take the save as it is")
+    if case.holds:
+        problems += case.holds(before, after)
     return problems
 
 
-def main():
+def main(cases=CASES):
     passed = failed = 0
-    for case in CASES:
+    for case in cases:
         with tempfile.TemporaryDirectory() as folder:
             # Each case keeps its backups in its own scratch folder, never the real home.
             os.environ["XDG_DATA_HOME"] = os.path.join(folder, "data")

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The export of each kind of save holds to docs/quorvane-save.schema.json:
-sound saves of each variant, and a save of noise, whose odd bytes the
+sound saves of each variant, of every language's games among them, and a
+save of noise, whose odd bytes the
 document must still carry (names with codes, items and species that are
 none, money that is not decimal).
 
@@ -21,7 +22,8 @@ validator = jsonschema.Draft202012Validator(schema)
 passed = failed = 0
 with tempfile.TemporaryDirectory() as folder:
     saves = {}
-    for variant in ["sound", "short", "boxes", "yellow", "unknown-game"]:
+    for variant in ["sound", "short", "boxes", "yellow", "unknown-game", "french", "german", "spanish", "italian", "japanese",
+                    "japanese-yellow"]:
         saves[variant] = f"{folder}/{variant}.sav"
         subprocess.run([make_sound, saves[variant], variant], check=True)
     saves["noise"] = f"{folder}/noise.sav"

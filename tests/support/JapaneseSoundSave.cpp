@@ -89,6 +89,13 @@ void PutBox(std::vector<uint8_t>& image, size_t at, uint8_t count) {
     }
 }
 
+void AddPartyMember(std::vector<uint8_t>& image, uint8_t species, const std::vector<uint8_t>& nickname) {
+    const uint8_t count = image[kPartyCount];
+    PutPartyMember(image, count, species, nickname);
+    image[kPartySpecies + count + 1] = 0xFF;
+    image[kPartyCount] = uint8_t(count + 1);
+}
+
 uint8_t Complement(const std::vector<uint8_t>& image, size_t first, size_t last) {
     uint8_t sum = 0;
     for (size_t i = first; i <= last; ++i) sum = uint8_t(sum + image[i]);

@@ -65,6 +65,10 @@ std::vector<uint8_t> SaveWithBoxesNeverChanged();
 // Lays a box block of count BULBASAURs フシギダネ of サトシ at offset.
 void PutBox(std::vector<uint8_t>& image, size_t offset, uint8_t count);
 
+// Adds species (BULBASAUR or PIKACHU, BoxRecord's) of サトシ, nicknamed
+// nickname (6 bytes), after the party's last member.
+void AddPartyMember(std::vector<uint8_t>& image, uint8_t species, const std::vector<uint8_t>& nickname);
+
 // What the games sum: the complement of the 8-bit sum of image[first..last].
 uint8_t Complement(const std::vector<uint8_t>& image, size_t first, size_t last);
 // The main checksum made true.

@@ -58,6 +58,41 @@ void AddPartyMember(std::vector<uint8_t>& image, const char* nickname) {
     PutName(image, 0x307E + 11 * count, nickname);
 }
 
+void AddPartyMember(std::vector<uint8_t>& image, const std::vector<uint8_t>& nickname) {
+    AddPartyMember(image, "");
+    PutPartyNickname(image, size_t(image[0x2F2C] - 1), nickname);
+}
+
+const std::vector<uint8_t> kBulbizarre = {0x81, 0x94, 0x8B, 0x81, 0x88, 0x99, 0x80, 0x91, 0x91, 0x84};
+const std::vector<uint8_t> kBebe = {0x81, 0xBC, 0xA1, 0xBC};
+const std::vector<uint8_t> kKaefer = {0x8A, 0xC0, 0x85, 0x84, 0x91};
+const std::vector<uint8_t> kNandu = {0xCA, 0x80, 0x8D, 0x83, 0xCE};
+const std::vector<uint8_t> kCitta = {0x82, 0x88, 0x93, 0x93, 0xBE};
+
+void PutPartyNickname(std::vector<uint8_t>& image, size_t index, const std::vector<uint8_t>& nickname) {
+    const size_t at = 0x307E + 11 * index;
+    std::fill(&image[at], &image[at + 11], 0x50);
+    std::copy(nickname.begin(), nickname.end(), &image[at]);
+}
+
+std::vector<uint8_t> SoundSaveOfLanguage(const std::string& variant) {
+    std::vector<uint8_t> image = SoundSave();
+    if (variant == "french") {
+        PutPartyNickname(image, 0, kBulbizarre);
+        AddPartyMember(image, kBebe);
+    } else if (variant == "german") {
+        PutPartyNickname(image, 0, kKaefer);
+    } else if (variant == "spanish") {
+        PutPartyNickname(image, 0, kNandu);
+    } else if (variant == "italian") {
+        PutPartyNickname(image, 0, kCitta);
+    } else {
+        return {};
+    }
+    SealMainData(image);
+    return image;
+}
+
 void PutBoxesOfThreeSevenAndTwenty(std::vector<uint8_t>& image) {
     PutBox(image, 0x4462, 3);
     PutBox(image, 0x48C4, 7);
