@@ -17,13 +17,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "member/PkmFileName.h"
 #include "pc/LastFolder.h"
 #include "pc/NewMemberDialog.h"
 #include "pc/PlaceChooser.h"
 #include "pc/SlotButton.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
+#include "save/PkmFileName.h"
 #include "ui/ChooserWidget.h"
 
 namespace pc {
@@ -400,14 +400,14 @@ void BoxesPage::NewMemberInChosen() {
 
 bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {
     const save::MemberSlot target = Landing(to);
-    member::MemberFileCheck fileCheck = member::MemberFileCheck::Ok;
+    save::MemberFileCheck fileCheck = save::MemberFileCheck::Ok;
     const bool done = Change(tr("import %1 into %2").arg(QFileInfo(path).fileName(), PlaceText(target)),
                              [&](save::SaveDocument& d) {
                                  const save::ImportVerdict verdict = d.ImportMemberFile(target, path.toStdString());
                                  fileCheck = verdict.file;
                                  return verdict.member;
                              });
-    if (fileCheck != member::MemberFileCheck::Ok) {
+    if (fileCheck != save::MemberFileCheck::Ok) {
         emit Said(MemberFileText(fileCheck));
         return false;
     }
@@ -444,7 +444,7 @@ void BoxesPage::ExportChosen() {
                                                         tr("Member files (*.pkm);;All files (*)"));
     if (chosen.isEmpty()) return;
     RememberFolder(chosen);
-    Export(from, QString::fromStdString(member::WithPkmSuffix(chosen.toStdString())));
+    Export(from, QString::fromStdString(save::WithPkmSuffix(chosen.toStdString())));
 }
 
 QMimeData* BoxesPage::DragData(const save::MemberSlot& slot) {

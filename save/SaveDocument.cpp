@@ -7,13 +7,14 @@
 #include "game/GameCounts.h"
 #include "game/ItemTable.h"
 #include "game/SpeciesIndex.h"
-#include "member/MemberImport.h"
 #include "save/Bcd.h"
 #include "save/DaycareTransfer.h"
 #include "save/DexFlags.h"
 #include "save/EditFollowUp.h"
 #include "save/GameText.h"
 #include "save/LanguageGuess.h"
+#include "save/MemberFileRead.h"
+#include "save/MemberImport.h"
 #include "save/MemberList.h"
 #include "save/MemberRules.h"
 #include "save/NameLookup.h"
@@ -522,9 +523,8 @@ EditVerdict SaveDocument::MoveBox(uint8_t from, uint8_t to) {
 }
 
 ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::string& path) {
-    const member::DecodeResult decoded = member::DecodeMemberFileAsRead(
-        file::ReadBoundedFile(path, member::kMemberFileSize, member::kMemberFileSize));
-    if (decoded.check != member::MemberFileCheck::Ok) return {decoded.check, std::nullopt};
+    const DecodeResult decoded = ReadMemberFile(path);
+    if (decoded.check != MemberFileCheck::Ok) return {decoded.check, std::nullopt};
     // The file carries a party member: what it does not hold (box level,
     // the names' last byte) starts from the slot's, as a party member of the
     // slot; an empty slot's names hold end marks, as the game's do.
@@ -533,14 +533,14 @@ ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::
     empty.otName.fill(kNameTerminator);
     const Member before = GetMember(slot).value_or(empty);
     Member party = Carried(before, slot.place, Place::Party);
-    member::ImportMember(decoded.member, party);
-    return {member::MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};
+    ImportMember(decoded.member, party);
+    return {MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};
 }
 
 ExportOutcome SaveDocument::ExportMemberFile(const MemberSlot& slot, const std::string& path) const {
     const std::optional<Member> m = GetMember(slot);
     if (!m) return ExportOutcome::SlotEmpty;
-    const member::MemberFile bytes = member::EncodeMemberFile(Carried(*m, slot.place, Place::Party));
+    const MemberFile bytes = EncodeMemberFile(Carried(*m, slot.place, Place::Party));
     return file::WriteFileSafely(path, bytes.data(), bytes.size()) ? ExportOutcome::Written : ExportOutcome::Unwritable;
 }
 
@@ -552,9 +552,9 @@ CommitVerdict SaveDocument::CommitEntries(uint8_t index, const MemberEntries& en
     return verdict;
 }
 
-void SaveDocument::ImportAsIs(uint8_t index, const member::DecodedMember& decoded) {
+void SaveDocument::ImportAsIs(uint8_t index, const save::DecodedMember& decoded) {
     Member member = ReadPartyMember(Bytes(), Layout(), index);
-    member::ImportMember(decoded, member);
+    ImportMember(decoded, member);
     WritePartyMember(Image(), Layout(), index, member);
     touched_.Add(Region::Party);
 }

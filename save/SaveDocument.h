@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "file/WriteUnderWay.h"
-#include "member/MemberFile.h"
 #include "save/Daycare.h"
 #include "save/EditFollowUp.h"
 #include "save/Edition.h"
@@ -18,6 +17,7 @@
 #include "save/MemberBounds.h"
 #include "save/MemberCommit.h"
 #include "save/MemberEntries.h"
+#include "save/MemberFile.h"
 #include "save/MemberSlot.h"
 #include "save/PlaceKeys.h"
 #include "save/Pokedex.h"
@@ -88,7 +88,7 @@ enum class HmDeposit { Refused, Made };
 // A member file put into a slot: refused by the file's own checks, or by
 // the member's, or taken.
 struct ImportVerdict {
-    member::MemberFileCheck file = member::MemberFileCheck::Ok;
+    MemberFileCheck file = MemberFileCheck::Ok;
     EditVerdict member;
 };
 
@@ -251,9 +251,9 @@ public:
     // make in the order and with the partial writes the window has always
     // had: the commit of the member controls (save/MemberCommit.h), and the
     // import that overwrites the slot without a commit
-    // (member::ImportMember).
+    // (save/MemberImport.h).
     CommitVerdict CommitEntries(uint8_t index, const MemberEntries& entered, const MemberEntries& shown);
-    void ImportAsIs(uint8_t index, const member::DecodedMember& decoded);
+    void ImportAsIs(uint8_t index, const save::DecodedMember& decoded);
 
     // Writes the document back to its path (see WriteOptions): the checksums
     // of what changed since the file was read, then the safe write, which

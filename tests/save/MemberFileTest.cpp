@@ -1,4 +1,4 @@
-#include "member/MemberFile.h"
+#include "save/MemberFile.h"
 
 #include "game/SpeciesIndex.h"
 
@@ -10,11 +10,11 @@
 
 namespace {
 
-using member::DecodeMemberFile;
-using member::DecodeResult;
-using member::EncodeMemberFile;
-using member::MemberFile;
-using member::MemberFileCheck;
+using save::DecodeMemberFile;
+using save::DecodeResult;
+using save::EncodeMemberFile;
+using save::MemberFile;
+using save::MemberFileCheck;
 
 using Record = std::array<uint8_t, 44>;
 using Name = std::array<uint8_t, 10>;
