@@ -86,10 +86,6 @@ Reason FullReason(Place place) {
     return Reason::DaycareFull;
 }
 
-bool SameList(const MemberSlot& a, const MemberSlot& b) {
-    return a.place == b.place && (a.place != Place::Box || a.box == b.box);
-}
-
 Region RegionOf(const MemberSlot& slot) {
     switch (slot.place) {
         case Place::Party: return Region::Party;
@@ -237,12 +233,12 @@ void SaveDocument::CarryOt(const Trainer& after) {
     };
     std::vector<MemberSlot> lists;
     for (const MemberSlot& slot : own)
-        if (std::none_of(lists.begin(), lists.end(), [&](const MemberSlot& l) { return SameList(l, slot); }))
+        if (std::none_of(lists.begin(), lists.end(), [&](const MemberSlot& l) { return InOneList(l, slot); }))
             lists.push_back(slot);
     for (const MemberSlot& list : lists) {
         std::vector<Member> members = ListAt(list);
         for (const MemberSlot& slot : own)
-            if (SameList(slot, list)) members[slot.index] = carried(members[slot.index]);
+            if (InOneList(slot, list)) members[slot.index] = carried(members[slot.index]);
         WriteList(list, members);
     }
 }
@@ -360,21 +356,35 @@ EditVerdict SaveDocument::PlaceIsThere(const MemberSlot& slot) const {
     return std::nullopt;
 }
 
-std::optional<MemberSlot> SaveDocument::FreeSlotIn(const MemberSlot& place) const {
-    if (PlaceIsThere(place)) return std::nullopt;
+uint8_t SaveDocument::RoomIn(const MemberSlot& place) const {
+    if (PlaceIsThere(place)) return 0;
     const size_t count = ListAt(place).size();
-    if (count >= CapacityOf(place.place, Layout())) return std::nullopt;
+    const uint8_t capacity = CapacityOf(place.place, Layout());
+    return count >= capacity ? 0 : uint8_t(capacity - count);
+}
+
+std::optional<MemberSlot> SaveDocument::FreeSlotIn(const MemberSlot& place) const {
+    if (RoomIn(place) == 0) return std::nullopt;
     MemberSlot free = place;
-    free.index = uint8_t(count);
+    free.index = uint8_t(ListAt(place).size());
     return free;
+}
+
+std::optional<MemberSlot> SaveDocument::LandingOf(const MemberSlot& onto) const {
+    if (GetMember(onto)) return onto;
+    return FreeSlotIn(onto);
+}
+
+std::optional<MemberSlot> SaveDocument::LandingIn(const MemberSlot& from, const MemberSlot& place) const {
+    if (!InOneList(from, place) || !GetMember(from)) return FreeSlotIn(place);
+    MemberSlot last = place;
+    last.index = uint8_t(ListAt(place).size() - 1);
+    return last;
 }
 
 std::optional<MemberSlot> SaveDocument::LandingOf(const MemberSlot& from, const MemberSlot& onto) const {
     if (GetMember(onto)) return onto;
-    if (!SameList(from, onto) || !GetMember(from)) return FreeSlotIn(onto);
-    MemberSlot last = onto;
-    last.index = uint8_t(ListAt(onto).size() - 1);
-    return last;
+    return LandingIn(from, onto);
 }
 
 std::vector<Member> SaveDocument::ListAt(const MemberSlot& slot) const {
@@ -483,7 +493,7 @@ EditVerdict SaveDocument::MoveMember(const MemberSlot& from, const MemberSlot& t
         if (EditVerdict absent = PlaceIsThere(*slot)) return absent;
     const std::optional<Member> member = GetMember(from);
     if (!member) return Refusal{NameOf(from), "", 0, 0, Reason::SlotEmpty};
-    const bool oneList = SameList(from, to);
+    const bool oneList = InOneList(from, to);
     if (oneList && from.index == to.index) return std::nullopt;
     std::vector<Member> source = ListAt(from);
     source.erase(source.begin() + from.index);
@@ -511,11 +521,10 @@ EditVerdict SaveDocument::MoveBox(uint8_t from, uint8_t to) {
         if (EditVerdict absent = PlaceIsThere(*slot)) return absent;
     std::vector<Member> moving = ListAt(source);
     if (from == to || moving.empty()) return std::nullopt;
+    if (const uint8_t room = RoomIn(target); moving.size() > room)
+        return Refusal{ListNameOf(target), Number(uint32_t(moving.size())), room, Layout().boxCapacity,
+                       Reason::BoxLacksRoom};
     std::vector<Member> members = ListAt(target);
-    const uint8_t capacity = Layout().boxCapacity;
-    if (members.size() + moving.size() > capacity)
-        return Refusal{ListNameOf(target), Number(uint32_t(moving.size())), uint32_t(capacity - members.size()),
-                       capacity, Reason::BoxLacksRoom};
     members.insert(members.end(), moving.begin(), moving.end());
     WriteList(target, members);
     WriteList(source, {});

@@ -187,14 +187,25 @@ public:
     std::optional<Member> GetDaycare() const;
     // The member at slot, if there is one.
     std::optional<Member> GetMember(const MemberSlot& slot) const;
-    // Where a member put into the list of place (the party, place's box, the
-    // Day Care; place.index aside) lands: the slot after its last member;
-    // none when the list is full, or not in the file.
+    // How many more members the list of place (the party, place's box, the
+    // Day Care; place.index aside) takes: none when it is not in the file.
+    uint8_t RoomIn(const MemberSlot& place) const;
+    // Where a member put into the list of place (place.index aside) lands:
+    // the slot after its last member; none when the list is full, or not in
+    // the file.
     std::optional<MemberSlot> FreeSlotIn(const MemberSlot& place) const;
+    // Where a member from outside the save (a new one, a member file) put
+    // onto the slot onto ends up: onto itself when it holds a member, whose
+    // place it takes; else as FreeSlotIn onto's list.
+    std::optional<MemberSlot> LandingOf(const MemberSlot& onto) const;
+    // Where the member at from ends up when moved into the list of place
+    // (place.index aside): after its last member, counted without the member
+    // when it comes from that list; none when that list is full, or not in
+    // the file.
+    std::optional<MemberSlot> LandingIn(const MemberSlot& from, const MemberSlot& place) const;
     // Where the member at from ends up when moved onto the slot onto, as a
-    // window drops it there: onto itself when it holds a member; else the
-    // end of onto's list, counted without the member when it comes from
-    // that list; none when that list is full, or not in the file.
+    // window drops it there: onto itself when it holds a member; else as
+    // LandingIn onto's list.
     std::optional<MemberSlot> LandingOf(const MemberSlot& from, const MemberSlot& onto) const;
 
     // A member of species (the species byte) at level as the game creates one

@@ -324,6 +324,54 @@ TEST(LandingOf, IsTheSlotOrTheEndOfItsListWithoutTheMemberMoved) {
               std::nullopt);
 }
 
+// The room a place has for more members: none in a full one or one the
+// file is too short to hold.
+TEST(RoomIn, IsWhatThePlaceHoldsMoreOrNone) {
+    const save::SaveDocument d = fixture::Loaded(fixture::PartyOfThreeAndBoxes());
+    EXPECT_EQ(d.RoomIn(MemberSlot::Party(0)), 3);
+    EXPECT_EQ(d.RoomIn(MemberSlot::Box(0, 7)), 20);
+    EXPECT_EQ(d.RoomIn(MemberSlot::Box(2, 0)), 13);
+    EXPECT_EQ(d.RoomIn(MemberSlot::Box(3, 0)), 0);
+    EXPECT_EQ(d.RoomIn(MemberSlot::Daycare()), 1);
+    EXPECT_EQ(fixture::Loaded(fixture::SoundSave(0x4000)).RoomIn(MemberSlot::Box(5, 0)), 0);
+}
+
+// A member from outside the save (a new one, a file) put onto a slot: where
+// the member there is, whose place it takes, or at the end of the list.
+TEST(LandingOf, AMemberFromOutsideTakesTheSlotsMemberOrGoesAtTheEndOfItsList) {
+    const save::SaveDocument d = fixture::Loaded(fixture::PartyOfThreeAndBoxes());
+    const std::pair<MemberSlot, std::optional<MemberSlot>> cases[] = {
+        {MemberSlot::Party(1), MemberSlot::Party(1)},
+        {MemberSlot::Party(5), MemberSlot::Party(3)},
+        {MemberSlot::Box(0, 5), MemberSlot::Box(0, 0)},
+        {MemberSlot::Box(2, 12), MemberSlot::Box(2, 7)},
+        {MemberSlot::Box(3, 4), MemberSlot::Box(3, 4)},
+        {MemberSlot::Daycare(), MemberSlot::Daycare()},
+    };
+    for (const auto& [onto, lands] : cases) EXPECT_EQ(d.LandingOf(onto), lands) << save::NameOf(onto);
+    EXPECT_EQ(fixture::Loaded(fixture::SoundSave(0x4000)).LandingOf(MemberSlot::Box(5, 0)), std::nullopt);
+}
+
+// A member moved into a place as a whole (the terminal's "party",
+// "boxes.3"): after the members there, counted without it when it comes
+// from there; nowhere in a full place.
+TEST(LandingIn, IsTheEndOfThePlaceWithoutTheMemberMoved) {
+    const save::SaveDocument d = fixture::Loaded(fixture::PartyOfThreeAndBoxes());
+    struct Case {
+        MemberSlot from, place;
+        std::optional<MemberSlot> lands;
+    } cases[] = {
+        {MemberSlot::Party(1), MemberSlot::Party(0), MemberSlot::Party(2)},
+        {MemberSlot::Box(1, 0), MemberSlot::Party(0), MemberSlot::Party(3)},
+        {MemberSlot::Party(5), MemberSlot::Party(0), MemberSlot::Party(3)},
+        {MemberSlot::Party(0), MemberSlot::Box(2, 0), MemberSlot::Box(2, 7)},
+        {MemberSlot::Party(0), MemberSlot::Box(3, 0), std::nullopt},
+        {MemberSlot::Box(3, 5), MemberSlot::Box(3, 0), MemberSlot::Box(3, 19)},
+        {MemberSlot::Party(0), MemberSlot::Daycare(), MemberSlot::Daycare()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(d.LandingIn(c.from, c.place), c.lands) << save::NameOf(c.from) << " " << save::NameOf(c.place);
+}
+
 // A Yellow save whose party PIKACHU is the starter: species, OT ID and OT
 // name the trainer's.
 Bytes YellowWithStarter() {
