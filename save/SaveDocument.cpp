@@ -12,6 +12,7 @@
 #include "save/DexFlags.h"
 #include "save/EditFollowUp.h"
 #include "save/GameText.h"
+#include "save/ItemAdding.h"
 #include "save/LanguageGuess.h"
 #include "save/MemberFileRead.h"
 #include "save/MemberImport.h"
@@ -34,6 +35,9 @@ namespace {
 using Place = MemberPlace;
 
 std::string Number(uint32_t n) { return std::to_string(n); }
+
+// The export's key of an item list.
+std::string ItemStoreName(ItemStore store) { return store == ItemStore::Bag ? "bag" : "pc_items"; }
 
 Refusal Absent(const std::string& field, size_t size) {
     return {field, Number(uint32_t(size)), 0, 0, Reason::FileTooShort};
@@ -270,7 +274,7 @@ std::vector<ItemStack> SaveDocument::GetItems(ItemStore store) const {
 }
 
 EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>& stacks) {
-    const std::string field = store == ItemStore::Bag ? "bag" : "pc_items";
+    const std::string field = ItemStoreName(store);
     const ItemList list = ReadItems(Bytes(), Layout(), store);
     if (stacks.size() > list.pairs.size())
         return Refusal{field, Number(uint32_t(stacks.size())), 0, uint32_t(list.pairs.size()), Reason::ListTooLong};
@@ -288,6 +292,12 @@ EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>
     WriteItems(Image(), Layout(), store, list.With(stacks));
     touched_.Add(store == ItemStore::Bag ? Region::Bag : Region::PcItems);
     return std::nullopt;
+}
+
+EditVerdict SaveDocument::AddItem(ItemStore store, uint8_t item, uint8_t quantity) {
+    if (!IsGameQuantity(quantity))
+        return Refusal{ItemStoreName(store), Number(quantity), kLeastItemQuantity, kMaxItemQuantity, Reason::OutOfRange};
+    return SetItems(store, WithItemAdded(GetItems(store), item, quantity));
 }
 
 HallOfFame SaveDocument::GetHallOfFame() const { return ReadHallOfFame(Bytes(), Layout()); }

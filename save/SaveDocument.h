@@ -171,6 +171,10 @@ public:
     EditVerdict SetPokedex(const Pokedex& pokedex);
     std::vector<ItemStack> GetItems(ItemStore store) const;
     EditVerdict SetItems(ItemStore store, const std::vector<ItemStack>& stacks);
+    // Adds quantity (1 to 99) of item to the list as the game adds it
+    // (save/ItemAdding.h), checked as SetItems checks the list it makes: a
+    // new entry a full list has no room for is refused.
+    EditVerdict AddItem(ItemStore store, uint8_t item, uint8_t quantity);
     HallOfFame GetHallOfFame() const;
     // Forgets every team and the count, as a new game has them.
     void ClearHallOfFame();

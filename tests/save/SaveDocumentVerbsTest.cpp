@@ -324,6 +324,36 @@ TEST(LandingOf, IsTheSlotOrTheEndOfItsListWithoutTheMemberMoved) {
               std::nullopt);
 }
 
+// An item added as the game adds it lands in the bytes; one a full list has
+// no entry for, or a quantity the game does not add at once, changes nothing.
+TEST(AddItem, PutsTheItemInAsTheGameAddsItOrNothing) {
+    using save::ItemStore;
+    save::SaveDocument d = fixture::Loaded(fixture::SoundSave());  // the bag: POTION x5
+    ASSERT_FALSE(d.AddItem(ItemStore::Bag, 0x14, 96));
+    EXPECT_EQ(Bytes(d.Bytes().begin() + 0x25C9, d.Bytes().begin() + 0x25CF), (Bytes{2, 0x14, 99, 0x14, 2, 0xFF}));
+    EXPECT_TRUE(d.TouchedRegions().Has(save::Region::Bag));
+
+    std::vector<save::ItemStack> full(20, {0x0B, 1});
+    full[0] = {0x14, 50};
+    ASSERT_FALSE(d.SetItems(ItemStore::Bag, full));
+    ASSERT_FALSE(d.AddItem(ItemStore::Bag, 0x14, 49));
+    EXPECT_EQ(d.GetItems(ItemStore::Bag)[0], (save::ItemStack{0x14, 99}));
+    const Bytes before(d.Bytes().begin(), d.Bytes().end());
+    const struct {
+        ItemStore store;
+        uint8_t item, quantity;
+        save::Refusal refusal;
+    } refused[] = {
+        {ItemStore::Bag, 0x14, 1, {"bag", "21", 0, 20, save::Reason::ListTooLong}},
+        {ItemStore::Bag, 0x04, 1, {"bag", "21", 0, 20, save::Reason::ListTooLong}},
+        {ItemStore::Bag, 0x0B, 0, {"bag", "0", 1, 99, save::Reason::OutOfRange}},
+        {ItemStore::PcItems, 0x0B, 100, {"pc_items", "100", 1, 99, save::Reason::OutOfRange}},
+        {ItemStore::PcItems, 0x60, 1, {"pc_items.1", "96", 0, 0, save::Reason::NoSuchItem}},
+    };
+    for (const auto& r : refused) EXPECT_EQ(d.AddItem(r.store, r.item, r.quantity), r.refusal) << int(r.item);
+    EXPECT_EQ(Bytes(d.Bytes().begin(), d.Bytes().end()), before);
+}
+
 // The room a place has for more members: none in a full one or one the
 // file is too short to hold.
 TEST(RoomIn, IsWhatThePlaceHoldsMoreOrNone) {
