@@ -442,6 +442,14 @@ void SaveDocument::MarkOwned(uint8_t species) {
     if (GetPokedex() != before) touched_.Add(Region::Pokedex);
 }
 
+std::optional<MemberFix> SaveDocument::FixOf(const Finding& finding) const {
+    const std::optional<SlotAndField> at = SlotAtStartOf(finding.where, Layout());
+    const std::optional<Member> member = at ? GetMember(at->slot) : std::nullopt;
+    const std::optional<Member> fixed = member ? WithGamesValue(finding, *member) : std::nullopt;
+    if (!fixed) return std::nullopt;
+    return MemberFix{at->slot, *fixed};
+}
+
 std::optional<Member> SaveDocument::NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const {
     const std::optional<Member> created = save::NewMember(species, level, edition_, GameLanguage().language, GetTrainer());
     if (!created) return std::nullopt;

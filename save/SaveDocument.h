@@ -10,6 +10,7 @@
 #include "save/Daycare.h"
 #include "save/EditFollowUp.h"
 #include "save/Edition.h"
+#include "save/FindingFix.h"
 #include "save/HallOfFame.h"
 #include "save/ItemList.h"
 #include "save/LoadCheck.h"
@@ -211,6 +212,12 @@ public:
     // window drops it there: onto itself when it holds a member; else as
     // LandingIn onto's list.
     std::optional<MemberSlot> LandingOf(const MemberSlot& from, const MemberSlot& onto) const;
+
+    // The member a finding of this save's (save/SaveFindings.h) is about,
+    // with the game's value the finding names put in (save/FindingFix.h):
+    // where it is and what EditMember puts there to mend it; none for a
+    // finding that names no such value, or names no member.
+    std::optional<MemberFix> FixOf(const Finding& finding) const;
 
     // A member of species (the species byte) at level as the game creates one
     // for the player and keeps it at slot (save/NewMember.h): this save's

@@ -324,6 +324,33 @@ TEST(LandingOf, IsTheSlotOrTheEndOfItsListWithoutTheMemberMoved) {
               std::nullopt);
 }
 
+// A finding's fix is the member it is about, where it is, with the game's
+// value put in; none where the finding names no member, or an empty slot.
+TEST(FixOf, IsTheFindingsMemberWhereItIsWithTheGamesValue) {
+    Bytes bytes = fixture::PartyOfThreeAndBoxes();
+    bytes[0x2F34 + 33] = 9;  // BULBA at level 9 with the experience of level 5
+    fixture::SealMainData(bytes);
+    const save::SaveDocument d = fixture::Loaded(bytes);
+    const std::vector<save::Finding> findings = save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition());
+    ASSERT_FALSE(findings.empty());
+    ASSERT_EQ(findings[0].kind, save::FindingKind::LevelNotOfExperience);
+    const std::optional<save::MemberFix> fix = d.FixOf(findings[0]);
+    ASSERT_TRUE(fix);
+    EXPECT_EQ(fix->slot, MemberSlot::Party(0));
+    save::Member mended = d.GetParty()[0];
+    mended.record.level = 5;
+    EXPECT_EQ(fix->member, mended);
+
+    save::Member boxed = *d.GetMember(MemberSlot::Box(2, 6));
+    boxed.record.currentHp = 12;
+    EXPECT_EQ(d.FixOf({"boxes.3.7", save::FindingKind::HpAboveMost, {30, 12, 0, 0}}),
+              (save::MemberFix{MemberSlot::Box(2, 6), boxed}));
+    for (const save::Finding& none : {save::Finding{"party", save::FindingKind::ListOverCapacity, {7, 6, 0, 0}},
+                                      save::Finding{"party.5", save::FindingKind::HpAboveMost, {30, 12, 0, 0}},
+                                      save::Finding{"trainer.money", save::FindingKind::MoneyNotDecimal, {0xA, 0, 0, 0}}})
+        EXPECT_EQ(d.FixOf(none), std::nullopt) << none.where;
+}
+
 // An item added as the game adds it lands in the bytes; one a full list has
 // no entry for, or a quantity the game does not add at once, changes nothing.
 TEST(AddItem, PutsTheItemInAsTheGameAddsItOrNothing) {
