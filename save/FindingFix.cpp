@@ -1,7 +1,6 @@
 #include "save/FindingFix.h"
 
-#include "game/SpeciesIndex.h"
-#include "save/StatFormula.h"
+#include "save/MemberRules.h"
 
 namespace save {
 
@@ -24,9 +23,10 @@ std::optional<Member> WithGamesValue(const Finding& f, const Member& member) {
             return fixed;
         }
         case K::StatsNotOfFormula: {
-            const uint8_t dex = game::kDexOfInternal[r.species];
-            if (dex == 0) return std::nullopt;
-            SetStats(r, StatsByFormula(dex, r.dvs, r.statExp, r.level));
+            // A finding the party's members alone have.
+            const std::optional<StatValues> formula = FormulaStats(member, MemberPlace::Party);
+            if (!formula) return std::nullopt;
+            SetStats(r, *formula);
             return fixed;
         }
         default: return std::nullopt;

@@ -44,12 +44,18 @@ private:
 
 }  // namespace
 
-std::optional<uint16_t> MostHp(const Member& m, MemberPlace place) {
+std::optional<StatValues> FormulaStats(const Member& m, MemberPlace place) {
     const PartyRecord& r = m.record;
-    if (place == MemberPlace::Party) return r.maxHp;
     const uint8_t dex = game::kDexOfInternal[r.species];
-    if (dex == 0 || r.boxLevel < 1 || r.boxLevel > kMaxLevel) return std::nullopt;
-    return StatsByFormula(dex, r.dvs, r.statExp, r.boxLevel)[kHp];
+    const uint8_t level = place == MemberPlace::Party ? r.level : r.boxLevel;
+    if (dex == 0 || level < 1 || level > kMaxLevel) return std::nullopt;
+    return StatsByFormula(dex, r.dvs, r.statExp, level);
+}
+
+std::optional<uint16_t> MostHp(const Member& m, MemberPlace place) {
+    if (place == MemberPlace::Party) return m.record.maxHp;
+    if (const std::optional<StatValues> stats = FormulaStats(m, place)) return (*stats)[kHp];
+    return std::nullopt;
 }
 
 EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place, const SaveLayout& layout) {

@@ -19,7 +19,6 @@
 #include "save/PcBoxes.h"
 #include "save/PlaceKeys.h"
 #include "save/SaveChecksum.h"
-#include "save/StatFormula.h"
 #include "save/Trainer.h"
 #include "save/TrainerBounds.h"
 
@@ -145,7 +144,7 @@ void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const 
         if (r.level != byExperience) f.Add(where, K::LevelNotOfExperience, r.level, r.experience, byExperience);
         for (const MemberBound& b : {BoundOf("stats.defense"), BoundOf("stats.special")})
             if (b.value(r) < b.least) f.Add(where, K::StatBelowLeast, b.value(r), b.least);
-        if (r.level >= 1 && r.level <= kMaxLevel && StatsOf(r) != StatsByFormula(dex, r.dvs, r.statExp, r.level))
+        if (const auto formula = FormulaStats(m, place); formula && StatsOf(r) != *formula)
             f.Add(where, K::StatsNotOfFormula, r.level);
     }
     if (const auto mostHp = MostHp(m, place); mostHp && r.currentHp > *mostHp)
