@@ -579,7 +579,7 @@ CommitVerdict SaveDocument::CommitEntries(uint8_t index, const MemberEntries& en
     return verdict;
 }
 
-void SaveDocument::ImportAsIs(uint8_t index, const save::DecodedMember& decoded) {
+void SaveDocument::ImportAsIs(uint8_t index, const DecodedMember& decoded) {
     Member member = ReadPartyMember(Bytes(), Layout(), index);
     ImportMember(decoded, member);
     WritePartyMember(Image(), Layout(), index, member);

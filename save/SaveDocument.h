@@ -272,10 +272,10 @@ public:
     // The editor window's own edits of party slot index, which its handlers
     // make in the order and with the partial writes the window has always
     // had: the commit of the member controls (save/MemberCommit.h), and the
-    // import that overwrites the slot without a commit
-    // (save/MemberImport.h).
+    // import of a member file read by save/MemberFileRead.h that overwrites
+    // the slot without a commit (save/MemberImport.h).
     CommitVerdict CommitEntries(uint8_t index, const MemberEntries& entered, const MemberEntries& shown);
-    void ImportAsIs(uint8_t index, const save::DecodedMember& decoded);
+    void ImportAsIs(uint8_t index, const DecodedMember& decoded);
 
     // Writes the document back to its path (see WriteOptions): the checksums
     // of what changed since the file was read, then the safe write, which
