@@ -73,13 +73,17 @@ MemberFile EncodeMemberFile(const Member& member) {
     return file;
 }
 
+bool StartsAsMemberFile(std::span<const uint8_t> bytes) {
+    return bytes.size() >= std::size(kMagic) && std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin());
+}
+
 DecodeResult DecodeMemberFile(std::span<const uint8_t> bytes) {
     DecodeResult result;
     if (bytes.size() != kMemberFileSize) {
         result.check = MemberFileCheck::WrongLength;
         return result;
     }
-    if (!std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) {
+    if (!StartsAsMemberFile(bytes)) {
         result.check = MemberFileCheck::WrongMagic;
         return result;
     }

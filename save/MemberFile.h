@@ -55,4 +55,7 @@ MemberFile EncodeMemberFile(const Member& member);
 // The bytes are read only when there are exactly 75.
 DecodeResult DecodeMemberFile(std::span<const uint8_t> file);
 
+// Whether bytes start as a member file does, with "PKMN".
+bool StartsAsMemberFile(std::span<const uint8_t> bytes);
+
 }  // namespace save

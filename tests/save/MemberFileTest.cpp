@@ -314,4 +314,17 @@ TEST(DecodeMemberFile, ExchangedScrambledBytesPassTheCheckBytes) {
     EXPECT_GT(exchanged, 2000);  // the sample's bytes differ almost everywhere
 }
 
+// What tells a member file from other files by its first bytes alone.
+TEST(StartsAsMemberFile, WithPkmn) {
+    using Bytes = std::vector<uint8_t>;
+    const std::pair<Bytes, bool> cases[] = {
+        {{'P', 'K', 'M', 'N'}, true},
+        {{'P', 'K', 'M', 'N', 0, 1, 2}, true},
+        {{'P', 'K', 'M', 'X', 0}, false},
+        {{'P', 'K', 'M'}, false},
+        {{}, false},
+    };
+    for (const auto& [bytes, member] : cases) EXPECT_EQ(save::StartsAsMemberFile(bytes), member) << bytes.size();
+}
+
 }  // namespace
