@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "file/BoundedFileRead.h"
-#include "member/MemberFile.h"
+#include "save/MemberFile.h"
 #include "save/SaveLayout.h"
 
 namespace cli {
@@ -34,8 +34,7 @@ std::string RomTitle(const std::vector<uint8_t>& head) {
 }
 
 FileKind Kind(const std::vector<uint8_t>& head, uint64_t size) {
-    const std::string magic(reinterpret_cast<const char*>(head.data()), std::min<size_t>(head.size(), 4));
-    if (size == member::kMemberFileSize && magic == "PKMN") return FileKind::MemberFile;
+    if (size == save::kMemberFileSize && save::StartsAsMemberFile(head)) return FileKind::MemberFile;
     for (uint8_t b : head) {
         if (b == ' ' || b == '\n' || b == '\r' || b == '\t') continue;
         if (b == '{' || b == '[') return FileKind::JsonDocument;

@@ -11,16 +11,16 @@ namespace cli {
 
 namespace {
 
-std::string WhyNotAMemberFile(member::MemberFileCheck check, const std::string& path) {
+std::string WhyNotAMemberFile(save::MemberFileCheck check, const std::string& path) {
     switch (check) {
-        case member::MemberFileCheck::Unreadable:
+        case save::MemberFileCheck::Unreadable:
             return UnopenableFile(path).value_or("a member file this program can read");
-        case member::MemberFileCheck::WrongLength: return "a member file of 75 bytes; " + WhatTheFileIs(path);
-        case member::MemberFileCheck::WrongMagic: return "a member file (one starts with PKMN); " + WhatTheFileIs(path);
-        case member::MemberFileCheck::BadCheckBytes: return "a member file whose check bytes match its contents";
-        case member::MemberFileCheck::NoSuchSpecies: return "a member file of a species of the games";
-        case member::MemberFileCheck::NoSuchMove: return "a member file with moves of the games";
-        case member::MemberFileCheck::Ok: break;
+        case save::MemberFileCheck::WrongLength: return "a member file of 75 bytes; " + WhatTheFileIs(path);
+        case save::MemberFileCheck::WrongMagic: return "a member file (one starts with PKMN); " + WhatTheFileIs(path);
+        case save::MemberFileCheck::BadCheckBytes: return "a member file whose check bytes match its contents";
+        case save::MemberFileCheck::NoSuchSpecies: return "a member file of a species of the games";
+        case save::MemberFileCheck::NoSuchMove: return "a member file with moves of the games";
+        case save::MemberFileCheck::Ok: break;
     }
     return {};
 }
@@ -59,7 +59,7 @@ int RunMemberImport(const std::string& savePath, const std::string& slotGiven, c
     const std::string& filePath = fileFirst ? slotGiven : fileGiven;
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", layout);
     const save::ImportVerdict verdict = save.document.ImportMemberFile(slot, filePath);
-    if (verdict.file != member::MemberFileCheck::Ok) throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file, filePath)};
+    if (verdict.file != save::MemberFileCheck::Ok) throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file, filePath)};
     if (verdict.member) RefuseImport(*verdict.member, filePath);
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << slotName << " already holds that member\n";

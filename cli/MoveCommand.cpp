@@ -14,34 +14,22 @@ namespace cli {
 
 namespace {
 
-size_t MembersAt(const save::SaveDocument& d, const save::MemberSlot& place) {
-    switch (place.place) {
-        case save::MemberSlot::Place::Party: return d.GetParty().size();
-        case save::MemberSlot::Place::Box: return d.GetBox(place.box).value_or(std::vector<save::Member>{}).size();
-        case save::MemberSlot::Place::Daycare: break;
-    }
-    return d.GetDaycare() ? 1 : 0;
-}
-
-bool SameList(const save::MemberSlot& a, const save::MemberSlot& b) {
-    return a.place == b.place && (a.place != save::MemberSlot::Place::Box || a.box == b.box);
-}
-
 // Every member of one box into another, after those there.
 int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std::string& to) {
     const save::SaveLayout& layout = save.document.Layout();
     const auto box = BoxIn(to, layout);
     if (!box) throw BadInput{"TO", to, BoxesAllowed(save::PlaceKeyBoundsOf(layout)) + ", for a whole box"};
-    const size_t moving = MembersAt(save.document, save::MemberSlot::Box(from, 0));
-    const size_t there = MembersAt(save.document, save::MemberSlot::Box(*box, 0));
+    const size_t moving = save.document.GetBox(from).value_or(std::vector<save::Member>{}).size();
+    // Where the first of them lands, asked before they move; a move made had room for them.
+    const std::optional<save::MemberSlot> landing = save.document.FreeSlotIn(save::MemberSlot::Box(*box, 0));
     if (const save::EditVerdict refused = save.document.MoveBox(from, *box)) throw *refused;
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << (moving == 0 ? fromName + " is empty" : "it is the same box") << '\n';
         return 0;
     }
     const std::string kept = WriteSave(save);
-    const std::string first = save::NameOf(save::MemberSlot::Box(*box, uint8_t(there))),
-                      last = save::NameOf(save::MemberSlot::Box(*box, uint8_t(there + moving - 1)));
+    const std::string first = save::NameOf(*landing),
+                      last = save::NameOf(save::MemberSlot::Box(*box, uint8_t(landing->index + moving - 1)));
     std::cerr << "quorvane-save: moved " << moving << (moving == 1 ? " member" : " members") << " from " << fromName
               << " to " << (moving == 1 ? first : first + " to " + last) << ": written: " << save.document.Path() << kept << '\n';
     return 0;
@@ -77,14 +65,11 @@ int RunMove(const std::string& savePath, const std::string& from, const std::str
     if (!named)
         throw BadInput{"FROM", from, SlotsAllowed(allowed) + "; or " + BoxesAllowed(allowed) + " for a whole box"};
     const save::MemberSlot source = *named;
-    // A slot is where the member ends up; a place, after the last member there.
+    // A slot is where the member ends up; a place, where the document lands it there.
     const std::optional<save::MemberSlot> slot = SlotIn(to, layout);
-    save::MemberSlot target = slot ? *slot : PlaceNamed(to, "TO", layout);
+    const save::MemberSlot place = slot ? *slot : PlaceNamed(to, "TO", layout);
+    const save::MemberSlot target = slot ? *slot : save.document.LandingIn(source, place).value_or(place);
     const std::optional<save::Member> member = save.document.GetMember(source);
-    if (!slot && target.place != save::MemberSlot::Place::Daycare) {
-        const size_t there = MembersAt(save.document, target);
-        target.index = uint8_t(SameList(source, target) && there > 0 ? there - 1 : there);
-    }
     const save::HmDeposit hm = withHm ? save::HmDeposit::Made : save::HmDeposit::Refused;
     const game::Language language = save.document.GameLanguage().language;
     if (const save::EditVerdict refused = save.document.MoveMember(source, target, hm)) throw *refused;

@@ -34,8 +34,8 @@ const char* SentenceOf(save::CommitVerdict verdict) {
     return nullptr;
 }
 
-const char* SentenceOf(member::MemberFileCheck check) {
-    using member::MemberFileCheck;
+const char* SentenceOf(save::MemberFileCheck check) {
+    using save::MemberFileCheck;
     switch (check) {
         case MemberFileCheck::Ok: return nullptr;
         case MemberFileCheck::Unreadable: return "Soubor PKM nelze precist !";

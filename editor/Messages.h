@@ -1,8 +1,8 @@
 #pragma once
 #include "file/WriteOutcome.h"
-#include "member/MemberFile.h"
 #include "save/LoadCheck.h"
 #include "save/MemberCommit.h"
+#include "save/MemberFile.h"
 
 // Every sentence the message line shows or announces, Czech without
 // diacritics, as the editor has always spoken to its users; and the sentence
@@ -12,7 +12,7 @@ namespace msg {
 // The sentence for each answer; nullptr where the answer is no failure.
 const char* SentenceOf(save::LoadVerdict verdict);
 const char* SentenceOf(save::CommitVerdict verdict);
-const char* SentenceOf(member::MemberFileCheck check);
+const char* SentenceOf(save::MemberFileCheck check);
 const char* SentenceOf(file::WriteOutcome outcome);
 
 constexpr const char* kSavPathTooLong = "Moc dlouha cesta k souboru SAV !";

@@ -1,7 +1,7 @@
 // "Export": write the member shown to a member file.
 #include "editor/Messages.h"
 #include "editor/Unit1.h"
-#include "member/PkmFileName.h"
+#include "save/PkmFileName.h"
 #include "ui/BusyWork.h"
 
 void TForm1::Button4Click(TObject*) {
@@ -17,7 +17,7 @@ void TForm1::Button4Click(TObject*) {
         Button4->SetEnabled(true);
         return;
     }
-    SavePKMN->SetFileName(member::WithPkmSuffix(SavePKMN->FileName()));
+    SavePKMN->SetFileName(save::WithPkmSuffix(SavePKMN->FileName()));
     const save::ExportOutcome written =
         WhileBusy([&] { return document.ExportMemberFile(save::MemberSlot::Party(slot), SavePKMN->FileName()); });
     if (written != save::ExportOutcome::Written) pmsg->SetCaption(msg::kPkmUnwritable);

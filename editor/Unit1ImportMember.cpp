@@ -1,7 +1,7 @@
 // "Import": put a member file into the party slot shown.
 #include "editor/Messages.h"
 #include "editor/Unit1.h"
-#include "member/MemberImport.h"
+#include "save/MemberFileRead.h"
 #include "ui/BusyWork.h"
 
 void TForm1::Button3Click(TObject*) {
@@ -11,9 +11,8 @@ void TForm1::Button3Click(TObject*) {
     Button4->SetEnabled(false);
     pmsg->SetCaption("");
 
-    member::DecodeResult decoded = member::DecodeMemberFileAsRead(WhileBusy(
-        [&] { return file::ReadBoundedFile(OpenPKMN->FileName(), member::kMemberFileSize, member::kMemberFileSize); }));
-    if (decoded.check != member::MemberFileCheck::Ok) {
+    const save::DecodeResult decoded = WhileBusy([&] { return save::ReadMemberFile(OpenPKMN->FileName()); });
+    if (decoded.check != save::MemberFileCheck::Ok) {
         pmsg->SetCaption(msg::SentenceOf(decoded.check));
         Button3->SetEnabled(true);
         Button4->SetEnabled(true);

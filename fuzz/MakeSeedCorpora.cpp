@@ -15,7 +15,7 @@
 #include "DocumentInput.h"
 #include "game/GameCounts.h"
 #include "game/SpeciesIndex.h"
-#include "member/MemberFile.h"
+#include "save/MemberFile.h"
 #include "save/Member.h"
 #include "save/GameText.h"
 #include "save/SaveLayout.h"
@@ -116,23 +116,23 @@ void WriteSaveSeeds(const std::filesystem::path& folder) {
 
 // The check bytes as a reader recomputes them, for seeds whose plain bytes
 // are changed after encoding.
-member::MemberFile Rechecked(member::MemberFile file) {
+save::MemberFile Rechecked(save::MemberFile file) {
     fixture::SealMemberFile(file.data());
     return file;
 }
 
-member::MemberFile Encoded(const fixture::Member& m) {
-    return member::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({m}), save::kInternational, 0));
+save::MemberFile Encoded(const fixture::Member& m) {
+    return save::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({m}), save::kInternational, 0));
 }
 
 // A member file of m whose plain dex number is dex, checks made to fit.
-member::MemberFile WithDex(const fixture::Member& m, uint8_t dex) {
-    member::MemberFile file = Encoded(m);
+save::MemberFile WithDex(const fixture::Member& m, uint8_t dex) {
+    save::MemberFile file = Encoded(m);
     file[4] = uint8_t(dex ^ 4);
     return Rechecked(file);
 }
 
-Bytes AsBytes(const member::MemberFile& file) { return Bytes(file.begin(), file.end()); }
+Bytes AsBytes(const save::MemberFile& file) { return Bytes(file.begin(), file.end()); }
 
 void WriteMemberSeeds(const std::filesystem::path& folder) {
     Write(folder, "bulbasaur.pkm", AsBytes(Encoded(fixture::Member())));
@@ -154,14 +154,14 @@ void WriteMemberSeeds(const std::filesystem::path& folder) {
     fixture::Member badMove = OfDex(25);
     badMove.moves[3] = 166;
     Write(folder, "move-166.pkm", AsBytes(Encoded(badMove)));
-    member::MemberFile notZero = Encoded(fixture::Member());
+    save::MemberFile notZero = Encoded(fixture::Member());
     notZero[72] ^= 0x01;
     Write(folder, "byte-72-not-zero.pkm", AsBytes(Rechecked(notZero)));
 
-    member::MemberFile damaged = Encoded(fixture::Member());
+    save::MemberFile damaged = Encoded(fixture::Member());
     damaged[40] ^= 0x10;
     Write(folder, "check-bytes-wrong.pkm", AsBytes(damaged));
-    member::MemberFile noMagic = Encoded(fixture::Member());
+    save::MemberFile noMagic = Encoded(fixture::Member());
     noMagic[0] = 'Q';
     Write(folder, "magic-wrong.pkm", AsBytes(noMagic));
 

@@ -15,10 +15,9 @@
 #include "SaveRegions.h"
 #include "game/SpeciesIndex.h"
 #include "game/SpeciesTable.h"
-#include "member/MemberFile.h"
 #include "save/Member.h"
+#include "save/MemberFile.h"
 #include "save/SaveDocument.h"
-#include "member/MemberImport.h"
 #include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"
 #include "save/SaveStamp.h"
@@ -71,8 +70,8 @@ void CheckImported(const std::vector<uint8_t>& image, const uint8_t* data) {
                              : std::pair(was.record.type1, was.record.type2)),
                "the imported member does not carry its species' types, or the slot's for no species");
 
-    const member::MemberFile again = member::EncodeMemberFile(save::ReadPartyMember(image, save::kInternational, kSlot));
-    for (size_t offset = 0; offset < member::kMemberFileSize; ++offset)
+    const save::MemberFile again = save::EncodeMemberFile(save::ReadPartyMember(image, save::kInternational, kSlot));
+    for (size_t offset = 0; offset < save::kMemberFileSize; ++offset)
         if (!ImportIgnores(offset))
             FUZZ_CHECK(Plain(again.data(), offset) == Plain(data, offset),
                        "the imported member encodes to another file than the one imported");
@@ -81,9 +80,9 @@ void CheckImported(const std::vector<uint8_t>& image, const uint8_t* data) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    using member::MemberFileCheck;
-    const member::DecodeResult decoded = member::DecodeMemberFile(std::span<const uint8_t>(data, size));
-    if (size != member::kMemberFileSize) {
+    using save::MemberFileCheck;
+    const save::DecodeResult decoded = save::DecodeMemberFile(std::span<const uint8_t>(data, size));
+    if (size != save::kMemberFileSize) {
         FUZZ_CHECK(decoded.check == MemberFileCheck::WrongLength, "a member file of a wrong length was not refused for it");
         return 0;
     }

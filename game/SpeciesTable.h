@@ -10,7 +10,7 @@
 // it (the games' "NIDORAN♀" and "NIDORAN♂" as "NIDORAN F" and "NIDORAN M"),
 // the byte a save stores for it, its two type codes, the rate at which it
 // gains levels from experience, its base stats, and its catch rate as Red and
-// Blue have it (Yellow's few differences are in core/YellowCatchRates.h).
+// Blue have it (Yellow's few differences are in game/YellowCatchRates.h).
 namespace game {
 
 struct Species {

@@ -17,13 +17,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "member/PkmFileName.h"
 #include "pc/LastFolder.h"
 #include "pc/NewMemberDialog.h"
 #include "pc/PlaceChooser.h"
 #include "pc/SlotButton.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
+#include "save/PkmFileName.h"
 #include "ui/ChooserWidget.h"
 
 namespace pc {
@@ -214,8 +214,7 @@ QString BoxesPage::MemberName(const save::MemberSlot& slot) const {
 }
 
 save::MemberSlot BoxesPage::Landing(const save::MemberSlot& slot) const {
-    const std::optional<save::MemberSlot> free = session_.Document().FreeSlotIn(slot);
-    return free && free->index < slot.index ? *free : slot;
+    return session_.Document().LandingOf(slot).value_or(slot);
 }
 
 bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
@@ -275,20 +274,19 @@ void BoxesPage::MoveChosenTo() {
     }
     const save::SaveDocument& d = session_.Document();
     QStringList places{tr("Party (%1 of %2)").arg(d.GetParty().size()).arg(save::kMaxPartyCount)};
-    std::vector<save::MemberSlot> targets{save::MemberSlot::Party(uint8_t(d.GetParty().size()))};
+    std::vector<save::MemberSlot> targets{save::MemberSlot::Party(0)};
     for (uint8_t b = 0; b < d.Layout().boxCount; ++b) {
         const auto members = d.GetBox(b);
         if (!members) continue;
         places << tr("Box %1 (%2 of %3)").arg(b + 1).arg(members->size()).arg(d.Layout().boxCapacity);
-        targets.push_back(save::MemberSlot::Box(b, uint8_t(members->size())));
+        targets.push_back(save::MemberSlot::Box(b, 0));
     }
     places << (d.GetDaycare() ? tr("Day Care (taken)") : tr("Day Care (free)"));
     targets.push_back(save::MemberSlot::Daycare());
     // The list opens on the first place with room, other than the member's own.
     int first = 0;
     for (size_t i = 0; i < targets.size(); ++i) {
-        const bool own = targets[i].place == from.place && (from.place != Place::Box || targets[i].box == from.box);
-        if (!own && d.FreeSlotIn(targets[i])) {
+        if (!save::InOneList(targets[i], from) && d.FreeSlotIn(targets[i])) {
             first = int(i);
             break;
         }
@@ -296,7 +294,8 @@ void BoxesPage::MoveChosenTo() {
     const std::optional<int> chosen =
         ChoosePlace(this, tr("Move to"), tr("Move %1 &to:").arg(SlotText(from, d.GetMember(from))), places, first);
     if (!chosen) return;
-    Move(from, targets[size_t(*chosen)]);
+    const save::MemberSlot list = targets[size_t(*chosen)];
+    Move(from, d.LandingIn(from, list).value_or(list));
 }
 
 void BoxesPage::MoveShownBoxTo() {
@@ -313,7 +312,7 @@ void BoxesPage::MoveShownBoxTo() {
     for (uint8_t b = 0; b < d.Layout().boxCount; ++b) {
         const auto members = d.GetBox(b);
         if (b == from || !members) continue;
-        if (first < 0 && d.FreeSlotIn(save::MemberSlot::Box(b, 0)) && members->size() + moving <= d.Layout().boxCapacity)
+        if (first < 0 && d.RoomIn(save::MemberSlot::Box(b, 0)) >= moving)
             first = int(places.size());
         places << tr("Box %1 (%2 of %3)").arg(b + 1).arg(members->size()).arg(d.Layout().boxCapacity);
         boxes.push_back(b);
@@ -400,14 +399,14 @@ void BoxesPage::NewMemberInChosen() {
 
 bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {
     const save::MemberSlot target = Landing(to);
-    member::MemberFileCheck fileCheck = member::MemberFileCheck::Ok;
+    save::MemberFileCheck fileCheck = save::MemberFileCheck::Ok;
     const bool done = Change(tr("import %1 into %2").arg(QFileInfo(path).fileName(), PlaceText(target)),
                              [&](save::SaveDocument& d) {
                                  const save::ImportVerdict verdict = d.ImportMemberFile(target, path.toStdString());
                                  fileCheck = verdict.file;
                                  return verdict.member;
                              });
-    if (fileCheck != member::MemberFileCheck::Ok) {
+    if (fileCheck != save::MemberFileCheck::Ok) {
         emit Said(MemberFileText(fileCheck));
         return false;
     }
@@ -444,7 +443,7 @@ void BoxesPage::ExportChosen() {
                                                         tr("Member files (*.pkm);;All files (*)"));
     if (chosen.isEmpty()) return;
     RememberFolder(chosen);
-    Export(from, QString::fromStdString(member::WithPkmSuffix(chosen.toStdString())));
+    Export(from, QString::fromStdString(save::WithPkmSuffix(chosen.toStdString())));
 }
 
 QMimeData* BoxesPage::DragData(const save::MemberSlot& slot) {

@@ -4,42 +4,12 @@
 #include <algorithm>
 #include <QVBoxLayout>
 
-#include "game/SpeciesIndex.h"
 #include "pc/FindingsList.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
-#include "save/StatFormula.h"
 #include "ui/NotificationLabel.h"
 
 namespace pc {
-
-std::optional<save::Member> FixedMember(const save::Finding& f, const save::Member& member) {
-    using K = save::FindingKind;
-    save::Member fixed = member;
-    save::PartyRecord& r = fixed.record;
-    switch (f.kind) {
-        case K::LevelNotOfExperience: r.level = uint8_t(f.values[2]); return fixed;
-        case K::ExperienceBeyondLevel100: r.experience = f.values[1]; return fixed;
-        case K::HpAboveMost: r.currentHp = uint16_t(f.values[1]); return fixed;
-        case K::TypesNotOfSpecies:
-            r.type1 = uint8_t(f.values[2]);
-            r.type2 = uint8_t(f.values[3]);
-            return fixed;
-        case K::PpAboveMost: {
-            const size_t k = f.values[0] - 1;
-            if (k >= r.pp.size()) return std::nullopt;
-            r.pp[k] = save::PpByte(uint8_t(f.values[2]), save::PpUps(r.pp[k]));
-            return fixed;
-        }
-        case K::StatsNotOfFormula: {
-            const uint8_t dex = game::kDexOfInternal[r.species];
-            if (dex == 0) return std::nullopt;
-            save::SetStats(r, save::StatsByFormula(dex, r.dvs, r.statExp, r.level));
-            return fixed;
-        }
-        default: return std::nullopt;
-    }
-}
 
 FindingsPanel::FindingsPanel(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     summary_ = new NotificationLabel;
@@ -73,9 +43,7 @@ QListWidget* FindingsPanel::List() const { return list_; }
 
 void FindingsPanel::UpdateFix() {
     const auto f = Chosen();
-    const auto slot = f ? SlotOfKey(QString::fromStdString(f->where), session_.Document().Layout()) : std::nullopt;
-    const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
-    fix_->setEnabled(member && FixedMember(*f, *member));
+    fix_->setEnabled(f && session_.Document().FixOf(*f));
 }
 
 QString FindingsPanel::Summary() const { return summary_->text(); }
@@ -88,16 +56,11 @@ std::optional<save::Finding> FindingsPanel::Chosen() const {
 
 void FindingsPanel::FixChosen() {
     const auto f = Chosen();
-    if (!f) return;
-    const auto slot = SlotOfKey(QString::fromStdString(f->where), session_.Document().Layout());
-    const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
-    const auto fixed = member ? FixedMember(*f, *member) : std::nullopt;
-    if (!fixed) return;
-    const QString step = tr("the game's value for %1").arg(SlotText(*slot, member));
-    const save::MemberSlot at = *slot;
-    const save::Member put = *fixed;
+    const auto fix = f ? session_.Document().FixOf(*f) : std::nullopt;
+    if (!fix) return;
+    const QString step = tr("the game's value for %1").arg(SlotText(fix->slot, session_.Document().GetMember(fix->slot)));
     if (const save::EditVerdict refused =
-            session_.Change(step, [at, put](save::SaveDocument& d) { return d.EditMember(at, put); }))
+            session_.Change(step, [fix = *fix](save::SaveDocument& d) { return d.EditMember(fix.slot, fix.member); }))
         emit Said(RefusalText(*refused));
 }
 

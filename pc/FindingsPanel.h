@@ -50,8 +50,4 @@ private:
     std::vector<save::Finding> findings_;
 };
 
-// The member as the game would make it for finding, where the model's
-// finding names the value the game keeps; none for a finding without one.
-std::optional<save::Member> FixedMember(const save::Finding& finding, const save::Member& member);
-
 }  // namespace pc

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "pc/NameChoosers.h"
 #include "pc/NumberBox.h"
@@ -181,10 +182,15 @@ void ItemsPage::Add(const Store& s) {
         emit Said(tr("%1 is no item of the games.").arg(s.newItem->currentText()));
         return;
     }
-    std::vector<save::ItemStack> stacks = session_.Document().GetItems(s.store);
-    stacks.push_back({uint8_t(item), uint8_t(s.newQuantity->value())});
-    Put(s, tr("add %1 ×%2").arg(ItemText(uint8_t(item))).arg(s.newQuantity->value()), stacks);
-    s.table->setCurrentCell(s.table->rowCount() - 1, 0);
+    const save::ItemStore store = s.store;
+    const uint8_t quantity = uint8_t(s.newQuantity->value());
+    if (!Change(QStringLiteral("%1: %2").arg(s.name, tr("add %1 ×%2").arg(ItemText(uint8_t(item))).arg(quantity)),
+                [store, item, quantity](save::SaveDocument& d) { return d.AddItem(store, uint8_t(item), quantity); }))
+        return;
+    // The entry that took the last of them is the one shown.
+    const std::vector<save::ItemStack> stacks = session_.Document().GetItems(s.store);
+    const auto last = std::find_if(stacks.rbegin(), stacks.rend(), [item](const save::ItemStack& e) { return e.item == item; });
+    s.table->setCurrentCell(int(stacks.rend() - last) - 1, 0);
 }
 
 void ItemsPage::Remove(const Store& s) {

@@ -14,15 +14,14 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
-#include "game/SpeciesIndex.h"
 #include "pc/NameChoosers.h"
 #include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
 #include "pc/Wording.h"
+#include "save/MemberRules.h"
 #include "save/NameText.h"
 #include "save/PartyRecord.h"
 #include "save/SaveLayout.h"
-#include "save/StatFormula.h"
 #include "ui/ChooserWidget.h"
 
 namespace pc {
@@ -358,10 +357,9 @@ void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Me
         ShowNumber(moves_[k].pp, save::PpLeft(r.pp[k]));
         ShowNumber(moves_[k].ups, save::PpUps(r.pp[k]));
     }
-    const uint8_t dex = game::kDexOfInternal[r.species];
-    const uint8_t level = LevelShown(slot, *member);
-    const bool formulaKnown = dex != 0 && level >= 1 && level <= 100;
-    const save::StatValues formula = formulaKnown ? save::StatsByFormula(dex, r.dvs, r.statExp, level) : save::StatValues{};
+    const std::optional<save::StatValues> formulaStats = save::FormulaStats(*member, slot.place);
+    const bool formulaKnown = formulaStats.has_value();
+    const save::StatValues formula = formulaStats.value_or(save::StatValues{});
     const save::StatValues stored = save::StatsOf(r);
     const bool party = slot.place == Place::Party;
     for (size_t s = 0; s < 5; ++s) {

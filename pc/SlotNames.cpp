@@ -34,11 +34,6 @@ QString SpeciesText(uint8_t speciesByte) {
     return SlotWords::tr("species 0x%1").arg(QString::number(speciesByte, 16).toUpper().rightJustified(2, QChar('0')));
 }
 
-std::optional<save::MemberSlot> SlotOfKey(const QString& key, const save::SaveLayout& layout) {
-    if (const auto start = save::SlotAtStartOf(key.toStdString(), layout)) return start->slot;
-    return std::nullopt;
-}
-
 QString NicknameText(const save::Member& member) { return QString::fromStdString(save::NameText(member.nickname)); }
 
 QString MemberText(const save::MemberSlot& slot, const save::Member& member) {

@@ -18,10 +18,6 @@ QString WhoText(const save::Member& member);
 QString SlotText(const save::MemberSlot& slot, const std::optional<save::Member>& member);
 // The level a slot shows: the party's own, else the box level.
 uint8_t LevelShown(const save::MemberSlot& slot, const save::Member& member);
-// The slot a key of the save's export starts with ("party.2",
-// "boxes.3.7.level", "daycare"), read by the model's place keys in the save's
-// layout; none for a key of another region.
-std::optional<save::MemberSlot> SlotOfKey(const QString& key, const save::SaveLayout& layout);
 // The species as the games spell it, or its byte for one that is none.
 QString SpeciesText(uint8_t speciesByte);
 QString NicknameText(const save::Member& member);

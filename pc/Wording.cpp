@@ -199,16 +199,16 @@ QString BeyondRangeText(const QString& field, int least, int most, const QString
         .arg(Words::tr("%1 takes %2 to %3, not %4.").arg(field, QString::number(least), QString::number(most), typed));
 }
 
-QString MemberFileText(member::MemberFileCheck check) {
+QString MemberFileText(save::MemberFileCheck check) {
     switch (check) {
-        case member::MemberFileCheck::Ok: return {};
-        case member::MemberFileCheck::Unreadable: return Words::tr("The member file cannot be read.");
-        case member::MemberFileCheck::WrongLength: return Words::tr("This is no member file: a member file has 75 bytes.");
-        case member::MemberFileCheck::WrongMagic: return Words::tr("This is no member file: a member file starts with PKMN.");
-        case member::MemberFileCheck::BadCheckBytes:
+        case save::MemberFileCheck::Ok: return {};
+        case save::MemberFileCheck::Unreadable: return Words::tr("The member file cannot be read.");
+        case save::MemberFileCheck::WrongLength: return Words::tr("This is no member file: a member file has 75 bytes.");
+        case save::MemberFileCheck::WrongMagic: return Words::tr("This is no member file: a member file starts with PKMN.");
+        case save::MemberFileCheck::BadCheckBytes:
             return Words::tr("The member file is damaged: its check bytes do not match its contents.");
-        case member::MemberFileCheck::NoSuchSpecies: return Words::tr("The member file holds no species of the games.");
-        case member::MemberFileCheck::NoSuchMove: return Words::tr("The member file holds a move that is no move of the games.");
+        case save::MemberFileCheck::NoSuchSpecies: return Words::tr("The member file holds no species of the games.");
+        case save::MemberFileCheck::NoSuchMove: return Words::tr("The member file holds a move that is no move of the games.");
     }
     return {};
 }

@@ -2,9 +2,9 @@
 #include <QString>
 
 #include "file/SaveWrite.h"
-#include "member/MemberFile.h"
 #include "save/BackupJudgement.h"
 #include "save/LoadCheck.h"
+#include "save/MemberFile.h"
 #include "save/Refusal.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFindings.h"
@@ -38,7 +38,7 @@ QString RefusalText(const save::Refusal& refusal);
 QString BeyondRangeText(const QString& field, int least, int most, const QString& typed);
 
 // A member file the import refused.
-QString MemberFileText(member::MemberFileCheck check);
+QString MemberFileText(save::MemberFileCheck check);
 
 // What a write that wrote nothing, or not all, says; empty for Written.
 QString WriteOutcomeText(const file::SaveWriteResult& result);

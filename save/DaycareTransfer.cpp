@@ -25,7 +25,7 @@ Member TakenFromDaycare(const Member& daycareMember, Edition edition) {
     if (dex == 0) return m;  // no species to grow by; the edits never put one in the Day Care
     const game::GrowthRate rate = game::kSpecies[dex - 1].growth;
     const uint8_t leftAt = r.boxLevel;
-    r.experience = std::min(r.experience, LeastExperienceOfLevel(rate, kMaxLevel));
+    r.experience = std::min(r.experience, MostExperience(rate));
     r.level = LevelOfExperience(rate, r.experience);
     r.boxLevel = r.level;
     SetStats(r, StatsByFormula(dex, r.dvs, r.statExp, r.level));

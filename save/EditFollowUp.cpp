@@ -91,7 +91,7 @@ private:
         uint8_t& level = place_ == MemberPlace::Party ? r.level : r.boxLevel;
         // Both as the save holds them are no edit, even where they disagree.
         if (!otherSpecies && level == LevelIn(b_, place_) && r.experience == b_.experience) return;
-        const AgreementOf edit{given_.level, given_.experience, otherSpecies, 0, LeastExperienceOfLevel(rate, kMaxLevel),
+        const AgreementOf edit{given_.level, given_.experience, otherSpecies, 0, MostExperience(rate),
                                given_.byDocument};
         const uint32_t experienceGiven = r.experience;
         const LevelAndExperience agreed = Agree(rate, {level, r.experience}, edit);
@@ -117,7 +117,7 @@ private:
             // are held to its move, and an empty slot holds none.
             const bool held = given_.byDocument && (r.moves[k] != b_.moves[k] || r.pp[k] != b_.pp[k]);
             if (held && r.moves[k] == 0) r.pp[k] = 0;
-            const uint8_t ups = PpUps(r.pp[k]), most = MaxPp(r.moves[k], ups);
+            const uint8_t ups = PpUps(r.pp[k]), most = MostPpLeft(r.moves[k], r.pp[k]);
             if (held && given_.moves[k] && r.moves[k] != 0 && PpLeft(r.pp[k]) > most) {
                 Overrule("moves." + std::to_string(k + 1) + ".pp", PpLeft(r.pp[k]), most, Overruled::Rule::PpWithinMove, r.moves[k]);
                 r.pp[k] = PpByte(most, ups);

@@ -12,6 +12,10 @@ constexpr uint8_t kMaxLevel = 100;
 // experience with. Level 1 needs none.
 uint32_t LeastExperienceOfLevel(game::GrowthRate rate, uint8_t level);
 
+// The most experience a member of rate keeps: level 100's least. The edits
+// hold a member to it and the findings find a member beyond it.
+uint32_t MostExperience(game::GrowthRate rate);
+
 // The level the game derives from experience, as it does at every
 // experience gain: the highest level whose least experience it reaches.
 uint8_t LevelOfExperience(game::GrowthRate rate, uint32_t experience);

@@ -1,6 +1,5 @@
 #include "save/MemberRules.h"
 
-#include <algorithm>
 #include <string>
 
 #include "game/SpeciesIndex.h"
@@ -45,12 +44,18 @@ private:
 
 }  // namespace
 
-std::optional<uint16_t> MostHp(const Member& m, MemberPlace place) {
+std::optional<StatValues> FormulaStats(const Member& m, MemberPlace place) {
     const PartyRecord& r = m.record;
-    if (place == MemberPlace::Party) return r.maxHp;
     const uint8_t dex = game::kDexOfInternal[r.species];
-    if (dex == 0 || r.boxLevel < 1 || r.boxLevel > kMaxLevel) return std::nullopt;
-    return StatsByFormula(dex, r.dvs, r.statExp, r.boxLevel)[kHp];
+    const uint8_t level = place == MemberPlace::Party ? r.level : r.boxLevel;
+    if (dex == 0 || level < 1 || level > kMaxLevel) return std::nullopt;
+    return StatsByFormula(dex, r.dvs, r.statExp, level);
+}
+
+std::optional<uint16_t> MostHp(const Member& m, MemberPlace place) {
+    if (place == MemberPlace::Party) return m.record.maxHp;
+    if (const std::optional<StatValues> stats = FormulaStats(m, place)) return (*stats)[kHp];
+    return std::nullopt;
 }
 
 EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place, const SaveLayout& layout) {
@@ -63,7 +68,7 @@ EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place
         return c.Verdict();
     }
     if (dex != 0) {
-        const uint32_t most = LeastExperienceOfLevel(game::kSpecies[dex - 1].growth, kMaxLevel);
+        const uint32_t most = MostExperience(game::kSpecies[dex - 1].growth);
         // Another species moves the bound, so the experience is held to it anew.
         if ((c.Changed(species) || c.Changed([](const Member& x) { return x.record.experience; })) && r.experience > most)
             c.Refuse({"exp", std::to_string(r.experience), 0, most, Reason::OutOfRange});
@@ -90,15 +95,11 @@ EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place
         if (!c.Changed(movePp) || r.moves[k] > kLastMove) continue;
         if (r.moves[k] == 0 && r.pp[k] != 0)
             c.Refuse({slot + ".pp", std::to_string(r.pp[k]), 0, 0, Reason::PpOfEmptySlot});
-        const uint8_t ups = PpUps(r.pp[k]), left = PpLeft(r.pp[k]);
-        if (r.moves[k] != 0 && left > MaxPp(r.moves[k], ups))
-            c.Refuse({slot + ".pp", std::to_string(left), 0, MaxPp(r.moves[k], ups), Reason::OutOfRange});
+        const uint8_t left = PpLeft(r.pp[k]), most = MostPpLeft(r.moves[k], r.pp[k]);
+        if (r.moves[k] != 0 && left > most) c.Refuse({slot + ".pp", std::to_string(left), 0, most, Reason::OutOfRange});
     }
-    if (c.Changed([](const Member& x) { return x.record.moves; })) {
-        const auto firstEmpty = std::find(r.moves.begin(), r.moves.end(), 0);
-        if (std::any_of(firstEmpty, r.moves.end(), [](uint8_t move) { return move != 0; }))
-            c.Refuse({"moves", "", 0, 0, Reason::MovesPacked});
-    }
+    if (c.Changed([](const Member& x) { return x.record.moves; }) && !MovesPacked(r.moves))
+        c.Refuse({"moves", "", 0, 0, Reason::MovesPacked});
     if (c.Changed([](const Member& x) { return x.nickname; }) && !IsSoundName(m.nickname, layout.nameSlot))
         c.Refuse({"nickname", NameText(m.nickname), 1, layout.NameLength(), Reason::NameLength});
     if (c.Changed([](const Member& x) { return x.otName; }) && !IsSoundName(m.otName, layout.nameSlot))

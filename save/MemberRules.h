@@ -20,9 +20,13 @@ namespace save {
 // ("level", "moves.2").
 EditVerdict CheckMember(const Member& member, const Member* before, MemberPlace place, const SaveLayout& layout);
 
+// The stats the formula gives the member at the level place keeps (the
+// party's level, else the box level), as the game computes them; none for a
+// species or level the formula cannot take.
+std::optional<StatValues> FormulaStats(const Member& member, MemberPlace place);
+
 // The most HP the member may have where place keeps it: the party's stored
-// max HP, else the formula's at its box level (none for a species or level
-// the formula cannot take).
+// max HP, else the formula's (FormulaStats).
 std::optional<uint16_t> MostHp(const Member& member, MemberPlace place);
 
 }  // namespace save

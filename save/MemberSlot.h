@@ -18,4 +18,9 @@ struct MemberSlot {
     bool operator==(const MemberSlot&) const = default;
 };
 
+// Whether a and b lie in one list: the party, one box, or the Day Care.
+constexpr bool InOneList(const MemberSlot& a, const MemberSlot& b) {
+    return a.place == b.place && (a.place != MemberPlace::Box || a.box == b.box);
+}
+
 }  // namespace save

@@ -21,6 +21,13 @@ uint8_t MaxPp(uint8_t move, uint8_t ups) {
     return uint8_t(std::min(full + ups * (full / 5), kMostPp));
 }
 
+uint8_t MostPpLeft(uint8_t move, uint8_t ppByte) { return MaxPp(move, PpUps(ppByte)); }
+
+bool MovesPacked(const std::array<uint8_t, 4>& moves) {
+    const auto firstEmpty = std::find(moves.begin(), moves.end(), 0);
+    return std::all_of(firstEmpty, moves.end(), [](uint8_t move) { return move == 0; });
+}
+
 void TakeMoves(const std::array<std::optional<uint8_t>, 4>& chosen, PartyRecord& r) {
     std::array<std::pair<uint8_t, uint8_t>, 4> slots;  // move, PP
     for (size_t k = 0; k < slots.size(); ++k) {

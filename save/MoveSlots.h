@@ -14,6 +14,15 @@ uint8_t FullPp(uint8_t move);
 // full PP, and the game stops at 61 where that would pass what 6 bits hold.
 uint8_t MaxPp(uint8_t move, uint8_t ups);
 
+// The most PP a slot of move may have left: MaxPp with the PP Ups its PP
+// byte counts. The edits hold a slot to it and the findings find one beyond it.
+uint8_t MostPpLeft(uint8_t move, uint8_t ppByte);
+
+// Whether the moves stand as the game keeps them, packed from the first
+// slot: the game cannot choose a move after an empty slot. The edits hold a
+// member to it and the findings find a member that is not.
+bool MovesPacked(const std::array<uint8_t, 4>& moves);
+
 // Takes the chosen moves into the record as the game keeps them. A slot
 // given a move other than the one it held gets that move's full PP, an
 // emptied slot PP 0, and an unchanged slot keeps its PP byte (PP Ups and

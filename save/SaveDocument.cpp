@@ -7,13 +7,15 @@
 #include "game/GameCounts.h"
 #include "game/ItemTable.h"
 #include "game/SpeciesIndex.h"
-#include "member/MemberImport.h"
 #include "save/Bcd.h"
 #include "save/DaycareTransfer.h"
 #include "save/DexFlags.h"
 #include "save/EditFollowUp.h"
 #include "save/GameText.h"
+#include "save/ItemAdding.h"
 #include "save/LanguageGuess.h"
+#include "save/MemberFileRead.h"
+#include "save/MemberImport.h"
 #include "save/MemberList.h"
 #include "save/MemberRules.h"
 #include "save/NameLookup.h"
@@ -33,6 +35,9 @@ namespace {
 using Place = MemberPlace;
 
 std::string Number(uint32_t n) { return std::to_string(n); }
+
+// The export's key of an item list.
+std::string ItemStoreName(ItemStore store) { return store == ItemStore::Bag ? "bag" : "pc_items"; }
 
 Refusal Absent(const std::string& field, size_t size) {
     return {field, Number(uint32_t(size)), 0, 0, Reason::FileTooShort};
@@ -83,10 +88,6 @@ Reason FullReason(Place place) {
         case Place::Daycare: break;
     }
     return Reason::DaycareFull;
-}
-
-bool SameList(const MemberSlot& a, const MemberSlot& b) {
-    return a.place == b.place && (a.place != Place::Box || a.box == b.box);
 }
 
 Region RegionOf(const MemberSlot& slot) {
@@ -235,12 +236,12 @@ void SaveDocument::CarryOt(const Trainer& after) {
     };
     std::vector<MemberSlot> lists;
     for (const MemberSlot& slot : own)
-        if (std::none_of(lists.begin(), lists.end(), [&](const MemberSlot& l) { return SameList(l, slot); }))
+        if (std::none_of(lists.begin(), lists.end(), [&](const MemberSlot& l) { return InOneList(l, slot); }))
             lists.push_back(slot);
     for (const MemberSlot& list : lists) {
         std::vector<Member> members = ListAt(list);
         for (const MemberSlot& slot : own)
-            if (SameList(slot, list)) members[slot.index] = carried(members[slot.index]);
+            if (InOneList(slot, list)) members[slot.index] = carried(members[slot.index]);
         WriteList(list, members);
     }
 }
@@ -272,7 +273,7 @@ std::vector<ItemStack> SaveDocument::GetItems(ItemStore store) const {
 }
 
 EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>& stacks) {
-    const std::string field = store == ItemStore::Bag ? "bag" : "pc_items";
+    const std::string field = ItemStoreName(store);
     const ItemList list = ReadItems(Bytes(), Layout(), store);
     if (stacks.size() > list.pairs.size())
         return Refusal{field, Number(uint32_t(stacks.size())), 0, uint32_t(list.pairs.size()), Reason::ListTooLong};
@@ -290,6 +291,12 @@ EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>
     WriteItems(Image(), Layout(), store, list.With(stacks));
     touched_.Add(store == ItemStore::Bag ? Region::Bag : Region::PcItems);
     return std::nullopt;
+}
+
+EditVerdict SaveDocument::AddItem(ItemStore store, uint8_t item, uint8_t quantity) {
+    if (!IsGameQuantity(quantity))
+        return Refusal{ItemStoreName(store), Number(quantity), kLeastItemQuantity, kMaxItemQuantity, Reason::OutOfRange};
+    return SetItems(store, WithItemAdded(GetItems(store), item, quantity));
 }
 
 HallOfFame SaveDocument::GetHallOfFame() const { return ReadHallOfFame(Bytes(), Layout()); }
@@ -358,21 +365,35 @@ EditVerdict SaveDocument::PlaceIsThere(const MemberSlot& slot) const {
     return std::nullopt;
 }
 
-std::optional<MemberSlot> SaveDocument::FreeSlotIn(const MemberSlot& place) const {
-    if (PlaceIsThere(place)) return std::nullopt;
+uint8_t SaveDocument::RoomIn(const MemberSlot& place) const {
+    if (PlaceIsThere(place)) return 0;
     const size_t count = ListAt(place).size();
-    if (count >= CapacityOf(place.place, Layout())) return std::nullopt;
+    const uint8_t capacity = CapacityOf(place.place, Layout());
+    return count >= capacity ? 0 : uint8_t(capacity - count);
+}
+
+std::optional<MemberSlot> SaveDocument::FreeSlotIn(const MemberSlot& place) const {
+    if (RoomIn(place) == 0) return std::nullopt;
     MemberSlot free = place;
-    free.index = uint8_t(count);
+    free.index = uint8_t(ListAt(place).size());
     return free;
+}
+
+std::optional<MemberSlot> SaveDocument::LandingOf(const MemberSlot& onto) const {
+    if (GetMember(onto)) return onto;
+    return FreeSlotIn(onto);
+}
+
+std::optional<MemberSlot> SaveDocument::LandingIn(const MemberSlot& from, const MemberSlot& place) const {
+    if (!InOneList(from, place) || !GetMember(from)) return FreeSlotIn(place);
+    MemberSlot last = place;
+    last.index = uint8_t(ListAt(place).size() - 1);
+    return last;
 }
 
 std::optional<MemberSlot> SaveDocument::LandingOf(const MemberSlot& from, const MemberSlot& onto) const {
     if (GetMember(onto)) return onto;
-    if (!SameList(from, onto) || !GetMember(from)) return FreeSlotIn(onto);
-    MemberSlot last = onto;
-    last.index = uint8_t(ListAt(onto).size() - 1);
-    return last;
+    return LandingIn(from, onto);
 }
 
 std::vector<Member> SaveDocument::ListAt(const MemberSlot& slot) const {
@@ -418,6 +439,14 @@ void SaveDocument::MarkOwned(uint8_t species) {
     SetDexFlag(&Image()[Layout().dexOwned], dex);
     SetDexFlag(&Image()[Layout().dexSeen], dex);
     if (GetPokedex() != before) touched_.Add(Region::Pokedex);
+}
+
+std::optional<MemberFix> SaveDocument::FixOf(const Finding& finding) const {
+    const std::optional<SlotAndField> at = SlotAtStartOf(finding.where, Layout());
+    const std::optional<Member> member = at ? GetMember(at->slot) : std::nullopt;
+    const std::optional<Member> fixed = member ? WithGamesValue(finding, *member) : std::nullopt;
+    if (!fixed) return std::nullopt;
+    return MemberFix{at->slot, *fixed};
 }
 
 std::optional<Member> SaveDocument::NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const {
@@ -481,7 +510,7 @@ EditVerdict SaveDocument::MoveMember(const MemberSlot& from, const MemberSlot& t
         if (EditVerdict absent = PlaceIsThere(*slot)) return absent;
     const std::optional<Member> member = GetMember(from);
     if (!member) return Refusal{NameOf(from), "", 0, 0, Reason::SlotEmpty};
-    const bool oneList = SameList(from, to);
+    const bool oneList = InOneList(from, to);
     if (oneList && from.index == to.index) return std::nullopt;
     std::vector<Member> source = ListAt(from);
     source.erase(source.begin() + from.index);
@@ -509,11 +538,10 @@ EditVerdict SaveDocument::MoveBox(uint8_t from, uint8_t to) {
         if (EditVerdict absent = PlaceIsThere(*slot)) return absent;
     std::vector<Member> moving = ListAt(source);
     if (from == to || moving.empty()) return std::nullopt;
+    if (const uint8_t room = RoomIn(target); moving.size() > room)
+        return Refusal{ListNameOf(target), Number(uint32_t(moving.size())), room, Layout().boxCapacity,
+                       Reason::BoxLacksRoom};
     std::vector<Member> members = ListAt(target);
-    const uint8_t capacity = Layout().boxCapacity;
-    if (members.size() + moving.size() > capacity)
-        return Refusal{ListNameOf(target), Number(uint32_t(moving.size())), uint32_t(capacity - members.size()),
-                       capacity, Reason::BoxLacksRoom};
     members.insert(members.end(), moving.begin(), moving.end());
     WriteList(target, members);
     WriteList(source, {});
@@ -521,9 +549,8 @@ EditVerdict SaveDocument::MoveBox(uint8_t from, uint8_t to) {
 }
 
 ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::string& path) {
-    const member::DecodeResult decoded = member::DecodeMemberFileAsRead(
-        file::ReadBoundedFile(path, member::kMemberFileSize, member::kMemberFileSize));
-    if (decoded.check != member::MemberFileCheck::Ok) return {decoded.check, std::nullopt};
+    const DecodeResult decoded = ReadMemberFile(path);
+    if (decoded.check != MemberFileCheck::Ok) return {decoded.check, std::nullopt};
     // The file carries a party member: what it does not hold (box level,
     // the names' last byte) starts from the slot's, as a party member of the
     // slot; an empty slot's names hold end marks, as the game's do.
@@ -532,14 +559,14 @@ ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::
     empty.otName.fill(kNameTerminator);
     const Member before = GetMember(slot).value_or(empty);
     Member party = Carried(before, slot.place, Place::Party);
-    member::ImportMember(decoded.member, party);
-    return {member::MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};
+    ImportMember(decoded.member, party);
+    return {MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};
 }
 
 ExportOutcome SaveDocument::ExportMemberFile(const MemberSlot& slot, const std::string& path) const {
     const std::optional<Member> m = GetMember(slot);
     if (!m) return ExportOutcome::SlotEmpty;
-    const member::MemberFile bytes = member::EncodeMemberFile(Carried(*m, slot.place, Place::Party));
+    const MemberFile bytes = EncodeMemberFile(Carried(*m, slot.place, Place::Party));
     return file::WriteFileSafely(path, bytes.data(), bytes.size()) ? ExportOutcome::Written : ExportOutcome::Unwritable;
 }
 
@@ -551,9 +578,9 @@ CommitVerdict SaveDocument::CommitEntries(uint8_t index, const MemberEntries& en
     return verdict;
 }
 
-void SaveDocument::ImportAsIs(uint8_t index, const member::DecodedMember& decoded) {
+void SaveDocument::ImportAsIs(uint8_t index, const DecodedMember& decoded) {
     Member member = ReadPartyMember(Bytes(), Layout(), index);
-    member::ImportMember(decoded, member);
+    ImportMember(decoded, member);
     WritePartyMember(Image(), Layout(), index, member);
     touched_.Add(Region::Party);
 }

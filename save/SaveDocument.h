@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "file/WriteUnderWay.h"
-#include "member/MemberFile.h"
 #include "save/Daycare.h"
 #include "save/EditFollowUp.h"
 #include "save/Edition.h"
+#include "save/FindingFix.h"
 #include "save/HallOfFame.h"
 #include "save/ItemList.h"
 #include "save/LoadCheck.h"
@@ -18,6 +18,7 @@
 #include "save/MemberBounds.h"
 #include "save/MemberCommit.h"
 #include "save/MemberEntries.h"
+#include "save/MemberFile.h"
 #include "save/MemberSlot.h"
 #include "save/PlaceKeys.h"
 #include "save/Pokedex.h"
@@ -88,7 +89,7 @@ enum class HmDeposit { Refused, Made };
 // A member file put into a slot: refused by the file's own checks, or by
 // the member's, or taken.
 struct ImportVerdict {
-    member::MemberFileCheck file = member::MemberFileCheck::Ok;
+    MemberFileCheck file = MemberFileCheck::Ok;
     EditVerdict member;
 };
 
@@ -171,6 +172,10 @@ public:
     EditVerdict SetPokedex(const Pokedex& pokedex);
     std::vector<ItemStack> GetItems(ItemStore store) const;
     EditVerdict SetItems(ItemStore store, const std::vector<ItemStack>& stacks);
+    // Adds quantity (1 to 99) of item to the list as the game adds it
+    // (save/ItemAdding.h), checked as SetItems checks the list it makes: a
+    // new entry a full list has no room for is refused.
+    EditVerdict AddItem(ItemStore store, uint8_t item, uint8_t quantity);
     HallOfFame GetHallOfFame() const;
     // Forgets every team and the count, as a new game has them.
     void ClearHallOfFame();
@@ -187,15 +192,32 @@ public:
     std::optional<Member> GetDaycare() const;
     // The member at slot, if there is one.
     std::optional<Member> GetMember(const MemberSlot& slot) const;
-    // Where a member put into the list of place (the party, place's box, the
-    // Day Care; place.index aside) lands: the slot after its last member;
-    // none when the list is full, or not in the file.
+    // How many more members the list of place (the party, place's box, the
+    // Day Care; place.index aside) takes: none when it is not in the file.
+    uint8_t RoomIn(const MemberSlot& place) const;
+    // Where a member put into the list of place (place.index aside) lands:
+    // the slot after its last member; none when the list is full, or not in
+    // the file.
     std::optional<MemberSlot> FreeSlotIn(const MemberSlot& place) const;
+    // Where a member from outside the save (a new one, a member file) put
+    // onto the slot onto ends up: onto itself when it holds a member, whose
+    // place it takes; else as FreeSlotIn onto's list.
+    std::optional<MemberSlot> LandingOf(const MemberSlot& onto) const;
+    // Where the member at from ends up when moved into the list of place
+    // (place.index aside): after its last member, counted without the member
+    // when it comes from that list; none when that list is full, or not in
+    // the file.
+    std::optional<MemberSlot> LandingIn(const MemberSlot& from, const MemberSlot& place) const;
     // Where the member at from ends up when moved onto the slot onto, as a
-    // window drops it there: onto itself when it holds a member; else the
-    // end of onto's list, counted without the member when it comes from
-    // that list; none when that list is full, or not in the file.
+    // window drops it there: onto itself when it holds a member; else as
+    // LandingIn onto's list.
     std::optional<MemberSlot> LandingOf(const MemberSlot& from, const MemberSlot& onto) const;
+
+    // The member a finding of this save's (save/SaveFindings.h) is about,
+    // with the game's value the finding names put in (save/FindingFix.h):
+    // where it is and what EditMember puts there to mend it; none for a
+    // finding that names no such value, or names no member.
+    std::optional<MemberFix> FixOf(const Finding& finding) const;
 
     // A member of species (the species byte) at level as the game creates one
     // for the player and keeps it at slot (save/NewMember.h): this save's
@@ -250,10 +272,10 @@ public:
     // The editor window's own edits of party slot index, which its handlers
     // make in the order and with the partial writes the window has always
     // had: the commit of the member controls (save/MemberCommit.h), and the
-    // import that overwrites the slot without a commit
-    // (member::ImportMember).
+    // import of a member file read by save/MemberFileRead.h that overwrites
+    // the slot without a commit (save/MemberImport.h).
     CommitVerdict CommitEntries(uint8_t index, const MemberEntries& entered, const MemberEntries& shown);
-    void ImportAsIs(uint8_t index, const member::DecodedMember& decoded);
+    void ImportAsIs(uint8_t index, const DecodedMember& decoded);
 
     // Writes the document back to its path (see WriteOptions): the checksums
     // of what changed since the file was read, then the safe write, which

@@ -19,7 +19,6 @@
 #include "save/PcBoxes.h"
 #include "save/PlaceKeys.h"
 #include "save/SaveChecksum.h"
-#include "save/StatFormula.h"
 #include "save/Trainer.h"
 #include "save/TrainerBounds.h"
 
@@ -137,7 +136,7 @@ void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const 
     // when it evolves, and battles with the stored bytes in between.
     if (r.type1 != species.type1 || r.type2 != species.type2)
         f.Add(where, K::TypesNotOfSpecies, r.type1, r.type2, species.type1, species.type2);
-    const uint32_t most = LeastExperienceOfLevel(species.growth, kMaxLevel);
+    const uint32_t most = MostExperience(species.growth);
     if (r.experience > most) f.Add(where, K::ExperienceBeyondLevel100, r.experience, most);
     const uint8_t level = place == MemberPlace::Party ? r.level : r.boxLevel;
     if (place == MemberPlace::Party) {
@@ -145,14 +144,16 @@ void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const 
         if (r.level != byExperience) f.Add(where, K::LevelNotOfExperience, r.level, r.experience, byExperience);
         for (const MemberBound& b : {BoundOf("stats.defense"), BoundOf("stats.special")})
             if (b.value(r) < b.least) f.Add(where, K::StatBelowLeast, b.value(r), b.least);
-        if (r.level >= 1 && r.level <= kMaxLevel && StatsOf(r) != StatsByFormula(dex, r.dvs, r.statExp, r.level))
+        if (const auto formula = FormulaStats(m, place); formula && StatsOf(r) != *formula)
             f.Add(where, K::StatsNotOfFormula, r.level);
     }
     if (const auto mostHp = MostHp(m, place); mostHp && r.currentHp > *mostHp)
         f.Add(where, K::HpAboveMost, r.currentHp, *mostHp);
+    // Moves not packed are found once; those after the gap, which the game cannot choose, are not looked at.
+    const bool packed = MovesPacked(r.moves);
     for (size_t k = 0; k < r.moves.size(); ++k) {
         if (r.moves[k] == 0) {
-            if (std::any_of(r.moves.begin() + long(k), r.moves.end(), [](uint8_t move) { return move != 0; })) {
+            if (!packed) {
                 f.Add(where, K::MoveAfterEmptySlot);
                 break;
             }
@@ -162,9 +163,8 @@ void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const 
             f.Add(where, K::NoSuchMove, r.moves[k]);
             continue;
         }
-        const uint8_t ups = PpUps(r.pp[k]);
-        if (PpLeft(r.pp[k]) > MaxPp(r.moves[k], ups))
-            f.Add(where, K::PpAboveMost, uint32_t(k + 1), PpLeft(r.pp[k]), MaxPp(r.moves[k], ups));
+        const uint8_t most = MostPpLeft(r.moves[k], r.pp[k]);
+        if (PpLeft(r.pp[k]) > most) f.Add(where, K::PpAboveMost, uint32_t(k + 1), PpLeft(r.pp[k]), most);
     }
     // The game tells a traded Pokemon by its OT ID alone.
     if (r.otId != owner.id && level > owner.obeyUpTo) f.Add(where, K::ObeysNot, level, owner.obeyUpTo);

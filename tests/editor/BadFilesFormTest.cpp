@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "member/MemberFile.h"
-#include "member/MemberImport.h"
+#include "save/MemberFile.h"
+#include "save/MemberImport.h"
 #include "support/EditorWithSave.h"
 #include "support/FailingFileOps.h"
 
@@ -198,7 +198,7 @@ TEST_F(BadFiles, SavesAtTheSizeBoundsLoadWithNoSentence) {
 
 TEST_F(BadFiles, RefusedMemberFileChangesNothing) {
     LoadAndEdit();
-    member::MemberFile exported = member::EncodeMemberFile(save::ReadPartyMember(Image(), save::kInternational, 1));
+    save::MemberFile exported = save::EncodeMemberFile(save::ReadPartyMember(Image(), save::kInternational, 1));
     std::vector<uint8_t> valid(exported.begin(), exported.end());
     std::vector<uint8_t> damaged = valid;
     damaged[40] ^= 0x10;

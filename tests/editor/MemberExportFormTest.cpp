@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "member/MemberFile.h"
+#include "save/MemberFile.h"
 #include "save/BigEndian.h"
 #include "file/FileOps.h"
 #include "save/SaveLayout.h"
@@ -82,7 +82,7 @@ TEST_F(MemberExport, WritesTheMemberShownAsCommitted) {
     EXPECT_EQ(f->pmsg->Caption(), "");
     ExpectImportAndExportOn();
     ASSERT_EQ(SlotRecord()[save::record::kLevel], 42) << "the typed entries were not committed";
-    member::MemberFile encoded = member::EncodeMemberFile(save::ReadPartyMember(form::WholeImage(*f), save::kInternational, 1));
+    save::MemberFile encoded = save::EncodeMemberFile(save::ReadPartyMember(form::WholeImage(*f), save::kInternational, 1));
     std::vector<uint8_t> written = folder.Contents("team.pkm");
     EXPECT_EQ(written, std::vector<uint8_t>(encoded.begin(), encoded.end()));
 

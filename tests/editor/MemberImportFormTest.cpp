@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "member/MemberFile.h"
+#include "save/MemberFile.h"
 #include "file/FileOps.h"
 #include "save/SaveLayout.h"
 #include "support/FailingFileOps.h"
@@ -71,7 +71,7 @@ CarriedMember Carried(const fixture::Member& m) {
     const uint8_t* r = &image[save::kInternational.PartyRecordAt(0)];
     const uint8_t* nick = &image[save::kInternational.PartyNicknameAt(0)];
     const uint8_t* ot = &image[save::kInternational.PartyOtNameAt(0)];
-    member::MemberFile file = member::EncodeMemberFile(save::ReadPartyMember(image, save::kInternational, 0));
+    save::MemberFile file = save::EncodeMemberFile(save::ReadPartyMember(image, save::kInternational, 0));
     return {Bytes(r, r + save::record::kPartyRecordSize), Bytes(nick, nick + save::kInternational.NameLength()), Bytes(ot, ot + save::kInternational.NameLength()),
             Bytes(file.begin(), file.end())};
 }

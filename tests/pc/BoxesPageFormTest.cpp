@@ -9,11 +9,11 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
-#include "member/MemberFile.h"
 #include "pc/BoxesPage.h"
 #include "pc/NewMemberDialog.h"
 #include "pc/NoticeBar.h"
 #include "pc/SlotButton.h"
+#include "save/MemberFile.h"
 #include "save/PcTransfer.h"
 #include "tests/pc/QuestionAnswer.h"
 #include "tests/pc/PcWithSave.h"
@@ -223,7 +223,7 @@ TEST(BoxesPage, AMemberExportedAndDroppedOnABoxSlotArrivesThere) {
     QFile file(pkm);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
-    const member::MemberFile expected = member::EncodeMemberFile(*pc.window->CurrentSession().Document().GetMember(MemberSlot::Party(1)));
+    const save::MemberFile expected = save::EncodeMemberFile(*pc.window->CurrentSession().Document().GetMember(MemberSlot::Party(1)));
     EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.end()), std::vector<uint8_t>(expected.begin(), expected.end()));
 
     boxes->ShowBox(1);

@@ -65,6 +65,18 @@ TEST(ItemsPage, AddRemoveAndReorderAreEachOneStep) {
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
 }
 
+// Add asks the document, which adds an item the bag holds to its entry.
+TEST(ItemsPage, AddPutsAnItemTheBagHoldsIntoItsEntry) {
+    PcWithSave pc(fixture::SoundSave());
+    pc::ItemsPage* items = pc.window->Items();
+    Named<QComboBox>(items, "New item (Bag)")->setEditText("POTION");
+    Named<QSpinBox>(items, "New quantity (Bag)")->setValue(3);
+    Button(items, "Add (Bag)")->click();
+    const std::vector<uint8_t> bytes = pc.Bytes();
+    EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + kBag, bytes.begin() + kBag + 4), (std::vector<uint8_t>{1, 0x14, 8, 0xFF}));
+    EXPECT_EQ(items->TableOf(save::ItemStore::Bag)->currentRow(), 0);
+}
+
 TEST(ItemsPage, AQuantityEditedInItsCellIsTheBagsNewQuantity) {
     PcWithSave pc(fixture::SoundSave());
     QTableWidget* table = pc.window->Items()->TableOf(save::ItemStore::Bag);

@@ -30,6 +30,10 @@ TEST(ExperienceCurve, LeastExperienceOfLevels) {
     }
 }
 
+TEST(ExperienceCurve, TheMostExperienceIsLevel100s) {
+    for (const Rate& r : kRates) EXPECT_EQ(save::MostExperience(r.rate), r.level100) << r.name;
+}
+
 TEST(ExperienceCurve, LevelOfExperienceAtAndRightBelowEachLevelsLeast) {
     for (const Rate& r : kRates) {
         SCOPED_TRACE(r.name);

@@ -40,4 +40,31 @@ TEST(FullPp, OfTheGamesMovesAndOfNone) {
     for (auto c : cases) EXPECT_EQ(save::FullPp(c.move), c.pp) << int(c.move);
 }
 
+// The PP Ups are the PP byte's own; the PP left in it do not count.
+TEST(MostPpLeft, IsTheMovesFullPpWithTheUpsItsByteCounts) {
+    struct Case { uint8_t move, ppByte, most; } cases[] = {
+        {33, 0, 35},     // TACKLE
+        {33, 35, 35},    // its PP left are no PP Up
+        {33, 0xC3, 56},  // three PP Ups: a fifth of 35 each
+        {45, 0x40, 48},  // GROWL, one PP Up
+        {63, 0xC0, 8},   // HYPER BEAM: a fifth of 5 is 1
+        {0, 0xC0, 0},    // no move
+    };
+    for (auto c : cases) EXPECT_EQ(save::MostPpLeft(c.move, c.ppByte), c.most) << int(c.move) << " " << int(c.ppByte);
+}
+
+TEST(MovesPacked, NoMoveAfterAnEmptySlot) {
+    struct Case { Moves moves; bool packed; } cases[] = {
+        {{33, 45, 99, 165}, true},
+        {{33, 45, 0, 0}, true},
+        {{0, 0, 0, 0}, true},
+        {{0, 45, 0, 0}, false},
+        {{33, 0, 99, 0}, false},
+        {{33, 45, 0, 165}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(save::MovesPacked(c.moves), c.packed)
+            << int(c.moves[0]) << " " << int(c.moves[1]) << " " << int(c.moves[2]) << " " << int(c.moves[3]);
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "file/Backups.h"
-#include "member/MemberFile.h"
+#include "save/MemberFile.h"
 #include "save/NameText.h"
 #include "save/NewMember.h"
 #include "save/SaveDocument.h"
@@ -151,11 +151,11 @@ TEST_F(SaveDocumentFiles, AMemberFileCarriesAMemberFromAPartySlotIntoABoxAndBack
     const save::Member party = d.GetParty()[0];
     const std::string pkm = folder.PathOf("bulba.pkm");
     ASSERT_EQ(d.ExportMemberFile(MemberSlot::Party(0), pkm), save::ExportOutcome::Written);
-    EXPECT_EQ(folder.Contents("bulba.pkm").size(), member::kMemberFileSize);
+    EXPECT_EQ(folder.Contents("bulba.pkm").size(), save::kMemberFileSize);
     EXPECT_EQ(d.ExportMemberFile(MemberSlot::Party(3), pkm), save::ExportOutcome::SlotEmpty);
 
     const save::ImportVerdict in = d.ImportMemberFile(MemberSlot::Box(4, 0), pkm);
-    ASSERT_EQ(in.file, member::MemberFileCheck::Ok);
+    ASSERT_EQ(in.file, save::MemberFileCheck::Ok);
     ASSERT_FALSE(in.member);
     const save::Member boxed = d.GetBox(4)->at(0);
     EXPECT_EQ(boxed.record.boxLevel, 5);
@@ -169,7 +169,7 @@ TEST_F(SaveDocumentFiles, AMemberFileCarriesAMemberFromAPartySlotIntoABoxAndBack
 
     folder.Put("short.pkm", Bytes(74, 0));
     EXPECT_EQ(d.ImportMemberFile(MemberSlot::Party(1), folder.PathOf("short.pkm")).file,
-              member::MemberFileCheck::WrongLength);
+              save::MemberFileCheck::WrongLength);
     EXPECT_EQ(d.GetParty().size(), 1u);
 }
 
@@ -199,10 +199,10 @@ TEST_F(SaveDocumentFiles, AMemberFileComesInWithItsSpeciesTypesWhereverItGoes) {
             ASSERT_EQ(d.GameEdition(), c.edition);
             gyarados.record.otId = d.GetTrainer().id, gyarados.otName = d.GetTrainer().name;
             gyarados.record.type1 = gyarados.record.type2 = 0x00;
-            const member::MemberFile file = member::EncodeMemberFile(gyarados);
+            const save::MemberFile file = save::EncodeMemberFile(gyarados);
             folder.Put("gyarados.pkm", Bytes(file.begin(), file.end()));
             const save::ImportVerdict in = d.ImportMemberFile(slot, pkm);
-            ASSERT_EQ(in.file, member::MemberFileCheck::Ok);
+            ASSERT_EQ(in.file, save::MemberFileCheck::Ok);
             ASSERT_FALSE(in.member);
             const save::PartyRecord r = d.GetMember(slot)->record;
             EXPECT_EQ(r.species, 0x16);
@@ -232,10 +232,10 @@ TEST_F(SaveDocumentFiles, AJapaneseMembersNamesGoIntoTheFilePaddedAsTheGamePads)
     save::SaveDocument d = Opened(jp::SoundSave());
     const std::string pkm = folder.PathOf("pikachu.pkm");
     ASSERT_EQ(d.ExportMemberFile(MemberSlot::Party(1), pkm), save::ExportOutcome::Written);
-    const member::DecodeResult decoded = member::DecodeMemberFile(folder.Contents("pikachu.pkm"));
-    ASSERT_EQ(decoded.check, member::MemberFileCheck::Ok);
-    const member::FileName pikachu = {0x41, 0x85, 0x90, 0xAE, 0x82, 0x50, 0x50, 0x50, 0x50, 0x50};
-    const member::FileName satoshi = {0x8A, 0x93, 0x8B, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50};
+    const save::DecodeResult decoded = save::DecodeMemberFile(folder.Contents("pikachu.pkm"));
+    ASSERT_EQ(decoded.check, save::MemberFileCheck::Ok);
+    const save::FileName pikachu = {0x41, 0x85, 0x90, 0xAE, 0x82, 0x50, 0x50, 0x50, 0x50, 0x50};
+    const save::FileName satoshi = {0x8A, 0x93, 0x8B, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50, 0x50};
     EXPECT_EQ(decoded.member.nickname, pikachu);
     EXPECT_EQ(decoded.member.otName, satoshi);
     EXPECT_EQ(decoded.member.record.species, 0x54);
@@ -256,13 +256,13 @@ TEST_F(SaveDocumentFiles, AMemberFileIntoAJapaneseSaveIsTakenOnlyWithNamesOfFive
     const Bytes loaded = jp::SoundSave();
     save::SaveDocument d = Opened(loaded);
     const save::ImportVerdict refused = d.ImportMemberFile(MemberSlot::Box(7, 29), long_);
-    EXPECT_EQ(refused.file, member::MemberFileCheck::Ok);
+    EXPECT_EQ(refused.file, save::MemberFileCheck::Ok);
     EXPECT_EQ(refused.member, (save::Refusal{"boxes.8.30.nickname", save::NameText(renamed.nickname), 1, 5,
                                              save::Reason::NameLength}));
     EXPECT_EQ(Bytes(d.Bytes().begin(), d.Bytes().end()), loaded);
 
     const save::ImportVerdict taken = d.ImportMemberFile(MemberSlot::Box(7, 29), bulba);
-    ASSERT_EQ(taken.file, member::MemberFileCheck::Ok);
+    ASSERT_EQ(taken.file, save::MemberFileCheck::Ok);
     ASSERT_FALSE(taken.member);
     const size_t nickname = jp::BoxSlot(7) + jp::kBoxNicknames + jp::kNameSlot * 29;
     const Bytes bulbaName = {0x81, 0x94, 0x8B, 0x81, 0x80, 0x50};  // BULBA in the international games' codes

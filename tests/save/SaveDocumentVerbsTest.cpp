@@ -324,6 +324,111 @@ TEST(LandingOf, IsTheSlotOrTheEndOfItsListWithoutTheMemberMoved) {
               std::nullopt);
 }
 
+// A finding's fix is the member it is about, where it is, with the game's
+// value put in; none where the finding names no member, or an empty slot.
+TEST(FixOf, IsTheFindingsMemberWhereItIsWithTheGamesValue) {
+    Bytes bytes = fixture::PartyOfThreeAndBoxes();
+    bytes[0x2F34 + 33] = 9;  // BULBA at level 9 with the experience of level 5
+    fixture::SealMainData(bytes);
+    const save::SaveDocument d = fixture::Loaded(bytes);
+    const std::vector<save::Finding> findings = save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition());
+    ASSERT_FALSE(findings.empty());
+    ASSERT_EQ(findings[0].kind, save::FindingKind::LevelNotOfExperience);
+    const std::optional<save::MemberFix> fix = d.FixOf(findings[0]);
+    ASSERT_TRUE(fix);
+    EXPECT_EQ(fix->slot, MemberSlot::Party(0));
+    save::Member mended = d.GetParty()[0];
+    mended.record.level = 5;
+    EXPECT_EQ(fix->member, mended);
+
+    save::Member boxed = *d.GetMember(MemberSlot::Box(2, 6));
+    boxed.record.currentHp = 12;
+    EXPECT_EQ(d.FixOf({"boxes.3.7", save::FindingKind::HpAboveMost, {30, 12, 0, 0}}),
+              (save::MemberFix{MemberSlot::Box(2, 6), boxed}));
+    for (const save::Finding& none : {save::Finding{"party", save::FindingKind::ListOverCapacity, {7, 6, 0, 0}},
+                                      save::Finding{"party.5", save::FindingKind::HpAboveMost, {30, 12, 0, 0}},
+                                      save::Finding{"trainer.money", save::FindingKind::MoneyNotDecimal, {0xA, 0, 0, 0}}})
+        EXPECT_EQ(d.FixOf(none), std::nullopt) << none.where;
+}
+
+// An item added as the game adds it lands in the bytes; one a full list has
+// no entry for, or a quantity the game does not add at once, changes nothing.
+TEST(AddItem, PutsTheItemInAsTheGameAddsItOrNothing) {
+    using save::ItemStore;
+    save::SaveDocument d = fixture::Loaded(fixture::SoundSave());  // the bag: POTION x5
+    ASSERT_FALSE(d.AddItem(ItemStore::Bag, 0x14, 96));
+    EXPECT_EQ(Bytes(d.Bytes().begin() + 0x25C9, d.Bytes().begin() + 0x25CF), (Bytes{2, 0x14, 99, 0x14, 2, 0xFF}));
+    EXPECT_TRUE(d.TouchedRegions().Has(save::Region::Bag));
+
+    std::vector<save::ItemStack> full(20, {0x0B, 1});
+    full[0] = {0x14, 50};
+    ASSERT_FALSE(d.SetItems(ItemStore::Bag, full));
+    ASSERT_FALSE(d.AddItem(ItemStore::Bag, 0x14, 49));
+    EXPECT_EQ(d.GetItems(ItemStore::Bag)[0], (save::ItemStack{0x14, 99}));
+    const Bytes before(d.Bytes().begin(), d.Bytes().end());
+    const struct {
+        ItemStore store;
+        uint8_t item, quantity;
+        save::Refusal refusal;
+    } refused[] = {
+        {ItemStore::Bag, 0x14, 1, {"bag", "21", 0, 20, save::Reason::ListTooLong}},
+        {ItemStore::Bag, 0x04, 1, {"bag", "21", 0, 20, save::Reason::ListTooLong}},
+        {ItemStore::Bag, 0x0B, 0, {"bag", "0", 1, 99, save::Reason::OutOfRange}},
+        {ItemStore::PcItems, 0x0B, 100, {"pc_items", "100", 1, 99, save::Reason::OutOfRange}},
+        {ItemStore::PcItems, 0x60, 1, {"pc_items.1", "96", 0, 0, save::Reason::NoSuchItem}},
+    };
+    for (const auto& r : refused) EXPECT_EQ(d.AddItem(r.store, r.item, r.quantity), r.refusal) << int(r.item);
+    EXPECT_EQ(Bytes(d.Bytes().begin(), d.Bytes().end()), before);
+}
+
+// The room a place has for more members: none in a full one or one the
+// file is too short to hold.
+TEST(RoomIn, IsWhatThePlaceHoldsMoreOrNone) {
+    const save::SaveDocument d = fixture::Loaded(fixture::PartyOfThreeAndBoxes());
+    EXPECT_EQ(d.RoomIn(MemberSlot::Party(0)), 3);
+    EXPECT_EQ(d.RoomIn(MemberSlot::Box(0, 7)), 20);
+    EXPECT_EQ(d.RoomIn(MemberSlot::Box(2, 0)), 13);
+    EXPECT_EQ(d.RoomIn(MemberSlot::Box(3, 0)), 0);
+    EXPECT_EQ(d.RoomIn(MemberSlot::Daycare()), 1);
+    EXPECT_EQ(fixture::Loaded(fixture::SoundSave(0x4000)).RoomIn(MemberSlot::Box(5, 0)), 0);
+}
+
+// A member from outside the save (a new one, a file) put onto a slot: where
+// the member there is, whose place it takes, or at the end of the list.
+TEST(LandingOf, AMemberFromOutsideTakesTheSlotsMemberOrGoesAtTheEndOfItsList) {
+    const save::SaveDocument d = fixture::Loaded(fixture::PartyOfThreeAndBoxes());
+    const std::pair<MemberSlot, std::optional<MemberSlot>> cases[] = {
+        {MemberSlot::Party(1), MemberSlot::Party(1)},
+        {MemberSlot::Party(5), MemberSlot::Party(3)},
+        {MemberSlot::Box(0, 5), MemberSlot::Box(0, 0)},
+        {MemberSlot::Box(2, 12), MemberSlot::Box(2, 7)},
+        {MemberSlot::Box(3, 4), MemberSlot::Box(3, 4)},
+        {MemberSlot::Daycare(), MemberSlot::Daycare()},
+    };
+    for (const auto& [onto, lands] : cases) EXPECT_EQ(d.LandingOf(onto), lands) << save::NameOf(onto);
+    EXPECT_EQ(fixture::Loaded(fixture::SoundSave(0x4000)).LandingOf(MemberSlot::Box(5, 0)), std::nullopt);
+}
+
+// A member moved into a place as a whole (the terminal's "party",
+// "boxes.3"): after the members there, counted without it when it comes
+// from there; nowhere in a full place.
+TEST(LandingIn, IsTheEndOfThePlaceWithoutTheMemberMoved) {
+    const save::SaveDocument d = fixture::Loaded(fixture::PartyOfThreeAndBoxes());
+    struct Case {
+        MemberSlot from, place;
+        std::optional<MemberSlot> lands;
+    } cases[] = {
+        {MemberSlot::Party(1), MemberSlot::Party(0), MemberSlot::Party(2)},
+        {MemberSlot::Box(1, 0), MemberSlot::Party(0), MemberSlot::Party(3)},
+        {MemberSlot::Party(5), MemberSlot::Party(0), MemberSlot::Party(3)},
+        {MemberSlot::Party(0), MemberSlot::Box(2, 0), MemberSlot::Box(2, 7)},
+        {MemberSlot::Party(0), MemberSlot::Box(3, 0), std::nullopt},
+        {MemberSlot::Box(3, 5), MemberSlot::Box(3, 0), MemberSlot::Box(3, 19)},
+        {MemberSlot::Party(0), MemberSlot::Daycare(), MemberSlot::Daycare()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(d.LandingIn(c.from, c.place), c.lands) << save::NameOf(c.from) << " " << save::NameOf(c.place);
+}
+
 // A Yellow save whose party PIKACHU is the starter: species, OT ID and OT
 // name the trainer's.
 Bytes YellowWithStarter() {

@@ -1,4 +1,4 @@
-#include "member/MemberFile.h"
+#include "save/MemberFile.h"
 
 #include "game/SpeciesIndex.h"
 
@@ -10,11 +10,11 @@
 
 namespace {
 
-using member::DecodeMemberFile;
-using member::DecodeResult;
-using member::EncodeMemberFile;
-using member::MemberFile;
-using member::MemberFileCheck;
+using save::DecodeMemberFile;
+using save::DecodeResult;
+using save::EncodeMemberFile;
+using save::MemberFile;
+using save::MemberFileCheck;
 
 using Record = std::array<uint8_t, 44>;
 using Name = std::array<uint8_t, 10>;
@@ -312,6 +312,19 @@ TEST(DecodeMemberFile, ExchangedScrambledBytesPassTheCheckBytes) {
         }
     }
     EXPECT_GT(exchanged, 2000);  // the sample's bytes differ almost everywhere
+}
+
+// What tells a member file from other files by its first bytes alone.
+TEST(StartsAsMemberFile, WithPkmn) {
+    using Bytes = std::vector<uint8_t>;
+    const std::pair<Bytes, bool> cases[] = {
+        {{'P', 'K', 'M', 'N'}, true},
+        {{'P', 'K', 'M', 'N', 0, 1, 2}, true},
+        {{'P', 'K', 'M', 'X', 0}, false},
+        {{'P', 'K', 'M'}, false},
+        {{}, false},
+    };
+    for (const auto& [bytes, member] : cases) EXPECT_EQ(save::StartsAsMemberFile(bytes), member) << bytes.size();
 }
 
 }  // namespace

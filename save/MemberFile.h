@@ -8,7 +8,7 @@
 #include "save/Member.h"
 
 // The 75-byte .pkm file that carries one party member between saves.
-namespace member {
+namespace save {
 
 constexpr size_t kMemberFileSize = 75;
 using MemberFile = std::array<uint8_t, kMemberFileSize>;
@@ -19,14 +19,14 @@ constexpr uint8_t kMaxFileMove = game::kMoveCount;
 
 // A name in the file: the first 10 bytes of the international games' 11-byte
 // slot, whose last byte the file does not carry.
-constexpr size_t kFileNameBytes = save::kInternational.NameLength();
+constexpr size_t kFileNameBytes = kInternational.NameLength();
 using FileName = std::array<uint8_t, kFileNameBytes>;
 
 // What a member file gives back. The file does not carry the record's box
 // level and type bytes, nor the name slots' last byte: they stay 0 here, and
 // the import decides what they hold.
 struct DecodedMember {
-    save::PartyRecord record;
+    PartyRecord record;
     FileName nickname{};
     FileName otName{};
 };
@@ -50,9 +50,12 @@ struct DecodeResult {
 // The member's record and the first kFileNameBytes of its two names (a
 // shorter slot's name ended and padded by 0x50, as the model keeps it), with
 // its species as a dex number (0 for a byte that is no species).
-MemberFile EncodeMemberFile(const save::Member& member);
+MemberFile EncodeMemberFile(const Member& member);
 
 // The bytes are read only when there are exactly 75.
 DecodeResult DecodeMemberFile(std::span<const uint8_t> file);
 
-}  // namespace member
+// Whether bytes start as a member file does, with "PKMN".
+bool StartsAsMemberFile(std::span<const uint8_t> bytes);
+
+}  // namespace save

@@ -1,16 +1,8 @@
 #pragma once
-#include <cstdint>
-#include <span>
-
-#include "member/MemberFile.h"
-#include "file/BoundedFileRead.h"
 #include "save/Member.h"
+#include "save/MemberFile.h"
 
-namespace member {
-
-// The decoder's checks on a member file as it was read from disk: one that
-// could not be read, or not whole, is refused before its bytes are looked at.
-DecodeResult DecodeMemberFileAsRead(const file::FileReadResult& file);
+namespace save {
 
 // Puts a decoded member into a party slot: its whole record, its party
 // list entry and the file's bytes of both names. The file carries no types:
@@ -18,6 +10,6 @@ DecodeResult DecodeMemberFileAsRead(const file::FileReadResult& file);
 // (the slot's where the file holds no species). What else the file does not
 // carry (the record's box level, each name slot's last byte) keeps the value
 // the slot had, but a name of ten codes gets its end mark there.
-void ImportMember(const DecodedMember& decoded, save::Member& slot);
+void ImportMember(const DecodedMember& decoded, Member& slot);
 
-}  // namespace member
+}  // namespace save

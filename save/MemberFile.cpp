@@ -1,11 +1,11 @@
-#include "member/MemberFile.h"
+#include "save/MemberFile.h"
 
 #include <algorithm>
 
 #include "game/SpeciesIndex.h"
 #include "save/RecordLayout.h"
 
-namespace member {
+namespace save {
 
 namespace {
 
@@ -35,29 +35,29 @@ struct CarriedSpan {
     size_t length;
 };
 constexpr CarriedSpan kCarried[] = {
-    {5, save::record::kCatchRate, 1},
-    {kMovesAt, save::record::kMoves, save::kMoveSlots},
-    {10, save::record::kOtId, 2},
-    {12, save::record::kExperience, 3},
-    {15, save::record::kStatExp, 16},  // stat experience, DVs and PP
-    {35, save::record::kLevel, 1},
-    {36, save::record::kStatus, 1},
-    {38, save::record::kCurrentHp, 2},
-    {40, save::record::kMaxHp, 10},  // max HP and the four stats after it
+    {5, record::kCatchRate, 1},
+    {kMovesAt, record::kMoves, kMoveSlots},
+    {10, record::kOtId, 2},
+    {12, record::kExperience, 3},
+    {15, record::kStatExp, 16},  // stat experience, DVs and PP
+    {35, record::kLevel, 1},
+    {36, record::kStatus, 1},
+    {38, record::kCurrentHp, 2},
+    {40, record::kMaxHp, 10},  // max HP and the four stats after it
 };
 
 }  // namespace
 
-MemberFile EncodeMemberFile(const save::Member& member) {
-    save::RecordBytes record;
-    save::EncodeRecord(member.record, record.data());
+MemberFile EncodeMemberFile(const Member& member) {
+    RecordBytes record;
+    EncodeRecord(member.record, record.data());
     MemberFile file{};
     std::copy(std::begin(kMagic), std::end(kMagic), file.begin());
     file[kDexAt] = game::kDexOfInternal[member.record.species];
     for (const CarriedSpan& span : kCarried)
         std::copy_n(record.begin() + span.recordAt, span.length, file.begin() + span.fileAt);
     file[kMarkerAt] = kMarker;
-    std::copy_n(record.begin() + save::record::kSpecial, 2, file.begin() + kSpecialCopyAt);
+    std::copy_n(record.begin() + record::kSpecial, 2, file.begin() + kSpecialCopyAt);
     std::copy_n(member.nickname.begin(), kFileNameBytes, file.begin() + kNicknameAt);
     std::copy_n(member.otName.begin(), kFileNameBytes, file.begin() + kOtNameAt);
 
@@ -73,13 +73,17 @@ MemberFile EncodeMemberFile(const save::Member& member) {
     return file;
 }
 
+bool StartsAsMemberFile(std::span<const uint8_t> bytes) {
+    return bytes.size() >= std::size(kMagic) && std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin());
+}
+
 DecodeResult DecodeMemberFile(std::span<const uint8_t> bytes) {
     DecodeResult result;
     if (bytes.size() != kMemberFileSize) {
         result.check = MemberFileCheck::WrongLength;
         return result;
     }
-    if (!std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) {
+    if (!StartsAsMemberFile(bytes)) {
         result.check = MemberFileCheck::WrongMagic;
         return result;
     }
@@ -100,23 +104,23 @@ DecodeResult DecodeMemberFile(std::span<const uint8_t> bytes) {
         result.check = MemberFileCheck::NoSuchSpecies;
         return result;
     }
-    for (size_t k = 0; k < save::kMoveSlots; ++k) {
+    for (size_t k = 0; k < kMoveSlots; ++k) {
         if (plain[kMovesAt + k] > kMaxFileMove) {
             result.check = MemberFileCheck::NoSuchMove;
             return result;
         }
     }
 
-    save::RecordBytes record{};
-    record[save::record::kSpecies] = game::kInternalOfDex[plain[kDexAt]];
+    RecordBytes record{};
+    record[record::kSpecies] = game::kInternalOfDex[plain[kDexAt]];
     for (const CarriedSpan& span : kCarried)
         std::copy_n(plain.begin() + span.fileAt, span.length, record.begin() + span.recordAt);
     DecodedMember& member = result.member;
-    member.record = save::DecodeRecord(record.data());
+    member.record = DecodeRecord(record.data());
     std::copy_n(plain.begin() + kNicknameAt, kFileNameBytes, member.nickname.begin());
     std::copy_n(plain.begin() + kOtNameAt, kFileNameBytes, member.otName.begin());
     result.check = MemberFileCheck::Ok;
     return result;
 }
 
-}  // namespace member
+}  // namespace save

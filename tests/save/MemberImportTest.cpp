@@ -1,4 +1,4 @@
-#include "member/MemberImport.h"
+#include "save/MemberImport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@ TEST(ImportMember, TakesWhatTheFileCarriesItsSpeciesTypesAndKeepsWhatElseItDoesN
     slot.otName[10] = 0x22;
     const save::Member before = slot;
 
-    member::DecodeResult decoded = member::DecodeMemberFile(
-        member::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({fixture::OfSpecies(84)}, 32768, 7), save::kInternational, 0)));
-    ASSERT_EQ(decoded.check, member::MemberFileCheck::Ok);
-    member::ImportMember(decoded.member, slot);
+    save::DecodeResult decoded = save::DecodeMemberFile(
+        save::EncodeMemberFile(save::ReadPartyMember(fixture::MakeSave({fixture::OfSpecies(84)}, 32768, 7), save::kInternational, 0)));
+    ASSERT_EQ(decoded.check, save::MemberFileCheck::Ok);
+    save::ImportMember(decoded.member, slot);
 
     save::PartyRecord expected = decoded.member.record;
     expected.boxLevel = before.record.boxLevel;
@@ -38,20 +38,11 @@ TEST(ImportMember, AFileOfNoSpeciesLeavesTheSlotsTypes) {
     save::Member slot;
     slot.record.species = 0x16;                          // GYARADOS
     slot.record.type1 = 0x15, slot.record.type2 = 0x02;  // WATER, FLYING
-    member::DecodedMember decoded;
+    save::DecodedMember decoded;
     decoded.record.species = 0;
-    member::ImportMember(decoded, slot);
+    save::ImportMember(decoded, slot);
     EXPECT_EQ(slot.record.type1, 0x15);  // WATER
     EXPECT_EQ(slot.record.type2, 0x02);  // FLYING
-}
-
-TEST(DecodeMemberFile, AFileAsReadFromDiskFailsFirstOnTheRead) {
-    EXPECT_EQ(member::DecodeMemberFileAsRead(file::FileReadResult{file::FileReadStatus::CannotRead, {}, {}}).check,
-              member::MemberFileCheck::Unreadable);
-    EXPECT_EQ(member::DecodeMemberFileAsRead(file::FileReadResult{file::FileReadStatus::WrongSize, {}, {}}).check,
-              member::MemberFileCheck::WrongLength);
-    EXPECT_EQ(member::DecodeMemberFileAsRead(file::FileReadResult{file::FileReadStatus::Ok, std::vector<uint8_t>(75), {}}).check,
-              member::MemberFileCheck::WrongMagic);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
-#include "member/PkmFileName.h"
+#include "save/PkmFileName.h"
 
 #include <algorithm>
 #include <cctype>
 
-namespace member {
+namespace save {
 
 std::string WithPkmSuffix(const std::string& chosen) {
     static const std::string kSuffix = ".pkm";
@@ -13,4 +13,4 @@ std::string WithPkmSuffix(const std::string& chosen) {
     return hasSuffix ? chosen : chosen + kSuffix;
 }
 
-}  // namespace member
+}  // namespace save

@@ -1,4 +1,4 @@
-#include "member/MemberImport.h"
+#include "save/MemberImport.h"
 
 #include <algorithm>
 
@@ -6,30 +6,22 @@
 #include "game/SpeciesTable.h"
 #include "save/GameText.h"
 
-namespace member {
+namespace save {
 
 namespace {
 
 // The game reads a name up to its end mark: a name of ten codes without one
 // gets it in the slot's last byte, where it would otherwise run on into the
 // next slot.
-void TakeName(const FileName& name, save::NameSlot& slot) {
+void TakeName(const FileName& name, NameSlot& slot) {
     std::copy(name.begin(), name.end(), slot.begin());
-    if (std::find(name.begin(), name.end(), save::kNameTerminator) == name.end()) slot[kFileNameBytes] = save::kNameTerminator;
+    if (std::find(name.begin(), name.end(), kNameTerminator) == name.end()) slot[kFileNameBytes] = kNameTerminator;
 }
 
 }  // namespace
 
-DecodeResult DecodeMemberFileAsRead(const file::FileReadResult& file) {
-    DecodeResult result;
-    if (file.status == file::FileReadStatus::CannotRead) result.check = MemberFileCheck::Unreadable;
-    else if (file.status == file::FileReadStatus::WrongSize) result.check = MemberFileCheck::WrongLength;
-    else result = DecodeMemberFile(std::span<const uint8_t>(file.bytes));
-    return result;
-}
-
-void ImportMember(const DecodedMember& decoded, save::Member& slot) {
-    save::PartyRecord record = decoded.record;
+void ImportMember(const DecodedMember& decoded, Member& slot) {
+    PartyRecord record = decoded.record;
     record.boxLevel = slot.record.boxLevel;
     // The game writes a Pokemon's types from its species when it creates
     // one, and fights with the stored bytes: a member that arrives gets its
@@ -47,4 +39,4 @@ void ImportMember(const DecodedMember& decoded, save::Member& slot) {
     TakeName(decoded.otName, slot.otName);
 }
 
-}  // namespace member
+}  // namespace save
