@@ -91,6 +91,13 @@ private:
         uint8_t& level = place_ == MemberPlace::Party ? r.level : r.boxLevel;
         // Both as the save holds them are no edit, even where they disagree.
         if (!otherSpecies && level == LevelIn(b_, place_) && r.experience == b_.experience) return;
+        // The Day Care keeps the level its member was left at while the
+        // experience grows, and its withdrawal counts the levels grown from
+        // there: experience given there stands beside that level, as long as
+        // it reaches it.
+        if (place_ == MemberPlace::Daycare && given_.experience && !otherSpecies &&
+            r.experience >= LeastExperienceOfLevel(rate, level) && r.experience <= MostExperience(rate))
+            return;
         const AgreementOf edit{given_.level, given_.experience, otherSpecies, 0, MostExperience(rate),
                                given_.byDocument};
         const uint32_t experienceGiven = r.experience;
