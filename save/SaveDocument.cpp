@@ -167,10 +167,13 @@ SaveLanguage SaveDocument::GameLanguage() const {
     return *language_;
 }
 
+bool SaveDocument::FitsLanguage(game::Language language) const {
+    return (language == game::Language::Japanese) == (Layout().kind == LayoutKind::Japanese);
+}
+
 bool SaveDocument::SetLanguage(game::Language language) {
-    const bool japanese = Layout().kind == LayoutKind::Japanese;
-    if ((language == game::Language::Japanese) != japanese) return false;
-    if (!japanese) language_ = {language, LanguageBasis::Given};
+    if (!FitsLanguage(language)) return false;
+    if (Layout().kind != LayoutKind::Japanese) language_ = {language, LanguageBasis::Given};
     return true;
 }
 
