@@ -93,7 +93,7 @@ void FindingsPanel::FixChosen() {
     const auto member = slot ? session_.Document().GetMember(*slot) : std::nullopt;
     const auto fixed = member ? FixedMember(*f, *member) : std::nullopt;
     if (!fixed) return;
-    const QString step = tr("the game's value for %1").arg(SlotText(*slot, member));
+    const QString step = tr("the game's value for %1").arg(SlotText(*slot, member, LanguageOf(session_.Document())));
     const save::MemberSlot at = *slot;
     const save::Member put = *fixed;
     if (const save::EditVerdict refused =
@@ -112,7 +112,7 @@ void FindingsPanel::Refresh() {
                                             [](const save::Finding& f) { return !save::IsInformation(f.kind); });
         summary = save::GameAcceptsAsIs(findings_) ? tr("The game takes this save as it is.")
                                                    : tr("The game would reject or undo %n thing(s):", nullptr, int(rejected));
-        for (const save::Finding& f : findings_) texts << FindingText(f, WhereText(f.where, document));
+        for (const save::Finding& f : findings_) texts << FindingText(f, WhereText(f.where, document), LanguageOf(document));
     }
     list_->ShowTexts(texts);
     for (int row = 0; row < list_->count(); ++row) {
