@@ -7,21 +7,26 @@
 //   unknown-game  Yellow's block written beside a Red/Blue starter
 //   pc            the boxes variant with a party of two more BULBASAUR, IVY and VENUS
 //   japanese      a save of the Japanese games (fixture::japanese::SoundSave)
+//   german        a save of the German games: CHARIZARD KÄFER and BULBASAUR BULBA
+//                 (fixture::european::SaveWithCharizard)
 #include <cstring>
 #include <iostream>
 #include <vector>
 
 #include "support/FixtureSave.h"
 #include "support/JapaneseSoundSave.h"
+#include "support/LanguageSaves.h"
 #include "support/SoundSave.h"
 
 int main(int argc, char** argv) {
     const char* variant = argc == 3 ? argv[2] : "sound";
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: " << argv[0] << " OUTPUT.sav [sound|short|boxes|yellow|unknown-game|pc|japanese]\n";
+        std::cerr << "usage: " << argv[0] << " OUTPUT.sav [sound|short|boxes|yellow|unknown-game|pc|japanese|german]\n";
         return 2;
     }
     if (std::strcmp(variant, "japanese") == 0) return fixture::WriteFileOrSay(argv[1], fixture::japanese::SoundSave());
+    if (std::strcmp(variant, "german") == 0)
+        return fixture::WriteFileOrSay(argv[1], fixture::european::SaveWithCharizard(fixture::european::kKaefer));
     std::vector<uint8_t> image = fixture::SoundSave(std::strcmp(variant, "short") == 0 ? 13604 : 32768);
     if (std::strcmp(variant, "boxes") == 0) {
         fixture::PutBoxesOfThreeSevenAndTwenty(image);

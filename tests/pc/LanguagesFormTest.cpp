@@ -148,6 +148,9 @@ TEST_F(Languages, AGermanSaveShowsItsNamesOnEveryPageAndInTheChoosers) {
     EXPECT_TRUE(items.contains("TRANK"));
     EXPECT_FALSE(items.contains("POTION"));
     EXPECT_EQ(Labelled<QTableWidget>(pc.window->Pokedex(), "Pokedex")->item(5, 1)->text(), "GLURAK");
+    QTreeWidgetItem* team = Labelled<QTreeWidget>(pc.window->HallOfFame(), "Hall of Fame teams")->topLevelItem(0);
+    ASSERT_NE(team, nullptr);
+    EXPECT_EQ(team->child(0)->text(0), "GLURAK KÄFER");
 
     // What is said of a member names it so too.
     ASSERT_TRUE(pc.window->Boxes()->Move(MemberSlot::Party(0), MemberSlot::Box(1, 0)));

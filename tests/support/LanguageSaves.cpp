@@ -42,6 +42,13 @@ std::vector<uint8_t> SaveWithCharizard(const std::vector<uint8_t>& nickname) {
     std::fill(&image[kFirstNickname], &image[kFirstNickname + kNameSlot], 0x50);
     std::copy(nickname.begin(), nickname.end(), &image[kFirstNickname]);
     image[0x25A3] |= 0x20, image[0x25B6] |= 0x20;  // dex 6 owned and seen
+    // A Hall of Fame entry: species, level, the nickname's 11 bytes, 3 the
+    // game leaves 0; the team's end after it.
+    std::fill(&image[0x0598], &image[0x0598 + 0x60], 0);
+    image[0x0598] = 0xB4, image[0x0599] = 5;
+    std::copy(&image[kFirstNickname], &image[kFirstNickname + kNameSlot], &image[0x059A]);
+    image[0x05A8] = 0xFF;
+    image[0x284E] = 1;
     SealMainData(image);
     return image;
 }

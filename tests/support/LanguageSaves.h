@@ -27,7 +27,7 @@ std::vector<uint8_t> CharizardRecord();
 
 // The sound save whose party is that CHARIZARD, nicknamed nickname, and a
 // BULBASAUR BULBA of the sound save after it, both of ASH; CHARIZARD owned
-// and seen; every checksum true.
+// and seen, and entered once in the Hall of Fame, alone; every checksum true.
 std::vector<uint8_t> SaveWithCharizard(const std::vector<uint8_t>& nickname);
 
 }  // namespace fixture::european
