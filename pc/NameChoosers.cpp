@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QStringListModel>
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "game/ItemTable.h"
@@ -25,11 +26,18 @@ using Names = std::vector<std::pair<QString, int>>;
 
 QString Text(const std::optional<std::string>& name) { return QString::fromStdString(name.value_or(std::string())); }
 
-// In the order a reader of language looks for them: ä beside a, katakana in
-// the order of the kana.
+// In the order a reader of language looks for them: ä beside a, hiragana
+// and katakana in the order of the kana. The collator is made once a
+// language, for the choosers of every page.
 void Sort(Names& names, game::Language language) {
-    QCollator collator(QLocale(QString::fromLatin1(game::CodeOf(language).data(), qsizetype(game::CodeOf(language).size()))));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    static std::map<game::Language, QCollator> collators;
+    auto [at, made] = collators.try_emplace(language);
+    if (made) {
+        const std::string_view code = game::CodeOf(language);
+        at->second = QCollator(QLocale(QString::fromLatin1(code.data(), qsizetype(code.size()))));
+        at->second.setCaseSensitivity(Qt::CaseInsensitive);
+    }
+    const QCollator& collator = at->second;
     std::stable_sort(names.begin(), names.end(),
                      [&](const auto& a, const auto& b) { return collator.compare(a.first, b.first) < 0; });
 }
