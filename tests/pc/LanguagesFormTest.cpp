@@ -157,6 +157,24 @@ TEST_F(Languages, AGermanSaveShowsItsNamesOnEveryPageAndInTheChoosers) {
     EXPECT_EQ(pc.window->Notice()->Text(), "GLURAK KÄFER moved to Box 2, slot 1.");
 }
 
+// The findings name a member and its types as the save's games do.
+TEST_F(Languages, TheFindingsNameMembersInTheSavesLanguage) {
+    std::vector<uint8_t> image = european::SaveWithCharizard(european::kKaefer);
+    image[european::kFirstRecord + 33] = 9;        // level 9 with the experience of level 5
+    image[european::kFirstRecord + 6] = 0x14;      // FIRE alone, not FIRE and FLYING
+    fixture::SealMainData(image);
+    PcWithSave pc(image);
+    QStringList texts;
+    for (int row = 0; row < pc.window->Findings()->List()->count(); ++row)
+        texts << pc.window->Findings()->List()->item(row)->text();
+    EXPECT_TRUE(texts.contains("Party, slot 1: GLURAK KÄFER — level 9 but experience 135 gives level 5: the game sets "
+                               "level 5 at its next experience gain"))
+        << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.contains("Party, slot 1: GLURAK KÄFER — types FEUER, not its species' FEUER / FLUG: the game "
+                               "battles with the stored types until it evolves"))
+        << texts.join('\n').toStdString();
+}
+
 // The HM move the game's Day Care refuses is named as the save's games name it.
 TEST_F(Languages, TheDayCaresQuestionNamesTheHmMoveInTheSavesLanguage) {
     std::vector<uint8_t> image = european::SaveWithCharizard(european::kKaefer);
