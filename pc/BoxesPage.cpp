@@ -183,6 +183,9 @@ void BoxesPage::Refresh() {
     }
     daycare_->Show(d.GetDaycare(), language);
     daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
+    // Bytes of the other layout put back (a backup of the other games)
+    // may have fewer boxes than the one shown.
+    if (shownBox_ >= d.Layout().boxCount) shownBox_ = d.CurrentBox() < d.Layout().boxCount ? d.CurrentBox() : 0;
     FillBoxChooser();
     formatNote_->setVisible(!d.BoxesFormatted());
     ShowBoxMembers(shownBox_, d.GetBox(uint8_t(shownBox_)));

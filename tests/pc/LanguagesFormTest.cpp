@@ -309,6 +309,21 @@ TEST_F(Languages, ACurrentBoxBeyondTheLayoutsBoxesIsSaidSo) {
     EXPECT_EQ(pc.window->Notice()->Text(), "Not changed: the save's current box number is none of its 8 boxes.");
 }
 
+// A Japanese backup put back into an international save's file (both are
+// 32 KiB) is shown in its own layout: its boxes, its names.
+TEST_F(Languages, BytesOfTheOtherLayoutPutBackAreShownInTheirs) {
+    PcWithSave pc(fixture::SoundSave());
+    pc.window->Boxes()->ShowBox(11);
+    ASSERT_TRUE(pc.window->CurrentSession().Restore("restore", japanese::SoundSave()));
+    EXPECT_EQ(pc.window->Boxes()->ShownBox(), 0);
+    EXPECT_EQ(Labelled<QComboBox>(pc.window->Boxes(), "Box")->currentText(), "Box 1 (0 of 30), current");
+    EXPECT_EQ(SlotName(pc, MemberSlot::Party(0)), "Party, slot 1: フシギダネ フシギダネ, level 5");
+    EXPECT_TRUE(pc.window->windowTitle().contains(", Japanese"));
+    pc.Undo();
+    EXPECT_EQ(SlotName(pc, MemberSlot::Party(0)), "Party, slot 1: BULBASAUR BULBA, level 5");
+    EXPECT_FALSE(pc.window->windowTitle().contains(", Japanese"));
+}
+
 // Japanese Yellow's Pikachu is where those games keep it.
 TEST_F(Languages, JapaneseYellowsPikachuIsShownAndEdited) {
     PcWithSave pc(japanese::SoundYellowSave());
