@@ -96,12 +96,15 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
     formatNote_->setWordWrap(true);
     boxColumn->addWidget(formatNote_);
     boxGrid_ = new QGridLayout;
+    boxColumn->addLayout(boxGrid_);
+    // Every slot either layout's box has belongs to the box's group, laid
+    // out or hidden as the save's layout has it.
     for (uint8_t i = 0; i < box_.size(); ++i) {
         box_[i] = NewSlot(save::MemberSlot::Box(0, i));
+        box_[i]->setParent(boxGroup);
         box_[i]->installEventFilter(keys);
     }
     ArrangeBox(session_.Document().Layout().boxCapacity);
-    boxColumn->addLayout(boxGrid_);
     boxColumn->addStretch();
 
     auto* inner = new QWidget;

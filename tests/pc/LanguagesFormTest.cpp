@@ -324,6 +324,18 @@ TEST_F(Languages, BytesOfTheOtherLayoutPutBackAreShownInTheirs) {
     EXPECT_FALSE(pc.window->windowTitle().contains(", Japanese"));
 }
 
+// However many slots the save's boxes have, each lies inside the window:
+// none is a window of its own, shown or waiting to be.
+TEST_F(Languages, EverySlotOfEitherLayoutLiesInTheWindow) {
+    for (const auto& image : {fixture::SoundSave(), japanese::SoundSave(), fixture::SoundSave()}) {
+        PcWithSave pc(image);
+        const auto buttons = pc.window->findChildren<pc::SlotButton*>();
+        EXPECT_EQ(buttons.size(), 6 + 1 + 30);
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<pc::SlotButton*>(w)) << w->accessibleName().toStdString();
+    }
+}
+
 // Japanese Yellow's Pikachu is where those games keep it.
 TEST_F(Languages, JapaneseYellowsPikachuIsShownAndEdited) {
     PcWithSave pc(japanese::SoundYellowSave());
