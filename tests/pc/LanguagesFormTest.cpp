@@ -285,6 +285,13 @@ TEST_F(Languages, AJapaneseSaveOpensWithEightBoxesOfThirtyAndKanaNames) {
     EXPECT_EQ(team->child(0)->text(0), "フシギダネ フシギダネ");
     EXPECT_EQ(team->child(1)->text(0), "ピカチュウ ピカチュウ");
 
+    // The player's name in kana, a voiced one one byte; their members' OT names along.
+    TypeInto(qobject_cast<QLineEdit*>(pc.window->Trainer()->FieldOf("trainer.name")), "レッド");
+    const std::vector<uint8_t> red = {0xA7, 0xAC, 0x13, 0x50, 0x50, 0x50};
+    EXPECT_EQ(Slice(pc.Bytes(), japanese::kPlayerName, 6), red);
+    EXPECT_EQ(Slice(pc.Bytes(), japanese::kPartyOtNames, 6), red);
+    EXPECT_EQ(MemberField(pc, "ot_name"), "レッド");
+
     // A name is at most 5 kana, as the game's naming screen takes it.
     TypeIntoMember(pc, "nickname", "ピカピカピカ");
     EXPECT_TRUE(pc.window->Notice()->Text().contains("takes 1 to 5 characters")) << pc.window->Notice()->Text().toStdString();
