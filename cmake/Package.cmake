@@ -34,8 +34,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the window draws its captions and numbers in where the Windows
-# ones are missing; a bare system has no other, and would draw boxes.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# ones are missing; a bare system has no other, and would draw boxes. Kana,
+# for the names of the Japanese games in Quorvane PC, from any of Debian's
+# Japanese Gothic fonts, VL Gothic the smallest.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-vlgothic | fonts-japanese-gothic")
 # Qt's own texts of its dialogs in the user's language, for Quorvane PC.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

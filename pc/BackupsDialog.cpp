@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 
 #include "file/BoundedFileRead.h"
+#include "pc/LanguageMemory.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
 #include "save/BackupJudgement.h"
-#include "save/NameText.h"
 #include "ui/BusyWork.h"
 
 namespace pc {
@@ -40,18 +40,20 @@ QString HoldsText(const save::BackupJudgement& judgement) {
                              .arg(t.hours)
                              .arg(t.minutes, 2, 10, QLatin1Char('0'))
                              .arg(t.seconds, 2, 10, QLatin1Char('0'));
+    const game::Language language = LanguageOf(judgement.document);
     QStringList party;
     for (const save::Member& m : judgement.document.GetParty())
-        party << BackupsDialog::tr("%1 %2").arg(SpeciesText(m.record.species)).arg(m.record.level);
+        party << BackupsDialog::tr("%1 %2").arg(SpeciesText(m.record.species, language)).arg(m.record.level);
     return BackupsDialog::tr("%1, play time %2; party: %3")
-        .arg(QString::fromStdString(save::NameText(trainer.name)), time,
+        .arg(NameSlotText(trainer.name, language), time,
              party.isEmpty() ? BackupsDialog::tr("none") : party.join(QStringLiteral(", ")));
 }
 
 // What the game ignores or undoes in a backup it takes, one finding a line.
 QString FindingsText(const save::BackupJudgement& judgement) {
     QStringList findings;
-    for (const save::Finding& f : judgement.findings) findings << FindingText(f, WhereText(f.where, judgement.document));
+    for (const save::Finding& f : judgement.findings)
+        findings << FindingText(f, WhereText(f.where, judgement.document), LanguageOf(judgement.document));
     return findings.join(QLatin1Char('\n'));
 }
 
@@ -65,7 +67,7 @@ struct Listed {
 BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Backups"));
     // Twenty backups on a slow disk are twenty slow reads.
-    const Listed listed = WhileBusy([&] {
+    Listed listed = WhileBusy([&] {
         Listed l{file::ListBackups(savePath.toStdString()), {}};
         // Whose game the save holds now, to tell a backup of another one.
         const file::FileReadResult now = file::ReadBoundedFile(savePath.toStdString(), 0, save::kMaxSaveSize);
@@ -75,6 +77,9 @@ BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog
         return l;
     });
     backups_ = listed.list.backups;
+    // Each backup's names read as the user said the save's are.
+    for (save::BackupJudgement& judgement : listed.judgements)
+        if (judgement.document.IsLoaded()) TakeRememberedLanguage(judgement.document);
     auto* intro = new QLabel(listed.list.error ? tr("The backups of this save cannot be read.")
                              : backups_.empty()
                                  ? tr("No backups of this save yet: one is kept before every write.")
@@ -94,6 +99,7 @@ BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog
         const file::Backup& b = backups_[size_t(row)];
         const save::BackupJudgement& judgement = listed.judgements[size_t(row)];
         otherGames_.push_back(judgement.otherGame);
+        languages_.push_back(LanguageOf(judgement.document));
         holds_.push_back(HoldsText(judgement));
         const QString cells[kColumns] = {QString::number(row + 1), MadeText(b), BackupVerdictText(judgement), holds_.back()};
         for (int column = 0; column < kColumns; ++column) {
@@ -129,7 +135,7 @@ void BackupsDialog::RestoreChosen() {
             this, tr("A save of another game"),
             tr("This backup is %1. Restoring it puts that game in place of the one the save holds now, which is "
                "kept as a backup. Restore it all the same?")
-                .arg(OtherGameText(*otherGames_[size_t(row)])),
+                .arg(OtherGameText(*otherGames_[size_t(row)], languages_[size_t(row)])),
             QMessageBox::Yes | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Yes) return;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "file/Backups.h"
+#include "game/Language.h"
 #include "save/SaveOwner.h"
 
 class QTableWidget;
@@ -36,6 +37,7 @@ private:
 
     std::vector<file::Backup> backups_;
     std::vector<std::optional<save::OtherGame>> otherGames_;  // one a backup
+    std::vector<game::Language> languages_;                   // one a backup: its names'
     std::vector<QString> holds_;                              // one a backup
     QTableWidget* table_;
     QPushButton* restore_;

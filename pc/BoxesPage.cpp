@@ -23,6 +23,8 @@
 #include "pc/SlotButton.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
+#include "save/DaycareTransfer.h"
+#include "save/NameLookup.h"
 #include "save/PkmFileName.h"
 #include "ui/ChooserWidget.h"
 
@@ -93,13 +95,16 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
                                 "game would."));
     formatNote_->setWordWrap(true);
     boxColumn->addWidget(formatNote_);
-    auto* grid = new QGridLayout;
+    boxGrid_ = new QGridLayout;
+    boxColumn->addLayout(boxGrid_);
+    // Every slot either layout's box has belongs to the box's group, laid
+    // out or hidden as the save's layout has it.
     for (uint8_t i = 0; i < box_.size(); ++i) {
         box_[i] = NewSlot(save::MemberSlot::Box(0, i));
+        box_[i]->setParent(boxGroup);
         box_[i]->installEventFilter(keys);
-        grid->addWidget(box_[i], i / 4, i % 4);
     }
-    boxColumn->addLayout(grid);
+    ArrangeBox(session_.Document().Layout().boxCapacity);
     boxColumn->addStretch();
 
     auto* inner = new QWidget;
@@ -142,6 +147,19 @@ SlotButton* BoxesPage::NewSlot(const save::MemberSlot& slot) {
     return button;
 }
 
+void BoxesPage::ArrangeBox(uint8_t capacity) {
+    if (capacity == arranged_) return;
+    arranged_ = capacity;
+    // Four columns, which a small screen holds, and as many rows as the box
+    // needs, in the order the game lists it: 5 rows for 20, 8 for 30.
+    constexpr int kColumns = 4;
+    for (uint8_t i = 0; i < box_.size(); ++i) {
+        boxGrid_->removeWidget(box_[i]);
+        if (i < capacity) boxGrid_->addWidget(box_[i], i / kColumns, i % kColumns);
+        box_[i]->setVisible(i < capacity);
+    }
+}
+
 void BoxesPage::FillBoxChooser() {
     const save::SaveDocument& d = session_.Document();
     const QSignalBlocker quiet(boxChooser_);
@@ -160,23 +178,30 @@ void BoxesPage::FillBoxChooser() {
 
 void BoxesPage::Refresh() {
     const save::SaveDocument& d = session_.Document();
+    const game::Language language = LanguageOf(d);
     const std::vector<save::Member> party = d.GetParty();
     for (uint8_t i = 0; i < party_.size(); ++i) {
-        party_[i]->Show(i < party.size() ? std::optional(party[i]) : std::nullopt);
+        party_[i]->Show(i < party.size() ? std::optional(party[i]) : std::nullopt, language);
         party_[i]->SetChosen(party_[i]->Slot() == choice_.Chosen());
     }
-    daycare_->Show(d.GetDaycare());
+    daycare_->Show(d.GetDaycare(), language);
     daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
+    // Bytes of the other layout put back (a backup of the other games)
+    // may have fewer boxes than the one shown.
+    if (shownBox_ >= d.Layout().boxCount) shownBox_ = d.CurrentBox() < d.Layout().boxCount ? d.CurrentBox() : 0;
     FillBoxChooser();
     formatNote_->setVisible(!d.BoxesFormatted());
     ShowBoxMembers(shownBox_, d.GetBox(uint8_t(shownBox_)));
 }
 
 void BoxesPage::ShowBoxMembers(int box, const std::optional<std::vector<save::Member>>& members) {
+    const save::SaveDocument& d = session_.Document();
+    ArrangeBox(d.Layout().boxCapacity);
+    const game::Language language = LanguageOf(d);
     for (uint8_t i = 0; i < box_.size(); ++i) {
         box_[i]->SetSlot(save::MemberSlot::Box(uint8_t(box), i));
         box_[i]->setEnabled(members.has_value());
-        box_[i]->Show(members && i < members->size() ? std::optional((*members)[i]) : std::nullopt);
+        box_[i]->Show(members && i < members->size() ? std::optional((*members)[i]) : std::nullopt, language);
         box_[i]->SetChosen(box_[i]->Slot() == choice_.Chosen());
         box_[i]->SetCut(choice_.Cut() && box_[i]->Slot() == *choice_.Cut());
     }
@@ -197,7 +222,7 @@ SlotButton* BoxesPage::ButtonOf(const save::MemberSlot& slot) const {
     switch (slot.place) {
         case Place::Party: return slot.index < party_.size() ? party_[slot.index] : nullptr;
         case Place::Daycare: return daycare_;
-        case Place::Box: return slot.box == shownBox_ && slot.index < box_.size() ? box_[slot.index] : nullptr;
+        case Place::Box: return slot.box == shownBox_ && slot.index < arranged_ ? box_[slot.index] : nullptr;
     }
     return nullptr;
 }
@@ -210,7 +235,7 @@ void BoxesPage::FocusSlot(const save::MemberSlot& slot) {
 
 QString BoxesPage::MemberName(const save::MemberSlot& slot) const {
     const auto member = session_.Document().GetMember(slot);
-    return member ? NicknameText(*member) : PlaceText(slot);
+    return member ? NicknameText(*member, LanguageOf(session_.Document())) : PlaceText(slot);
 }
 
 save::MemberSlot BoxesPage::Landing(const save::MemberSlot& slot) const {
@@ -230,6 +255,10 @@ bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
         return [from, target, hm](save::SaveDocument& d) { return d.MoveMember(from, target, hm); };
     };
     save::EditVerdict refused = session_.Change(step, move(save::HmDeposit::Refused));
+    // The HM move as the games of the save's language name it.
+    if (refused && refused->reason == save::Reason::DaycareRefusesHm && member)
+        if (const auto k = save::HmMoveSlot(*member))
+            refused->value = save::MoveName(member->record.moves[*k], LanguageOf(session_.Document())).value_or(refused->value);
     // The game's Day Care refuses a member that knows an HM move; the player may want it there all the same.
     if (refused && refused->reason == save::Reason::DaycareRefusesHm &&
         QMessageBox::question(this, tr("Day Care"),
@@ -244,7 +273,8 @@ bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
         return false;
     }
     choice_.SetCut(std::nullopt);
-    if (member) emit Said(tr("%1 moved to %2.").arg(WhoText(*member), PlaceText(target)), Tone::Done);
+    if (member)
+        emit Said(tr("%1 moved to %2.").arg(WhoText(*member, LanguageOf(session_.Document())), PlaceText(target)), Tone::Done);
     return true;
 }
 
@@ -254,7 +284,9 @@ void BoxesPage::CutChosen() {
         return;
     }
     choice_.SetCut(choice_.Chosen());
-    emit Said(tr("%1 cut: choose a slot and paste to move it there.").arg(SlotText(choice_.Chosen(), session_.Document().GetMember(choice_.Chosen()))),
+    const save::SaveDocument& d = session_.Document();
+    emit Said(tr("%1 cut: choose a slot and paste to move it there.")
+                  .arg(SlotText(choice_.Chosen(), d.GetMember(choice_.Chosen()), LanguageOf(d))),
               Tone::Hint, Lasts::WhileCut);
 }
 
@@ -292,7 +324,7 @@ void BoxesPage::MoveChosenTo() {
         }
     }
     const std::optional<int> chosen =
-        ChoosePlace(this, tr("Move to"), tr("Move %1 &to:").arg(SlotText(from, d.GetMember(from))), places, first);
+        ChoosePlace(this, tr("Move to"), tr("Move %1 &to:").arg(SlotText(from, d.GetMember(from), LanguageOf(d))), places, first);
     if (!chosen) return;
     const save::MemberSlot list = targets[size_t(*chosen)];
     Move(from, d.LandingIn(from, list).value_or(list));
@@ -361,7 +393,7 @@ void BoxesPage::ReleaseChosen() {
     }
     QMessageBox question(QMessageBox::Question, tr("Release a member"),
                          tr("Release %1? It leaves the save; until you write it, Edit, Undo (Ctrl+Z) brings it back.")
-                             .arg(SlotText(slot, member)),
+                             .arg(SlotText(slot, member, LanguageOf(session_.Document()))),
                          QMessageBox::Cancel, this);
     QPushButton* release = question.addButton(tr("&Release"), QMessageBox::DestructiveRole);
     question.setDefaultButton(QMessageBox::Cancel);
@@ -370,7 +402,8 @@ void BoxesPage::ReleaseChosen() {
     if (!Change(tr("release %1 from %2").arg(MemberName(slot), PlaceText(slot)),
                 [slot](save::SaveDocument& d) { return d.ReleaseMember(slot); }))
         return;
-    emit Said(tr("%1 released from %2. Edit, Undo (Ctrl+Z) brings it back.").arg(WhoText(*member), PlaceText(slot)),
+    emit Said(tr("%1 released from %2. Edit, Undo (Ctrl+Z) brings it back.")
+                  .arg(WhoText(*member, LanguageOf(session_.Document())), PlaceText(slot)),
               Tone::Done);
 }
 
@@ -381,7 +414,8 @@ void BoxesPage::NewMemberInChosen() {
         return;
     }
     const save::MemberSlot to = Landing(chosen);
-    NewMemberDialog dialog(PlaceText(to), this);
+    const game::Language language = LanguageOf(session_.Document());
+    NewMemberDialog dialog(PlaceText(to), language, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const std::optional<NewMemberDialog::Choice> choice = dialog.Chosen();
     const std::optional<save::Member> created =
@@ -390,11 +424,11 @@ void BoxesPage::NewMemberInChosen() {
         emit Said(tr("Not changed: the name typed is no species of the games."));
         return;
     }
-    if (!Change(tr("new %1, level %2, in %3").arg(SpeciesText(choice->species)).arg(choice->level).arg(PlaceText(to)),
+    if (!Change(tr("new %1, level %2, in %3").arg(SpeciesText(choice->species, language)).arg(choice->level).arg(PlaceText(to)),
                 [to, m = *created](save::SaveDocument& d) { return d.EditMember(to, m); }))
         return;
     FocusSlot(to);
-    emit Said(tr("New member: %1.").arg(SlotText(to, session_.Document().GetMember(to))), Tone::Done);
+    emit Said(tr("New member: %1.").arg(SlotText(to, session_.Document().GetMember(to), language)), Tone::Done);
 }
 
 bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {
@@ -410,8 +444,10 @@ bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {
         emit Said(MemberFileText(fileCheck));
         return false;
     }
-    if (done) emit Said(tr("%1 taken into %2.").arg(QFileInfo(path).fileName(), SlotText(target, session_.Document().GetMember(target))),
-                        Tone::Done);
+    const save::SaveDocument& d = session_.Document();
+    if (done)
+        emit Said(tr("%1 taken into %2.").arg(QFileInfo(path).fileName(), SlotText(target, d.GetMember(target), LanguageOf(d))),
+                  Tone::Done);
     return done;
 }
 

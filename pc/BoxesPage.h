@@ -7,6 +7,7 @@
 #include "pc/SlotChoice.h"
 
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QMimeData;
@@ -24,10 +25,10 @@ public:
     BoxesPage(Session& session, SlotChoice& choice, QWidget* parent = nullptr);
     void Refresh() override;
 
-    // The box shown, 0..11.
+    // The box shown, counted from 0.
     int ShownBox() const { return shownBox_; }
     void ShowBox(int box);
-    // Fills the box's twenty slots with members; none for a box the file lacks.
+    // Fills the box's slots with members; none for a box the file lacks.
     void ShowBoxMembers(int box, const std::optional<std::vector<save::Member>>& members);
     // The button of a slot, when it is on the page (its box shown).
     SlotButton* ButtonOf(const save::MemberSlot& slot) const;
@@ -66,12 +67,16 @@ private:
     save::MemberSlot Landing(const save::MemberSlot& slot) const;
     QString MemberName(const save::MemberSlot& slot) const;
     void FillBoxChooser();
+    // The box's slots laid out for a box of capacity members; the slots
+    // past it hidden.
+    void ArrangeBox(uint8_t capacity);
 
     SlotChoice& choice_;
     std::array<SlotButton*, save::kMaxPartyCount> party_{};
     SlotButton* daycare_;
-    // The window opens saves of the international layout alone (Session::Open).
-    std::array<SlotButton*, save::kInternational.boxCapacity> box_{};
+    std::array<SlotButton*, save::kMostBoxSlots> box_{};
+    QGridLayout* boxGrid_;
+    uint8_t arranged_ = 0;  // the capacity the box's slots are laid out for
     QComboBox* boxChooser_;
     QLabel* formatNote_;
     int shownBox_ = 0;

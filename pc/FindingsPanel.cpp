@@ -7,6 +7,7 @@
 #include "pc/FindingsList.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
+#include "save/DocumentFindings.h"
 #include "ui/NotificationLabel.h"
 
 namespace pc {
@@ -58,7 +59,7 @@ void FindingsPanel::FixChosen() {
     const auto f = Chosen();
     const auto fix = f ? session_.Document().FixOf(*f) : std::nullopt;
     if (!fix) return;
-    const QString step = tr("the game's value for %1").arg(SlotText(fix->slot, session_.Document().GetMember(fix->slot)));
+    const QString step = tr("the game's value for %1").arg(SlotText(fix->slot, session_.Document().GetMember(fix->slot), LanguageOf(session_.Document())));
     if (const save::EditVerdict refused =
             session_.Change(step, [fix = *fix](save::SaveDocument& d) { return d.EditMember(fix.slot, fix.member); }))
         emit Said(RefusalText(*refused));
@@ -70,12 +71,12 @@ void FindingsPanel::Refresh() {
     QStringList texts;
     if (session_.IsOpen()) {
         const save::SaveDocument& document = session_.Document();
-        findings_ = save::FindingsOf(session_.AsWritten(), document.Layout(), document.GameEdition());
+        findings_ = save::FindingsOf(document, session_.AsWritten());
         const auto rejected = std::count_if(findings_.begin(), findings_.end(),
                                             [](const save::Finding& f) { return !save::IsInformation(f.kind); });
         summary = save::GameAcceptsAsIs(findings_) ? tr("The game takes this save as it is.")
                                                    : tr("The game would reject or undo %n thing(s):", nullptr, int(rejected));
-        for (const save::Finding& f : findings_) texts << FindingText(f, WhereText(f.where, document));
+        for (const save::Finding& f : findings_) texts << FindingText(f, WhereText(f.where, document), LanguageOf(document));
     }
     list_->ShowTexts(texts);
     for (int row = 0; row < list_->count(); ++row) {

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "pc/SlotNames.h"
-#include "save/NameText.h"
 #include "save/SaveLayout.h"
 
 namespace pc {
@@ -55,11 +54,12 @@ void HallOfFamePage::Refresh() {
     teams_->clear();
     // The game numbers the first team shown count − 49 once it has dropped older ones.
     const int first = hall.count > save::kHallOfFameTeams ? hall.count - save::kHallOfFameTeams + 1 : 1;
+    const game::Language language = LanguageOf(session_.Document());
     for (size_t t = 0; t < shown.size(); ++t) {
         auto* team = new QTreeWidgetItem(teams_, {tr("Team %1").arg(first + int(t))});
         for (const save::HallOfFameEntry& e : shown[t])
-            new QTreeWidgetItem(team, {QStringLiteral("%1 %2").arg(SpeciesText(e.species),
-                                                                   QString::fromStdString(save::NameText(e.nickname))),
+            new QTreeWidgetItem(team, {QStringLiteral("%1 %2").arg(SpeciesText(e.species, language),
+                                                                   NameSlotText(e.nickname, language)),
                                        QString::number(e.level)});
         team->setExpanded(true);
     }

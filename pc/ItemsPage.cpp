@@ -15,6 +15,7 @@
 
 #include "pc/NameChoosers.h"
 #include "pc/NumberBox.h"
+#include "pc/SlotNames.h"
 #include "pc/Wording.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
@@ -23,20 +24,16 @@ namespace pc {
 
 namespace {
 
-QString ItemText(uint8_t item) {
-    if (const auto name = save::ItemName(item)) return QString::fromStdString(*name);
-    return QStringLiteral("0x%1").arg(QString::number(item, 16).toUpper().rightJustified(2, QLatin1Char('0')));
-}
-
 // Edits an entry in its cell: the item with a chooser, the quantity with a
 // spin box; what is chosen goes to the page, which asks the document.
 class EntryDelegate : public QStyledItemDelegate {
 public:
-    EntryDelegate(QObject* parent, std::function<void(int, int, int)> edit, std::function<void(const QString&)> say)
-        : QStyledItemDelegate(parent), edit_(std::move(edit)), say_(std::move(say)) {}
+    EntryDelegate(QObject* parent, std::function<void(int, int, int)> edit, std::function<void(const QString&)> say,
+                  std::function<game::Language()> language)
+        : QStyledItemDelegate(parent), edit_(std::move(edit)), say_(std::move(say)), language_(std::move(language)) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
-        if (index.column() == 0) return ItemChooser(parent);
+        if (index.column() == 0) return ItemChooser(language_(), parent);
         auto* box = new NumberBox(parent);
         box->setRange(1, save::kMaxItemQuantity);
         box->setAccessibleName(ItemsPage::tr("Quantity"));
@@ -47,11 +44,11 @@ public:
     }
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
         const int value = index.data(Qt::UserRole).toInt();
-        if (auto* box = qobject_cast<QComboBox*>(editor)) ShowCode(box, value);
+        if (auto* box = qobject_cast<NameChooser*>(editor)) box->ShowCode(value);
         else static_cast<QSpinBox*>(editor)->setValue(value);
     }
     void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-        const int value = index.column() == 0 ? CodeOfChoice(static_cast<QComboBox*>(editor))
+        const int value = index.column() == 0 ? static_cast<NameChooser*>(editor)->Code()
                                               : static_cast<QSpinBox*>(editor)->value();
         edit_(index.row(), index.column(), value);
     }
@@ -59,6 +56,7 @@ public:
 private:
     std::function<void(int, int, int)> edit_;
     std::function<void(const QString&)> say_;
+    std::function<game::Language()> language_;
 };
 
 }  // namespace
@@ -92,7 +90,7 @@ QWidget* ItemsPage::BuildStore(Store& s) {
     const Store* store = &s;
     s.table->setItemDelegate(new EntryDelegate(
         s.table, [this, store](int row, int column, int value) { EditEntry(*store, row, column, value); },
-        [this](const QString& text) { emit Said(text); }));
+        [this](const QString& text) { emit Said(text); }, [this] { return LanguageOf(session_.Document()); }));
     column->addWidget(s.table, 1);
 
     auto* order = new QHBoxLayout;
@@ -107,7 +105,7 @@ QWidget* ItemsPage::BuildStore(Store& s) {
     column->addLayout(order);
 
     auto* adding = new QHBoxLayout;
-    s.newItem = ItemChooser(this);
+    s.newItem = ItemChooser(LanguageOf(session_.Document()), this);
     s.newItem->setAccessibleName(tr("New item (%1)").arg(s.name));
     s.newItem->setCurrentIndex(-1);
     s.newItem->lineEdit()->setPlaceholderText(tr("Item to add"));
@@ -127,12 +125,18 @@ QWidget* ItemsPage::BuildStore(Store& s) {
     return group;
 }
 
+QString ItemsPage::ItemText(uint8_t item) const {
+    if (const auto name = save::ItemName(item, LanguageOf(session_.Document()))) return QString::fromStdString(*name);
+    return QStringLiteral("0x%1").arg(QString::number(item, 16).toUpper().rightJustified(2, QLatin1Char('0')));
+}
+
 QTableWidget* ItemsPage::TableOf(save::ItemStore store) const {
     return store == save::ItemStore::Bag ? bag_.table : pcItems_.table;
 }
 
 void ItemsPage::Refresh() {
     for (Store* s : {&bag_, &pcItems_}) {
+        s->newItem->ShowLanguage(LanguageOf(session_.Document()));
         const std::vector<save::ItemStack> stacks = session_.Document().GetItems(s->store);
         s->capacity->setText(tr("%1 of %2 entries").arg(stacks.size()).arg(save::CapacityOf(s->store)));
         const int selected = s->table->currentRow();
@@ -177,7 +181,7 @@ void ItemsPage::EditEntry(const Store& s, int row, int column, int value) {
 }
 
 void ItemsPage::Add(const Store& s) {
-    const int item = CodeOfChoice(s.newItem);
+    const int item = s.newItem->Code();
     if (item < 0) {
         emit Said(tr("%1 is no item of the games.").arg(s.newItem->currentText()));
         return;

@@ -2,11 +2,12 @@
 #include "pc/Page.h"
 
 class QLabel;
-class QComboBox;
 class QSpinBox;
 class QTableWidget;
 
 namespace pc {
+
+class NameChooser;
 
 // The bag and the PC's items as tables: each entry's item (chosen by name,
 // with completion) and quantity; entries added, removed and reordered.
@@ -23,10 +24,12 @@ private:
         QString name;
         QLabel* capacity;
         QTableWidget* table;
-        QComboBox* newItem;
+        NameChooser* newItem;
         QSpinBox* newQuantity;
     };
     QWidget* BuildStore(Store& s);
+    // The item as the games of the save's language name it, or its byte.
+    QString ItemText(uint8_t item) const;
     void Put(const Store& s, const QString& step, const std::vector<save::ItemStack>& stacks);
     void EditEntry(const Store& s, int row, int column, int value);
     void Add(const Store& s);

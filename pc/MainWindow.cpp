@@ -202,6 +202,20 @@ void MainWindow::BuildMenus() {
     }
     connect(redBlue_, &QAction::triggered, this, [this] { session_.SetEdition(save::Edition::RedBlue); });
     connect(yellow_, &QAction::triggered, this, [this] { session_.SetEdition(save::Edition::Yellow); });
+    QMenu* language = game->addMenu(tr("&Language of the game"));
+    auto* languages = new QActionGroup(this);
+    for (const game::LanguageRow& row : game::kLanguages) {
+        QAction* a = language->addAction(LanguageMenuText(row.language));
+        a->setCheckable(true);
+        languages->addAction(a);
+        languages_.push_back(a);
+        connect(a, &QAction::triggered, this, [this, l = row.language] {
+            if (session_.SetLanguage(l))
+                notice_->Say(tr("The names are read as the %1 games write them, now and whenever this save is opened.")
+                                 .arg(LanguageText(l)),
+                             Tone::Done);
+        });
+    }
 
     QMenu* view = menuBar()->addMenu(tr("&View"));
     for (int i = 0; i < pages_->count(); ++i) {
@@ -251,6 +265,17 @@ void MainWindow::UpdateActions() {
         yellow_->setChecked(false);
         edition_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
     }
+    // The language read, and how it is known; the others that fit the save offered.
+    const std::optional<save::SaveLanguage> read =
+        shown ? std::optional(session_.Document().GameLanguage()) : std::nullopt;
+    for (size_t i = 0; i < languages_.size(); ++i) {
+        const game::Language l = game::kLanguages[i].language;
+        const bool isRead = read && read->language == l;
+        languages_[i]->setEnabled(open && session_.Document().FitsLanguage(l));
+        languages_[i]->setChecked(isRead);
+        const QString text = isRead ? LanguageMenuText(l, read->basis) : LanguageMenuText(l);
+        if (languages_[i]->text() != text) languages_[i]->setText(text);
+    }
 }
 
 void MainWindow::UpdateTitle() {
@@ -264,6 +289,9 @@ void MainWindow::UpdateTitle() {
         case save::Edition::Yellow: game = tr("Pokemon Yellow"); break;
         case save::Edition::Unknown: game = tr("Pokemon Red/Blue or Yellow (choose in the Game menu)"); break;
     }
+    // The games of the program's own language go without saying.
+    if (const game::Language l = LanguageOf(session_.Document()); l != game::Language::English)
+        game = tr("%1, %2").arg(game, LanguageText(l));
     setWindowTitle(tr("%1[*] — %2 — Quorvane PC").arg(QFileInfo(session_.Path()).fileName(), game));
     setWindowModified(session_.HasUnwrittenChanges());
 }
@@ -355,7 +383,6 @@ bool MainWindow::OpenSave(const QString& path) {
     if (!save::TakesImage(check.verdict) || check.game != save::GameSees::ASave) {
         const pc::Notice refused = RefusedLoadNotice(check, QFileInfo(path).size());
         notice_->Say(tr("%1 was not opened. %2 %3").arg(QFileInfo(path).fileName(), refused.what, refused.todo));
-        if (check.verdict == save::LoadVerdict::JapaneseSave) return false;
         const BackupPutBack back = OfferBackupsOf(path, this);
         if (!back.said.isEmpty()) notice_->Say(back.said, back.restored ? Tone::Done : Tone::Error);
         if (!back.restored || !OpenSave(path)) return false;
@@ -385,6 +412,8 @@ bool MainWindow::OpenSave(const QString& path) {
     // A file of another length than the games write is named at every load.
     const pc::Notice length = LengthNotice(session_.Document());
     if (!length.IsEmpty()) said << length.what << length.todo;
+    const pc::Notice language = LanguageNotice(session_.Document().GameLanguage());
+    if (!language.IsEmpty()) said << language.what << language.todo;
     // What the file holds on disk stays said until another message.
     notice_->Say(said.join(QLatin1Char(' ')), Tone::Warning, Lasts::UntilReplaced);
     UpdateTitle();

@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <optional>
+#include <vector>
 
 #include "pc/Session.h"
 #include "pc/SlotChoice.h"
@@ -131,6 +132,8 @@ private:
     QActionGroup* edition_;
     QAction* redBlue_;
     QAction* yellow_;
+    // Game, Language of the game: one action a language, in game::kLanguages' order.
+    std::vector<QAction*> languages_;
 };
 
 }  // namespace pc

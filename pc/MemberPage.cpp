@@ -66,7 +66,7 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
 
     auto* who = new QGroupBox(tr("Member"));
     auto* whoForm = new QFormLayout(who);
-    species_ = SpeciesChooser(this);
+    species_ = SpeciesChooser(game::Language::English, this);
     AddLabelled(whoForm, tr("&Species"), species_);
     nickname_ = new QLineEdit;
     AddLabelled(whoForm, tr("&Nickname"), nickname_);
@@ -97,7 +97,7 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     moveGrid->addWidget(new QLabel(tr("PP Ups")), 0, 3);
     for (int k = 0; k < 4; ++k) {
         MoveRow& row = moves_[size_t(k)];
-        row.move = MoveChooser(this);
+        row.move = MoveChooser(game::Language::English, this);
         row.pp = NumberField(0, save::kMostPpLeft, this);
         row.ups = NumberField(0, save::kMaxPpUps, this);
         auto* label = new QLabel(tr("Move &%1").arg(k + 1));
@@ -196,14 +196,15 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     });
 
     connect(species_, &QComboBox::activated, this, [this](int) {
-        const int code = CodeOfChoice(species_);
+        const int code = species_->Code();
         const auto m = session_.Document().GetMember(choice_.Chosen());
         if (!m) return;
         if (code < 0) {
             emit Said(tr("%1 is no species of the games.").arg(species_->currentText()));
             return Refresh();
         }
-        EditShown(tr("species"), SpeciesText(m->record.species), SpeciesText(uint8_t(code)),
+        const game::Language language = LanguageOf(session_.Document());
+        EditShown(tr("species"), SpeciesText(m->record.species, language), SpeciesText(uint8_t(code), language),
                   [code](save::Member& x) { x.record.species = uint8_t(code); });
     });
     connect(nickname_, &QLineEdit::editingFinished, this, [this] { EditName(nickname_, tr("nickname"), true); });
@@ -249,7 +250,7 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
         connect(row.move, &QComboBox::activated, this, [this, k](int) {
             const auto m = session_.Document().GetMember(choice_.Chosen());
             if (!m) return;
-            const int code = CodeOfChoice(moves_[k].move);
+            const int code = moves_[k].move->Code();
             if (code < 0) {
                 emit Said(tr("%1 is no move of the games.").arg(moves_[k].move->currentText()));
                 return Refresh();
@@ -272,7 +273,7 @@ void MemberPage::EditShown(const QString& field, const QString& was, const QStri
     save::Member changed = *member;
     edit(changed);
     if (changed == *member) return;
-    const QString step = tr("%1 of %2 %3 → %4").arg(field, NicknameText(*member), was, now);
+    const QString step = tr("%1 of %2 %3 → %4").arg(field, NicknameText(*member, LanguageOf(session_.Document())), was, now);
     Change(step, [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
 }
 
@@ -283,10 +284,10 @@ void MemberPage::EditWhole(const QString& step, const std::function<void(save::M
     save::Member changed = *member;
     edit(changed);
     if (changed == *member) {
-        emit Said(tr("%1 has them already.").arg(SlotText(slot, member)));
+        emit Said(tr("%1 has them already.").arg(SlotText(slot, member, LanguageOf(session_.Document()))));
         return;
     }
-    Change(step.arg(NicknameText(*member)), [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
+    Change(step.arg(NicknameText(*member, LanguageOf(session_.Document()))), [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
 }
 
 void MemberPage::EditNumber(QSpinBox* box, const QString& field, const std::function<uint32_t(const save::Member&)>& read,
@@ -306,10 +307,13 @@ void MemberPage::EditName(QLineEdit* field, const QString& what, bool nickname) 
     if (!member) return;
     save::Member changed = *member;
     save::NameSlot& slot = nickname ? changed.nickname : changed.otName;
-    const QString before = QString::fromStdString(save::NameText(slot));
+    const game::Language language = LanguageOf(session_.Document());
+    const QString before = NameSlotText(slot, language);
     if (field->text() == before) return;
     const std::string key = save::NameOf(choice_.Chosen()) + (nickname ? ".nickname" : ".ot_name");
-    if (const save::EditVerdict refused = save::PutNameText(field->text().toStdString(), session_.Document().Layout().NameLength(), key, slot)) {
+    if (const save::EditVerdict refused =
+            save::PutNameText(field->text().toStdString(), session_.Document().Layout().NameLength(), key, slot,
+                              game::CharacterSetOf(language))) {
         emit Said(RefusalText(*refused));
         return Refresh();
     }
@@ -323,7 +327,10 @@ void MemberPage::Refresh() {
 }
 
 void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Member>& member) {
-    if (const QString heading = SlotText(slot, member); heading != title_->text()) {
+    const game::Language language = LanguageOf(session_.Document());
+    species_->ShowLanguage(language);
+    for (MoveRow& row : moves_) row.move->ShowLanguage(language);
+    if (const QString heading = SlotText(slot, member, language); heading != title_->text()) {
         title_->setText(heading);
         title_->setAccessibleName(heading);
     }
@@ -331,9 +338,9 @@ void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Me
     fields_->setEnabled(member.has_value());
     if (!member) return;
     const save::PartyRecord& r = member->record;
-    ShowCode(species_, r.species);
-    ShowText(nickname_, QString::fromStdString(save::NameText(member->nickname)));
-    ShowText(otName_, QString::fromStdString(save::NameText(member->otName)));
+    species_->ShowCode(r.species);
+    ShowText(nickname_, NameSlotText(member->nickname, language));
+    ShowText(otName_, NameSlotText(member->otName, language));
     ShowNumber(otId_, r.otId);
     ShowNumber(level_, LevelShown(slot, *member));
     ShowNumber(experience_, int(r.experience));
@@ -348,12 +355,13 @@ void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Me
         }
         status_->setCurrentIndex(index);
     }
-    types_->setText(r.type1 == r.type2 ? TypeText(r.type1) : tr("%1 / %2").arg(TypeText(r.type1), TypeText(r.type2)));
+    types_->setText(r.type1 == r.type2 ? TypeText(r.type1, language)
+                                       : tr("%1 / %2").arg(TypeText(r.type1, language), TypeText(r.type2, language)));
     const uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
     for (size_t k = 0; k < 4; ++k) ShowNumber(dvs_[k], *dvs[k]);
     hpDv_->setText(QString::number(save::HpDv(r.dvs)));
     for (size_t k = 0; k < 4; ++k) {
-        ShowCode(moves_[k].move, r.moves[k]);
+        moves_[k].move->ShowCode(r.moves[k]);
         ShowNumber(moves_[k].pp, save::PpLeft(r.pp[k]));
         ShowNumber(moves_[k].ups, save::PpUps(r.pp[k]));
     }

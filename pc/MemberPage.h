@@ -13,6 +13,8 @@ class QStackedWidget;
 
 namespace pc {
 
+class NameChooser;
+
 // One member, of the chosen slot in the party, a box or the Day Care: every
 // field the save keeps for it, each edit one call that the game's rules
 // follow (level and experience, stats, HP, PP).
@@ -30,7 +32,7 @@ public:
 
 private:
     struct MoveRow {
-        QComboBox* move;
+        NameChooser* move;
         QSpinBox* pp;
         QSpinBox* ups;
     };
@@ -50,7 +52,7 @@ private:
     QStackedWidget* shown_;
     QWidget* fields_;
     QLabel* empty_;
-    QComboBox* species_;
+    NameChooser* species_;
     QLineEdit* nickname_;
     QLineEdit* otName_;
     QSpinBox* otId_;

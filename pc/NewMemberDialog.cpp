@@ -9,10 +9,10 @@
 
 namespace pc {
 
-NewMemberDialog::NewMemberDialog(const QString& place, QWidget* parent) : QDialog(parent) {
+NewMemberDialog::NewMemberDialog(const QString& place, game::Language language, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("New member in %1").arg(place));
     auto* form = new QFormLayout(this);
-    species_ = SpeciesChooser(this);
+    species_ = SpeciesChooser(language, this);
     AddLabelled(form, tr("&Species"), species_);
     // The levels the game's experience curves reach.
     level_ = new QSpinBox(this);
@@ -27,7 +27,7 @@ NewMemberDialog::NewMemberDialog(const QString& place, QWidget* parent) : QDialo
 }
 
 std::optional<NewMemberDialog::Choice> NewMemberDialog::Chosen() const {
-    const int species = CodeOfChoice(species_);
+    const int species = species_->Code();
     if (species <= 0) return std::nullopt;
     return Choice{uint8_t(species), uint8_t(level_->value())};
 }

@@ -3,10 +3,13 @@
 #include <cstdint>
 #include <optional>
 
-class QComboBox;
+#include "game/Language.h"
+
 class QSpinBox;
 
 namespace pc {
+
+class NameChooser;
 
 // Asks for what a new member needs, its species and level: the rest is as
 // the game makes a Pokemon it gives the player (save::SaveDocument::NewMember).
@@ -17,12 +20,13 @@ public:
         uint8_t species;
         uint8_t level;
     };
-    NewMemberDialog(const QString& place, QWidget* parent = nullptr);
+    // The species named as the games of language name them.
+    NewMemberDialog(const QString& place, game::Language language, QWidget* parent = nullptr);
     // The species and level chosen; none when the name typed is no species.
     std::optional<Choice> Chosen() const;
 
 private:
-    QComboBox* species_;
+    NameChooser* species_;
     QSpinBox* level_;
 };
 

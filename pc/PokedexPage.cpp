@@ -56,7 +56,7 @@ PokedexPage::PokedexPage(Session& session, QWidget* parent) : Page(session, pare
         const int row = s.dex - 1;
         auto* number = new QTableWidgetItem(QString::number(s.dex).rightJustified(3, QLatin1Char('0')));
         number->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        auto* name = new QTableWidgetItem(SpeciesText(s.internal));
+        auto* name = new QTableWidgetItem(SpeciesText(s.internal, game::Language::English));
         name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         table_->setItem(row, 0, number);
         table_->setItem(row, 1, name);
@@ -89,6 +89,14 @@ void PokedexPage::Refresh() {
     const std::vector<uint8_t> owned = save::DexNumbersIn(p.owned), seen = save::DexNumbersIn(p.seen);
     totals_->setText(tr("Owned: %1 of %3. Seen: %2 of %3.").arg(owned.size()).arg(seen.size()).arg(game::kSpeciesCount));
     const QSignalBlocker quiet(table_);
+    const game::Language language = LanguageOf(session_.Document());
+    bool renamed = false;
+    for (const game::Species& s : game::kSpecies)
+        if (const QString name = SpeciesText(s.internal, language); table_->item(s.dex - 1, 1)->text() != name) {
+            table_->item(s.dex - 1, 1)->setText(name);
+            renamed = true;
+        }
+    if (renamed) ApplyFilter();
     for (int row = 0; row < game::kSpeciesCount; ++row) {
         const uint8_t dex = uint8_t(row + 1);
         const bool isOwned = std::binary_search(owned.begin(), owned.end(), dex);
@@ -124,9 +132,12 @@ void PokedexPage::SetAll(bool owned, bool seen, bool on, const QString& step) {
 }
 
 void PokedexPage::ApplyFilter() {
+    // A species is found by the name shown or by its English one.
     const QString text = filter_->text().trimmed();
-    for (int row = 0; row < game::kSpeciesCount; ++row) {
+    for (const game::Species& s : game::kSpecies) {
+        const int row = s.dex - 1;
         const bool shown = text.isEmpty() || table_->item(row, 1)->text().contains(text, Qt::CaseInsensitive) ||
+                           SpeciesText(s.internal, game::Language::English).contains(text, Qt::CaseInsensitive) ||
                            QString::number(row + 1) == text || table_->item(row, 0)->text() == text;
         table_->setRowHidden(row, !shown);
     }

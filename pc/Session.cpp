@@ -3,6 +3,7 @@
 #include <QUndoCommand>
 #include <algorithm>
 
+#include "pc/LanguageMemory.h"
 #include "ui/BusyWork.h"
 
 namespace pc {
@@ -55,10 +56,9 @@ bool Session::IsBusy() const { return busy_ || BusyWorkUnderWay(); }
 
 save::LoadCheck Session::Open(const QString& path) {
     auto next = std::make_unique<save::SaveDocument>();
-    // Saves of the Japanese games are refused until the pages show their names.
-    const save::LoadCheck check =
-        OnFile([&] { return next->Load(path.toStdString(), save::LayoutsTaken::InternationalOnly); });
+    const save::LoadCheck check = OnFile([&] { return next->Load(path.toStdString(), save::LayoutsTaken::Every); });
     if (!save::TakesImage(check.verdict) || check.game != save::GameSees::ASave) return check;
+    TakeRememberedLanguage(*next);
     undo_.clear();
     document_ = std::move(next);
     emit Opened();
@@ -97,15 +97,23 @@ bool Session::Restore(const QString& name, std::span<const uint8_t> bytes) {
 
 save::WriteResult Session::Write(const save::WriteOptions& options) {
     const save::WriteResult result = OnFile([&] { return document_->Write(options); });
-    // The write puts the checksums into the document's bytes.
-    emit Changed();
+    Written(result);
     return result;
 }
 
 save::WriteResult Session::WriteAs(const QString& path, const save::WriteOptions& options) {
     const save::WriteResult result = OnFile([&] { return document_->WriteAs(path.toStdString(), options); });
-    emit Changed();
+    Written(result);
     return result;
+}
+
+void Session::Written(const save::WriteResult& result) {
+    // A player renamed in the window is whose game the file holds from now
+    // on: the language chosen for it goes along.
+    if (result.refusal == save::WriteRefusal::None && result.disk.outcome == file::WriteOutcome::Written)
+        RememberLanguage(*document_);
+    // The write puts the checksums into the document's bytes.
+    emit Changed();
 }
 
 std::vector<uint8_t> Session::AsWritten() const { return document_->AsWritten({.stampRefusedChecksum = true}); }
@@ -114,6 +122,13 @@ void Session::SetEdition(save::Edition edition) {
     if (IsBusy()) return;
     document_->SetEdition(edition);
     emit Changed();
+}
+
+bool Session::SetLanguage(game::Language language) {
+    if (!IsOpen() || IsBusy() || !document_->SetLanguage(language)) return false;
+    RememberLanguage(*document_);
+    emit Changed();
+    return true;
 }
 
 void Session::PutBytes(std::span<const uint8_t> bytes) {

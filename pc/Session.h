@@ -22,9 +22,10 @@ public:
     explicit Session(QObject* parent = nullptr);
     ~Session() override;
 
-    // Reads the save at path; the window's document and undo stack are
-    // replaced only when the model takes the file and the game sees a save
-    // in it, as the terminal program takes it.
+    // Reads the save at path, of either layout; the window's document and
+    // undo stack are replaced only when the model takes the file and the game
+    // sees a save in it, as the terminal program takes it. Its names are read
+    // in the language the user chose for it before, if they did.
     save::LoadCheck Open(const QString& path);
     bool IsOpen() const { return document_ && document_->IsLoaded(); }
     const save::SaveDocument& Document() const { return *document_; }
@@ -61,9 +62,15 @@ public:
 
     // The game, where the user knows it better than the bytes tell.
     void SetEdition(save::Edition edition);
+    // The language of the game, which the user knows better than the guess:
+    // no edit of the save and no undo step, but how every name reads from
+    // now on, remembered for the save's next open. False, with nothing
+    // changed, for one whose games lay their saves out otherwise.
+    bool SetLanguage(game::Language language);
 
 signals:
-    // The document's bytes changed: an edit, an undo or redo, an open, a write.
+    // The document's bytes changed, or the language they read in: an edit,
+    // an undo or redo, an open, a write, a language chosen.
     void Changed();
     // Another save was opened.
     void Opened();
@@ -73,6 +80,8 @@ signals:
 private:
     class ByteStep;
     void PutBytes(std::span<const uint8_t> bytes);
+    // After a write, whatever it wrote.
+    void Written(const save::WriteResult& result);
     void PushStep(const QString& name, std::vector<uint8_t> before);
     // Runs work on the file off the window's thread, as busy work.
     template <class Work>

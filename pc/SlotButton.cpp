@@ -28,12 +28,16 @@ SlotButton::SlotButton(const save::MemberSlot& slot, QWidget* parent) : QAbstrac
     setAcceptDrops(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    Show(std::nullopt);
+    Show(std::nullopt, language_);
 }
 
-void SlotButton::Show(const std::optional<save::Member>& member) {
+void SlotButton::Show(const std::optional<save::Member>& member, game::Language language) {
     member_ = member;
-    const QString text = SlotText(slot_, member);
+    if (language != language_) {
+        language_ = language;
+        updateGeometry();
+    }
+    const QString text = SlotText(slot_, member, language);
     update();
     // A screen reader is told of a new name each time one is set: only a
     // slot whose text changes tells it.
@@ -64,26 +68,30 @@ QFont Bold(QFont font) {
     return font;
 }
 
-// The width of the widest species name in a font, measured once a font.
-int WidestSpecies(const QFont& font) {
+// The width of the widest species name of language's games in a font,
+// measured once a font and language.
+int WidestSpecies(const QFont& font, game::Language language) {
     static QHash<QString, int> widths;
-    const QString key = font.key();
+    const QString key = font.key() + QString::fromLatin1(game::CodeOf(language).data(), qsizetype(game::CodeOf(language).size()));
     auto known = widths.constFind(key);
     if (known != widths.constEnd()) return *known;
     const QFontMetrics metrics(font);
     int widest = 0;
-    for (const game::Species& s : game::kSpecies) widest = std::max(widest, metrics.horizontalAdvance(SpeciesText(s.internal)));
+    for (const game::Species& s : game::kSpecies)
+        widest = std::max(widest, metrics.horizontalAdvance(SpeciesText(s.internal, language)));
     return widths[key] = widest;
 }
 
 }  // namespace
 
 QSize SlotButton::sizeHint() const {
-    // Room for the longest name the games write, ten of their widest
-    // letters, so that no nickname is cut; and for a species and "Lv 100".
+    // Room for the longest name the games write, as many of the widest
+    // letters as the longest nickname of either layout (a kana is no wider
+    // than a W), so that no nickname is cut; and for a species of the
+    // save's language and "Lv 100".
     const QFontMetrics bold(Bold(font()));
-    const int name = bold.horizontalAdvance(QString(int(save::kInternational.NameLength()), QLatin1Char('W')));
-    const int second = WidestSpecies(font()) + kLevelGap + bold.horizontalAdvance(tr("Lv %1").arg(100));
+    const int name = bold.horizontalAdvance(QString(int(save::kWidestNameSlot - 1), QLatin1Char('W')));
+    const int second = WidestSpecies(font(), language_) + kLevelGap + bold.horizontalAdvance(tr("Lv %1").arg(100));
     return {kTextLeft + std::max(name, second) + kTextRight, fontMetrics().height() * 2 + 12};
 }
 
@@ -131,14 +139,14 @@ void SlotButton::paintEvent(QPaintEvent*) {
         painter.setFont(bold);
         painter.setPen(p.color(QPalette::Text));
         painter.drawText(QRect(text.left(), text.top(), text.width(), line), Qt::AlignLeft,
-                         QFontMetrics(bold).elidedText(NicknameText(*member_), Qt::ElideRight, text.width()));
+                         QFontMetrics(bold).elidedText(NicknameText(*member_, language_), Qt::ElideRight, text.width()));
         const QString level = tr("Lv %1").arg(LevelShown(slot_, *member_));
         const int levelWidth = QFontMetrics(bold).horizontalAdvance(level);
         painter.drawText(QRect(text.left(), text.top() + line, text.width(), line), Qt::AlignRight, level);
         painter.setFont(font());
         const int speciesWidth = text.width() - levelWidth - kLevelGap;
         painter.drawText(QRect(text.left(), text.top() + line, speciesWidth, line), Qt::AlignLeft,
-                         metrics.elidedText(SpeciesText(member_->record.species), Qt::ElideRight, speciesWidth));
+                         metrics.elidedText(SpeciesText(member_->record.species, language_), Qt::ElideRight, speciesWidth));
     }
     if (hasFocus()) {
         QStyleOptionFocusRect option;

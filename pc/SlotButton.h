@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "game/Language.h"
 #include "save/SaveDocument.h"
 
 class QMimeData;
@@ -25,7 +26,8 @@ public:
 
     const save::MemberSlot& Slot() const { return slot_; }
     void SetSlot(const save::MemberSlot& slot) { slot_ = slot; }
-    void Show(const std::optional<save::Member>& member);
+    // Shows member, named as the games of language name it.
+    void Show(const std::optional<save::Member>& member, game::Language language);
     bool HoldsMember() const { return member_.has_value(); }
     // Marks the slot as cut, waiting for its paste.
     void SetCut(bool cut);
@@ -75,6 +77,7 @@ private:
 
     save::MemberSlot slot_;
     std::optional<save::Member> member_;
+    game::Language language_ = game::Language::English;
     bool cut_ = false;
     bool chosen_ = false;
     bool dropTarget_ = false;

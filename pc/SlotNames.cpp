@@ -16,6 +16,8 @@ struct SlotWords {
 
 }  // namespace
 
+game::Language LanguageOf(const save::SaveDocument& document) { return document.GameLanguage().language; }
+
 QString PlaceText(const save::MemberSlot& slot) {
     switch (slot.place) {
         case save::MemberSlot::Place::Party: return SlotWords::tr("Party, slot %1").arg(slot.index + 1);
@@ -29,26 +31,33 @@ uint8_t LevelShown(const save::MemberSlot& slot, const save::Member& member) {
     return slot.place == save::MemberSlot::Place::Party ? member.record.level : member.record.boxLevel;
 }
 
-QString SpeciesText(uint8_t speciesByte) {
-    if (const auto name = save::SpeciesName(speciesByte)) return QString::fromStdString(*name);
+QString SpeciesText(uint8_t speciesByte, game::Language language) {
+    const std::string_view name = save::SpeciesSpelling(speciesByte, language);
+    if (!name.empty()) return QString::fromUtf8(name.data(), qsizetype(name.size()));
     return SlotWords::tr("species 0x%1").arg(QString::number(speciesByte, 16).toUpper().rightJustified(2, QChar('0')));
 }
 
-QString NicknameText(const save::Member& member) { return QString::fromStdString(save::NameText(member.nickname)); }
+QString NameSlotText(const save::NameSlot& slot, game::Language language) {
+    return QString::fromStdString(save::NameText(slot, game::CharacterSetOf(language)));
+}
 
-QString MemberText(const save::MemberSlot& slot, const save::Member& member) {
+QString NicknameText(const save::Member& member, game::Language language) {
+    return NameSlotText(member.nickname, language);
+}
+
+QString MemberText(const save::MemberSlot& slot, const save::Member& member, game::Language language) {
     return SlotWords::tr("%1 %2, level %3")
-        .arg(SpeciesText(member.record.species), NicknameText(member))
+        .arg(SpeciesText(member.record.species, language), NicknameText(member, language))
         .arg(LevelShown(slot, member));
 }
 
-QString WhoText(const save::Member& member) {
-    return SlotWords::tr("%1 %2").arg(SpeciesText(member.record.species), NicknameText(member));
+QString WhoText(const save::Member& member, game::Language language) {
+    return SlotWords::tr("%1 %2").arg(SpeciesText(member.record.species, language), NicknameText(member, language));
 }
 
-QString SlotText(const save::MemberSlot& slot, const std::optional<save::Member>& member) {
+QString SlotText(const save::MemberSlot& slot, const std::optional<save::Member>& member, game::Language language) {
     if (!member) return SlotWords::tr("%1: empty").arg(PlaceText(slot));
-    return SlotWords::tr("%1: %2").arg(PlaceText(slot), MemberText(slot, *member));
+    return SlotWords::tr("%1: %2").arg(PlaceText(slot), MemberText(slot, *member, language));
 }
 
 }  // namespace pc

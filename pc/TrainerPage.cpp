@@ -221,11 +221,13 @@ void TrainerPage::ChangeName(QLineEdit* field, bool rival) {
     field->setModified(false);
     save::Trainer t = session_.Document().GetTrainer();
     save::NameSlot& slot = rival ? t.rival : t.name;
-    const QString before = QString::fromStdString(save::NameText(slot));
+    const game::Language language = LanguageOf(session_.Document());
+    const QString before = NameSlotText(slot, language);
     if (field->text() == before) return;
     const std::string key = rival ? "trainer.rival" : "trainer.name";
-    if (const save::EditVerdict refused =
-            save::PutNameText(field->text().toStdString(), session_.Document().Layout().trainerNameLength, key, slot)) {
+    if (const save::EditVerdict refused = save::PutNameText(field->text().toStdString(),
+                                                            session_.Document().Layout().trainerNameLength, key, slot,
+                                                            game::CharacterSetOf(language))) {
         emit Said(RefusalText(*refused));
         return Refresh();
     }
@@ -236,8 +238,9 @@ void TrainerPage::ChangeName(QLineEdit* field, bool rival) {
 void TrainerPage::Refresh() {
     const save::SaveDocument& d = session_.Document();
     const save::Trainer t = d.GetTrainer();
-    ShowText(name_, QString::fromStdString(save::NameText(t.name)));
-    ShowText(rival_, QString::fromStdString(save::NameText(t.rival)));
+    const game::Language language = LanguageOf(d);
+    ShowText(name_, NameSlotText(t.name, language));
+    ShowText(rival_, NameSlotText(t.rival, language));
     ShowNumber(id_, t.id);
     const std::vector<save::MemberSlot> own = d.TrainersOwnMembers();
     QStringList names;
@@ -246,7 +249,7 @@ void TrainerPage::Refresh() {
             names << tr("…");
             break;
         }
-        names << NicknameText(*d.GetMember(slot));
+        names << NicknameText(*d.GetMember(slot), language);
     }
     carried_->setText(own.empty() ? tr("No member carries the player's OT name and ID.")
                                   : tr("%n member(s) carry the player's OT name and ID: %1", nullptr, int(own.size()))

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "game/TypeNames.h"
+#include "save/NameLookup.h"
 
 namespace pc {
 
@@ -41,10 +41,12 @@ QColor ColourOfType(uint8_t typeCode) {
     return QColor::fromRgb(found != std::end(kColours) ? found->colour : kColours[0].colour);
 }
 
-QString TypeText(uint8_t typeCode) {
-    const auto found = std::find_if(std::begin(game::kTypeNames), std::end(game::kTypeNames),
-                                    [&](const game::TypeName& t) { return t.code == typeCode; });
-    return QString::fromUtf8(found != std::end(game::kTypeNames) ? found->name : game::kTypeNames[0].name);
+QString TypeText(uint8_t typeCode, game::Language language) {
+    // The game prints a code that is no type as NORMAL, the first colour's;
+    // the Japanese games pad their shorter names with a wide space, which a
+    // window's text does without.
+    const auto name = save::TypeName(typeCode, language);
+    return QString::fromStdString(name ? *name : *save::TypeName(kColours[0].code, language)).trimmed();
 }
 
 }  // namespace pc

@@ -36,9 +36,8 @@ Notice LoadNotice(save::LoadVerdict verdict) {
         case save::LoadVerdict::WrongLength:
             return {Words::tr("This file is not a battery save of Pokemon Red, Blue or Yellow: a save has 13604 to 50000 bytes."),
                     Words::tr("Open the .sav file your emulator keeps beside the game.")};
-        case save::LoadVerdict::JapaneseSave:
-            return {Words::tr("This is a save of the Japanese games, which lay out their saves otherwise."),
-                    Words::tr("Only saves of the English, French, German, Italian and Spanish games can be opened.")};
+        // Quorvane PC takes the saves of every layout (Session::Open).
+        case save::LoadVerdict::JapaneseSave: return {};
         case save::LoadVerdict::NoMembers:
             return {Words::tr("The party is empty: no game has been saved in this file yet, or the party was lost."),
                     Words::tr("Save once in the game after receiving your first Pokemon, or add a member in the Party and boxes page.")};
@@ -121,6 +120,48 @@ Notice UnfinishedWriteNotice(const QString& backup) {
             Words::tr("If it is not what you wrote, restore the newest backup (File, Backups…), which holds the save from before that write.")};
 }
 
+Notice LanguageNotice(const save::SaveLanguage& language) {
+    if (!language.Guessed() || language.language == game::Language::English) return {};
+    return {Words::tr("Its names do not tell the language of the game that wrote it: they are read as the %1 games "
+                      "write them.")
+                .arg(LanguageText(language.language)),
+            Words::tr("If the game is of another language, choose it in Game, Language of the game.")};
+}
+
+QString LanguageText(game::Language language) {
+    switch (language) {
+        case game::Language::English: return Words::tr("English");
+        case game::Language::French: return Words::tr("French");
+        case game::Language::German: return Words::tr("German");
+        case game::Language::Spanish: return Words::tr("Spanish");
+        case game::Language::Italian: return Words::tr("Italian");
+        case game::Language::Japanese: break;
+    }
+    return Words::tr("Japanese");
+}
+
+QString LanguageMenuText(game::Language language) {
+    switch (language) {
+        case game::Language::English: return Words::tr("&English");
+        case game::Language::French: return Words::tr("&French");
+        case game::Language::German: return Words::tr("&German");
+        case game::Language::Spanish: return Words::tr("&Spanish");
+        case game::Language::Italian: return Words::tr("&Italian");
+        case game::Language::Japanese: break;
+    }
+    return Words::tr("&Japanese");
+}
+
+QString LanguageMenuText(game::Language language, save::LanguageBasis basis) {
+    switch (basis) {
+        case save::LanguageBasis::Guess: return Words::tr("%1 (guessed)").arg(LanguageMenuText(language));
+        case save::LanguageBasis::Names: return Words::tr("%1 (as its names tell)").arg(LanguageMenuText(language));
+        case save::LanguageBasis::Given:
+        case save::LanguageBasis::Layout: break;
+    }
+    return LanguageMenuText(language);
+}
+
 namespace {
 
 // The field a key names, in words: its last part, or the slot itself.
@@ -167,7 +208,9 @@ QString RefusalText(const save::Refusal& r) {
         case R::NoSuchMove: why = Words::tr("%1 is no move of the games.").arg(value); break;
         case R::NoSuchType: why = Words::tr("%1 is no type of the games.").arg(value); break;
         case R::NameLength: why = Words::tr("%1 takes %2 to %3 characters: \"%4\" does not fit.").arg(field, least, most, value); break;
-        case R::NameCharacter: why = Words::tr("\"%1\" holds a character the games' names do not have.").arg(value); break;
+        case R::NameCharacter:
+            why = Words::tr("\"%1\" holds %2, a letter this game's names cannot hold.").arg(value, QString::fromStdString(r.letter));
+            break;
         case R::NotDecimalDigits: why = Words::tr("%1 takes %2 to %3 in decimal digits, not %4.").arg(field, least, most, value); break;
         case R::DexNumber: why = Words::tr("the Pokedex has numbers %1 to %2, not %3.").arg(least, most, value); break;
         case R::StatusCondition: why = Words::tr("the game keeps one condition at a time, not %1.").arg(value); break;
@@ -186,7 +229,7 @@ QString RefusalText(const save::Refusal& r) {
         case R::SlotEmpty: why = Words::tr("%1 is empty.").arg(field); break;
         case R::SlotBeyondList: why = Words::tr("members go into slots %1 to %2 there.").arg(least, most); break;
         case R::BoxNumber: why = Words::tr("there are boxes %1 to %2.").arg(least, most); break;
-        case R::CurrentBoxBroken: why = Words::tr("the save's current box number is none of the twelve boxes."); break;
+        case R::CurrentBoxBroken: why = Words::tr("the save's current box number is none of its %1 boxes.").arg(most); break;
         case R::FileTooShort: why = Words::tr("this file is too short to hold %1.").arg(field); break;
         case R::YellowOnly: why = Words::tr("only Pokemon Yellow keeps this (choose the game in the Game menu)."); break;
         case R::ListTooLong: why = Words::tr("the list holds at most %1 entries.").arg(most); break;
@@ -258,7 +301,7 @@ namespace {
 // A member's place and who is there: "Party, slot 2: GYARADOS Leviathan".
 QString MemberPlaceText(const save::MemberSlot& slot, const save::SaveDocument& document) {
     const auto member = document.GetMember(slot);
-    return member ? Words::tr("%1: %2").arg(PlaceText(slot), WhoText(*member)) : PlaceText(slot);
+    return member ? Words::tr("%1: %2").arg(PlaceText(slot), WhoText(*member, LanguageOf(document))) : PlaceText(slot);
 }
 
 // The part of a member a key names after its slot ("nickname", "ot_name").
@@ -306,7 +349,7 @@ QString WhereText(const std::string& where, const save::SaveDocument& document) 
     return key;
 }
 
-QString FindingText(const save::Finding& f, const QString& where) {
+QString FindingText(const save::Finding& f, const QString& where, game::Language language) {
     using K = save::FindingKind;
     const auto n = [&](size_t i) { return QString::number(f.values[i]); };
     const auto hex = [&](size_t i, int digits = 2) {
@@ -314,7 +357,7 @@ QString FindingText(const save::Finding& f, const QString& where) {
     };
     // Two type codes from i on, one name for a single type.
     const auto types = [&](size_t i) {
-        const QString first = TypeText(uint8_t(f.values[i])), second = TypeText(uint8_t(f.values[i + 1]));
+        const QString first = TypeText(uint8_t(f.values[i]), language), second = TypeText(uint8_t(f.values[i + 1]), language);
         return first == second ? first : Words::tr("%1 / %2").arg(first, second);
     };
     QString what;
@@ -365,7 +408,9 @@ QString FindingText(const save::Finding& f, const QString& where) {
         case K::SpeciesListDiffers:
             what = Words::tr("the species list says %1 but the record %2: menus follow the list, battles the record").arg(hex(0), hex(1));
             break;
-        case K::CurrentBoxBroken: what = Words::tr("box number %1 is none of the twelve: the game corrupts memory at the next box change").arg(n(0)); break;
+        case K::CurrentBoxBroken:
+            what = Words::tr("box number %1 is none of the save's boxes: the game corrupts memory at the next box change").arg(n(0));
+            break;
         case K::UnformattedBoxHolds:
             what = Words::tr("holds members, but the game has never formatted the boxes: it wipes them at the first box change");
             break;
@@ -417,12 +462,12 @@ QString BackupVerdictText(const save::BackupJudgement& judgement) {
         case V::Unreadable: verdict = Words::tr("cannot be read"); break;
     }
     if (!judgement.otherGame) return verdict;
-    return Words::tr("%1; %2").arg(verdict, OtherGameText(*judgement.otherGame));
+    return Words::tr("%1; %2").arg(verdict, OtherGameText(*judgement.otherGame, LanguageOf(judgement.document)));
 }
 
-QString OtherGameText(const save::OtherGame& other) {
-    const auto owner = [](const save::SaveOwner& o) {
-        return Words::tr("%1 (ID %2)").arg(QString::fromStdString(save::NameText(o.name))).arg(o.id);
+QString OtherGameText(const save::OtherGame& other, game::Language language) {
+    const auto owner = [language](const save::SaveOwner& o) {
+        return Words::tr("%1 (ID %2)").arg(NameSlotText(o.name, language)).arg(o.id);
     };
     return Words::tr("a save of %1, not of %2 as the save holds").arg(owner(other.bytes), owner(other.file));
 }

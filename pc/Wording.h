@@ -31,6 +31,18 @@ Notice RefusedLoadNotice(const save::LoadCheck& check, qint64 fileSize);
 Notice LengthNotice(const save::SaveDocument& document);
 // A save whose last write did not finish, with the backup of the bytes from before it.
 Notice UnfinishedWriteNotice(const QString& backup);
+// The language a save's names are read in, where it is a guess the user
+// may want to correct: empty for one the user gave, the names or the layout
+// tell, and for the guess of English, the program's own language, which a
+// save of names alike in every language is taken for.
+Notice LanguageNotice(const save::SaveLanguage& language);
+
+// A language of the games: "German".
+QString LanguageText(game::Language language);
+// A language as the Game menu offers it, "&German", and, for the one the
+// save is read in, how that is known: "&German (guessed)".
+QString LanguageMenuText(game::Language language);
+QString LanguageMenuText(game::Language language, save::LanguageBasis basis);
 
 // An edit the model refused: the field, the value and what it allows.
 QString RefusalText(const save::Refusal& refusal);
@@ -48,15 +60,16 @@ QString WriteRefusalText(save::WriteRefusal refusal);
 // GYARADOS Leviathan", "Trainer, money", "Bag, entry 3".
 QString WhereText(const std::string& where, const save::SaveDocument& document);
 // One finding: where (as WhereText words it), what is wrong and what the
-// game does with it.
-QString FindingText(const save::Finding& finding, const QString& where);
+// game does with it, types named as the games of language name them.
+QString FindingText(const save::Finding& finding, const QString& where, game::Language language);
 
 // What the game makes of a backup, in a few words, as quorvane-save backups
 // says it ("the game takes it", "the game takes it (information: Checksum of
 // box 1)", "torn: a write of the save did not finish"), and whose game it is
 // where that is not the save's.
 QString BackupVerdictText(const save::BackupJudgement& judgement);
-// "a save of GARY (ID 4242), not of ASH (ID 4660) as the save holds"
-QString OtherGameText(const save::OtherGame& other);
+// "a save of GARY (ID 4242), not of ASH (ID 4660) as the save holds", the
+// names in the letters of language's games.
+QString OtherGameText(const save::OtherGame& other, game::Language language);
 
 }  // namespace pc

@@ -27,8 +27,10 @@ Finding LettersFinding(const NameWithLettersNotTyped& name, game::Language langu
 
 }  // namespace
 
-std::vector<Finding> FindingsOf(const SaveDocument& document) {
-    std::vector<Finding> findings = FindingsOf(document.Bytes(), document.Layout(), document.GameEdition());
+std::vector<Finding> FindingsOf(const SaveDocument& document) { return FindingsOf(document, document.Bytes()); }
+
+std::vector<Finding> FindingsOf(const SaveDocument& document, std::span<const uint8_t> bytes) {
+    std::vector<Finding> findings = FindingsOf(bytes, document.Layout(), document.GameEdition());
     const game::Language language = document.GameLanguage().language;
     for (const NameWithLettersNotTyped& name : NamesWithLettersNotTyped(NamesOf(document), language))
         findings.push_back(LettersFinding(name, language));

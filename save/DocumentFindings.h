@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "game/Language.h"
@@ -17,6 +18,9 @@ namespace save {
 // by the name ("party.2.nickname"). The game shows and keeps such letters:
 // the finding is information.
 std::vector<Finding> FindingsOf(const SaveDocument& document);
+// The same with bytes of the document judged in place of its own: those
+// its write would put on disk (SaveDocument::AsWritten).
+std::vector<Finding> FindingsOf(const SaveDocument& document, std::span<const uint8_t> bytes);
 
 // What a LettersNotTyped finding names: the language whose naming screen
 // lacks the letters, and the letters' codes, each once, in the order they

@@ -168,8 +168,12 @@ SaveLanguage SaveDocument::GameLanguage() const {
     return *language_;
 }
 
+bool SaveDocument::FitsLanguage(game::Language language) const {
+    return LayoutKindOf(language) == Layout().kind;
+}
+
 bool SaveDocument::SetLanguage(game::Language language) {
-    if (LayoutKindOf(language) != Layout().kind) return false;
+    if (!FitsLanguage(language)) return false;
     if (Layout().kind != LayoutKind::Japanese) language_ = {language, LanguageBasis::Given};
     return true;
 }

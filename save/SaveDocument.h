@@ -148,10 +148,12 @@ public:
     // when it is first asked for after a load (see save/LanguageGuess.h),
     // which commands that read no name never pay for.
     SaveLanguage GameLanguage() const;
+    // Whether the games of language lay their saves out as this one is:
+    // Japanese for a save of the Japanese layout, any other for an
+    // international one.
+    bool FitsLanguage(game::Language language) const;
     // The user's word, which wins over the guess until the next load. False,
-    // with nothing changed, for a language whose games lay their saves out
-    // otherwise than this one is: Japanese for an international save, and
-    // the other way round.
+    // with nothing changed, for a language that does not fit the save.
     bool SetLanguage(game::Language language);
 
     // Whether the layout has box (0-based) and the file holds its bank (a

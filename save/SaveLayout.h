@@ -262,10 +262,11 @@ static_assert(kInternational.daycareRecord + record::kBoxRecordSize == 0x2D2C &&
               "the Day Care's record ends where the sprite data starts");
 static_assert(kInternational.HallOfFameUnused() == 3 && kJapanese.HallOfFameUnused() == 8, "a Hall of Fame entry");
 
-// The shortest file a save of either layout may be, and the most boxes and
-// name bytes either has.
+// The shortest file a save of either layout may be, and the most boxes,
+// members in a box and name bytes either has.
 constexpr size_t kMinSaveSize = std::min(kInternational.MinSize(), kJapanese.MinSize());
 constexpr uint8_t kMostBoxes = std::max(kInternational.boxCount, kJapanese.boxCount);
+constexpr uint8_t kMostBoxSlots = std::max(kInternational.boxCapacity, kJapanese.boxCapacity);
 constexpr size_t kWidestNameSlot = std::max(kInternational.nameSlot, kJapanese.nameSlot);
 static_assert(kMinSaveSize == 13604, "the smallest save the games write into a file");
 

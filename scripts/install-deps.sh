@@ -11,6 +11,10 @@ packages=(
   libcli11-dev nlohmann-json3-dev python3-jsonschema bash-completion
   xvfb xauth xdotool x11-utils
   fonts-liberation fonts-dejavu-core
+  # Kana for the names of the Japanese games in Quorvane PC: the smallest
+  # of Debian's Japanese fonts (2 MB), which Qt finds through fontconfig as
+  # a fallback; DejaVu already has the European games' accented letters.
+  fonts-vlgothic
   at-spi2-core python3-pyatspi dbus
   desktop-file-utils librsvg2-bin
   dpkg-dev file

@@ -771,6 +771,18 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>Written without a backup: %1. The save as it was is not kept, for its backup could not be made.</source>
         <translation>Zapsáno bez zálohy: %1. Původní stav uložen není, protože jeho zálohu nešlo vytvořit.</translation>
     </message>
+    <message>
+        <source>&amp;Language of the game</source>
+        <translation>&amp;Jazyk hry</translation>
+    </message>
+    <message>
+        <source>The names are read as the %1 games write them, now and whenever this save is opened.</source>
+        <translation>Jména se nyní i při každém otevření této uložené hry čtou tak, jak je píšou hry ve vybraném jazyce (%1).</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -1562,14 +1574,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Otevřete soubor .sav, který váš emulátor ukládá vedle hry.</translation>
     </message>
     <message>
-        <source>This is a save of the Japanese games, which lay out their saves otherwise.</source>
-        <translation>Toto je uložená hra japonských verzí, které mají uložené hry uspořádané jinak.</translation>
-    </message>
-    <message>
-        <source>Only saves of the English, French, German, Italian and Spanish games can be opened.</source>
-        <translation>Otevřít lze jen uložené hry anglických, francouzských, německých, italských a španělských verzí.</translation>
-    </message>
-    <message>
         <source>The party is empty: no game has been saved in this file yet, or the party was lost.</source>
         <translation>Tým je prázdný: do tohoto souboru ještě nebyla uložena hra, nebo se tým ztratil.</translation>
     </message>
@@ -1642,10 +1646,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>%1 má %2 až %3 znaků: „%4“ se nevejde.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a character the games&apos; names do not have.</source>
-        <translation>„%1“ obsahuje znak, který jména ve hrách nemají.</translation>
-    </message>
-    <message>
         <source>%1 takes %2 to %3 in decimal digits, not %4.</source>
         <translation>%1 může být %2 až %3 v desítkových číslicích, ne %4.</translation>
     </message>
@@ -1692,10 +1692,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>there are boxes %1 to %2.</source>
         <translation>boxy jsou %1 až %2.</translation>
-    </message>
-    <message>
-        <source>the save&apos;s current box number is none of the twelve boxes.</source>
-        <translation>číslo aktuálního boxu uložené hry není žádný z dvanácti boxů.</translation>
     </message>
     <message>
         <source>this file is too short to hold %1.</source>
@@ -1862,10 +1858,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>seznam druhů říká %1, ale záznam %2: nabídky se řídí seznamem, boje záznamem</translation>
     </message>
     <message>
-        <source>box number %1 is none of the twelve: the game corrupts memory at the next box change</source>
-        <translation>číslo boxu %1 není žádný z dvanácti: hra při příštím přepnutí boxu poškodí paměť</translation>
-    </message>
-    <message>
         <source>holds members, but the game has never formatted the boxes: it wipes them at the first box change</source>
         <translation>obsahuje členy, ale hra boxy nikdy nenaformátovala: při prvním přepnutí boxu je smaže</translation>
     </message>
@@ -1896,32 +1888,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Nothing written: the backup is a save of another game than the file holds.</source>
         <translation>Nic nezapsáno: záloha je uložená hra jiného hráče, než jehož hru obsahuje soubor.</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ano</translation>
-    </message>
-    <message>
-        <source>yes (information: %1)</source>
-        <translation>ano (pro informaci: %1)</translation>
-    </message>
-    <message>
-        <source>no: torn, a write of the save did not finish</source>
-        <translation>ne: porušená, zápis uložené hry nebyl dokončen</translation>
-    </message>
-    <message>
-        <source>no: its checksum does not match its data</source>
-        <translation>ne: její kontrolní součet nesouhlasí s daty</translation>
-    </message>
-    <message>
-        <source>no: the player&apos;s name has no end mark, so the game sees no save</source>
-        <translation>ne: jméno hráče nemá koncovou značku, takže hra nevidí uloženou hru</translation>
-    </message>
-    <message>
-        <source>no: no game was saved in it yet</source>
-        <translation>ne: ještě do ní nebyla uložena hra</translation>
-    </message>
-    <message>
     </message>
     <message>
         <source>no save of these games</source>
@@ -2106,6 +2072,82 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>the game refuses it: no game was saved in it yet</source>
         <translation>hra ji odmítne: ještě do ní nebyla uložena hra</translation>
+    </message>
+    <message>
+        <source>Its names do not tell the language of the game that wrote it: they are read as the %1 games write them.</source>
+        <translation>Z jejích jmen nelze poznat jazyk hry, která ji uložila: čtou se tak, jak je píšou hry v odhadnutém jazyce (%1).</translation>
+    </message>
+    <message>
+        <source>If the game is of another language, choose it in Game, Language of the game.</source>
+        <translation>Je-li hra v jiném jazyce, vyberte ho v nabídce Hra, Jazyk hry.</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>angličtina</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>francouzština</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>němčina</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>španělština</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>italština</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>japonština</translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation>&amp;Angličtina</translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation>&amp;Francouzština</translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation>&amp;Němčina</translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation>Š&amp;panělština</translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation>&amp;Italština</translation>
+    </message>
+    <message>
+        <source>&amp;Japanese</source>
+        <translation>&amp;Japonština</translation>
+    </message>
+    <message>
+        <source>%1 (guessed)</source>
+        <translation>%1 (odhad)</translation>
+    </message>
+    <message>
+        <source>%1 (as its names tell)</source>
+        <translation>%1 (podle jmen)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, a letter this game&apos;s names cannot hold.</source>
+        <translation>„%1“ obsahuje %2, písmeno, které jména v této hře mít nemohou.</translation>
+    </message>
+    <message>
+        <source>the save&apos;s current box number is none of its %1 boxes.</source>
+        <translation>číslo aktuálního boxu uložené hry není žádný z jejích %1 boxů.</translation>
+    </message>
+    <message>
+        <source>box number %1 is none of the save&apos;s boxes: the game corrupts memory at the next box change</source>
+        <translation>číslo boxu %1 není žádný z boxů uložené hry: hra při příštím přepnutí boxu poškodí paměť</translation>
     </message>
 </context>
 </TS>

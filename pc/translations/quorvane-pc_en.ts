@@ -764,6 +764,18 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>Written without a backup: %1. The save as it was is not kept, for its backup could not be made.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Language of the game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The names are read as the %1 games write them, now and whenever this save is opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -1551,14 +1563,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This is a save of the Japanese games, which lay out their saves otherwise.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Only saves of the English, French, German, Italian and Spanish games can be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The party is empty: no game has been saved in this file yet, or the party was lost.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1631,10 +1635,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; holds a character the games&apos; names do not have.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 takes %2 to %3 in decimal digits, not %4.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1680,10 +1680,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>there are boxes %1 to %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the save&apos;s current box number is none of the twelve boxes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1851,10 +1847,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>box number %1 is none of the twelve: the game corrupts memory at the next box change</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>holds members, but the game has never formatted the boxes: it wipes them at the first box change</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1885,32 +1877,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     <message>
         <source>Nothing written: the backup is a save of another game than the file holds.</source>
         <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>yes (information: %1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no: torn, a write of the save did not finish</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no: its checksum does not match its data</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no: the player&apos;s name has no end mark, so the game sees no save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>no: no game was saved in it yet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
     </message>
     <message>
         <source>no save of these games</source>
@@ -2093,6 +2059,82 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>the game refuses it: no game was saved in it yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its names do not tell the language of the game that wrote it: they are read as the %1 games write them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the game is of another language, choose it in Game, Language of the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;French</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;German</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Spanish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Italian</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Japanese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (guessed)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (as its names tell)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, a letter this game&apos;s names cannot hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the save&apos;s current box number is none of its %1 boxes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>box number %1 is none of the save&apos;s boxes: the game corrupts memory at the next box change</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

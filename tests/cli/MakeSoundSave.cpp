@@ -11,24 +11,30 @@
 //   french, german, spanish, italian
 //                 the sound save as those games leave it, names in their letters
 //                 (fixture::SoundSaveOfLanguage)
+//   german-charizard  a save of the German games: CHARIZARD KÄFER and BULBASAUR BULBA
+//                 (fixture::european::SaveWithCharizard)
 #include <cstring>
 #include <iostream>
 #include <vector>
 
 #include "support/FixtureSave.h"
 #include "support/JapaneseSoundSave.h"
+#include "support/LanguageSaves.h"
 #include "support/SoundSave.h"
 
 int main(int argc, char** argv) {
     const char* variant = argc == 3 ? argv[2] : "sound";
     if (argc < 2 || argc > 3) {
         std::cerr << "usage: " << argv[0]
-                  << " OUTPUT.sav [sound|short|boxes|yellow|unknown-game|pc|japanese|japanese-yellow|french|german|spanish|italian]\n";
+                  << " OUTPUT.sav [sound|short|boxes|yellow|unknown-game|pc|japanese|japanese-yellow|french|german|spanish|"
+                     "italian|german-charizard]\n";
         return 2;
     }
     if (std::strcmp(variant, "japanese") == 0) return fixture::WriteFileOrSay(argv[1], fixture::japanese::SoundSave());
     if (std::strcmp(variant, "japanese-yellow") == 0)
         return fixture::WriteFileOrSay(argv[1], fixture::japanese::SoundYellowSave());
+    if (std::strcmp(variant, "german-charizard") == 0)
+        return fixture::WriteFileOrSay(argv[1], fixture::european::SaveWithCharizard(fixture::european::kKaefer));
     if (const std::vector<uint8_t> language = fixture::SoundSaveOfLanguage(variant); !language.empty())
         return fixture::WriteFileOrSay(argv[1], language);
     std::vector<uint8_t> image = fixture::SoundSave(std::strcmp(variant, "short") == 0 ? 13604 : 32768);

@@ -214,7 +214,7 @@ TEST(DesktopHabits, NicknamesShowWholeInTheBoxGrid) {
 // The item chooser lists what the game gives, under its kinds, and starts
 // with a real item: no "?????", no badges.
 TEST(DesktopHabits, TheItemChooserGroupsTheItemsTheGameGives) {
-    std::unique_ptr<QComboBox> chooser(pc::ItemChooser());
+    std::unique_ptr<pc::NameChooser> chooser(pc::ItemChooser(game::Language::English));
     QStringList headings, items;
     auto* rows = qobject_cast<QStandardItemModel*>(chooser->model());
     for (int i = 0; i < chooser->count(); ++i) {
@@ -233,9 +233,9 @@ TEST(DesktopHabits, TheItemChooserGroupsTheItemsTheGameGives) {
     for (const char* given : {"POKé BALL", "BICYCLE", "HM01", "TM50", "PP UP"}) EXPECT_TRUE(items.contains(given)) << given;
     EXPECT_EQ(items.count("PP UP"), 1);
     chooser->setCurrentText("Key items");
-    EXPECT_EQ(pc::CodeOfChoice(chooser.get()), -1);
+    EXPECT_EQ(chooser->Code(), -1);
     chooser->setCurrentText("BICYCLE");
-    EXPECT_EQ(pc::CodeOfChoice(chooser.get()), 0x06);
+    EXPECT_EQ(chooser->Code(), 0x06);
 }
 
 TEST(DesktopHabits, ThePokedexPageShowsItsTotals) {

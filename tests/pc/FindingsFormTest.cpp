@@ -165,4 +165,16 @@ TEST(Findings, TheFixFollowsTheFindingInItsRow) {
     EXPECT_FALSE(fix->isEnabled());
 }
 
+// A name the player could not have typed in the game of its language is
+// said, as information the game lets be.
+TEST(Findings, ANameWithLettersItsNamingScreenLacksIsSaid) {
+    PcWithSave pc(fixture::SoundSaveOfLanguage("french"));
+    QListWidget* list = pc.window->Findings()->List();
+    const int row = RowStartingWith(list, "Party, slot 2: BULBIZARRE Bébé");
+    ASSERT_GE(row, 0) << list->count();
+    EXPECT_TRUE(list->item(row)->text().contains("holds é, which the naming screen of its games does not offer"))
+        << list->item(row)->text().toStdString();
+    EXPECT_EQ(pc.window->Findings()->Summary(), "The game takes this save as it is.");
+}
+
 }  // namespace

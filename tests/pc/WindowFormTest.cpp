@@ -17,7 +17,6 @@
 #include "pc/NoticeBar.h"
 #include "pc/Page.h"
 #include "pc/TrainerPage.h"
-#include "support/JapaneseSoundSave.h"
 #include "tests/pc/QuestionAnswer.h"
 #include "tests/pc/PcWithSave.h"
 
@@ -56,8 +55,7 @@ struct Refused {
 TEST(Window, AFileTheLoadRefusesIsSaidWithWhatToDoAndTheWindowKeepsItsSave) {
     PcWithSave pc(fixture::SoundSave());
     for (const Refused& r : {Refused{"short", std::vector<uint8_t>(100), "a save has 13604 to 50000 bytes"},
-                             Refused{"missing", {}, "cannot be read"},
-                             Refused{"japanese", fixture::japanese::SoundSave(), "a save of the Japanese games"}}) {
+                             Refused{"missing", {}, "cannot be read"}}) {
         const QString other = pc.folder.filePath(QString::fromLatin1(r.what) + ".sav");
         if (!r.bytes.empty()) PcWithSave::WriteFile(other, r.bytes);
         EXPECT_FALSE(pc.window->OpenSave(other)) << r.what;

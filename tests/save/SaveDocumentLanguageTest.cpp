@@ -40,6 +40,18 @@ TEST(SaveDocumentLanguage, IsGuessedAtEachLoadAndTheUsersWordWins) {
     EXPECT_EQ(d.GameLanguage(), (SaveLanguage{Language::English, LanguageBasis::Guess}));
 }
 
+// The languages a save may be read in are those whose games lay their saves
+// out as it is laid out.
+TEST(SaveDocumentLanguage, FitsTheLanguagesOfItsLayout) {
+    const save::SaveDocument international = fixture::Loaded(GermanSave());
+    const save::SaveDocument japanese = fixture::Loaded(fixture::japanese::SoundSave());
+    for (const game::LanguageRow& row : game::kLanguages) {
+        const bool isJapanese = row.language == Language::Japanese;
+        EXPECT_EQ(international.FitsLanguage(row.language), !isJapanese) << row.code;
+        EXPECT_EQ(japanese.FitsLanguage(row.language), isJapanese) << row.code;
+    }
+}
+
 // A new member's nickname is its species' name as the game of the save's
 // language writes it.
 TEST(SaveDocumentLanguage, ANewMemberIsNamedInTheSavesLanguage) {

@@ -83,6 +83,7 @@ TEST_P(SaveRegions, TheBanksHoldTheirBoxesAndWhatTheGameSumsOfThem) {
     }
     EXPECT_EQ(l.BoxesPerBank() * kBoxBanks, l.boxCount);
     EXPECT_LE(l.boxCount, kMostBoxes);
+    EXPECT_LE(l.boxCapacity, kMostBoxSlots);
     EXPECT_LE(l.nameSlot, kWidestNameSlot);
 }
 
