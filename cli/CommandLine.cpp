@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "cli/Commands.h"
-#include "cli/LanguageWords.h"
+#include "cli/SharedOptions.h"
 #include "cli/UsageError.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
@@ -64,10 +64,7 @@ std::optional<std::string> CommandWordProblem(CLI::App& app, int argc, char** ar
 // What the command line gives, each bound to its option; the commands the
 // parser was built without stay null.
 struct Given {
-    SaveOptions options;
-    std::optional<std::string> language;
-    bool noBackup = false;
-    bool noCarry = false;
+    SharedOptions shared;
     std::string savePath, filePath, slot, from, to, what;
     std::optional<std::string> output, other, which, beforeTime;
     std::optional<int> box;
@@ -94,24 +91,7 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
     app.set_version_flag("--version", "quorvane-save " QUORVANE_VERSION);
     app.require_subcommand(1);
     app.fallthrough();
-    SaveOptions& options = given.options;
-    app.add_option("--game", options.game, "The game that wrote the save, where its bytes cannot tell it")
-        ->check(CLI::IsMember({"red", "blue", "yellow"}));
-    std::vector<std::string> codes;
-    for (const game::LanguageRow& row : game::kLanguages) codes.emplace_back(row.code);
-    app.add_option("--language", given.language,
-                   "The language of the games that wrote the save (" + EveryCode() +
-                       "): its names are read and written in their letters, and species, moves, items and types "
-                       "named as they name them; without it, an edit document's language, else the one the save's "
-                       "names suggest")
-        ->check(CLI::IsMember(codes));
-    app.add_flag("--no-backup", given.noBackup, "Write without first keeping a backup of what the save held");
-    app.add_flag("--force", options.force, "Write even while another program (an emulator) has the save open");
-    app.add_flag("--fix-checksum", options.fixChecksum,
-                 "Write a save whose checksum the game refuses, giving it one the game accepts");
-    app.add_flag("--no-carry", given.noCarry,
-                 "A new trainer.name or trainer.id is not given to the members whose OT name and ID were the "
-                 "trainer's (the game then takes them as traded)");
+    given.shared.Declare(app);
     app.footer("Examples:\n  quorvane-save show red.sav\n  quorvane-save set red.sav trainer.money=999999 party.2.level=50\n"
                "Each command has its own --help, e.g. quorvane-save set --help.");
 
@@ -249,10 +229,7 @@ void Build(CLI::App& app, Given& given, const Wanted& wanted) {
 }
 
 int Run(const Given& given) {
-    SaveOptions options = given.options;
-    if (given.language) options.language = game::LanguageOfCode(*given.language);
-    options.keepBackup = !given.noBackup;
-    options.carryOwnMembers = !given.noCarry;
+    const SaveOptions options = given.shared.Given();
     if (Parsed(given.show)) return RunShow(given.savePath, given.box, options);
     if (Parsed(given.exportCommand)) return RunExport(given.savePath, given.output, options);
     if (Parsed(given.apply)) return RunApply(given.savePath, given.filePath, given.dryRun, options);

@@ -3,24 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "game/Language.h"
+#include "cli/SharedOptions.h"
 
 // Each command of quorvane-save, run on what the command line gave it.
 // Each answers the exit status: 0 done, 1 a check the save fails. A
 // refusal is thrown (BadInput) and leaves the save as it was.
 namespace cli {
-
-// What every command takes of the command line besides its own arguments.
-struct SaveOptions {
-    std::optional<std::string> game;  // --game: red, blue or yellow
-    // --language: the language of the games that wrote the save, which wins
-    // over the one an edit document gives and the one its names suggest.
-    std::optional<game::Language> language;
-    bool keepBackup = true;           // false: --no-backup
-    bool force = false;               // --force: write a save another program holds open
-    bool fixChecksum = false;         // --fix-checksum: write a save whose checksum the game refuses
-    bool carryOwnMembers = true;      // false: --no-carry
-};
 
 int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options);
 int RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options);
