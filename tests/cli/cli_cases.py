@@ -243,6 +243,10 @@ CASES = [
          {0x271C: b"\xff"}, "yellow"),
     Case("--help", ["--help"], 0, r"^Examples:$", SAME, stream="stdout"),
     Case("--help of a command has an example", ["set", "--help"], 0, r"^  quorvane-save set red\.sav trainer\.money=999999", SAME, stream="stdout"),
+    *[Case(f"--help of {command} has an example", command.split() + ["--help"], 0, rf"^Example:\n  quorvane-save {command} ",
+           SAME, stream="stdout")
+      for command in ["show", "export", "apply", "check", "move", "member", "member export", "member import", "list", "diff",
+                      "backups", "restore"]],
     Case("--version", ["--version"], 0, r"^quorvane-save \d+\.\d+\.\d+$", SAME, stream="stdout"),
     # The forms a player thinks in, each as the bytes it wrote.
     # From a Pokedex as the game keeps one, every species owned seen.
