@@ -24,6 +24,11 @@ constexpr const char* kAbout = "Reads and edits the battery save (.sav) of Pokem
                                "were sold in.\n"
                                "Slots count from 1 as the game shows them: party.2, boxes.3.7, daycare.";
 
+// A word this many letters from a command's name is taken for a slip of it
+// (sett, exprt, lsit); one further from every name is likely no command at
+// all (the save, given before its command).
+constexpr size_t kSlip = 2;
+
 // A command that runs, on the parser its declaration was given.
 struct Declared {
     const CLI::App* parser;
@@ -112,7 +117,9 @@ std::string Listed(std::span<const Command* const> commands) {
 std::string NoCommand(const std::string& word, std::span<const Command* const> commands) {
     std::vector<std::string> names;
     for (const Command* c : commands) names.emplace_back(c->name);
-    return "no command " + word + " (nearest: " + save::NearestName(word, names) + ")";
+    const std::string nearest = save::NearestName(word, names);
+    if (save::NameDistance(word, nearest) <= kSlip) return "no command " + word + " (nearest: " + nearest + ")";
+    return "no command " + word + " (commands: " + Listed(commands) + ")";
 }
 
 // A command word missing or misspelt, named with the commands there are or
