@@ -1,4 +1,8 @@
 // `quorvane-save apply SAVE FILE.json [--dry-run]`
+#include <memory>
+
+#include <CLI/CLI.hpp>
+
 #include "cli/Commands.h"
 #include "cli/EditRun.h"
 #include "cli/BadInput.h"
@@ -31,8 +35,6 @@ Json ReadEdits(const std::string& path) {
     }
 }
 
-}  // namespace
-
 int RunApply(const std::string& savePath, const std::string& editsPath, bool dryRun, const SaveOptions& options) {
     const Json edits = ReadEdits(editsPath);
     SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
@@ -42,5 +44,30 @@ int RunApply(const std::string& savePath, const std::string& editsPath, bool dry
         throw BadInput{unknown.key, unknown.value, "a known key (nearest: " + NearestKey(unknown.key, KnownParts(unknown), KeysOf(save)) + ")"};
     }
 }
+
+struct ApplyGiven {
+    std::string savePath;
+    std::string editsPath;
+    bool dryRun = false;
+};
+
+CommandRun DeclareApply(CLI::App& apply) {
+    const auto given = std::make_shared<ApplyGiven>();
+    Describe(apply,
+             "Puts a JSON document into the save: any of the export's keys, with the forms set takes (see "
+             "quorvane-save set --help); a member given over one changes the keys it gives, an empty slot takes a new "
+             "member from its species and level, null empties a slot; where its values disagree with what the game "
+             "derives from others it gives (an export edited in one place), the game's rule decides, and each value "
+             "not taken is said; its \"language\" (an export's is its save's) names the games whose names it gives",
+             "quorvane-save apply red.sav changes.json --dry-run");
+    SaveArgument(apply, given->savePath);
+    apply.add_option("FILE", given->editsPath, "The JSON document")->required();
+    DryRunFlag(apply, given->dryRun);
+    return [given](const SaveOptions& options) { return RunApply(given->savePath, given->editsPath, given->dryRun, options); };
+}
+
+}  // namespace
+
+constinit const Command kApplyCommand{"apply", DeclareApply};
 
 }  // namespace cli

@@ -1,12 +1,17 @@
 // quorvane-save backups: the backups a write kept of a save, newest first,
 // each with what it holds and what the game would make of it.
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/BackupContents.h"
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 
 namespace cli {
+
+namespace {
 
 int RunBackups(const std::string& savePath, const SaveOptions& options) {
     const file::BackupList list = file::ListBackups(savePath);
@@ -30,5 +35,20 @@ int RunBackups(const std::string& savePath, const SaveOptions& options) {
     }
     return 0;
 }
+
+CommandRun DeclareBackups(CLI::App& backups) {
+    const auto savePath = std::make_shared<std::string>();
+    Describe(backups,
+             "Lists the backups kept of SAVE, newest first: their number and name, whether the game takes them (what "
+             "it ignores or undoes as information), whether they are of another game than SAVE holds, and what they "
+             "hold (trainer, play time, party)",
+             "quorvane-save backups red.sav");
+    SaveArgument(backups, *savePath);
+    return [savePath](const SaveOptions& options) { return RunBackups(*savePath, options); };
+}
+
+}  // namespace
+
+constinit const Command kBackupsCommand{"backups", DeclareBackups};
 
 }  // namespace cli

@@ -1,6 +1,9 @@
 // `quorvane-save check SAVE [--json]`
 #include <algorithm>
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/Commands.h"
 #include "cli/FindingText.h"
@@ -9,6 +12,8 @@
 #include "save/DocumentFindings.h"
 
 namespace cli {
+
+namespace {
 
 int RunCheck(const std::string& savePath, bool json, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
@@ -40,5 +45,25 @@ int RunCheck(const std::string& savePath, bool json, const SaveOptions& options)
                   << (findings.empty() ? "" : " (the lines above are information)") << '\n';
     return accepted ? 0 : 1;
 }
+
+struct CheckGiven {
+    std::string savePath;
+    bool json = false;
+};
+
+CommandRun DeclareCheck(CLI::App& check) {
+    const auto given = std::make_shared<CheckGiven>();
+    Describe(check,
+             "Lists what the game would reject or undo, one finding a line; exit status 0 when the game takes the "
+             "save as it is, 1 otherwise",
+             "quorvane-save check red.sav --json");
+    SaveArgument(check, given->savePath);
+    check.add_flag("--json", given->json, "The findings as a JSON list");
+    return [given](const SaveOptions& options) { return RunCheck(given->savePath, given->json, options); };
+}
+
+}  // namespace
+
+constinit const Command kCheckCommand{"check", DeclareCheck};
 
 }  // namespace cli

@@ -1,42 +1,46 @@
 #pragma once
-#include <optional>
+#include <functional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "game/Language.h"
+#include "cli/SharedOptions.h"
 
-// Each command of quorvane-save, run on what the command line gave it.
-// Each answers the exit status: 0 done, 1 a check the save fails. A
-// refusal is thrown (BadInput) and leaves the save as it was.
+namespace CLI {
+class App;
+}
+
+// Each command of quorvane-save, declared by its own file: its name, what
+// its --help says, its arguments and options, and what it runs. The command
+// line (cli/CommandLine.h) holds them in a table, in the order --help lists
+// them.
 namespace cli {
 
-// What every command takes of the command line besides its own arguments.
-struct SaveOptions {
-    std::optional<std::string> game;  // --game: red, blue or yellow
-    // --language: the language of the games that wrote the save, which wins
-    // over the one an edit document gives and the one its names suggest.
-    std::optional<game::Language> language;
-    bool keepBackup = true;           // false: --no-backup
-    bool force = false;               // --force: write a save another program holds open
-    bool fixChecksum = false;         // --fix-checksum: write a save whose checksum the game refuses
-    bool carryOwnMembers = true;      // false: --no-carry
+// What a command runs once its command line parsed, reading what was given
+// to the arguments and options its declaration bound, and the options every
+// command shares. Answers the exit status: 0 done, 1 a check the save
+// fails. A refusal is thrown (BadInput, save::Refusal) and leaves the save
+// as it was.
+using CommandRun = std::function<int(const SaveOptions& options)>;
+
+struct Command {
+    const char* name;
+    // Gives the command's parser its description, example, arguments and
+    // options, and answers what it runs, bound to them. A command of
+    // commands answers none: the one named after it runs.
+    CommandRun (*declare)(CLI::App& parser);
+    // A command of commands (member): one of these is named after it.
+    std::span<const Command* const> commands = {};
 };
 
-int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options);
-int RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options);
-int RunApply(const std::string& savePath, const std::string& editsPath, bool dryRun, const SaveOptions& options);
-int RunSet(const std::string& savePath, const std::vector<std::string>& assignments, bool dryRun, const SaveOptions& options);
-int RunCheck(const std::string& savePath, bool json, const SaveOptions& options);
-// withHm: a member that knows an HM move goes into the Day Care all the same.
-int RunMove(const std::string& savePath, const std::string& from, const std::string& to, bool withHm,
-            const SaveOptions& options);
-int RunMemberExport(const std::string& savePath, const std::string& slot, const std::string& filePath, const SaveOptions& options);
-int RunMemberImport(const std::string& savePath, const std::string& slot, const std::string& filePath, const SaveOptions& options);
-int RunList(const std::string& what, const SaveOptions& options);
-int RunDiff(const std::string& savePath, const std::optional<std::string>& other, const SaveOptions& options);
-int RunBackups(const std::string& savePath, const SaveOptions& options);
-// which: a backup's number or name; else the newest the game takes, made before beforeTime when given.
-int RunRestore(const std::string& savePath, const std::optional<std::string>& which,
-               const std::optional<std::string>& beforeTime, const SaveOptions& options);
+extern const Command kShowCommand, kExportCommand, kApplyCommand, kSetCommand, kCheckCommand, kMoveCommand,
+    kMemberCommand, kListCommand, kDiffCommand, kBackupsCommand, kRestoreCommand;
+
+// What --help says of a command: what it does, and under its options an
+// example of it.
+void Describe(CLI::App& parser, std::string description, std::string_view example);
+
+// The save a command works on, its first argument.
+void SaveArgument(CLI::App& parser, std::string& savePath);
 
 }  // namespace cli

@@ -2,7 +2,10 @@
 // since one of the save's backups, by the keys of the export.
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <utility>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/ChangeList.h"
 #include "cli/Commands.h"
@@ -63,8 +66,6 @@ SaveFile OpenOther(const std::string& path, const SaveFile& of) {
     }
 }
 
-}  // namespace
-
 int RunDiff(const std::string& savePath, const std::optional<std::string>& other, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     std::string from, to;
@@ -91,5 +92,25 @@ int RunDiff(const std::string& savePath, const std::optional<std::string>& other
     for (const std::string& line : changes) std::cout << line << '\n';
     return 1;
 }
+
+struct DiffGiven {
+    std::string savePath;
+    std::optional<std::string> other;
+};
+
+CommandRun DeclareDiff(CLI::App& diff) {
+    const auto given = std::make_shared<DiffGiven>();
+    Describe(diff,
+             "What changed from SAVE to OTHER, key by key: OTHER another save, or a backup of SAVE by its name or "
+             "number (the newest without OTHER), then from the backup to SAVE; exit status 1 when they differ",
+             "quorvane-save diff before.sav red.sav    (or: quorvane-save diff red.sav 1)");
+    SaveArgument(diff, given->savePath);
+    diff.add_option("OTHER", given->other, "Another save, or a backup of SAVE");
+    return [given](const SaveOptions& options) { return RunDiff(given->savePath, given->other, options); };
+}
+
+}  // namespace
+
+constinit const Command kDiffCommand{"diff", DeclareDiff};
 
 }  // namespace cli

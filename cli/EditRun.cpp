@@ -1,5 +1,7 @@
 #include "cli/EditRun.h"
 
+#include <CLI/CLI.hpp>
+
 #include <iostream>
 
 #include "cli/ChangeList.h"
@@ -50,6 +52,10 @@ int RunEdits(SaveFile& save, const Json& edits, bool dryRun) {
     sayNotTaken();
     std::cerr << "quorvane-save: written: " << path << kept << '\n';
     return 0;
+}
+
+void DryRunFlag(CLI::App& command, bool& dryRun) {
+    command.add_flag("--dry-run", dryRun, "List each change as key: old -> new, and write nothing");
 }
 
 }  // namespace cli

@@ -5,6 +5,10 @@
 #include "cli/JsonValues.h"
 #include "cli/SaveFile.h"
 
+namespace CLI {
+class App;
+}
+
 // What `apply` and `set` share: the edits put into the save whole, then
 // either listed (a dry run) or written, each change named as a key.
 namespace cli {
@@ -24,5 +28,8 @@ struct EditLines {
 EditLines EditAndList(SaveFile& save, const Json& edits);
 
 int RunEdits(SaveFile& save, const Json& edits, bool dryRun);
+
+// --dry-run, with which RunEdits lists the changes rather than writing them.
+void DryRunFlag(CLI::App& command, bool& dryRun);
 
 }  // namespace cli

@@ -1,6 +1,9 @@
 // `quorvane-save export SAVE [-o FILE]`
 #include <fstream>
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
@@ -8,6 +11,8 @@
 #include "cli/SaveJson.h"
 
 namespace cli {
+
+namespace {
 
 int RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options) {
     JsonTextWriter document;
@@ -22,5 +27,23 @@ int RunExport(const std::string& savePath, const std::optional<std::string>& out
     if (!out) throw BadInput{"FILE", *output, "a file this program may write"};
     return 0;
 }
+
+struct ExportGiven {
+    std::string savePath;
+    std::optional<std::string> output;
+};
+
+CommandRun DeclareExport(CLI::App& exportCommand) {
+    const auto given = std::make_shared<ExportGiven>();
+    Describe(exportCommand, "The whole save as one JSON document, keys in a fixed order",
+             "quorvane-save export red.sav -o red.json");
+    SaveArgument(exportCommand, given->savePath);
+    exportCommand.add_option("-o,--output", given->output, "Write the document to FILE rather than to standard output");
+    return [given](const SaveOptions& options) { return RunExport(given->savePath, given->output, options); };
+}
+
+}  // namespace
+
+constinit const Command kExportCommand{"export", DeclareExport};
 
 }  // namespace cli

@@ -2,6 +2,9 @@
 // in the spelling of the games of a language, with the numbers the save
 // stores for them.
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/Commands.h"
 #include "cli/JsonValues.h"
@@ -42,8 +45,6 @@ void ListItems(game::Language language) {
     table.Print(std::cout);
 }
 
-}  // namespace
-
 int RunList(const std::string& what, const SaveOptions& options) {
     const game::Language language = options.language.value_or(game::Language::English);
     if (what == "species") ListSpecies(options.game == "yellow", language);
@@ -51,5 +52,20 @@ int RunList(const std::string& what, const SaveOptions& options) {
     else ListItems(language);
     return 0;
 }
+
+CommandRun DeclareList(CLI::App& list) {
+    const auto what = std::make_shared<std::string>();
+    Describe(list,
+             "The species, moves or items by the names set and apply take, in the games' spelling, with their numbers; "
+             "--language names them as the games of that language do (set and apply take those names and the English "
+             "ones alike), --game yellow gives Yellow's catch rates",
+             "quorvane-save list items    (or: quorvane-save list species --language de --game yellow)");
+    list.add_option("WHAT", *what, "species, moves or items")->required()->check(CLI::IsMember({"species", "moves", "items"}));
+    return [what](const SaveOptions& options) { return RunList(*what, options); };
+}
+
+}  // namespace
+
+constinit const Command kListCommand{"list", DeclareList};
 
 }  // namespace cli

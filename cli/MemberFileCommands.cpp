@@ -1,5 +1,8 @@
 // `quorvane-save member export SAVE SLOT FILE` and `member import SAVE SLOT FILE`
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
@@ -36,8 +39,6 @@ std::string WhyNotAMemberFile(save::MemberFileCheck check, const std::string& pa
                         std::to_string(refused.most) + " characters (its " + which + " " + refused.value + " does not)"};
 }
 
-}  // namespace
-
 int RunMemberExport(const std::string& savePath, const std::string& slotName, const std::string& filePath, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", save.document.Layout());
@@ -69,5 +70,50 @@ int RunMemberImport(const std::string& savePath, const std::string& slotGiven, c
     std::cerr << "quorvane-save: " << filePath << " put into " << slotName << ": written: " << savePath << kept << '\n';
     return 0;
 }
+
+// What member export and member import are given: the same three arguments.
+struct MemberFileGiven {
+    std::string savePath;
+    std::string slot;
+    std::string filePath;
+};
+
+CommandRun DeclareMemberExport(CLI::App& exportCommand) {
+    const auto given = std::make_shared<MemberFileGiven>();
+    Describe(exportCommand, "Writes the member in SLOT to FILE",
+             "quorvane-save member export red.sav boxes.2.5 bulbasaur.pkm");
+    SaveArgument(exportCommand, given->savePath);
+    exportCommand.add_option("SLOT", given->slot, "party.N, boxes.B.S or daycare")->required();
+    exportCommand.add_option("FILE", given->filePath, "The .pkm file to write")->required();
+    return [given](const SaveOptions& options) {
+        return RunMemberExport(given->savePath, given->slot, given->filePath, options);
+    };
+}
+
+CommandRun DeclareMemberImport(CLI::App& import) {
+    const auto given = std::make_shared<MemberFileGiven>();
+    Describe(import,
+             "Puts the member of FILE into SLOT (one past the last adds it); a box takes it as the game's PC would",
+             "quorvane-save member import red.sav party.3 bulbasaur.pkm");
+    SaveArgument(import, given->savePath);
+    import.add_option("SLOT", given->slot, "party.N, boxes.B.S or daycare")->required();
+    import.add_option("FILE", given->filePath, "The .pkm file to read")->required();
+    return [given](const SaveOptions& options) {
+        return RunMemberImport(given->savePath, given->slot, given->filePath, options);
+    };
+}
+
+CommandRun DeclareMember(CLI::App& member) {
+    Describe(member, "One member to or from a 75-byte .pkm file", "quorvane-save member export red.sav party.1 pikachu.pkm");
+    return {};
+}
+
+constinit const Command kMemberExportCommand{"export", DeclareMemberExport};
+constinit const Command kMemberImportCommand{"import", DeclareMemberImport};
+constinit const Command* const kMemberCommands[] = {&kMemberExportCommand, &kMemberImportCommand};
+
+}  // namespace
+
+constinit const Command kMemberCommand{"member", DeclareMember, kMemberCommands};
 
 }  // namespace cli

@@ -1,6 +1,9 @@
 // `quorvane-save move SAVE FROM TO [--with-hm]`
 #include <algorithm>
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/BadInput.h"
 #include "cli/ChangeList.h"
@@ -53,8 +56,6 @@ std::string GrownInTheDaycare(const save::Member& before, const save::Member& af
     return text;
 }
 
-}  // namespace
-
 int RunMove(const std::string& savePath, const std::string& from, const std::string& to, bool withHm,
             const SaveOptions& options) {
     SaveFile save = OpenSave(savePath, options, Access::Write);
@@ -87,5 +88,35 @@ int RunMove(const std::string& savePath, const std::string& from, const std::str
               << kept << '\n';
     return 0;
 }
+
+struct MoveGiven {
+    std::string savePath;
+    std::string from;
+    std::string to;
+    bool withHm = false;
+};
+
+CommandRun DeclareMove(CLI::App& move) {
+    const auto given = std::make_shared<MoveGiven>();
+    Describe(move,
+             "Moves a member between the party, the boxes and the Day Care as the game does, after the last member "
+             "there or into a slot; or every member of a box into another",
+             "quorvane-save move red.sav party.2 daycare    (and: move red.sav daycare party, move red.sav boxes.1.3 "
+             "party.1, move red.sav boxes.2 boxes.5)");
+    SaveArgument(move, given->savePath);
+    move.add_option("FROM", given->from, "party.N, boxes.B.S or daycare; boxes.B for a whole box")->required();
+    move.add_option("TO", given->to, "party, boxes.B or daycare (after the last member there), or the slot it ends up in")
+        ->required();
+    move.add_flag("--with-hm", given->withHm,
+                  "Put into the Day Care a member that knows an HM move (CUT, FLY, SURF, STRENGTH or FLASH), which the "
+                  "game's Day Care refuses");
+    return [given](const SaveOptions& options) {
+        return RunMove(given->savePath, given->from, given->to, given->withHm, options);
+    };
+}
+
+}  // namespace
+
+constinit const Command kMoveCommand{"move", DeclareMove};
 
 }  // namespace cli

@@ -1,7 +1,10 @@
 // quorvane-save restore: a backup written back into its save through the
 // same write as every edit, which keeps a backup of what it replaces.
 #include <iostream>
+#include <memory>
 #include <regex>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/BackupContents.h"
 #include "cli/Commands.h"
@@ -80,8 +83,6 @@ const file::Backup& NewestTaken(const file::BackupList& list, const std::string&
                       ", none is; quorvane-save restore " + savePath + " NAME restores one all the same)"};
 }
 
-}  // namespace
-
 int RunRestore(const std::string& savePath, const std::optional<std::string>& which,
                const std::optional<std::string>& beforeText, const SaveOptions& options) {
     std::optional<file::BackupTime> before;
@@ -115,5 +116,37 @@ int RunRestore(const std::string& savePath, const std::optional<std::string>& wh
               << '\n';
     return 0;
 }
+
+struct RestoreGiven {
+    std::string savePath;
+    std::optional<std::string> which;
+    std::optional<std::string> beforeTime;
+};
+
+CommandRun DeclareRestore(CLI::App& restore) {
+    const auto given = std::make_shared<RestoreGiven>();
+    Describe(restore,
+             "Writes a backup back into SAVE: the newest the game takes of the game SAVE holds (saying which it "
+             "skipped and why), the newest before TIME, or WHICH; a backup of another game (another player name or "
+             "ID) only by its name; what SAVE held is backed up first",
+             "quorvane-save restore red.sav --before 2025-03-14T09:00");
+    SaveArgument(restore, given->savePath);
+    CLI::Option* which = restore.add_option("WHICH", given->which,
+                                            "The backup's number as backups lists it now (1 the newest), or its name; "
+                                            "a backup of another game only by its name");
+    restore
+        .add_option("--before", given->beforeTime,
+                    "The newest backup the game takes of the game SAVE holds, made before TIME (UTC, as backups are "
+                    "named: 2025-03-14T09:26, 2025-03-14 or a backup's name)")
+        ->option_text("TIME")
+        ->excludes(which);
+    return [given](const SaveOptions& options) {
+        return RunRestore(given->savePath, given->which, given->beforeTime, options);
+    };
+}
+
+}  // namespace
+
+constinit const Command kRestoreCommand{"restore", DeclareRestore};
 
 }  // namespace cli

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "cli/Commands.h"
 #include "cli/JsonValues.h"
+#include "cli/SharedOptions.h"
 #include "file/SaveWrite.h"
 #include "save/SaveDocument.h"
 

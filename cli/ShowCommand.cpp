@@ -1,5 +1,8 @@
 // `quorvane-save show SAVE [--box N]`: the save as a person reads it.
 #include <iostream>
+#include <memory>
+
+#include <CLI/CLI.hpp>
 
 #include "cli/BadInput.h"
 #include "cli/Commands.h"
@@ -78,8 +81,6 @@ void PrintItems(const char* title, const Json& items, uint8_t capacity) {
     for (const Json& entry : items) std::cout << "  " << Shown(entry["item"]) << " x" << Shown(entry["count"]) << '\n';
 }
 
-}  // namespace
-
 int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     const uint8_t boxCount = save.document.Layout().boxCount;
@@ -137,5 +138,25 @@ int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptio
         std::cout << "Pikachu: happiness " << Shown(j["pikachu"]["happiness"]) << ", mood " << Shown(j["pikachu"]["mood"]) << '\n';
     return 0;
 }
+
+struct ShowGiven {
+    std::string savePath;
+    std::optional<int> box;
+};
+
+CommandRun DeclareShow(CLI::App& show) {
+    const auto given = std::make_shared<ShowGiven>();
+    Describe(show,
+             "The save as a person reads it: the game and its language, trainer, party, boxes, bag, PC items, Day "
+             "Care, Hall of Fame, Pokedex",
+             "quorvane-save show red.sav --box 3");
+    SaveArgument(show, given->savePath);
+    show.add_option("--box", given->box, "One box as a table")->check(CLI::Range(1, int(save::kMostBoxes)));
+    return [given](const SaveOptions& options) { return RunShow(given->savePath, given->box, options); };
+}
+
+}  // namespace
+
+constinit const Command kShowCommand{"show", DeclareShow};
 
 }  // namespace cli

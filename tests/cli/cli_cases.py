@@ -79,8 +79,9 @@ TWO_IN_PARTY = [["move", "{save}", "boxes.2.1", "party"]]
 SIX_IN_PARTY = [["move", "{save}", "boxes.3.1", "party"]] * 5
 # The sound save as a backup shows what it holds.
 HOLDS = r"ASH, play time 12:34:56; party: BULBASAUR 5"
-# A second name of the save, as an emulator's made by a hard link, and a
-# write of the save through the first one cut off half-way.
+# A member file of the save's first member, which an import into party.2 would take.
+MEMBER_FILE = [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]
+
 
 def edited_export_applied_twice(key, value):
     """The save's export with one value edited, applied, and applied again,
@@ -90,6 +91,8 @@ def edited_export_applied_twice(key, value):
             ["apply", "{save}", "{folder}/edited.json"], ["same", "{save}", "{folder}/once.sav"]]
 
 
+# A second name of the save, as an emulator's made by a hard link, and a
+# write of the save through the first one cut off half-way.
 TORN_THROUGH_THE_OTHER_NAME = [["set", "{save}", "trainer.money=5"], ["copy", "{save}", "{folder}/before.sav"],
                                ["link", "{save}", "{folder}/emulator.sav"], ["tear", "{save}"]]
 
@@ -243,6 +246,10 @@ CASES = [
          {0x271C: b"\xff"}, "yellow"),
     Case("--help", ["--help"], 0, r"^Examples:$", SAME, stream="stdout"),
     Case("--help of a command has an example", ["set", "--help"], 0, r"^  quorvane-save set red\.sav trainer\.money=999999", SAME, stream="stdout"),
+    *[Case(f"--help of {command} has an example", command.split() + ["--help"], 0, rf"^Example:\n  quorvane-save {command} ",
+           SAME, stream="stdout")
+      for command in ["show", "export", "apply", "check", "move", "member", "member export", "member import", "list", "diff",
+                      "backups", "restore"]],
     Case("--version", ["--version"], 0, r"^quorvane-save \d+\.\d+\.\d+$", SAME, stream="stdout"),
     # The forms a player thinks in, each as the bytes it wrote.
     # From a Pokedex as the game keeps one, every species owned seen.
@@ -471,6 +478,17 @@ CASES = [
     Case("a command line that does not parse", ["set", "{save}", "money"], 2, r"is no KEY=VALUE", SAME),
     Case("a command that is none", ["sett", "{save}", "trainer.money=5"], 2,
          r"^quorvane-save: no command sett \(nearest: set\)", SAME),
+    # A word where a command goes that names none is refused, never run as another command (here an import that would
+    # take): named with the command it is a slip of, else with the commands there are.
+    Case("a member command that is none", ["member", "frobnicate", "{save}", "party.2", "{folder}/m.pkm"], 2,
+         r"^quorvane-save: no command frobnicate \(commands: export, import\)", SAME, first=MEMBER_FILE),
+    Case("a slip of a member command", ["member", "imprt", "{save}", "party.2", "{folder}/m.pkm"], 2,
+         r"^quorvane-save: no command imprt \(nearest: import\)", SAME, first=MEMBER_FILE),
+    Case("member given the save where its command goes", ["member", "{save}", "party.2", "{folder}/m.pkm"], 2,
+         r"^quorvane-save: no command \S+save\.sav \(commands: export, import\)", SAME, first=MEMBER_FILE),
+    Case("the save given where the command goes", ["{save}"], 2,
+         r"^quorvane-save: no command \S+save\.sav \(commands: show, export, apply, set, check, move, member, list, diff, "
+         r"backups, restore\)", SAME),
     Case("no command", [], 2, r"^quorvane-save: a command is needed: show, export, apply, set, check, move, member, list, diff", None),
     Case("an unknown --game", ["show", "{save}", "--game", "green"], 2, r"^quorvane-save: ", SAME),
     # Files the game sees no save in are refused in one line and left as they were.
