@@ -178,6 +178,19 @@ def heard_each_once(heard, expected, failures):
                             f"where {wanted} were due")
 
 
+def into_field(heard, log, pyatspi, page, letter, name):
+    """The page's key, then the field's Alt letter once the page shows the
+    field, and all of its text selected once the field has the focus: a
+    busy machine draws a page later than a fixed pause expects."""
+    keys(log, "key", page)
+    field = heard.must(lambda: heard.find(lambda a: a.name == name and a.getRoleName() != "label" and
+                                          a.getState().contains(pyatspi.STATE_SHOWING)),
+                       f"{page} showed no field {name!r}")
+    keys(log, "key", letter)
+    heard.must(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), f"{letter} did not put the focus on {name!r}")
+    keys(log, "key", "ctrl+a")
+
+
 def open_by_typing(heard, log, path, what, failures):
     """Ctrl+O, the path typed into the file dialog, Return: afterwards the
     window is active again. Answers the mark from just before Return."""
@@ -265,18 +278,14 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         heard_once(heard, mark, NOT_OPENED, "a file that is no save", failures, expected)
 
         # The HP of the first member, beyond its maximum.
-        keys(log, "key", "ctrl+3")
-        heard.wait_for(lambda: False, 0.3)
-        keys(log, "key", "alt+p", "ctrl+a")
+        into_field(heard, log, pyatspi, "ctrl+3", "alt+p", "HP")
         keys(log, "type", "999")
         mark = len(heard.events)
         keys(log, "key", "Return")
         heard_once(heard, mark, REFUSED, "a refused edit", failures, expected)
 
         # The money, typed and entered.
-        keys(log, "key", "ctrl+1")
-        heard.wait_for(lambda: False, 0.3)
-        keys(log, "key", "alt+o", "ctrl+a")
+        into_field(heard, log, pyatspi, "ctrl+1", "alt+o", "Money")
         keys(log, "type", "5000")
         mark = len(heard.events)
         keys(log, "key", "Return")
