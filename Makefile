@@ -2,6 +2,11 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+# The window tests spend most of their time waiting: for their X server, for
+# the screen reader's bus, for a window's announcement. Twice as many tests
+# at a time as there are cores keeps the cores busy meanwhile: 45 s of tests
+# became 21 s on 2 cores.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
 # A new build folder is made for Ninja (Debian's ninja-build, which the
 # set-up installs): it starts a target's sources as soon as their headers
 # are there, where make waits for every library the target links, and so
@@ -34,10 +39,11 @@ run: deps build
 	./$(BUILD_DIR)/quorvane
 
 test: deps build
-	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS)
 
 clean:
 	rm -rf $(BUILD_DIR)
 
-# Further targets (install, package, bench, sanitize, fuzz), one file each.
+# Further targets (install, package, bench, sanitize, fuzz, file-by-file), one
+# file each.
 -include mk/*.mk

@@ -1,8 +1,6 @@
 // `quorvane-save apply SAVE FILE.json [--dry-run]`
 #include <memory>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/Commands.h"
 #include "cli/EditRun.h"
 #include "cli/BadInput.h"
@@ -61,7 +59,7 @@ CommandRun DeclareApply(CLI::App& apply) {
              "not taken is said; its \"language\" (an export's is its save's) names the games whose names it gives",
              "quorvane-save apply red.sav changes.json --dry-run");
     SaveArgument(apply, given->savePath);
-    apply.add_option("FILE", given->editsPath, "The JSON document")->required();
+    Required(apply, "FILE", given->editsPath, "The JSON document");
     DryRunFlag(apply, given->dryRun);
     return [given](const SaveOptions& options) { return RunApply(given->savePath, given->editsPath, given->dryRun, options); };
 }

@@ -3,8 +3,6 @@
 #include <iostream>
 #include <memory>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/BackupContents.h"
 #include "cli/Commands.h"
 #include "cli/BadInput.h"

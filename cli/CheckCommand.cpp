@@ -3,8 +3,6 @@
 #include <iostream>
 #include <memory>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/Commands.h"
 #include "cli/FindingText.h"
 #include "cli/LanguageWords.h"
@@ -58,7 +56,7 @@ CommandRun DeclareCheck(CLI::App& check) {
              "save as it is, 1 otherwise",
              "quorvane-save check red.sav --json");
     SaveArgument(check, given->savePath);
-    check.add_flag("--json", given->json, "The findings as a JSON list");
+    Flag(check, "--json", given->json, "The findings as a JSON list");
     return [given](const SaveOptions& options) { return RunCheck(given->savePath, given->json, options); };
 }
 

@@ -1,13 +1,16 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/SharedOptions.h"
 
 namespace CLI {
 class App;
+class Option;
 }
 
 // Each command of quorvane-save, declared by its own file: its name, what
@@ -37,10 +40,35 @@ extern const Command kShowCommand, kExportCommand, kApplyCommand, kSetCommand, k
     kMemberCommand, kListCommand, kDiffCommand, kBackupsCommand, kRestoreCommand;
 
 // What --help says of a command: what it does, and under its options an
-// example of it.
-void Describe(CLI::App& parser, std::string description, std::string_view example);
+// example of it, after the forms it takes where it names them.
+void Describe(CLI::App& parser, std::string description, std::string_view example, std::string_view forms = {});
 
 // The save a command works on, its first argument.
 void SaveArgument(CLI::App& parser, std::string& savePath);
+
+// The arguments and options a declaration gives its parser, each bound to
+// what receives the words typed for it. A name in capitals is an argument,
+// taken in its place on the line; one starting with - is an option
+// ("-o,--output" gives both its names). Only these functions and the
+// command line itself see CLI11, whose every includer compiles the whole
+// library again.
+
+// Must be given; where words are named, as one of them.
+void Required(CLI::App& parser, const std::string& name, std::string& value, const std::string& help,
+              const std::vector<std::string>& words = {});
+// Must be given, once or more.
+void Required(CLI::App& parser, const std::string& name, std::vector<std::string>& values, const std::string& help);
+// May be given; where words are named, as one of them.
+CLI::Option* Optional(CLI::App& parser, const std::string& name, std::optional<std::string>& value,
+                      const std::string& help, const std::vector<std::string>& words = {});
+// May be given, as a number from least to most.
+void Optional(CLI::App& parser, const std::string& name, std::optional<int>& value, const std::string& help, int least,
+              int most);
+// An option without a value: true where given.
+void Flag(CLI::App& parser, const std::string& name, bool& given, const std::string& help);
+// What --help shows for an option's value (--before TIME).
+void ShownAs(CLI::Option* option, const std::string& valueName);
+// The two are not given together.
+void Excludes(CLI::Option* option, CLI::Option* other);
 
 }  // namespace cli

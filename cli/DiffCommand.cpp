@@ -5,8 +5,6 @@
 #include <memory>
 #include <utility>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/ChangeList.h"
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
@@ -105,7 +103,7 @@ CommandRun DeclareDiff(CLI::App& diff) {
              "number (the newest without OTHER), then from the backup to SAVE; exit status 1 when they differ",
              "quorvane-save diff before.sav red.sav    (or: quorvane-save diff red.sav 1)");
     SaveArgument(diff, given->savePath);
-    diff.add_option("OTHER", given->other, "Another save, or a backup of SAVE");
+    Optional(diff, "OTHER", given->other, "Another save, or a backup of SAVE");
     return [given](const SaveOptions& options) { return RunDiff(given->savePath, given->other, options); };
 }
 

@@ -1,10 +1,9 @@
 #include "cli/EditRun.h"
 
-#include <CLI/CLI.hpp>
-
 #include <iostream>
 
 #include "cli/ChangeList.h"
+#include "cli/Commands.h"
 #include "cli/SaveEdits.h"
 #include "cli/SaveJson.h"
 
@@ -55,7 +54,7 @@ int RunEdits(SaveFile& save, const Json& edits, bool dryRun) {
 }
 
 void DryRunFlag(CLI::App& command, bool& dryRun) {
-    command.add_flag("--dry-run", dryRun, "List each change as key: old -> new, and write nothing");
+    Flag(command, "--dry-run", dryRun, "List each change as key: old -> new, and write nothing");
 }
 
 }  // namespace cli

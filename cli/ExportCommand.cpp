@@ -3,8 +3,6 @@
 #include <iostream>
 #include <memory>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/JsonTextWriter.h"
@@ -38,7 +36,7 @@ CommandRun DeclareExport(CLI::App& exportCommand) {
     Describe(exportCommand, "The whole save as one JSON document, keys in a fixed order",
              "quorvane-save export red.sav -o red.json");
     SaveArgument(exportCommand, given->savePath);
-    exportCommand.add_option("-o,--output", given->output, "Write the document to FILE rather than to standard output");
+    Optional(exportCommand, "-o,--output", given->output, "Write the document to FILE rather than to standard output");
     return [given](const SaveOptions& options) { return RunExport(given->savePath, given->output, options); };
 }
 

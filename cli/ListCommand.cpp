@@ -4,8 +4,6 @@
 #include <iostream>
 #include <memory>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/Commands.h"
 #include "cli/JsonValues.h"
 #include "cli/TextTable.h"
@@ -60,7 +58,7 @@ CommandRun DeclareList(CLI::App& list) {
              "--language names them as the games of that language do (set and apply take those names and the English "
              "ones alike), --game yellow gives Yellow's catch rates",
              "quorvane-save list items    (or: quorvane-save list species --language de --game yellow)");
-    list.add_option("WHAT", *what, "species, moves or items")->required()->check(CLI::IsMember({"species", "moves", "items"}));
+    Required(list, "WHAT", *what, "species, moves or items", {"species", "moves", "items"});
     return [what](const SaveOptions& options) { return RunList(*what, options); };
 }
 

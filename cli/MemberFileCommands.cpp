@@ -2,8 +2,6 @@
 #include <iostream>
 #include <memory>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/FileDescription.h"
@@ -83,8 +81,8 @@ CommandRun DeclareMemberExport(CLI::App& exportCommand) {
     Describe(exportCommand, "Writes the member in SLOT to FILE",
              "quorvane-save member export red.sav boxes.2.5 bulbasaur.pkm");
     SaveArgument(exportCommand, given->savePath);
-    exportCommand.add_option("SLOT", given->slot, "party.N, boxes.B.S or daycare")->required();
-    exportCommand.add_option("FILE", given->filePath, "The .pkm file to write")->required();
+    Required(exportCommand, "SLOT", given->slot, "party.N, boxes.B.S or daycare");
+    Required(exportCommand, "FILE", given->filePath, "The .pkm file to write");
     return [given](const SaveOptions& options) {
         return RunMemberExport(given->savePath, given->slot, given->filePath, options);
     };
@@ -96,8 +94,8 @@ CommandRun DeclareMemberImport(CLI::App& import) {
              "Puts the member of FILE into SLOT (one past the last adds it); a box takes it as the game's PC would",
              "quorvane-save member import red.sav party.3 bulbasaur.pkm");
     SaveArgument(import, given->savePath);
-    import.add_option("SLOT", given->slot, "party.N, boxes.B.S or daycare")->required();
-    import.add_option("FILE", given->filePath, "The .pkm file to read")->required();
+    Required(import, "SLOT", given->slot, "party.N, boxes.B.S or daycare");
+    Required(import, "FILE", given->filePath, "The .pkm file to read");
     return [given](const SaveOptions& options) {
         return RunMemberImport(given->savePath, given->slot, given->filePath, options);
     };

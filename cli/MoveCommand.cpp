@@ -3,8 +3,6 @@
 #include <iostream>
 #include <memory>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/BadInput.h"
 #include "cli/ChangeList.h"
 #include "cli/Commands.h"
@@ -104,12 +102,11 @@ CommandRun DeclareMove(CLI::App& move) {
              "quorvane-save move red.sav party.2 daycare    (and: move red.sav daycare party, move red.sav boxes.1.3 "
              "party.1, move red.sav boxes.2 boxes.5)");
     SaveArgument(move, given->savePath);
-    move.add_option("FROM", given->from, "party.N, boxes.B.S or daycare; boxes.B for a whole box")->required();
-    move.add_option("TO", given->to, "party, boxes.B or daycare (after the last member there), or the slot it ends up in")
-        ->required();
-    move.add_flag("--with-hm", given->withHm,
-                  "Put into the Day Care a member that knows an HM move (CUT, FLY, SURF, STRENGTH or FLASH), which the "
-                  "game's Day Care refuses");
+    Required(move, "FROM", given->from, "party.N, boxes.B.S or daycare; boxes.B for a whole box");
+    Required(move, "TO", given->to, "party, boxes.B or daycare (after the last member there), or the slot it ends up in");
+    Flag(move, "--with-hm", given->withHm,
+         "Put into the Day Care a member that knows an HM move (CUT, FLY, SURF, STRENGTH or FLASH), which the game's "
+         "Day Care refuses");
     return [given](const SaveOptions& options) {
         return RunMove(given->savePath, given->from, given->to, given->withHm, options);
     };

@@ -4,8 +4,6 @@
 #include <memory>
 #include <regex>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/BackupContents.h"
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
@@ -131,15 +129,14 @@ CommandRun DeclareRestore(CLI::App& restore) {
              "ID) only by its name; what SAVE held is backed up first",
              "quorvane-save restore red.sav --before 2025-03-14T09:00");
     SaveArgument(restore, given->savePath);
-    CLI::Option* which = restore.add_option("WHICH", given->which,
-                                            "The backup's number as backups lists it now (1 the newest), or its name; "
-                                            "a backup of another game only by its name");
-    restore
-        .add_option("--before", given->beforeTime,
-                    "The newest backup the game takes of the game SAVE holds, made before TIME (UTC, as backups are "
-                    "named: 2025-03-14T09:26, 2025-03-14 or a backup's name)")
-        ->option_text("TIME")
-        ->excludes(which);
+    CLI::Option* which = Optional(restore, "WHICH", given->which,
+                                  "The backup's number as backups lists it now (1 the newest), or its name; a backup "
+                                  "of another game only by its name");
+    CLI::Option* before = Optional(restore, "--before", given->beforeTime,
+                                   "The newest backup the game takes of the game SAVE holds, made before TIME (UTC, as "
+                                   "backups are named: 2025-03-14T09:26, 2025-03-14 or a backup's name)");
+    ShownAs(before, "TIME");
+    Excludes(before, which);
     return [given](const SaveOptions& options) {
         return RunRestore(given->savePath, given->which, given->beforeTime, options);
     };

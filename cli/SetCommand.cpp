@@ -1,8 +1,6 @@
 // `quorvane-save set SAVE KEY=VALUE...`
 #include <memory>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/Commands.h"
 #include "cli/EditRun.h"
 #include "cli/KeyValueEdits.h"
@@ -28,10 +26,13 @@ struct SetGiven {
 CommandRun DeclareSet(CLI::App& set) {
     const auto given = std::make_shared<SetGiven>();
     // Its forms and examples say more than one example could.
-    set.description(
-        "Changes the save by keys of the export: KEY=VALUE; species, moves and items by name in any case, with or "
-        "without spaces, hyphens and periods (quorvane-save list shows them)");
-    set.footer("Forms:\n"
+    Describe(set,
+             "Changes the save by keys of the export: KEY=VALUE; species, moves and items by name in any case, with "
+             "or without spaces, hyphens and periods (quorvane-save list shows them)",
+             "quorvane-save set red.sav trainer.money=999999 trainer.badges=BOULDER,CASCADE bag.POTION=10 "
+             "party.2.level=50 boxes.3.7.nickname=SPARKY party.1.dvs.attack=15 party.1.moves.2=SURF\n"
+             "  quorvane-save set red.sav 'party.*.dvs=15' 'party.*.stat_exp=65535' pokedex.owned=all",
+             "Forms:\n"
                "  KEY=VALUE              a key of the export: trainer.money=999999, bag.POTION=10 (0 removes it)\n"
                "  party.*.KEY            every member of the party, boxes.3.*.KEY of box 3: 'party.*.level=50'\n"
                "  dvs=15, stat_exp=65535 all four DVs, all five stat experiences: party.1.dvs=15\n"
@@ -41,13 +42,9 @@ CommandRun DeclareSet(CLI::App& set) {
                "  a new member           an empty slot (the one after the last) needs only species and level:\n"
                "                         party.3.species=PIKACHU party.3.level=12, or\n"
                "                         'party.3={\"species\":\"PIKACHU\",\"level\":12}'; the rest as the game makes one\n"
-               "Quote what holds *, { or \" in single quotes, so that the shell passes it as typed.\n"
-               "Example:\n"
-               "  quorvane-save set red.sav trainer.money=999999 trainer.badges=BOULDER,CASCADE bag.POTION=10 "
-               "party.2.level=50 boxes.3.7.nickname=SPARKY party.1.dvs.attack=15 party.1.moves.2=SURF\n"
-               "  quorvane-save set red.sav 'party.*.dvs=15' 'party.*.stat_exp=65535' pokedex.owned=all");
+             "Quote what holds *, { or \" in single quotes, so that the shell passes it as typed.\n");
     SaveArgument(set, given->savePath);
-    set.add_option("KEY=VALUE", given->assignments, "What to change")->required();
+    Required(set, "KEY=VALUE", given->assignments, "What to change");
     DryRunFlag(set, given->dryRun);
     return [given](const SaveOptions& options) { return RunSet(given->savePath, given->assignments, given->dryRun, options); };
 }

@@ -2,8 +2,6 @@
 #include <iostream>
 #include <memory>
 
-#include <CLI/CLI.hpp>
-
 #include "cli/BadInput.h"
 #include "cli/Commands.h"
 #include "cli/LanguageWords.h"
@@ -151,7 +149,7 @@ CommandRun DeclareShow(CLI::App& show) {
              "Care, Hall of Fame, Pokedex",
              "quorvane-save show red.sav --box 3");
     SaveArgument(show, given->savePath);
-    show.add_option("--box", given->box, "One box as a table")->check(CLI::Range(1, int(save::kMostBoxes)));
+    Optional(show, "--box", given->box, "One box as a table", 1, int(save::kMostBoxes));
     return [given](const SaveOptions& options) { return RunShow(given->savePath, given->box, options); };
 }
 

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build
   qt6-base-dev libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
-  libgtest-dev libgmock-dev
+  libgtest-dev
   libcli11-dev nlohmann-json3-dev python3-jsonschema bash-completion
   xvfb xauth xdotool x11-utils
   fonts-liberation fonts-dejavu-core

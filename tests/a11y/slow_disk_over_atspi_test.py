@@ -1,15 +1,19 @@
 #!/usr/bin/python3
 """The editor on a slow disk, read over AT-SPI as a screen reader reads it.
 
-The save lies in a folder whose every file call the editor makes takes 3 s
-(slow_file_calls, put before the C library), as on a slow mount; the
-backups live elsewhere, at their own pace. First, with the folder quick,
-the save is loaded by the keyboard and written ("Ulozit SAV"); its bytes
-are put back as they were. Then, with the folder slow, the same load and
-the same write: all the while a screen reader's questions (the window's
-name, its controls and their states) are answered within 1 s, the save
-ends up holding exactly the bytes the quick write wrote, and a screen
-reader hears that it was written.
+The save lies in a folder where each file call the editor makes takes 2 s
+(slow_file_calls, put before the C library) while the test wants it slow,
+as on a memory card or a network share; the backups live elsewhere, at
+their own pace. First, with the folder quick, the save is loaded by the
+keyboard and written ("Ulozit SAV"); its bytes are put back as they were.
+Then the same load and the same write with the folder slow: through the
+first slow call of each, longer than a screen reader may wait for an
+answer, its questions (the window's name, its controls and their states)
+are asked again and again and must each be answered within 1 s. A window
+that did its file work on its own thread would keep them waiting through
+that call; the calls after it are quick again, so the test waits no longer
+than it takes to show that. The save must end up holding exactly the bytes
+the quick write wrote, and a screen reader must hear that it was written.
 
 Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
            slow_disk_over_atspi_test.py PATH_TO_QUORVANE PATH_TO_MAKE_FIXTURE_SAVE PATH_TO_SLOW_FILE_CALLS
@@ -24,44 +28,51 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import atspi_session  # noqa: E402
 import window_over_atspi_test as atspi  # noqa: E402
 
-SLOW_SECONDS = 3
+SLOW_SECONDS = 2
 ANSWER_SECONDS = 1.0
-# The slow calls of a load and a write, with room to spare.
-SESSION_SECONDS = 200
-WORK_SECONDS = 120
+SESSION_SECONDS = 90
 
 
 class SlowCalls:
-    """The slow calls the editor made, as slow_file_calls logs them."""
+    """The slow calls the editor made, as slow_file_calls logs them, and
+    the switch that makes the folder slow while it exists."""
 
-    def __init__(self, log_path):
-        self.log_path = log_path
+    def __init__(self, log_path, switch):
+        self.log_path, self.switch = log_path, switch
 
     def lines(self):
         try:
             with open(self.log_path) as log:
-                return log.read().split()
+                return log.read().splitlines()
         except FileNotFoundError:
             return []
 
     def started(self):
-        return self.lines().count("+")
+        return [line.split()[1] for line in self.lines() if line.startswith("+")]
 
-    def under_way(self):
-        lines = self.lines()
-        return lines.count("+") > lines.count("-")
+    def ended(self):
+        return sum(line.startswith("-") for line in self.lines())
+
+    def slow(self, on):
+        if on:
+            open(self.switch, "w").close()
+        elif os.path.exists(self.switch):
+            os.remove(self.switch)
 
 
-def questions_while_slow(window, calls, started_before, what, failures):
-    """Asks the window what a screen reader asks, again and again, while the
-    editor's slow calls go on and until they have ended a while; answers the
-    longest wait for an answer, and how many questions came while a call
-    was under way."""
+def questions_through_first_slow_call(window, calls, act, what, failures, figures):
+    """Makes the folder slow and acts; once the first slow call has started,
+    makes it quick again for the calls after it. Asks what a screen reader
+    asks, every 0.1 s, until that call has ended."""
+    started_before, ended_before = len(calls.started()), calls.ended()
+    calls.slow(True)
+    act()
     longest, asked_while_waiting = 0.0, 0
-    deadline = time.monotonic() + WORK_SECONDS
-    quiet_since = None
-    while time.monotonic() < deadline:
-        waiting = calls.under_way()
+    deadline = time.monotonic() + 3 * SLOW_SECONDS + atspi.REACT_SECONDS
+    while calls.ended() == ended_before and time.monotonic() < deadline:
+        waiting = len(calls.started()) > started_before
+        if waiting:
+            calls.slow(False)
         start = time.monotonic()
         try:
             window.frame.name
@@ -69,19 +80,21 @@ def questions_while_slow(window, calls, started_before, what, failures):
                 child.getState()
         except Exception as error:  # a question the window did not answer
             failures.append(f"{what}: a question went unanswered: {error}")
-            return longest, asked_while_waiting
+            break
         longest = max(longest, time.monotonic() - start)
         asked_while_waiting += waiting
         window.take_events()
-        if waiting or calls.started() == started_before:
-            quiet_since = None
-        elif quiet_since is None:
-            quiet_since = time.monotonic()
-        elif time.monotonic() - quiet_since > 1.5:
-            return longest, asked_while_waiting
         time.sleep(0.1)
-    failures.append(f"{what}: the slow calls did not end within {WORK_SECONDS} s")
-    return longest, asked_while_waiting
+    calls.slow(False)
+    slow = calls.started()[started_before:]
+    figures.append(f"{what}: {asked_while_waiting} rounds of questions while a file call ({', '.join(slow)}) of "
+                   f"{SLOW_SECONDS} s was under way, the longest answered in {longest:.2f} s")
+    if not slow:
+        failures.append(f"{what} made no slow file call")
+    elif asked_while_waiting == 0:
+        failures.append(f"{what}: no question was asked while a slow call was under way")
+    if longest > ANSWER_SECONDS:
+        failures.append(f"{what}: a question waited {longest:.2f} s for its answer")
 
 
 def load(window, keyboard, save_path, line, failures):
@@ -103,11 +116,10 @@ def run_inside(editor, make_fixture_save, slow_file_calls, scratch):
     card = os.path.join(scratch, "card")
     os.mkdir(card)
     save_path = os.path.join(card, "party.sav")
-    slow_switch = os.path.join(scratch, "slow")
-    calls = SlowCalls(os.path.join(scratch, "slow-calls.log"))
+    calls = SlowCalls(os.path.join(scratch, "slow-calls.log"), os.path.join(scratch, "slow"))
     window = atspi.Window(pyatspi, GLib)
     env = dict(os.environ, LD_PRELOAD=slow_file_calls, SLOW_FILE_CALLS_FOLDER=card + "/",
-               SLOW_FILE_CALLS_SECONDS=str(SLOW_SECONDS), SLOW_FILE_CALLS_WHILE=slow_switch,
+               SLOW_FILE_CALLS_SECONDS=str(SLOW_SECONDS), SLOW_FILE_CALLS_WHILE=calls.switch,
                SLOW_FILE_CALLS_LOG=calls.log_path,
                # A sanitizer's runtime comes after the shim in the list of libraries.
                ASAN_OPTIONS="verify_asan_link_order=0:" + os.environ.get("ASAN_OPTIONS", ""))
@@ -128,10 +140,11 @@ def run_inside(editor, make_fixture_save, slow_file_calls, scratch):
                 window.wait_for(window.active, atspi.REACT_SECONDS)
                 # The quick disk: what the write puts into the save.
                 save_button = load(window, keyboard, save_path, line, failures)
+                written = atspi.WRITTEN_ANNOUNCEMENT
                 if save_button is not None:
                     keyboard.keys("key", "Tab", "space")
-                    window.wait_for(lambda: open(save_path, "rb").read() != original, atspi.REACT_SECONDS)
-                    window.wait_for(lambda: False, 1)
+                    if line is not None and not window.wait_for(lambda: line.name == written, atspi.REACT_SECONDS):
+                        failures.append(f"after the quick write a screen reader hears {line.name!r}, not {written!r}")
                     with open(save_path, "rb") as written_file:
                         quick = written_file.read()
                     if quick == original:
@@ -140,46 +153,33 @@ def run_inside(editor, make_fixture_save, slow_file_calls, scratch):
                     with open(save_path, "r+b") as put_back:
                         put_back.write(original)
                     keyboard.keys("key", "shift+Tab")
-                    open(slow_switch, "w").close()
-
-                    def measure(what, started):
-                        longest, asked = questions_while_slow(window, calls, started, what, failures)
-                        slow = calls.started() - started
-                        figures.append(f"{what}: {slow} file calls of {SLOW_SECONDS} s, {asked} rounds of "
-                                       f"questions asked meanwhile, the longest answered in {longest:.2f} s")
-                        if slow == 0:
-                            failures.append(f"{what} made no slow file call")
-                        if asked == 0:
-                            failures.append(f"{what}: no question was asked while a slow call was under way")
-                        if longest > ANSWER_SECONDS:
-                            failures.append(f"{what}: a question waited {longest:.2f} s for its answer")
-
                     if keyboard.open_load_dialog(failures) is not None:
                         keyboard.keys("type", "--delay", "10", save_path)
-                        started = calls.started()
-                        keyboard.keys("key", "Return")
-                        measure("the load", started)
+                        questions_through_first_slow_call(window, calls, lambda: keyboard.keys("key", "Return"),
+                                                          "the load", failures, figures)
+                        # A load turns "Ulozit SAV" off as it starts and on once it is done.
+                        if not window.wait_for(lambda: save_button.getState().contains(pyatspi.STATE_SENSITIVE),
+                                               atspi.REACT_SECONDS):
+                            failures.append("the load on the slow disk did not end")
                         if line is not None and line.name != "":
                             failures.append(f"after the load the message line reads {line.name!r}")
-                        started = calls.started()
-                        keyboard.keys("key", "Tab", "space")
-                        measure("the write", started)
-                    os.remove(slow_switch)
-                    with open(save_path, "rb") as written_file:
-                        if written_file.read() != quick:
-                            failures.append("the write on the slow disk wrote other bytes than on the quick one")
-                    # The line shows nothing after a write that succeeded; a screen reader hears it was written.
-                    written = atspi.WRITTEN_ANNOUNCEMENT
-                    if line is not None and not window.wait_for(lambda: line.name == written, atspi.REACT_SECONDS):
-                        failures.append(f"after the write a screen reader hears {line.name!r}, not {written!r}")
+                        questions_through_first_slow_call(window, calls, lambda: keyboard.keys("key", "Tab", "space"),
+                                                          "the write", failures, figures)
+                        # The line shows nothing after a write that succeeded; a screen reader hears it was written.
+                        if line is not None and not window.wait_for(lambda: line.name == written, atspi.REACT_SECONDS):
+                            failures.append(f"after the write a screen reader hears {line.name!r}, not {written!r}")
+                        with open(save_path, "rb") as written_file:
+                            if written_file.read() != quick:
+                                failures.append("the write on the slow disk wrote other bytes than on the quick one")
         except Exception as error:  # a tool that failed or timed out fails the test with its reason
             failures.append(f"{type(error).__name__}: {error}")
         finally:
+            calls.slow(False)
             atspi_session.stop(process)
     return atspi_session.write_report(
         scratch, failures, os.path.join(scratch, "editor.log"),
-        "the window answered a screen reader within 1 s all through the load and the write, and wrote the bytes of "
-        "the quick write", figures)
+        "the window answered a screen reader within 1 s through the slow load and the slow write, and wrote the "
+        "bytes of the quick write", figures)
 
 
 if __name__ == "__main__":

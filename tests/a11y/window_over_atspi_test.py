@@ -88,8 +88,10 @@ SESSION_SECONDS = 120
 APPEAR_SECONDS = 30
 REACT_SECONDS = 10
 # After the message of a load is announced, how long the window must send
-# nothing more for the message to count as heard after the load's events.
-QUIET_SECONDS = 2
+# nothing more for the message to count as heard after the load's events:
+# what a load sends, it sends from the same turn of the event loop, within
+# milliseconds, so a second is ample even on a busy machine.
+QUIET_SECONDS = 1
 
 
 class Window:

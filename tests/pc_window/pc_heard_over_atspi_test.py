@@ -153,16 +153,42 @@ def keys(log, *args):
     subprocess.run(["xdotool", *args], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
 
 
-def heard_once(heard, mark, sentence, what, failures):
-    """The sentence was announced after mark, and once only."""
+def heard_once(heard, mark, sentence, what, failures, expected):
+    """The sentence was announced after mark; whether only once is told by
+    heard_each_once when the run is over."""
     if not heard.wait_for(lambda: heard.announced(mark, sentence)):
         failures.append(f"{what}: {sentence!r} was never announced; told "
                         f"{described(heard.events[mark:])[-30:]}")
         return
+    expected.append((mark, sentence, what))
+
+
+def heard_each_once(heard, expected, failures):
+    """Each sentence heard_once waited for was announced once: after its
+    mark, as often as it was expected from there on. A repeat comes within
+    the window's delay before an announcement, so one quiet wait at the end
+    catches it for every step, where a wait after each step made the run a
+    third longer."""
     heard.wait_for(lambda: False, QUIET_SECONDS)
-    times = len(heard.announced(mark, sentence))
-    if times != 1:
-        failures.append(f"{what}: {sentence!r} was announced {times} times")
+    for index, (mark, sentence, what) in enumerate(expected):
+        times = len(heard.announced(mark, sentence))
+        wanted = sum(1 for _, later, _ in expected[index:] if later == sentence)
+        if times != wanted:
+            failures.append(f"{what}: {sentence!r} was announced {times} times from then to the end of the run, "
+                            f"where {wanted} were due")
+
+
+def into_field(heard, log, pyatspi, page, letter, name):
+    """The page's key, then the field's Alt letter once the page shows the
+    field, and all of its text selected once the field has the focus: a
+    busy machine draws a page later than a fixed pause expects."""
+    keys(log, "key", page)
+    field = heard.must(lambda: heard.find(lambda a: a.name == name and a.getRoleName() != "label" and
+                                          a.getState().contains(pyatspi.STATE_SHOWING)),
+                       f"{page} showed no field {name!r}")
+    keys(log, "key", letter)
+    heard.must(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), f"{letter} did not put the focus on {name!r}")
+    keys(log, "key", "ctrl+a")
 
 
 def open_by_typing(heard, log, path, what, failures):
@@ -209,6 +235,7 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
     from gi.repository import GLib
 
     failures = []
+    expected = []
     figures = []
     logged = []
     log = open(os.path.join(scratch, "program.log"), "w")
@@ -234,13 +261,13 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
 
         mark = open_by_typing(heard, log, save, "the torn save", failures)
         heard.must(lambda: heard.find_frame(TITLE), f"the title did not become {TITLE!r}")
-        heard_once(heard, mark, TORN, "the load of a torn save", failures)
+        heard_once(heard, mark, TORN, "the load of a torn save", failures, expected)
         logged.append(("the load of the torn save, from Return in the file dialog", heard.events[mark:]))
         into_empty = events_before(heard, mark, TORN)
 
         # The same save again, into the filled window: only what changes is told.
         mark = open_by_typing(heard, log, save, "the torn save again", failures)
-        heard_once(heard, mark, TORN, "the load of a torn save into the filled window", failures)
+        heard_once(heard, mark, TORN, "the load of a torn save into the filled window", failures, expected)
         into_filled = events_before(heard, mark, TORN)
         figures.append(f"events before the torn load's sentence: into the empty window {into_empty}, "
                        f"into the filled window {into_filled}")
@@ -248,21 +275,17 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
             failures.append(f"a load into the filled window sent {into_filled} events, into the empty one {into_empty}")
 
         mark = open_by_typing(heard, log, not_a_save, "a file that is no save", failures)
-        heard_once(heard, mark, NOT_OPENED, "a file that is no save", failures)
+        heard_once(heard, mark, NOT_OPENED, "a file that is no save", failures, expected)
 
         # The HP of the first member, beyond its maximum.
-        keys(log, "key", "ctrl+3")
-        heard.wait_for(lambda: False, 0.3)
-        keys(log, "key", "alt+p", "ctrl+a")
+        into_field(heard, log, pyatspi, "ctrl+3", "alt+p", "HP")
         keys(log, "type", "999")
         mark = len(heard.events)
         keys(log, "key", "Return")
-        heard_once(heard, mark, REFUSED, "a refused edit", failures)
+        heard_once(heard, mark, REFUSED, "a refused edit", failures, expected)
 
         # The money, typed and entered.
-        keys(log, "key", "ctrl+1")
-        heard.wait_for(lambda: False, 0.3)
-        keys(log, "key", "alt+o", "ctrl+a")
+        into_field(heard, log, pyatspi, "ctrl+1", "alt+o", "Money")
         keys(log, "type", "5000")
         mark = len(heard.events)
         keys(log, "key", "Return")
@@ -286,7 +309,7 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         heard.wait_for(lambda: False, 0.3)
         mark = len(heard.events)
         keys(log, "key", "Return")
-        heard_once(heard, mark, ACCEPTED, "Enter on the fix button", failures)
+        heard_once(heard, mark, ACCEPTED, "Enter on the fix button", failures, expected)
 
         # Move to…: the first party member into box 3, chosen by arrows from
         # the first place with room, box 1, where the chooser opens.
@@ -313,22 +336,23 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         heard.must(lambda: heard.dialog() is None, "the Move to dialog stayed open")
         if not heard.wait_for(heard.active):
             failures.append("after the Move to dialog the window is not active")
-        heard_once(heard, mark, MOVED, "a move", failures)
+        heard_once(heard, mark, MOVED, "a move", failures, expected)
 
         mark = len(heard.events)
         keys(log, "key", "ctrl+x")
-        heard_once(heard, mark, CUT, "a cut", failures)
+        heard_once(heard, mark, CUT, "a cut", failures, expected)
 
         keys(log, "key", "Tab")
         heard.wait_for(lambda: False, 0.3)
         mark = len(heard.events)
         keys(log, "key", "ctrl+v")
-        heard_once(heard, mark, PASTED, "a paste", failures)
+        heard_once(heard, mark, PASTED, "a paste", failures, expected)
 
         mark = len(heard.events)
         keys(log, "key", "ctrl+s")
-        heard_once(heard, mark, WRITTEN, "Ctrl+S", failures)
+        heard_once(heard, mark, WRITTEN, "Ctrl+S", failures, expected)
         logged.append(("the write, from Ctrl+S", heard.events[mark:]))
+        heard_each_once(heard, expected, failures)
     except Failed as failure:
         failures.append(str(failure))
     except Exception as error:  # a tool that failed or timed out fails the test with its reason

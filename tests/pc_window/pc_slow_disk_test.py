@@ -8,8 +8,8 @@ their own pace. The save is opened through the file dialog, its money
 changed, and written with Ctrl+S. Through the first slow call of the load
 and of the write, a screen reader's questions (the window's name, its
 parts and their states) are asked again and again and must each be
-answered within 1 s; then the disk is quick again, so the test waits no
-longer than it takes to show a window frozen by its disk. The file must
+answered within 1 s; the calls after it are quick again, so the test
+waits no longer than it takes to show a window frozen by its disk. The file must
 end up holding the new money.
 
 Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \\
@@ -58,9 +58,10 @@ class SlowCalls:
 
 
 def questions_through_first_slow_call(window, calls, act, what, failures, figures):
-    """Makes the disk slow and acts; asks what a screen reader asks, every
-    0.1 s, until the first slow call of what the act started has ended;
-    then makes the disk quick again."""
+    """Makes the disk slow and acts; once the first slow call of what the
+    act started is under way, makes the disk quick again for the calls
+    after it. Asks what a screen reader asks, every 0.1 s, until that call
+    has ended."""
     started_before, ended_before = calls.started(), calls.ended()
     calls.slow(True)
     act()
@@ -68,6 +69,8 @@ def questions_through_first_slow_call(window, calls, act, what, failures, figure
     deadline = time.monotonic() + 3 * SLOW_SECONDS + 10
     while calls.ended() == ended_before and time.monotonic() < deadline:
         waiting = calls.started() > started_before
+        if waiting:
+            calls.slow(False)
         start = time.monotonic()
         try:
             window.frame.name

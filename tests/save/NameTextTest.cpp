@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
 #include <vector>
+
+#include "save/Member.h"
 
 namespace {
 
