@@ -21,80 +21,16 @@ Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import atspi_session  # noqa: E402
+from slow_calls import SlowCalls, questions_through_first_slow_call  # noqa: E402
 import window_over_atspi_test as atspi  # noqa: E402
 
 SLOW_SECONDS = 2
 ANSWER_SECONDS = 1.0
 SESSION_SECONDS = 90
-
-
-class SlowCalls:
-    """The slow calls the editor made, as slow_file_calls logs them, and
-    the switch that makes the folder slow while it exists."""
-
-    def __init__(self, log_path, switch):
-        self.log_path, self.switch = log_path, switch
-
-    def lines(self):
-        try:
-            with open(self.log_path) as log:
-                return log.read().splitlines()
-        except FileNotFoundError:
-            return []
-
-    def started(self):
-        return [line.split()[1] for line in self.lines() if line.startswith("+")]
-
-    def ended(self):
-        return sum(line.startswith("-") for line in self.lines())
-
-    def slow(self, on):
-        if on:
-            open(self.switch, "w").close()
-        elif os.path.exists(self.switch):
-            os.remove(self.switch)
-
-
-def questions_through_first_slow_call(window, calls, act, what, failures, figures):
-    """Makes the folder slow and acts; once the first slow call has started,
-    makes it quick again for the calls after it. Asks what a screen reader
-    asks, every 0.1 s, until that call has ended."""
-    started_before, ended_before = len(calls.started()), calls.ended()
-    calls.slow(True)
-    act()
-    longest, asked_while_waiting = 0.0, 0
-    deadline = time.monotonic() + 3 * SLOW_SECONDS + atspi.REACT_SECONDS
-    while calls.ended() == ended_before and time.monotonic() < deadline:
-        waiting = len(calls.started()) > started_before
-        if waiting:
-            calls.slow(False)
-        start = time.monotonic()
-        try:
-            window.frame.name
-            for child in window.children():
-                child.getState()
-        except Exception as error:  # a question the window did not answer
-            failures.append(f"{what}: a question went unanswered: {error}")
-            break
-        longest = max(longest, time.monotonic() - start)
-        asked_while_waiting += waiting
-        window.take_events()
-        time.sleep(0.1)
-    calls.slow(False)
-    slow = calls.started()[started_before:]
-    figures.append(f"{what}: {asked_while_waiting} rounds of questions while a file call ({', '.join(slow)}) of "
-                   f"{SLOW_SECONDS} s was under way, the longest answered in {longest:.2f} s")
-    if not slow:
-        failures.append(f"{what} made no slow file call")
-    elif asked_while_waiting == 0:
-        failures.append(f"{what}: no question was asked while a slow call was under way")
-    if longest > ANSWER_SECONDS:
-        failures.append(f"{what}: a question waited {longest:.2f} s for its answer")
 
 
 def load(window, keyboard, save_path, line, failures):
@@ -156,7 +92,7 @@ def run_inside(editor, make_fixture_save, slow_file_calls, scratch):
                     if keyboard.open_load_dialog(failures) is not None:
                         keyboard.keys("type", "--delay", "10", save_path)
                         questions_through_first_slow_call(window, calls, lambda: keyboard.keys("key", "Return"),
-                                                          "the load", failures, figures)
+                                                          "the load", failures, figures, SLOW_SECONDS, ANSWER_SECONDS)
                         # A load turns "Ulozit SAV" off as it starts and on once it is done.
                         if not window.wait_for(lambda: save_button.getState().contains(pyatspi.STATE_SENSITIVE),
                                                atspi.REACT_SECONDS):
@@ -164,7 +100,7 @@ def run_inside(editor, make_fixture_save, slow_file_calls, scratch):
                         if line is not None and line.name != "":
                             failures.append(f"after the load the message line reads {line.name!r}")
                         questions_through_first_slow_call(window, calls, lambda: keyboard.keys("key", "Tab", "space"),
-                                                          "the write", failures, figures)
+                                                          "the write", failures, figures, SLOW_SECONDS, ANSWER_SECONDS)
                         # The line shows nothing after a write that succeeded; a screen reader hears it was written.
                         if line is not None and not window.wait_for(lambda: line.name == written, atspi.REACT_SECONDS):
                             failures.append(f"after the write a screen reader hears {line.name!r}, not {written!r}")

@@ -29,10 +29,10 @@ Usage: xvfb-run -a -s "-screen 0 1024x768x24 -noreset" \\
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import atspi_session  # noqa: E402
+from atspi_window import AtspiWindow  # noqa: E402
 
 CAPTION = "Quorvane pro Pokemon Red/Blue/Yellow"
 BANNER = "Nejdriv nahraj soubor SAV."
@@ -94,13 +94,11 @@ REACT_SECONDS = 10
 QUIET_SECONDS = 1
 
 
-class Window:
-    """The editor's window as AT-SPI shows it, with a wait that keeps the
-    D-Bus messages flowing."""
+class Window(AtspiWindow):
+    """The editor's window as AT-SPI shows it, and what it told."""
 
     def __init__(self, pyatspi, glib):
-        self.pyatspi = pyatspi
-        self.context = glib.MainContext.default()
+        super().__init__(pyatspi, glib, REACT_SECONDS)
         self.name_changes = []
         self.shown = []
         # What a screen reader is told, in order: ("focus", source),
@@ -118,7 +116,6 @@ class Window:
         for kind in ("object:state-changed:focused", "window:activate", "object:selection-changed",
                      "object:value-changed", "object:text-changed:insert", "object:text-changed:delete"):
             pyatspi.Registry.registerEventListener(self._on_told, kind)
-        self.app, self.frame = None, None
 
     def _on_any(self, event):
         self.events.append((event.type, event.source, event.detail1))
@@ -159,39 +156,8 @@ class Window:
         self.take_events()
         return self.told[mark:]
 
-    def active(self):
-        return self.frame.getState().contains(self.pyatspi.STATE_ACTIVE)
-
-    def take_events(self):
-        """Handles every event that has arrived by now."""
-        while self.context.iteration(False):
-            pass
-
-    def wait_for(self, condition, seconds):
-        deadline = time.monotonic() + seconds
-        while True:
-            self.take_events()
-            try:
-                result = condition()
-            except Exception:  # objects come and go while the window builds
-                result = None
-            if result or time.monotonic() >= deadline:
-                return result
-            time.sleep(0.05)
-
     def find_frame(self):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
-            if app is None:
-                continue
-            for child in (app.getChildAtIndex(i) for i in range(app.childCount)):
-                if child is not None and child.name == CAPTION:
-                    self.app, self.frame = app, child
-                    return child
-        return None
-
-    def children(self):
-        return [self.frame.getChildAtIndex(i) for i in range(self.frame.childCount)]
+        return super().find_frame(CAPTION, role=None)
 
     def place(self, accessible):
         x, y, _, _ = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
@@ -214,11 +180,6 @@ class Window:
 
     def focused(self, accessible):
         return accessible.getState().contains(self.pyatspi.STATE_FOCUSED)
-
-    def dialog(self):
-        return next((self.app.getChildAtIndex(i) for i in range(self.app.childCount)
-                     if self.app.getChildAtIndex(i).getRoleName() == "dialog"), None)
-
 
 def described(told):
     """What a screen reader was told, in words."""

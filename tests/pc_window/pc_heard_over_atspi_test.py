@@ -31,6 +31,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import atspi_session  # noqa: E402
+from atspi_window import AtspiWindow, Failed  # noqa: E402
 
 SESSION_SECONDS = 100
 APPEAR_SECONDS = 30
@@ -55,19 +56,13 @@ FINDING = "Party, slot 1: BULBASAUR BULBA — level 9 but experience 135 gives l
 ACCEPTED = "The game takes this save as it is."
 
 
-class Failed(Exception):
-    pass
-
-
-class Heard:
+class Heard(AtspiWindow):
     """Everything the window tells a screen reader, in order, each event
     read when it arrives: (type, role, name, detail1, text, parent name)."""
 
     def __init__(self, pyatspi, glib):
-        self.pyatspi = pyatspi
-        self.context = glib.MainContext.default()
+        super().__init__(pyatspi, glib, REACT_SECONDS)
         self.events = []
-        self.app = self.frame = None
         pyatspi.Registry.registerEventListener(self._on_event, "object", "window", "focus")
 
     def _on_event(self, event):
@@ -79,61 +74,6 @@ class Heard:
             role, name, parent = "gone", "", ""
         text = event.any_data if isinstance(event.any_data, str) else ""
         self.events.append((event.type, role, name, event.detail1, text, parent))
-
-    def take_events(self):
-        while self.context.iteration(False):
-            pass
-
-    def wait_for(self, condition, seconds=REACT_SECONDS):
-        deadline = time.monotonic() + seconds
-        while True:
-            self.take_events()
-            try:
-                result = condition()
-            except Exception:  # objects come and go while the window changes
-                result = None
-            if result or time.monotonic() >= deadline:
-                return result
-            time.sleep(0.05)
-
-    def must(self, condition, what, seconds=REACT_SECONDS):
-        result = self.wait_for(condition, seconds)
-        if not result:
-            raise Failed(what)
-        return result
-
-    def find_frame(self, title):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
-            if app is None:
-                continue
-            for child in (app.getChildAtIndex(i) for i in range(app.childCount)):
-                if child is not None and child.getRoleName() == "frame" and child.name.startswith(title):
-                    self.app, self.frame = app, child
-                    return child
-        return None
-
-    def active(self):
-        return self.frame.getState().contains(self.pyatspi.STATE_ACTIVE)
-
-    def dialog(self):
-        for i in range(self.app.childCount):
-            child = self.app.getChildAtIndex(i)
-            if child is not None and child.getRoleName() == "dialog":
-                return child
-        return None
-
-    def find(self, matches, node=None):
-        node = node or self.frame
-        if matches(node):
-            return node
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is not None:
-                found = self.find(matches, child)
-                if found is not None:
-                    return found
-        return None
 
     def announced(self, mark, start):
         """The sentences starting with start that became showing on a
@@ -250,7 +190,7 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
     heard = Heard(pyatspi, GLib)
     process = subprocess.Popen([program], cwd=scratch, stdout=log, stderr=log)
     try:
-        heard.must(lambda: heard.find_frame("Quorvane PC"), "no window \"Quorvane PC\" over AT-SPI", APPEAR_SECONDS)
+        heard.must(lambda: heard.find_frame("Quorvane PC", starting=True), "no window \"Quorvane PC\" over AT-SPI", APPEAR_SECONDS)
         keys(log, "search", "--sync", "--name", "^Quorvane PC$", "windowfocus", "--sync")
         heard.must(heard.active, "the window did not become active when given the keyboard")
 
@@ -260,7 +200,7 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
             failures.append(f"the menu item Open… offers the keys {binding!r}, not 'o;;Ctrl+O'")
 
         mark = open_by_typing(heard, log, save, "the torn save", failures)
-        heard.must(lambda: heard.find_frame(TITLE), f"the title did not become {TITLE!r}")
+        heard.must(lambda: heard.find_frame(TITLE, starting=True), f"the title did not become {TITLE!r}")
         heard_once(heard, mark, TORN, "the load of a torn save", failures, expected)
         logged.append(("the load of the torn save, from Return in the file dialog", heard.events[mark:]))
         into_empty = events_before(heard, mark, TORN)
@@ -291,7 +231,7 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         keys(log, "key", "Return")
         heard.must(lambda: any(e[0].startswith("object:property-change:accessible-name") and
                                e[2].startswith("Undo: money") for e in heard.events[mark:]) or
-                   heard.find_frame(TITLE.replace("app.sav", "app.sav*")), "the money was not changed")
+                   heard.find_frame(TITLE.replace("app.sav", "app.sav*"), starting=True), "the money was not changed")
         heard.wait_for(lambda: False, QUIET_SECONDS)
         stolen = focus_of_findings(heard.events[mark:])
         if stolen:

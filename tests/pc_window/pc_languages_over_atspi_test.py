@@ -17,10 +17,10 @@ Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \\
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import atspi_session  # noqa: E402
+from atspi_window import AtspiWindow  # noqa: E402
 
 SESSION_SECONDS = 90
 APPEAR_SECONDS = 30
@@ -54,55 +54,11 @@ SAVES = {
 FILES = {"japanese": "jp.sav", "german-charizard": "de.sav"}
 
 
-class Failed(Exception):
-    pass
-
-
-class Window:
+class Window(AtspiWindow):
     def __init__(self, pyatspi, glib):
-        self.pyatspi = pyatspi
-        self.context = glib.MainContext.default()
-        self.frame = None
+        super().__init__(pyatspi, glib, REACT_SECONDS)
         # Listening to an event keeps Qt's bridge reporting changes.
         pyatspi.Registry.registerEventListener(lambda e: None, "object:state-changed:showing")
-
-    def wait_for(self, condition, seconds=REACT_SECONDS):
-        deadline = time.monotonic() + seconds
-        while True:
-            while self.context.iteration(False):
-                pass
-            try:
-                result = condition()
-            except Exception:  # objects come and go while the window changes
-                result = None
-            if result or time.monotonic() >= deadline:
-                return result
-            time.sleep(0.05)
-
-    def find_frame(self, title):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
-            for child in (app.getChildAtIndex(i) for i in range(app.childCount)) if app is not None else ():
-                if child is not None and child.getRoleName() == "frame" and child.name == title:
-                    self.frame = child
-                    return child
-        return None
-
-    def showing(self, accessible):
-        return accessible.getState().contains(self.pyatspi.STATE_SHOWING)
-
-    def find(self, matches, node):
-        """The first showing accessible under node that matches, looking only
-        into what shows: the pages not shown are left alone."""
-        if matches(node):
-            return node
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is not None and child.getRoleName() != "menu" and self.showing(child):
-                found = self.find(matches, child)
-                if found is not None:
-                    return found
-        return None
 
     def text_of(self, accessible):
         """What a field holds: its text; an editable combo box's is its name,
@@ -125,7 +81,7 @@ class Window:
         def matches(a):
             return (role is None or a.getRoleName() == role) and self.labelled(a, name) and \
                 (holding is None or self.text_of(a) == holding)
-        return self.find(matches, self.frame)
+        return self.find(matches, showing_only=True)
 
     def what_shows(self, role, name):
         """What a control of that role and name holds, to say what was there instead."""

@@ -23,75 +23,13 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import atspi_session  # noqa: E402
+from slow_calls import SlowCalls, questions_through_first_slow_call  # noqa: E402
 import pc_window_test as pc  # noqa: E402
 
 SLOW_SECONDS = 2
 ANSWER_SECONDS = 1.0
 SESSION_SECONDS = 120
 MONEY_AT = 0x25F3
-
-
-class SlowCalls:
-    """The slow calls the program made, as slow_file_calls logs them."""
-
-    def __init__(self, log_path, switch):
-        self.log_path, self.switch = log_path, switch
-
-    def marks(self):
-        try:
-            with open(self.log_path) as log:
-                return log.read().split()[::2]
-        except FileNotFoundError:
-            return []
-
-    def started(self):
-        return self.marks().count("+")
-
-    def ended(self):
-        return self.marks().count("-")
-
-    def slow(self, on):
-        if on:
-            open(self.switch, "w").close()
-        elif os.path.exists(self.switch):
-            os.remove(self.switch)
-
-
-def questions_through_first_slow_call(window, calls, act, what, failures, figures):
-    """Makes the disk slow and acts; once the first slow call of what the
-    act started is under way, makes the disk quick again for the calls
-    after it. Asks what a screen reader asks, every 0.1 s, until that call
-    has ended."""
-    started_before, ended_before = calls.started(), calls.ended()
-    calls.slow(True)
-    act()
-    longest, asked_while_waiting = 0.0, 0
-    deadline = time.monotonic() + 3 * SLOW_SECONDS + 10
-    while calls.ended() == ended_before and time.monotonic() < deadline:
-        waiting = calls.started() > started_before
-        if waiting:
-            calls.slow(False)
-        start = time.monotonic()
-        try:
-            window.frame.name
-            for i in range(window.frame.childCount):
-                window.frame.getChildAtIndex(i).getState()
-        except Exception as error:  # a question the window did not answer
-            failures.append(f"{what}: a question went unanswered: {error}")
-            break
-        longest = max(longest, time.monotonic() - start)
-        asked_while_waiting += waiting
-        window.take_events()
-        time.sleep(0.1)
-    calls.slow(False)
-    figures.append(f"{what}: {asked_while_waiting} rounds of questions while a file call of {SLOW_SECONDS} s "
-                   f"was under way, the longest answered in {longest:.2f} s")
-    if calls.started() == started_before:
-        failures.append(f"{what} made no slow file call")
-    elif asked_while_waiting == 0:
-        failures.append(f"{what}: no question was asked while a slow call was under way")
-    if longest > ANSWER_SECONDS:
-        failures.append(f"{what}: a question waited {longest:.2f} s for its answer")
 
 
 def run_inside(scratch, program, make_sound_save, slow_file_calls):
@@ -122,7 +60,7 @@ def run_inside(scratch, program, make_sound_save, slow_file_calls):
         time.sleep(0.3)
         pc.keys(log, "type", "--delay", "10", save)
         questions_through_first_slow_call(window, calls, lambda: pc.keys(log, "key", "Return"), "the load", failures,
-                                          figures)
+                                          figures, SLOW_SECONDS, ANSWER_SECONDS)
         window.must(lambda: window.find_frame(pc.TITLE), f"the title did not become {pc.TITLE!r}")
         pc.keys(log, "search", "--sync", "--name", "^" + pc.TITLE + "$", "windowfocus", "--sync")
 
@@ -136,7 +74,7 @@ def run_inside(scratch, program, make_sound_save, slow_file_calls):
         window.must(lambda: window.undo_item_name() == "Undo: money 3000 → 5000", "the money was not changed")
 
         questions_through_first_slow_call(window, calls, lambda: pc.keys(log, "key", "ctrl+s"), "the write", failures,
-                                          figures)
+                                          figures, SLOW_SECONDS, ANSWER_SECONDS)
         window.must(lambda: open(save, "rb").read()[MONEY_AT:MONEY_AT + 3] == b"\x00\x50\x00",
                     "the write did not put the money into the save")
         window.must(lambda: window.find_frame(pc.TITLE), "after the write the title still marks unwritten changes")

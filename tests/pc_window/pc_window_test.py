@@ -26,6 +26,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import atspi_session  # noqa: E402
+from atspi_window import AtspiWindow, Failed  # noqa: E402
 
 SESSION_SECONDS = 150
 APPEAR_SECONDS = 30
@@ -38,78 +39,16 @@ TARGET_FILLED = "Box 3, slot 8: BULBASAUR IVY, level 5"
 PARTY_AFTER_MOVE = "Party, slot 2: BULBASAUR VENUS, level 5"
 
 
-class Failed(Exception):
-    pass
-
-
-class Window:
+class Window(AtspiWindow):
     def __init__(self, pyatspi, glib, log):
-        self.pyatspi = pyatspi
-        self.context = glib.MainContext.default()
+        super().__init__(pyatspi, glib, REACT_SECONDS)
         self.log = log
-        self.app = self.frame = None
         # Listening to a few events keeps Qt's bridge reporting changes.
         pyatspi.Registry.registerEventListener(lambda e: None, "object:state-changed:focused")
         pyatspi.Registry.registerEventListener(lambda e: None, "object:property-change:accessible-name")
 
-    def take_events(self):
-        while self.context.iteration(False):
-            pass
-
-    def wait_for(self, condition, seconds=REACT_SECONDS):
-        deadline = time.monotonic() + seconds
-        while True:
-            self.take_events()
-            try:
-                result = condition()
-            except Exception:  # objects come and go while the window changes
-                result = None
-            if result or time.monotonic() >= deadline:
-                return result
-            time.sleep(0.05)
-
-    def must(self, condition, what, seconds=REACT_SECONDS):
-        result = self.wait_for(condition, seconds)
-        if not result:
-            raise Failed(what)
-        return result
-
-    def find_frame(self, title):
-        desktop = self.pyatspi.Registry.getDesktop(0)
-        for app in (desktop.getChildAtIndex(i) for i in range(desktop.childCount)):
-            if app is None:
-                continue
-            for child in (app.getChildAtIndex(i) for i in range(app.childCount)):
-                if child is not None and child.getRoleName() == "frame" and child.name == title:
-                    self.app, self.frame = app, child
-                    return child
-        return None
-
-    def find(self, matches, node=None):
-        node = node or self.frame
-        if matches(node):
-            return node
-        for i in range(node.childCount):
-            child = node.getChildAtIndex(i)
-            if child is None:
-                continue
-            found = self.find(matches, child)
-            if found is not None:
-                return found
-        return None
-
     def named(self, role, name):
         return self.find(lambda a: a.getRoleName() == role and a.name == name and self.showing(a))
-
-    def showing(self, accessible):
-        return accessible.getState().contains(self.pyatspi.STATE_SHOWING)
-
-    def dialog(self):
-        for i in range(self.app.childCount):
-            child = self.app.getChildAtIndex(i)
-            if child is not None and child.getRoleName() == "dialog":
-                return child
-        return None
 
     def centre(self, accessible):
         x, y, w, h = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
