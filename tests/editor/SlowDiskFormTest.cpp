@@ -7,30 +7,15 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
-#include <functional>
 
 #include "support/BackupsOnDisk.h"
 #include "support/EditorWithSave.h"
-#include "support/HeldFileOps.h"
+#include "support/Paints.h"
 #include "support/ScopedDataHome.h"
-#include "support/ScopedFileOps.h"
+#include "support/WithTheDiskHeld.h"
 #include "ui/BusyWork.h"
 
 namespace {
-
-// Counts the paints of a widget.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
 
 class SlowDisk : public EditorWithSave {
 protected:
@@ -39,26 +24,6 @@ protected:
         f->Show();
         QApplication::setActiveWindow(f->Window());
         LoadParty({fixture::Member(), fixture::OfSpecies(84)});
-    }
-    // Runs act with every file call held back, and while they wait, whileWaiting;
-    // then lets them through. False when the calls never waited.
-    bool WithTheDiskHeld(const std::function<void()>& act, const std::function<void()>& whileWaiting) {
-        HeldFileOps slow;
-        slow.Hold();
-        bool waited = false;
-        QTimer check;
-        QObject::connect(&check, &QTimer::timeout, [&] {
-            if (!slow.Waiting()) return;
-            check.stop();
-            waited = true;
-            whileWaiting();
-            slow.Release();
-        });
-        check.start(10);
-        ScopedFileOps use(slow);
-        act();
-        slow.Release();
-        return waited;
     }
 
     TempFolder home;

@@ -10,54 +10,19 @@
 #include <QEvent>
 #include <QSpinBox>
 #include <QTimer>
-#include <functional>
 #include <gtest/gtest.h>
 
 #include "pc/NoticeBar.h"
 #include "pc/TrainerPage.h"
-#include "support/HeldFileOps.h"
+#include "support/Paints.h"
 #include "support/ScopedDataHome.h"
-#include "support/ScopedFileOps.h"
+#include "support/WithTheDiskHeld.h"
 #include "tests/pc/PcWithSave.h"
 #include "ui/BusyWork.h"
 
 namespace {
 
 QSpinBox* MoneyOf(PcWithSave& pc) { return qobject_cast<QSpinBox*>(pc.window->Trainer()->FieldOf("trainer.money")); }
-
-// Counts the paints of a widget.
-class Paints : public QObject {
-public:
-    explicit Paints(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
-    }
-};
-
-// Runs act with every file call held back, and while they wait,
-// whileWaiting; then lets them through. False when no call ever waited.
-bool WithTheDiskHeld(const std::function<void()>& act, const std::function<void()>& whileWaiting) {
-    HeldFileOps slow;
-    slow.Hold();
-    bool waited = false;
-    QTimer check;
-    QObject::connect(&check, &QTimer::timeout, [&] {
-        if (!slow.Waiting()) return;
-        check.stop();
-        waited = true;
-        whileWaiting();
-        slow.Release();
-    });
-    check.start(10);
-    ScopedFileOps use(slow);
-    act();
-    slow.Release();
-    return waited;
-}
 
 // What a window waiting for its disk must be: drawing itself, with the
 // busy cursor, its commands off and its document out of reach.
