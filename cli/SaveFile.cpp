@@ -39,13 +39,21 @@ BadInput ChecksumRefused(const std::string& path) {
             "with whatever damage the data holds: give --fix-checksum to write anyway; nothing written)"};
 }
 
+// Writing at one layout's places into a save of the other puts every value
+// into another field.
+BadInput LayoutUnknown(const std::string& path) {
+    return {"SAVE", path,
+            "a save whose layout its bytes tell (they read alike as a save of the Japanese games and of the others; "
+            "say its language with --language " + EveryCode() + "; nothing written)"};
+}
+
 // The language of the document's save: given, the user's word (BadInput
 // naming --language where its games lay their saves out otherwise); else
 // the one its names suggest, asked now, before any edit: the names an edit
 // puts in are read in the language the save had, and a guess after it
 // could change it.
 void TakeLanguage(save::SaveDocument& document, std::optional<game::Language> given, const std::string& path) {
-    if (given && !document.SetLanguage(*given))
+    if (given && !document.ChooseLanguage(*given))
         throw BadInput{"--language", std::string(game::CodeOf(*given)), LanguagesOfLayout(document.Layout(), path)};
     document.GameLanguage();
 }
@@ -54,8 +62,7 @@ void TakeLanguage(save::SaveDocument& document, std::optional<game::Language> gi
 
 SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access) {
     SaveFile save{save::SaveDocument{}, options};
-    const save::LoadCheck check = save.document.Load(path);
-    switch (check.verdict) {
+    switch (save.document.Load(path).verdict) {
         case save::LoadVerdict::Unreadable:
             throw BadInput{"SAVE", path, UnopenableFile(path).value_or("a file this program can read whole")};
         case save::LoadVerdict::WrongLength:
@@ -65,6 +72,10 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
                               SizeText(save::kMaxSaveSize) + " taken); " + WhatTheFileIs(path)};
         default: break;
     }
+    // The language first: where the bytes leave the layout open, it says
+    // which one the save is read in.
+    TakeLanguage(save.document, options.language, path);
+    const save::LoadCheck& check = save.document.Loaded();
     switch (check.game) {
         case save::GameSees::NoGameSaved:
             throw BadInput{"SAVE", path, "a save of a game (this file is blank: no game was saved into it yet)"};
@@ -73,6 +84,12 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
                            "a save of Pokemon Red, Blue or Yellow (the game sees no save in this file: its player name "
                            "has no end)"};
         case save::GameSees::ASave: break;
+    }
+    if (check.layoutBasis == save::LayoutBasis::Either) {
+        if (access == Access::Write) throw LayoutUnknown(path);
+        std::cerr << "quorvane-save: warning: " << path
+                  << " reads alike as a save of the Japanese games and of the others; it is read as the others' "
+                     "(--language ja reads it as a Japanese one)\n";
     }
     if (!check.checksumAccepted && access == Access::Write && !options.fixChecksum) throw ChecksumRefused(path);
     if (!check.checksumAccepted)
@@ -86,7 +103,6 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
         std::cerr << '\n';
     }
     if (options.game) save.document.SetEdition(*options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
-    TakeLanguage(save.document, options.language, path);
     return save;
 }
 
@@ -124,6 +140,7 @@ std::string WriteSave(SaveFile& save) {
     const save::WriteResult written = save.document.Write(
         {.keepBackup = save.options.keepBackup, .force = save.options.force, .stampRefusedChecksum = save.options.fixChecksum});
     if (written.refusal == save::WriteRefusal::ChecksumRefused) throw ChecksumRefused(save.document.Path());
+    if (written.refusal == save::WriteRefusal::LayoutUnknown) throw LayoutUnknown(save.document.Path());
     RefuseUnwritten(save.document.Path(), written.disk);
     return written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")";
 }

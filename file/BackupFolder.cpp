@@ -43,19 +43,6 @@ std::string RealPath(const std::string& path) {
     return resolved;
 }
 
-// Makes folder and the missing folders above it, 0700, each flushed into
-// its parent so that a backup made in it survives a power cut. A folder
-// that is there costs one call.
-std::optional<FileError> MakeFolders(FileOps& ops, const std::string& folder) {
-    if (ops.Mkdir(folder.c_str(), 0700) != 0) {
-        if (errno == EEXIST) return std::nullopt;
-        if (errno != ENOENT || folder.rfind('/') == 0) return FileError{folder, errno};
-        if (auto error = MakeFolders(ops, Folder(folder))) return error;
-        if (ops.Mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return FileError{folder, errno};
-    }
-    return SyncFolder(ops, Folder(folder));
-}
-
 std::vector<uint8_t> LineOf(const std::string& text) {
     std::vector<uint8_t> line(text.begin(), text.end());
     line.push_back('\n');

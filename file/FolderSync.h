@@ -12,4 +12,9 @@ namespace file {
 // give; refusing there would refuse every write on it.
 std::optional<FileError> SyncFolder(FileOps& ops, const std::string& folder);
 
+// Makes folder (an absolute path) and the missing folders above it, 0700,
+// each flushed into its parent so that what is kept in it survives a power
+// cut. A folder that is there costs one call.
+std::optional<FileError> MakeFolders(FileOps& ops, const std::string& folder);
+
 }  // namespace file

@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     if (check.verdict == LoadVerdict::JapaneseSave) {
-        FUZZ_CHECK(save::LayoutOf(file).kind == save::LayoutKind::Japanese,
+        const save::LayoutDecision decided = save::DecideLayout(file);
+        FUZZ_CHECK(decided.layout->kind == save::LayoutKind::Japanese || decided.basis == save::LayoutBasis::Either,
                    "a save was refused as Japanese that does not look so");
         return 0;
     }

@@ -21,18 +21,13 @@ std::optional<QString> KeyOf(const save::SaveDocument& document) {
 }  // namespace
 
 void TakeRememberedLanguage(save::SaveDocument& document) {
+    if (document.TakeRememberedLanguage()) return;
     const auto key = KeyOf(document);
     if (!key) return;
-    const QString code = QSettings().value(*key).toString();
-    if (const auto language = game::LanguageOfCode(code.toStdString())) document.SetLanguage(*language);
-}
-
-void RememberLanguage(const save::SaveDocument& document) {
-    const save::SaveLanguage language = document.GameLanguage();
-    const auto key = KeyOf(document);
-    if (language.basis != save::LanguageBasis::Given || !key) return;
-    const std::string_view code = game::CodeOf(language.language);
-    QSettings().setValue(*key, QString::fromLatin1(code.data(), qsizetype(code.size())));
+    QSettings settings;
+    const QString code = settings.value(*key).toString();
+    if (const auto language = game::LanguageOfCode(code.toStdString()); language && document.ChooseLanguage(*language))
+        settings.remove(*key);
 }
 
 }  // namespace pc

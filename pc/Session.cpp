@@ -97,23 +97,15 @@ bool Session::Restore(const QString& name, std::span<const uint8_t> bytes) {
 
 save::WriteResult Session::Write(const save::WriteOptions& options) {
     const save::WriteResult result = OnFile([&] { return document_->Write(options); });
-    Written(result);
+    // The write puts the checksums into the document's bytes.
+    emit Changed();
     return result;
 }
 
 save::WriteResult Session::WriteAs(const QString& path, const save::WriteOptions& options) {
     const save::WriteResult result = OnFile([&] { return document_->WriteAs(path.toStdString(), options); });
-    Written(result);
-    return result;
-}
-
-void Session::Written(const save::WriteResult& result) {
-    // A player renamed in the window is whose game the file holds from now
-    // on: the language chosen for it goes along.
-    if (result.refusal == save::WriteRefusal::None && result.disk.outcome == file::WriteOutcome::Written)
-        RememberLanguage(*document_);
-    // The write puts the checksums into the document's bytes.
     emit Changed();
+    return result;
 }
 
 std::vector<uint8_t> Session::AsWritten() const { return document_->AsWritten({.stampRefusedChecksum = true}); }
@@ -125,8 +117,7 @@ void Session::SetEdition(save::Edition edition) {
 }
 
 bool Session::SetLanguage(game::Language language) {
-    if (!IsOpen() || IsBusy() || !document_->SetLanguage(language)) return false;
-    RememberLanguage(*document_);
+    if (!IsOpen() || IsBusy() || !document_->ChooseLanguage(language)) return false;
     emit Changed();
     return true;
 }

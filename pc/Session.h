@@ -80,8 +80,6 @@ signals:
 private:
     class ByteStep;
     void PutBytes(std::span<const uint8_t> bytes);
-    // After a write, whatever it wrote.
-    void Written(const save::WriteResult& result);
     void PushStep(const QString& name, std::vector<uint8_t> before);
     // Runs work on the file off the window's thread, as busy work.
     template <class Work>

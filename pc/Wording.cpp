@@ -292,6 +292,9 @@ QString WriteRefusalText(save::WriteRefusal refusal) {
             return Words::tr("Nothing written: the backup holds no save of these games.");
         case save::WriteRefusal::BackupOfAnotherGame:
             return Words::tr("Nothing written: the backup is a save of another game than the file holds.");
+        case save::WriteRefusal::LayoutUnknown:
+            return Words::tr("Nothing written: this save's bytes read alike as a save of the Japanese games and of the "
+                             "others. Say its language (Game, Language) first.");
     }
     return {};
 }

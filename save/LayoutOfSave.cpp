@@ -1,28 +1,95 @@
 #include "save/LayoutOfSave.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "game/SpeciesIndex.h"
+#include "save/GameText.h"
 #include "save/SaveChecksum.h"
 
 namespace save {
 
 namespace {
 
-bool PartyListIsSound(std::span<const uint8_t> image, const SaveLayout& layout) {
-    const uint8_t count = image[layout.party];
-    return count <= kMaxPartyCount && image[layout.PartySpeciesAt(count)] == kListEnd;
+// A reading of a layout wins only by at least this many marks: one mark alone
+// (a checksum right by chance, a byte that happens to end a list) tells
+// nothing.
+constexpr int kClearly = 2;
+
+bool Within(std::span<const uint8_t> image, size_t at, size_t size) { return at + size <= image.size(); }
+
+bool NameEnds(std::span<const uint8_t> image, size_t at, size_t slot) {
+    if (!Within(image, at, slot) || image[at] == kNameTerminator) return false;
+    const auto name = image.subspan(at, slot);
+    return std::find(name.begin(), name.end(), kNameTerminator) != name.end();
 }
 
-bool ChecksumIsRight(std::span<const uint8_t> image, const SaveLayout& layout) {
-    return image[layout.checksumByte] == SaveChecksum(image.data(), layout);
+// A count of at most capacity entries of entrySize bytes, then 0xFF.
+bool ListEnds(std::span<const uint8_t> image, size_t countAt, uint8_t capacity, size_t entrySize) {
+    if (!Within(image, countAt, 1)) return false;
+    const uint8_t count = image[countAt];
+    const size_t end = countAt + 1 + size_t(count) * entrySize;
+    return count <= capacity && Within(image, end, 1) && image[end] == kListEnd;
+}
+
+// The party as the games keep it: each listed species is one, its record
+// starts with it, and both its names end within their slots.
+bool PartyReads(std::span<const uint8_t> image, const SaveLayout& layout) {
+    if (!ListEnds(image, layout.party, kMaxPartyCount, 1)) return false;
+    const uint8_t count = image[layout.party];
+    for (uint8_t i = 0; i < count; ++i) {
+        const uint8_t species = image[layout.PartySpeciesAt(i)];
+        if (game::kDexOfInternal[species] == 0 || image[layout.PartyRecordAt(i)] != species) return false;
+        if (!NameEnds(image, layout.PartyNicknameAt(i), layout.nameSlot) ||
+            !NameEnds(image, layout.PartyOtNameAt(i), layout.nameSlot))
+            return false;
+    }
+    return true;
+}
+
+struct Marks {
+    int found = 0;
+    int every = 0;
+    bool partyListSound = false;
+};
+
+Marks MarksOf(std::span<const uint8_t> image, const SaveLayout& layout) {
+    if (image.size() < layout.MinSize()) return {};
+    const bool marks[] = {
+        ListEnds(image, layout.party, kMaxPartyCount, 1),
+        PartyReads(image, layout),
+        NameEnds(image, layout.rivalName, layout.nameSlot),
+        ListEnds(image, layout.currentBoxData, layout.boxCapacity, 1),
+        ListEnds(image, layout.bag, kBagCapacity, 2),
+        ListEnds(image, layout.pcItems, kPcItemsCapacity, 2),
+        image[layout.checksumByte] == SaveChecksum(image.data(), layout),
+    };
+    return {int(std::count(std::begin(marks), std::end(marks), true)), int(std::size(marks)), marks[0]};
+}
+
+bool Blank(std::span<const uint8_t> image) {
+    return std::all_of(image.begin(), image.end(), [&](uint8_t b) { return b == image[0]; });
 }
 
 }  // namespace
 
-const SaveLayout& LayoutOf(std::span<const uint8_t> image) {
-    if (image.size() < kJapanese.MinSize()) return kInternational;
-    // The party list first: two bytes to look at, where the checksums sum thousands.
-    if (!PartyListIsSound(image, kJapanese) || !ChecksumIsRight(image, kJapanese)) return kInternational;
-    const bool international = ChecksumIsRight(image, kInternational) && PartyListIsSound(image, kInternational);
-    return international ? kInternational : kJapanese;
+LayoutDecision DecideLayout(std::span<const uint8_t> image) {
+    const Marks international = MarksOf(image, kInternational);
+    const Marks japanese = MarksOf(image, kJapanese);
+    if (Blank(image)) return {&kInternational, LayoutBasis::Structure};
+    if (std::abs(international.found - japanese.found) < kClearly) {
+        // Only a Japanese reading with a party list is a save of theirs at all.
+        if (!japanese.partyListSound) return {&kInternational, LayoutBasis::Structure};
+        return {&kInternational, LayoutBasis::Either};
+    }
+    const bool isJapanese = japanese.found > international.found;
+    const Marks& best = isJapanese ? japanese : international;
+    return {isJapanese ? &kJapanese : &kInternational, best.found == best.every ? LayoutBasis::Sure : LayoutBasis::Structure};
+}
+
+LayoutDecision Chosen(std::span<const uint8_t> image, const LayoutDecision& decided, const SaveLayout& chosen) {
+    if (decided.basis == LayoutBasis::Sure || !ListEnds(image, chosen.party, kMaxPartyCount, 1)) return decided;
+    return {&chosen, LayoutBasis::Structure};
 }
 
 }  // namespace save

@@ -6,14 +6,40 @@
 
 namespace save {
 
-// The layout a save is in, told as the games themselves would take it: the
-// Japanese one when its main checksum is right where the Japanese games keep
-// it and their party list there is sound (a count of 0..6, the species list
-// ended by 0xFF right after it), and the international games would not take
-// it instead: their own checksum is wrong, or, right by chance, their party
-// list is not sound. Else the international one: a save of the international
-// games with a wrong checksum alone is no Japanese one, for players mend
-// damaged saves with the editor. image holds at least kMinSaveSize bytes.
-const SaveLayout& LayoutOf(std::span<const uint8_t> image);
+// How sure the bytes make the layout.
+enum class LayoutBasis : uint8_t {
+    // The layout's main checksum is right and everything it lays out reads as
+    // the games write it, where the other layout's does not.
+    Sure,
+    // Its bytes read far better in one layout than in the other: a save the
+    // game refuses for its checksum (a torn write, a damaged byte) is still
+    // of its own layout, and players mend such saves with the editor.
+    Structure,
+    // Both layouts read about as well: the bytes cannot tell, and nothing is
+    // written until the user says the save's language.
+    Either,
+};
+
+struct LayoutDecision {
+    const SaveLayout* layout = &kInternational;
+    LayoutBasis basis = LayoutBasis::Structure;
+    bool operator==(const LayoutDecision&) const = default;
+};
+
+// The layout a save is in, weighed on what each layout would read there: the
+// party list (a count of 0 to 6 ended by 0xFF, a species in each entry, each
+// record starting with its entry's species, names ended within their slots),
+// the player's and rival's names, the current box's list, the bag's and the
+// PC's item lists, and the main checksum. One layout is taken only when it
+// reads clearly better; where neither does, the bytes cannot tell only when
+// the Japanese reading has a party list at all, else they are the
+// international layout's, as is a blank file. image holds at least
+// kMinSaveSize bytes.
+LayoutDecision DecideLayout(std::span<const uint8_t> image);
+
+// The layout a user's word puts image in: chosen, where the decision is not
+// Sure and image has a party list where chosen keeps one (a count of 0 to 6
+// ended by 0xFF); else the decision.
+LayoutDecision Chosen(std::span<const uint8_t> image, const LayoutDecision& decided, const SaveLayout& chosen);
 
 }  // namespace save

@@ -22,16 +22,22 @@ GameSees WhatTheGameSees(std::span<const uint8_t> image, const SaveLayout& layou
 
 }  // namespace
 
-LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image, LayoutsTaken taken) {
+LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image, LayoutsTaken taken,
+                    const SaveLayout* chosen) {
     LoadCheck check;
     if (read == file::FileReadStatus::CannotRead) return check;
     if (read == file::FileReadStatus::WrongSize || image.size() < kMinSaveSize || image.size() > kMaxSaveSize) {
         check.verdict = LoadVerdict::WrongLength;
         return check;
     }
-    const SaveLayout& layout = LayoutOf(image);
+    const LayoutDecision decided = chosen ? Chosen(image, DecideLayout(image), *chosen) : DecideLayout(image);
+    const SaveLayout& layout = *decided.layout;
     check.layout = &layout;
-    if (layout.kind == LayoutKind::Japanese && taken == LayoutsTaken::InternationalOnly) {
+    check.layoutBasis = decided.basis;
+    // A front end that knows no other layout writes nothing that may be a
+    // Japanese save's.
+    if ((layout.kind == LayoutKind::Japanese || decided.basis == LayoutBasis::Either) &&
+        taken == LayoutsTaken::InternationalOnly) {
         check.verdict = LoadVerdict::JapaneseSave;
         return check;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "file/BoundedFileRead.h"
+#include "save/LayoutOfSave.h"
 #include "save/SaveLayout.h"
 
 namespace save {
@@ -13,7 +14,7 @@ enum class LoadVerdict {
     Loaded,
     Unreadable,      // cannot be opened or read whole
     WrongLength,     // fewer than 13604 or more than 50000 bytes
-    JapaneseSave,    // a save of the Japanese games, where only the international layout is taken
+    JapaneseSave,    // a save of the Japanese games, or maybe one, where only the international layout is taken
     NoMembers,       // party count 0
     TooManyMembers,  // party count above 6
     BadSpecies,      // a party species byte that is no species
@@ -34,6 +35,8 @@ struct LoadCheck {
     LoadVerdict verdict = LoadVerdict::Unreadable;
     // The layout the save is in (save/LayoutOfSave.h), for a file of the right length.
     const SaveLayout* layout = &kInternational;
+    // How sure its bytes make that layout (save/LayoutOfSave.h).
+    LayoutBasis layoutBasis = LayoutBasis::Structure;
     // Dex number of each member the party list shows: all of them, or those
     // before the first species that is none.
     std::vector<uint8_t> listedDex;
@@ -49,9 +52,10 @@ struct LoadCheck {
 // The checks of a save file as it was read (read, and the bytes read when it
 // was whole), in the layout it is in. The party checks come last: a save
 // they refuse is still a save, and only a front end that shows a party
-// member needs one.
+// member needs one. A layout the user chose (by the save's language) is
+// taken where the bytes leave the layout open.
 LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> file,
-                    LayoutsTaken taken = LayoutsTaken::Every);
+                    LayoutsTaken taken = LayoutsTaken::Every, const SaveLayout* chosen = nullptr);
 
 // Whether a load with this verdict read a save of the games: the right
 // length, and in a layout the load takes.

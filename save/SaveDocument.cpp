@@ -14,6 +14,7 @@
 #include "save/GameText.h"
 #include "save/ItemAdding.h"
 #include "save/LanguageGuess.h"
+#include "save/LanguageMemory.h"
 #include "save/MemberFileRead.h"
 #include "save/MemberImport.h"
 #include "save/MemberList.h"
@@ -131,17 +132,20 @@ LoadCheck SaveDocument::Load(const std::string& path, LayoutsTaken taken) {
     LoadCheck check = CheckLoad(read.status, read.bytes, taken);
     if (!TakesImage(check.verdict)) return check;
     taken_ = taken;
+    chosen_ = nullptr;
     Take(read.bytes, path, check);
     // A write killed or failed half-way, through this name of the save or
     // another, may have left it torn; its note holds what it held before.
     unfinished_ = file::LastWriteUnfinished(file::SeenAt(path, read.identity, read.bytes));
-    return check;
+    TakeRememberedLanguage();
+    return Loaded();
 }
 
 LoadCheck SaveDocument::LoadBytes(std::span<const uint8_t> bytes, const std::string& path, LayoutsTaken taken) {
     LoadCheck check = CheckLoad(file::FileReadStatus::Ok, bytes, taken);
     if (!TakesImage(check.verdict)) return check;
     taken_ = taken;
+    chosen_ = nullptr;
     Take(bytes, path, check);
     return check;
 }
@@ -169,12 +173,49 @@ SaveLanguage SaveDocument::GameLanguage() const {
 }
 
 bool SaveDocument::FitsLanguage(game::Language language) const {
-    return LayoutKindOf(language) == Layout().kind;
+    if (LayoutKindOf(language) == Layout().kind) return true;
+    const SaveLayout& other = LayoutKindOf(language) == LayoutKind::Japanese ? kJapanese : kInternational;
+    return !HasChanges() && Chosen(Bytes(), {layout_, loaded_.layoutBasis}, other).layout == &other;
 }
 
 bool SaveDocument::SetLanguage(game::Language language) {
     if (!FitsLanguage(language)) return false;
-    if (Layout().kind != LayoutKind::Japanese) language_ = {language, LanguageBasis::Given};
+    const bool japanese = LayoutKindOf(language) == LayoutKind::Japanese;
+    if (loaded_.layoutBasis != LayoutBasis::Sure && !TakeLayout(japanese ? kJapanese : kInternational)) return false;
+    if (!japanese) language_ = {language, LanguageBasis::Given};
+    return true;
+}
+
+bool SaveDocument::TakeRememberedLanguage() {
+    const auto remembered = RememberedLanguage(Bytes());
+    return remembered && SetLanguage(*remembered);
+}
+
+bool SaveDocument::ChooseLanguage(game::Language language) {
+    if (!SetLanguage(language)) return false;
+    RememberLanguage(Bytes(), language);
+    return true;
+}
+
+bool SaveDocument::TakeLayout(const SaveLayout& layout) {
+    if (HasChanges()) {
+        // Edits were made where this layout lays things out; in the other
+        // they would be other bytes.
+        if (&layout != layout_) return false;
+        chosen_ = layout_;
+        loaded_.layoutBasis = LayoutBasis::Structure;
+        return true;
+    }
+    const LoadCheck check = CheckLoad(file::FileReadStatus::Ok, Bytes(), taken_, &layout);
+    if (!TakesImage(check.verdict)) return false;
+    chosen_ = &layout;
+    loaded_ = check;
+    if (layout_ != check.layout) {
+        layout_ = check.layout;
+        edition_ = EditionOf(Bytes(), Layout());
+        language_.reset();
+        touched_ = Regions::All();
+    }
     return true;
 }
 
@@ -623,7 +664,7 @@ std::vector<uint8_t> SaveDocument::AsWritten(const WriteOptions& options) const 
 
 bool SaveDocument::Restore(std::span<const uint8_t> bytes) {
     if (bytes.size() != size_) return false;
-    const LoadCheck check = CheckLoad(file::FileReadStatus::Ok, bytes, taken_);
+    const LoadCheck check = CheckLoad(file::FileReadStatus::Ok, bytes, taken_, chosen_);
     if (!TakesImage(check.verdict)) return false;
     if (std::equal(bytes.begin(), bytes.end(), Bytes().begin())) return true;
     std::copy(bytes.begin(), bytes.end(), storage_.begin());
@@ -639,7 +680,7 @@ bool SaveDocument::Restore(std::span<const uint8_t> bytes) {
 WriteResult SaveDocument::RestoreBackup(const std::string& path, std::span<const uint8_t> backup,
                                         const WriteOptions& options) {
     WriteResult result;
-    const LoadCheck taken = CheckLoad(file::FileReadStatus::Ok, backup, taken_);
+    const LoadCheck taken = CheckLoad(file::FileReadStatus::Ok, backup, taken_, chosen_);
     if (!TakesImage(taken.verdict)) {
         result.refusal = WriteRefusal::BackupIsNoSave;
         return result;
@@ -685,6 +726,10 @@ WriteResult SaveDocument::WriteInto(SaveOnDisk& disk, const std::string& path, c
         result.refusal = WriteRefusal::GameSeesNoSave;
         return result;
     }
+    if (loaded_.layoutBasis == LayoutBasis::Either) {
+        result.refusal = WriteRefusal::LayoutUnknown;
+        return result;
+    }
     if (!loaded_.checksumAccepted && !options.stampRefusedChecksum) {
         result.refusal = WriteRefusal::ChecksumRefused;
         return result;
@@ -699,8 +744,11 @@ WriteResult SaveDocument::WriteInto(SaveOnDisk& disk, const std::string& path, c
     result.disk = disk.Write(path, Bytes(), asked);
     if (result.disk.outcome == file::WriteOutcome::Written) {
         unfinished_.reset();
+        // A player renamed is whose game the file holds from now on: the
+        // language the user gave goes along.
+        if (language_ && language_->basis == LanguageBasis::Given) RememberLanguage(Bytes(), language_->language);
         // The file now holds these bytes: what the game sees is theirs.
-        loaded_ = CheckLoad(file::FileReadStatus::Ok, Bytes(), taken_);
+        loaded_ = CheckLoad(file::FileReadStatus::Ok, Bytes(), taken_, chosen_);
     }
     return result;
 }

@@ -71,6 +71,7 @@ enum class WriteRefusal {
     GameSeesNoSave,      // see WriteOptions::writeWhereTheGameSeesNoSave
     BackupIsNoSave,      // a backup to put back holds no save a load takes
     BackupOfAnotherGame,  // see WriteOptions::restoreAnotherGame; WriteResult::otherGame says whose
+    LayoutUnknown,       // its bytes read alike in both layouts, and the user said no language (SetLanguage)
 };
 
 // The write's answer: refused before the disk, or what the disk said (see
@@ -114,7 +115,10 @@ public:
     // Reads the save at path whole and checks it, in whichever layout it is
     // of those taken. The document takes the file's bytes, their layout, and
     // path as where it writes, when TakesImage(verdict); else it stays as it
-    // was. What it takes later (Restore) must be of a layout taken here.
+    // was. A language the user chose for the save before (ChooseLanguage)
+    // is taken with it, and with it its layout where the bytes leave that
+    // open: the check returned is the one in force (Loaded()). What it takes
+    // later (Restore) must be of a layout taken here.
     LoadCheck Load(const std::string& path, LayoutsTaken taken = LayoutsTaken::Every);
     // The same for bytes already read.
     LoadCheck LoadBytes(std::span<const uint8_t> bytes, const std::string& path = {},
@@ -148,13 +152,23 @@ public:
     // when it is first asked for after a load (see save/LanguageGuess.h),
     // which commands that read no name never pay for.
     SaveLanguage GameLanguage() const;
-    // Whether the games of language lay their saves out as this one is:
-    // Japanese for a save of the Japanese layout, any other for an
-    // international one.
+    // Whether the save may be read in language: the games of language lay
+    // their saves out as this one is (Japanese for a save of the Japanese
+    // layout, any other for an international one), or the bytes leave the
+    // layout open and nothing was edited yet.
     bool FitsLanguage(game::Language language) const;
-    // The user's word, which wins over the guess until the next load. False,
-    // with nothing changed, for a language that does not fit the save.
+    // The user's word, which wins over the guess until the next load. Where
+    // the bytes leave the layout open (save/LayoutOfSave.h), it also puts
+    // the save in its language's layout, unless edits were made in the
+    // other. False, with nothing changed, for a language that does not fit
+    // the save.
     bool SetLanguage(game::Language language);
+    // SetLanguage, and the word kept for this save in the user's data folder
+    // (save/LanguageMemory.h), which every later Load of it takes.
+    bool ChooseLanguage(game::Language language);
+    // SetLanguage of the language kept for this save, when there is one:
+    // for bytes loaded otherwise than by Load (a backup, an undo).
+    bool TakeRememberedLanguage();
 
     // Whether the layout has box (0-based) and the file holds its bank (a
     // file may end after the main data).
@@ -320,6 +334,9 @@ private:
     std::string path_;
     const SaveLayout* layout_ = &kInternational;
     LayoutsTaken taken_ = LayoutsTaken::Every;
+    // The layout the user's language put the save in, kept through writes,
+    // undos and restores; none until they say one.
+    const SaveLayout* chosen_ = nullptr;
     Edition edition_ = Edition::Unknown;
     // None until it is asked for or given.
     mutable std::optional<SaveLanguage> language_;
@@ -330,6 +347,8 @@ private:
 
     std::span<uint8_t> Image() { return storage_.first(size_); }
     void Take(std::span<const uint8_t> bytes, const std::string& path, const LoadCheck& check);
+    // SetLanguage's change of layout: false when the bytes do not read in it.
+    bool TakeLayout(const SaveLayout& layout);
     // Write and WriteAs: the document into the file at path, which disk knows.
     WriteResult WriteInto(SaveOnDisk& disk, const std::string& path, const WriteOptions& options);
     bool StampInto(std::span<uint8_t> image, const WriteOptions& options) const;

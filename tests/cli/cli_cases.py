@@ -10,7 +10,8 @@ the same bytes, the bytes of another file, or given bytes at given offsets
 A step "poke FILE OFFSET HEX" writes bytes into the save as the game would
 have changed them (its main checksum sealed again), a step "save FILE
 VARIANT" another sound save, a step "copy", "link", "flip", "make",
-"write", "hold" or "tear" the rest of what a case needs. A case may also
+"write", "hold", "tear" or "forget-languages" (the languages said for
+saves) the rest of what a case needs. A case may also
 hold the bytes before and after it to a rule of its own (holds: a function
 of both that names what breaks it).
 The invocation may name the backups kept by then: {backup1} is the newest,
@@ -591,6 +592,11 @@ def prepare(case, folder, save, holders):
                 out.seek(MAIN_DATA)
                 data = out.read(MAIN_CHECKSUM - MAIN_DATA)
                 out.write(bytes([~sum(data) & 0xFF]))
+        elif step[0] == "forget-languages":
+            # As on a machine where no language was ever said for the save.
+            memory = os.path.join(os.environ["XDG_DATA_HOME"], "quorvane", "languages")
+            if os.path.exists(memory):
+                os.remove(memory)
         elif step[0] == "link":
             os.link(step[1], step[2])
         elif step[0] == "tear":

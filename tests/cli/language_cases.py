@@ -180,10 +180,14 @@ CASES = [
          r"^\s+1\s+BULBASAUR\s+ERBA/VELENO\s+CITTÀ\s+5\s+19/19\s+-\s+AZIONE, RUGGITO$", SAME, "italian", stream="stdout"),
     i_case("an Italian nickname with Ò", ["--language", "it", "set", "{save}", "party.1.nickname=PERÒ"], 0,
            r"^party\.1\.nickname: CITTÀ -> PERÒ$", {PARTY_NICKNAMES: international(0x8F, 0x84, 0x91, 0xCB)}, "italian"),
+    # --language is kept for the save: the export's Italian is the save's.
+    Case("an Italian export of a save said Italian before", ["apply", "{save}", "{folder}/it.json"], 0,
+         r"^quorvane-save: nothing to change", SAME, "italian",
+         [["--language", "it", "export", "{save}", "-o", "{folder}/it.json"]]),
     Case("an Italian export read as Italian, the save with it", ["apply", "{save}", "{folder}/it.json"], 0,
          r"^quorvane-save: language=it: the document names things as the Italian games do, and \S+save\.sav is read as "
          r"a save of them \(its names suggested English; --language says otherwise\)\nquorvane-save: nothing to change",
-         SAME, "italian", [["--language", "it", "export", "{save}", "-o", "{folder}/it.json"]]),
+         SAME, "italian", [["--language", "it", "export", "{save}", "-o", "{folder}/it.json"], ["forget-languages"]]),
     i_case("an Italian export's item names and English ones alike", ["apply", "{save}", "{folder}/it.json"], 0,
            r"^bag\.POZIONE: 5 -> 7$", {BAG: b"\x02\x14\x07\x28\x01\xff"}, "italian",
            [["--language", "it", "export", "{save}", "-o", "{folder}/it.json"],
@@ -239,6 +243,9 @@ CASES = [
            {J_PARTY_NICKNAMES: kana(0x05, 0xE3, 0x12, 0xB0), 0x25F1: kana(0x28, 0xD8, 0xE3, 0xDE)}),
     j_case("money in a Japanese save", ["set", "{save}", "trainer.money=999999", "trainer.badges=all"], 0,
            r"^trainer\.money: 3000 -> 999999$", {J_MONEY: b"\x99\x99\x99", 0x25F8: b"\xff"}),
+    # A Japanese save the game refuses is still read and mended where the Japanese games keep things.
+    j_case("a Japanese save the game refuses, mended in its own layout", ["--fix-checksum", "set", "{save}", "trainer.money=2222"],
+           0, r"^trainer\.money: 3001 -> 2222$", {J_MONEY: b"\x00\x22\x22"}, first=[["flip", "{save}", f"{J_MONEY + 2:x}"]]),
     j_case("the bag by a Japanese item name", ["set", "{save}", "bag.キズぐすり=10"], 0, r"^bag\.キズぐすり: 5 -> 10$",
            {J_BAG: b"\x01\x14\x0a\xff"}),
     j_case("the PC items by an English item name", ["set", "{save}", "pc_items.POTION=3"], 0,

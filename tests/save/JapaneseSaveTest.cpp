@@ -12,6 +12,7 @@
 #include "save/SaveFindings.h"
 #include "support/JapaneseSoundSave.h"
 #include "support/LoadedDocument.h"
+#include "support/SoundSave.h"
 
 namespace {
 
@@ -396,8 +397,7 @@ TEST(JapaneseSave, ADocumentOfTheInternationalLayoutAloneNeverTakesOne) {
               save::LoadVerdict::JapaneseSave);
     EXPECT_FALSE(d.IsLoaded());
 
-    Bytes international = jp::SoundSave();
-    international[jp::kChecksumByte] ^= 0xFF;  // no longer the Japanese games' save
+    const Bytes international = fixture::SoundSave();
     ASSERT_EQ(d.LoadBytes(international, "", save::LayoutsTaken::InternationalOnly).layout, &save::kInternational);
     EXPECT_FALSE(d.Restore(jp::SoundSave()));
     EXPECT_EQ(ImageOf(d), international);

@@ -2,94 +2,95 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "save/LoadCheck.h"
-#include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"
-#include "support/FixtureSave.h"
+#include "support/JapaneseSoundSave.h"
+#include "support/LayoutOpenSave.h"
+#include "support/SoundSave.h"
 
 namespace {
 
-constexpr size_t kJapaneseCount = 0x2ED5;
-constexpr size_t kJapaneseChecksum = 0x3594;
+namespace ja = fixture::japanese;
 
-// An international save of one member with a true checksum.
-std::vector<uint8_t> International() {
-    std::vector<uint8_t> image = fixture::MakeSave({fixture::Member()});
-    image[save::kInternational.checksumByte] = save::SaveChecksum(image.data(), save::kInternational);
-    return image;
+// Where the international games keep what these tests change.
+constexpr size_t kMoney = 0x25F3, kFirstLevel = 0x2F34 + 33, kInternationalChecksum = 0x3523;
+constexpr size_t kJapaneseFirstLevel = ja::kPartyRecords + 33;
+
+// A write of edited that stopped at byte at: the file holds its new bytes
+// before it and its old ones (before) from it on, the checksum the old one.
+std::vector<uint8_t> Torn(const std::vector<uint8_t>& before, std::vector<uint8_t> edited, size_t at) {
+    std::copy(before.begin() + long(at), before.end(), edited.begin() + long(at));
+    return edited;
 }
 
-// The bytes a Japanese save has where the editor looks: a party list of
-// count members ended by 0xFF, and its own checksum right; where the
-// international games keep theirs, a sound party list of one.
-std::vector<uint8_t> Japanese(uint8_t count = 2) {
-    std::vector<uint8_t> image = fixture::MakeSave({fixture::Member()});
-    image[0x2F2E] = 0xFF;
-    image[kJapaneseCount] = count;
-    image[kJapaneseCount + 1 + count] = 0xFF;
-    image[save::kInternational.checksumByte] = uint8_t(~save::SaveChecksum(image.data(), save::kInternational));
-    image[kJapaneseChecksum] = save::ChecksumOf(image.data(), 0x2598, 0x3593);
-    return image;
-}
+TEST(DecideLayout, ReadsEachSaveInItsOwnLayoutUnlessTheBytesCannotTell) {
+    using B = save::LayoutBasis;
+    using K = save::LayoutKind;
+    const std::vector<uint8_t> english = fixture::SoundSave();
+    const std::vector<uint8_t> japanese = ja::SoundSave();
 
-TEST(LayoutOf, JapaneseOnlyWhenEveryMarkOfAJapaneseSaveIsThere) {
-    std::vector<uint8_t> internationalChecksumRight = Japanese();
-    internationalChecksumRight[save::kInternational.checksumByte] = save::SaveChecksum(internationalChecksumRight.data(), save::kInternational);
-    internationalChecksumRight[kJapaneseChecksum] = save::ChecksumOf(internationalChecksumRight.data(), 0x2598, 0x3593);
-    // Both checksums right by chance: the party lists tell.
-    std::vector<uint8_t> onlyTheJapanesePartySound = Japanese();
-    onlyTheJapanesePartySound[0x2F2E] = 0x00;
-    onlyTheJapanesePartySound[save::kInternational.checksumByte] =
-        save::SaveChecksum(onlyTheJapanesePartySound.data(), save::kInternational);
-    onlyTheJapanesePartySound[kJapaneseChecksum] = save::ChecksumOf(onlyTheJapanesePartySound.data(), 0x2598, 0x3593);
-    std::vector<uint8_t> japaneseChecksumWrong = Japanese();
-    japaneseChecksumWrong[kJapaneseChecksum] ^= 1;
-    std::vector<uint8_t> countSeven = Japanese(7);
-    std::vector<uint8_t> noListEnd = Japanese(3);
-    noListEnd[kJapaneseCount + 4] = 0x00;
-    noListEnd[kJapaneseChecksum] = save::ChecksumOf(noListEnd.data(), 0x2598, 0x3593);
-    std::vector<uint8_t> internationalChecksumWrong = International();
-    internationalChecksumWrong[save::kInternational.checksumByte] ^= 0x55;
-    std::vector<uint8_t> tooShortForIt = Japanese();
-    tooShortForIt.resize(kJapaneseChecksum);
+    std::vector<uint8_t> englishStale = english;
+    englishStale[kMoney] ^= 0x11;
+    std::vector<uint8_t> englishPartyByte = english;
+    englishPartyByte[kFirstLevel] = 60;
+    std::vector<uint8_t> englishEdited = englishPartyByte;
+    englishEdited[kMoney] = 0x22;
+    fixture::SealMainData(englishEdited);
 
-    struct Case { const char* name; std::vector<uint8_t> image; bool japanese; } cases[] = {
-        {"Japanese, no member yet", Japanese(0), true},
-        {"Japanese, one member", Japanese(1), true},
-        {"Japanese, six members", Japanese(6), true},
-        {"international checksum right, both party lists sound", internationalChecksumRight, false},
-        {"both checksums right, the Japanese party list alone sound", onlyTheJapanesePartySound, true},
-        {"Japanese checksum wrong", japaneseChecksumWrong, false},
-        {"Japanese party of seven", countSeven, false},
-        {"Japanese party list not ended", noListEnd, false},
-        {"international, checksum damaged", internationalChecksumWrong, false},
-        {"international, checksum true", International(), false},
-        {"too short to hold a Japanese checksum", tooShortForIt, false},
+    std::vector<uint8_t> japaneseStale = japanese;
+    japaneseStale[ja::kMoney] ^= 0x11;
+    std::vector<uint8_t> japanesePartyByte = japanese;
+    japanesePartyByte[kJapaneseFirstLevel] = 60;
+    std::vector<uint8_t> japaneseEdited = japanesePartyByte;
+    japaneseEdited[ja::kMoney] = 0x22;
+    ja::SealMainData(japaneseEdited);
+    // Right by the international games' sum too: the structure still tells.
+    std::vector<uint8_t> japaneseBothSums = japaneseStale;
+    fixture::SealMainData(japaneseBothSums);
+    ja::SealMainData(japaneseBothSums);
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> image;
+        K kind;
+        B basis;
+    } cases[] = {
+        {"English, as the game wrote it", english, K::International, B::Sure},
+        {"English, checksum stale", englishStale, K::International, B::Structure},
+        {"English, one byte of its party changed", englishPartyByte, K::International, B::Structure},
+        {"English, a write torn in its party", Torn(english, englishEdited, 0x2F40), K::International, B::Structure},
+        {"Japanese, as the game wrote it", japanese, K::Japanese, B::Sure},
+        {"Japanese, checksum stale", japaneseStale, K::Japanese, B::Structure},
+        {"Japanese, one byte of its party changed", japanesePartyByte, K::Japanese, B::Structure},
+        {"Japanese, a write torn in its party", Torn(japanese, japaneseEdited, 0x2EE0), K::Japanese, B::Structure},
+        {"Japanese, both layouts' checksums right", japaneseBothSums, K::Japanese, B::Sure},
+        {"both layouts' marks, nothing else", fixture::ReadsInBothLayouts(), K::International, B::Either},
+        {"blank, as an emulator makes one", std::vector<uint8_t>(32768, 0xFF), K::International, B::Structure},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(save::LayoutOf(c.image).kind, c.japanese ? save::LayoutKind::Japanese : save::LayoutKind::International)
-            << c.name;
+    for (const Case& c : cases) {
+        const save::LayoutDecision decided = save::DecideLayout(c.image);
+        EXPECT_EQ(decided.layout->kind, c.kind) << c.name;
+        EXPECT_EQ(decided.basis, c.basis) << c.name;
+    }
 }
 
-TEST(CheckLoad, TakesAJapaneseSaveInItsLayoutAndADamagedInternationalOneInTheirs) {
-    const save::LoadCheck check = save::CheckLoad(file::FileReadStatus::Ok, Japanese());
-    EXPECT_TRUE(save::TakesImage(check.verdict));
-    EXPECT_EQ(check.layout, &save::kJapanese);
-    EXPECT_TRUE(check.checksumAccepted);
-    std::vector<uint8_t> damaged = International();
-    damaged[save::kInternational.checksumByte] ^= 0x55;
-    const save::LoadCheck international = save::CheckLoad(file::FileReadStatus::Ok, damaged);
-    EXPECT_EQ(international.verdict, save::LoadVerdict::Loaded);
-    EXPECT_EQ(international.layout, &save::kInternational);
-    EXPECT_FALSE(international.checksumAccepted);
+TEST(CheckLoad, TakesTheLayoutTheUserChoseOnlyWhereTheBytesLeaveItOpen) {
+    const save::LoadCheck open = save::CheckLoad(file::FileReadStatus::Ok, fixture::ReadsInBothLayouts(),
+                                                 save::LayoutsTaken::Every, &save::kJapanese);
+    EXPECT_EQ(open.layout, &save::kJapanese);
+    EXPECT_EQ(open.layoutBasis, save::LayoutBasis::Structure);
+    const save::LoadCheck sure =
+        save::CheckLoad(file::FileReadStatus::Ok, fixture::SoundSave(), save::LayoutsTaken::Every, &save::kJapanese);
+    EXPECT_EQ(sure.layout, &save::kInternational);
 }
 
-TEST(CheckLoad, OfTheInternationalLayoutAloneRefusesAJapaneseSaveRightAfterItsLength) {
-    const save::LoadCheck check =
-        save::CheckLoad(file::FileReadStatus::Ok, Japanese(), save::LayoutsTaken::InternationalOnly);
-    EXPECT_EQ(check.verdict, save::LoadVerdict::JapaneseSave);
-    EXPECT_FALSE(save::TakesImage(check.verdict));
-    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, International(), save::LayoutsTaken::InternationalOnly).verdict,
+TEST(CheckLoad, OfTheInternationalLayoutAloneRefusesWhatMayBeAJapaneseSave) {
+    for (const auto& image : {ja::SoundSave(), fixture::ReadsInBothLayouts()})
+        EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, image, save::LayoutsTaken::InternationalOnly).verdict,
+                  save::LoadVerdict::JapaneseSave);
+    EXPECT_EQ(save::CheckLoad(file::FileReadStatus::Ok, fixture::SoundSave(), save::LayoutsTaken::InternationalOnly).verdict,
               save::LoadVerdict::Loaded);
 }
 

@@ -9,6 +9,7 @@
 #include "save/SaveDocument.h"
 #include "save/SaveLayout.h"
 #include "support/JapaneseSoundSave.h"
+#include "support/LayoutOpenSave.h"
 #include "support/LoadedDocument.h"
 #include "support/ScopedDataHome.h"
 #include "support/SoundSave.h"
@@ -47,6 +48,54 @@ TEST_F(SaveDocumentFiles, ASaveWhoseChecksumTheGameRefusedIsWrittenOnlyWhenAsked
     ASSERT_EQ(written.disk.outcome, file::WriteOutcome::Written);
     save::SaveDocument again;
     EXPECT_TRUE(again.Load(path).checksumAccepted);
+}
+
+// Written at one layout's places, a save of the other would have every
+// value in another field: where the bytes cannot tell, the user's language
+// says, and is kept for the save's next load.
+TEST_F(SaveDocumentFiles, ASaveOfEitherLayoutIsWrittenOnlyInTheLayoutOfTheLanguageSaid) {
+    const Bytes either = fixture::ReadsInBothLayouts();
+    save::SaveDocument d = Opened(either);
+    ASSERT_EQ(d.Loaded().layoutBasis, save::LayoutBasis::Either);
+    save::Trainer rich = d.GetTrainer();
+    rich.money = {0x00, 0x22, 0x22};
+    ASSERT_FALSE(d.SetTrainer(rich));
+    EXPECT_EQ(d.Write().refusal, save::WriteRefusal::LayoutUnknown);
+    EXPECT_EQ(folder.Contents("red.sav"), either);
+
+    save::SaveDocument japanese = Opened(either);
+    ASSERT_TRUE(japanese.ChooseLanguage(game::Language::Japanese));
+    EXPECT_EQ(japanese.Layout().kind, save::LayoutKind::Japanese);
+    rich = japanese.GetTrainer();
+    rich.money = {0x00, 0x22, 0x22};
+    ASSERT_FALSE(japanese.SetTrainer(rich));
+    ASSERT_EQ(japanese.Write().refusal, save::WriteRefusal::None);
+    const Bytes written = folder.Contents("red.sav");
+    EXPECT_EQ(Bytes(written.begin() + fixture::japanese::kMoney, written.begin() + fixture::japanese::kMoney + 3),
+              (Bytes{0x00, 0x22, 0x22}));
+    EXPECT_EQ(written[fixture::japanese::kChecksumByte],
+              fixture::japanese::Complement(written, fixture::japanese::kChecksumFirst, fixture::japanese::kChecksumLast));
+
+    save::SaveDocument later;
+    ASSERT_TRUE(save::TakesImage(later.Load(path).verdict));
+    EXPECT_EQ(later.Layout().kind, save::LayoutKind::Japanese) << "the language said is kept for the save";
+}
+
+// One language for a save, whichever front end or copy reads it: the word
+// is kept by whose game it is.
+TEST_F(SaveDocumentFiles, ALanguageChosenForASaveIsTakenAtEveryLoadOfItOrOfACopy) {
+    save::SaveDocument d = Opened(fixture::SoundSave());
+    ASSERT_TRUE(d.GameLanguage().Guessed());
+    ASSERT_TRUE(d.ChooseLanguage(game::Language::Spanish));
+    folder.Put("copy.sav", fixture::SoundSave());
+    for (const std::string& name : {"red.sav", "copy.sav"}) {
+        save::SaveDocument again;
+        ASSERT_TRUE(save::TakesImage(again.Load(folder.PathOf(name)).verdict));
+        EXPECT_EQ(again.GameLanguage(), (save::SaveLanguage{game::Language::Spanish, save::LanguageBasis::Given})) << name;
+    }
+    save::SaveDocument unsaid;
+    ASSERT_TRUE(save::TakesImage(unsaid.LoadBytes(fixture::SoundSave()).verdict));
+    EXPECT_TRUE(unsaid.GameLanguage().Guessed()) << "bytes loaded without their file take no word said for it";
 }
 
 TEST_F(SaveDocumentFiles, NothingIsWrittenIntoAFileTheGameSeesNoSaveIn) {
