@@ -69,6 +69,9 @@ std::string WhatText(const save::Finding& f, const save::SaveDocument& document)
         case K::NoSuchMove: return "move " + Number(v[0]) + " is no move of the games";
         case K::PpAboveMost:
             return "move " + Number(v[0]) + " has " + Number(v[1]) + " PP, more than its " + Number(v[2]);
+        case K::MoveKnownTwice:
+            return "knows " + save::MoveName(uint8_t(v[0]), language).value_or(Number(v[0])) + " twice, as moves " +
+                   Number(v[1]) + " and " + Number(v[2]);
         case K::SpeciesListDiffers: return "the species list says " + Hex(v[0]) + " but the record " + Hex(v[1]);
         case K::CurrentBoxBroken: return "box number " + Number(v[0]) + " above " + Number(layout.boxCount - 1u);
         case K::UnformattedBoxHolds: return "holds members, but the game has never formatted the boxes";
@@ -115,6 +118,7 @@ std::string GameDoesText(const save::Finding& f, const save::SaveDocument& docum
         case K::MoveAfterEmptySlot: return "the game cannot choose it in battle";
         case K::NoSuchMove: return "the game reads garbage for it";
         case K::PpAboveMost: return "the game keeps the extra PP until they are spent or restored";
+        case K::MoveKnownTwice: return "the game never teaches a move twice, but battles with both";
         case K::SpeciesListDiffers: return "menus and names follow the list, battles the record";
         case K::CurrentBoxBroken: return "the game corrupts memory at the next box change";
         case K::UnformattedBoxHolds: return "the game wipes it at the player's first box change";

@@ -4,7 +4,6 @@
 
 #include "cli/BadInput.h"
 #include "cli/JsonTreeWriter.h"
-#include "save/MoveSlots.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
@@ -118,15 +117,15 @@ void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::Par
     OnlyKnownKeys(entry, key, {"move", "pp", "pp_ups"});
     if (entry.contains("move"))
         r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader, language), given.moves[k] = true;
-    const bool left = entry.contains("pp"), ups = entry.contains("pp_ups");
-    if (!left && !ups) return;
-    given.pp[k] = true;
-    const uint8_t upsNow = ups ? uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), save::kMaxPpUps))
-                               : save::PpUps(r.pp[k]);
-    // PP Ups given alone fill the PP to the most they allow.
-    const uint8_t leftNow = left ? uint8_t(reader.Number(entry["pp"], Child(key, "pp"), save::kMostPpLeft))
-                                 : save::MaxPp(r.moves[k], upsNow);
-    r.pp[k] = save::PpByte(leftNow, upsNow);
+    // PP Ups given alone leave the PP left to the document's rule (save/EditFollowUp.h).
+    if (entry.contains("pp_ups")) {
+        const auto ups = uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), save::kMaxPpUps));
+        r.pp[k] = save::PpByte(save::PpLeft(r.pp[k]), ups), given.ppUps[k] = true;
+    }
+    if (entry.contains("pp")) {
+        const auto left = uint8_t(reader.Number(entry["pp"], Child(key, "pp"), save::kMostPpLeft));
+        r.pp[k] = save::PpByte(left, save::PpUps(r.pp[k])), given.ppLeft[k] = true;
+    }
 }
 
 void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, save::GivenFields& given, ValueReader& reader,
@@ -135,7 +134,7 @@ void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, 
         if (moves.size() > 4) throw BadInput{key, std::to_string(moves.size()) + " moves", "at most 4 moves"};
         for (size_t k = 0; k < 4; ++k) {
             if (k < moves.size()) ReadMoveSlot(moves[k], k, Child(key, std::to_string(k + 1)), r, given, reader, language);
-            else r.moves[k] = 0, r.pp[k] = 0, given.moves[k] = given.pp[k] = true;
+            else r.moves[k] = 0, r.pp[k] = 0, given.moves[k] = given.ppLeft[k] = given.ppUps[k] = true;
         }
         return;
     }

@@ -63,6 +63,11 @@ std::string AllowedText(const save::Refusal& r) {
         case Reason::StatusCondition: return "healthy, asleep 1 to 7 turns, PSN, BRN, FRZ or PAR";
         case Reason::PpOfEmptySlot: return "0 for an empty slot";
         case Reason::MovesPacked: return "moves packed from the first slot (no move after an empty one)";
+        case Reason::MoveKnownAlready: {
+            const std::string member = r.field.substr(0, r.field.rfind(".moves."));
+            return "a move " + member + " does not know yet (" + r.value + " is already move " + std::to_string(r.least) +
+                   " of " + member + "; the game never teaches a move twice)";
+        }
         case Reason::PartyKeepsOneMember: return "a party that keeps one member";
         case Reason::PartyFull: return "a party with room (it holds " + std::to_string(r.most) + ")";
         case Reason::BoxFull: return "a box with room (it holds " + std::to_string(r.most) + ")";

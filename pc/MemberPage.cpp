@@ -390,7 +390,13 @@ QWidget* MemberPage::FieldOf(const QString& key) const {
     if (key == "exp") return experience_;
     if (key.startsWith("moves.")) {
         const int k = key.mid(6, 1).toInt();
-        if (k >= 1 && k <= 4) return moves_[size_t(k - 1)].move;
+        const QString part = key.mid(7);
+        if (k >= 1 && k <= 4) {
+            const MoveRow& row = moves_[size_t(k - 1)];
+            if (part == ".pp") return row.pp;
+            if (part == ".pp_ups") return row.ups;
+            return row.move;
+        }
     }
     if (key.startsWith("stats")) return stats_[0];
     return species_;

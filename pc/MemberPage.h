@@ -25,7 +25,8 @@ public:
     void Refresh() override;
     // Fills the controls with member of slot, none for an empty slot.
     void Show(const save::MemberSlot& slot, const std::optional<save::Member>& member);
-    // The control of a field of a member's export ("level", "nickname", "moves.2").
+    // The control of a field of a member's export ("level", "nickname", "moves.2",
+    // "moves.2.pp_ups").
     QWidget* FieldOf(const QString& key) const;
     // The keyboard on the page's heading, which names the slot and its member.
     void FocusHeading();

@@ -8,6 +8,7 @@
 #include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
 #include "save/DocumentFindings.h"
+#include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/PlaceKeys.h"
 
@@ -216,6 +217,10 @@ QString RefusalText(const save::Refusal& r) {
         case R::StatusCondition: why = Words::tr("the game keeps one condition at a time, not %1.").arg(value); break;
         case R::PpOfEmptySlot: why = Words::tr("a move slot without a move has no PP."); break;
         case R::MovesPacked: why = Words::tr("the game cannot choose a move after an empty slot."); break;
+        case R::MoveKnownAlready:
+            why = Words::tr("%1 is already move %2 of this member (%3): the game never teaches a move twice.")
+                      .arg(value, least, QString::fromStdString(r.field));
+            break;
         case R::PartyKeepsOneMember: why = Words::tr("the party keeps at least one member."); break;
         case R::PartyFull: why = Words::tr("the party is full: it holds %1 members.").arg(most); break;
         case R::BoxFull: why = Words::tr("the box is full: it holds %1 members.").arg(most); break;
@@ -408,6 +413,11 @@ QString FindingText(const save::Finding& f, const QString& where, game::Language
         case K::MoveAfterEmptySlot: what = Words::tr("a move after an empty slot: the game cannot choose it in battle"); break;
         case K::NoSuchMove: what = Words::tr("move %1 is no move of the games: the game reads garbage for it").arg(n(0)); break;
         case K::PpAboveMost: what = Words::tr("move %1 has %2 PP, more than its %3").arg(n(0), n(1), n(2)); break;
+        case K::MoveKnownTwice:
+            what = Words::tr("knows %1 twice, as moves %2 and %3: the game never teaches a move twice, but battles with both")
+                       .arg(QString::fromStdString(save::MoveName(uint8_t(f.values[0]), language).value_or(std::to_string(f.values[0]))),
+                            n(1), n(2));
+            break;
         case K::SpeciesListDiffers:
             what = Words::tr("the species list says %1 but the record %2: menus follow the list, battles the record").arg(hex(0), hex(1));
             break;

@@ -108,18 +108,31 @@ private:
             Overrule("exp", experienceGiven, r.experience, Overruled::Rule::LevelDecides, level);
     }
 
+    // PP Ups given without the PP left bring the PP left along, as the
+    // game's PP UP does, from what the slot held: its PP before, or a new
+    // move's full PP with no PP Up.
+    void FollowPpUps() {
+        PartyRecord& r = out_.member.record;
+        for (size_t k = 0; k < r.pp.size(); ++k) {
+            if (!given_.ppUps[k] || given_.ppLeft[k]) continue;
+            const uint8_t held = r.moves[k] == b_.moves[k] ? b_.pp[k] : FullPp(r.moves[k]);
+            r.pp[k] = WithPpUps(r.moves[k], held, PpUps(r.pp[k]));
+        }
+    }
+
     // Moves as TakeMoves takes them: each slot whose PP the edit gave keeps
     // that PP byte with its move, within what the move holds; any other slot
     // whose move changed gets full PP.
     void TakeMovesAsGiven() {
         PartyRecord& r = out_.member.record;
+        FollowPpUps();
         // A form's PP typed alone only change those PP; a document's are held to their moves.
         if (r.moves == b_.moves && (r.pp == b_.pp || !given_.byDocument)) return;
         PartyRecord taken = b_;
         std::array<std::optional<uint8_t>, 4> chosen;
         for (size_t k = 0; k < chosen.size(); ++k) {
             chosen[k] = r.moves[k];
-            if (!given_.pp[k]) continue;
+            if (!given_.Pp(k)) continue;
             // A document's slot given other than the save holds it: its PP
             // are held to its move, and an empty slot holds none.
             const bool held = given_.byDocument && (r.moves[k] != b_.moves[k] || r.pp[k] != b_.pp[k]);
@@ -189,7 +202,8 @@ GivenFields FieldsThatDiffer(const Member& before, const Member& after, MemberPl
     for (size_t s = 0; s < kStatCount; ++s) given.stats[s] = statsAfter[s] != statsBefore[s];
     for (size_t k = 0; k < 4; ++k) {
         given.moves[k] = a.moves[k] != b.moves[k];
-        given.pp[k] = a.pp[k] != b.pp[k];
+        given.ppLeft[k] = PpLeft(a.pp[k]) != PpLeft(b.pp[k]);
+        given.ppUps[k] = PpUps(a.pp[k]) != PpUps(b.pp[k]);
     }
     return given;
 }

@@ -27,7 +27,9 @@ struct GivenFields {
     bool statExp = false;
     std::array<bool, kStatCount> stats{};
     std::array<bool, 4> moves{};
-    std::array<bool, 4> pp{};  // the PP left or the PP Ups of the slot
+    std::array<bool, 4> ppLeft{};
+    std::array<bool, 4> ppUps{};
+    bool Pp(size_t slot) const { return ppLeft[slot] || ppUps[slot]; }
 };
 
 // The fields of after that differ from before, as a form gives them.
@@ -70,8 +72,10 @@ struct FollowedEdit {
 //   experience already gives it. Given both and disagreeing, the level
 //   decides (overruling the experience);
 // - the moves: a slot whose move changed takes full PP with no PP Up unless
-//   its PP were given; PP given with a move that holds fewer take the most
-//   it holds (overruled); an emptied slot holds no PP; the moves are packed
+//   its PP were given; PP Ups given without the PP left move the PP left as
+//   the game's PP UP does (WithPpUps, from the slot's PP before, or a new
+//   move's full PP); PP given with a move that holds fewer take the most it
+//   holds (overruled); an emptied slot holds no PP; the moves are packed
 //   from the first slot, as the game needs them;
 // - in the party, the five stats by the formula where the level, DVs, stat
 //   experience or species changed, unless given; a stat given with any of

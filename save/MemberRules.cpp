@@ -1,5 +1,8 @@
 #include "save/MemberRules.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 
 #include "game/SpeciesIndex.h"
@@ -7,6 +10,7 @@
 #include "game/TypeNames.h"
 #include "save/ExperienceCurve.h"
 #include "save/MoveSlots.h"
+#include "save/NameLookup.h"
 #include "save/NameSlotBytes.h"
 #include "save/NameText.h"
 #include "save/StatFormula.h"
@@ -42,6 +46,29 @@ private:
     EditVerdict verdict_;
 };
 
+// A move known twice that the edit makes, not one the save held already:
+// the game teaches no move a member knows. The last slot the edit gave the
+// move names the refusal (there is one, as the member knows it more often
+// than before), beside another slot that knows it: the first that knew it
+// before, else the first.
+EditVerdict MoveRepeated(const PartyRecord& r, const PartyRecord* before, game::Language language) {
+    for (const RepeatedMove& twice : MovesKnownTwice(r.moves)) {
+        const uint8_t move = r.moves[twice.again];
+        auto times = [move](const std::array<uint8_t, 4>& moves) { return std::count(moves.begin(), moves.end(), move); };
+        if (before && times(before->moves) >= times(r.moves)) continue;
+        auto knew = [&](size_t k) { return before && before->moves[k] == move; };
+        size_t given = twice.again;
+        for (size_t k = 0; k < r.moves.size(); ++k)
+            if (r.moves[k] == move && !knew(k)) given = k;
+        std::optional<size_t> known;
+        for (size_t k = 0; k < r.moves.size(); ++k)
+            if (r.moves[k] == move && k != given && (!known || (knew(k) && !knew(*known)))) known = k;
+        return Refusal{"moves." + std::to_string(given + 1), MoveName(move, language).value_or(std::to_string(move)),
+                       uint32_t(*known + 1), 0, Reason::MoveKnownAlready};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<StatValues> FormulaStats(const Member& m, MemberPlace place) {
@@ -58,7 +85,8 @@ std::optional<uint16_t> MostHp(const Member& m, MemberPlace place) {
     return std::nullopt;
 }
 
-EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place, const SaveLayout& layout) {
+EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place, const SaveLayout& layout,
+                        game::Language language) {
     Checker c(m, before);
     const PartyRecord& r = m.record;
     const uint8_t dex = game::kDexOfInternal[r.species];
@@ -98,8 +126,10 @@ EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place
         const uint8_t left = PpLeft(r.pp[k]), most = MostPpLeft(r.moves[k], r.pp[k]);
         if (r.moves[k] != 0 && left > most) c.Refuse({slot + ".pp", std::to_string(left), 0, most, Reason::OutOfRange});
     }
-    if (c.Changed([](const Member& x) { return x.record.moves; }) && !MovesPacked(r.moves))
-        c.Refuse({"moves", "", 0, 0, Reason::MovesPacked});
+    if (c.Changed([](const Member& x) { return x.record.moves; })) {
+        if (!MovesPacked(r.moves)) c.Refuse({"moves", "", 0, 0, Reason::MovesPacked});
+        if (EditVerdict repeated = MoveRepeated(r, before ? &before->record : nullptr, language)) c.Refuse(*repeated);
+    }
     if (c.Changed([](const Member& x) { return x.nickname; }) && !IsSoundName(m.nickname, layout.nameSlot))
         c.Refuse({"nickname", NameText(m.nickname), 1, layout.NameLength(), Reason::NameLength});
     if (c.Changed([](const Member& x) { return x.otName; }) && !IsSoundName(m.otName, layout.nameSlot))

@@ -16,16 +16,31 @@ uint8_t FullPp(uint8_t move) {
 }
 
 uint8_t MaxPp(uint8_t move, uint8_t ups) {
-    constexpr unsigned kMostPp = 61;
+    constexpr unsigned kMostBonus = 7;
     const unsigned full = FullPp(move);
-    return uint8_t(std::min(full + ups * (full / 5), kMostPp));
+    return uint8_t(full + ups * std::min(full / 5, kMostBonus));
 }
 
 uint8_t MostPpLeft(uint8_t move, uint8_t ppByte) { return MaxPp(move, PpUps(ppByte)); }
 
+uint8_t WithPpUps(uint8_t move, uint8_t ppByte, uint8_t ups) {
+    const int most = MaxPp(move, ups), moved = most - MostPpLeft(move, ppByte);
+    return PpByte(uint8_t(std::clamp(PpLeft(ppByte) + moved, 0, most)), ups);
+}
+
 bool MovesPacked(const std::array<uint8_t, 4>& moves) {
     const auto firstEmpty = std::find(moves.begin(), moves.end(), 0);
     return std::all_of(firstEmpty, moves.end(), [](uint8_t move) { return move == 0; });
+}
+
+std::vector<RepeatedMove> MovesKnownTwice(const std::array<uint8_t, 4>& moves) {
+    std::vector<RepeatedMove> repeated;
+    for (size_t again = 1; again < moves.size(); ++again) {
+        const auto first = std::find(moves.begin(), moves.begin() + long(again), moves[again]);
+        if (moves[again] != 0 && first != moves.begin() + long(again))
+            repeated.push_back({size_t(first - moves.begin()), again});
+    }
+    return repeated;
 }
 
 void TakeMoves(const std::array<std::optional<uint8_t>, 4>& chosen, PartyRecord& r) {

@@ -21,6 +21,7 @@ enum class Reason : uint8_t {
     StatusCondition,      // healthy, asleep 1 to 7 turns, PSN, BRN, FRZ or PAR
     PpOfEmptySlot,        // 0 PP in a slot without a move
     MovesPacked,          // no move after an empty slot
+    MoveKnownAlready,     // a move the member does not know yet (value: the move; least: the slot that knows it, 1..4)
     PartyKeepsOneMember,  // the party's last member cannot leave it
     PartyFull,            // most members
     BoxFull,              // most members

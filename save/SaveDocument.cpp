@@ -528,7 +528,7 @@ MemberEdit SaveDocument::PutMember(const MemberSlot& slot, const Member& after, 
     for (Overruled& o : followed.overruled) o.field = NameOf(slot) + "." + o.field;
     const Member& member = followed.member;
     if (before == member) return {std::nullopt, std::move(followed.overruled)};
-    if (EditVerdict refused = CheckMember(member, before ? &*before : nullptr, place, Layout())) {
+    if (EditVerdict refused = CheckMember(member, before ? &*before : nullptr, place, Layout(), GameLanguage().language)) {
         refused->field = NameOf(slot) + "." + refused->field;
         return {refused, {}};
     }

@@ -166,6 +166,12 @@ void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const 
         const uint8_t most = MostPpLeft(r.moves[k], r.pp[k]);
         if (PpLeft(r.pp[k]) > most) f.Add(where, K::PpAboveMost, uint32_t(k + 1), PpLeft(r.pp[k]), most);
     }
+    // The game teaches no move a member knows, but battles with one known twice as with any.
+    std::array<uint8_t, 4> choosable = r.moves;
+    std::fill(std::find(choosable.begin(), choosable.end(), 0), choosable.end(), 0);
+    for (const RepeatedMove& twice : MovesKnownTwice(choosable))
+        if (choosable[twice.again] <= kLastMove)
+            f.Add(where, K::MoveKnownTwice, choosable[twice.again], uint32_t(twice.first + 1), uint32_t(twice.again + 1));
     // The game tells a traded Pokemon by its OT ID alone.
     if (r.otId != owner.id && level > owner.obeyUpTo) f.Add(where, K::ObeysNot, level, owner.obeyUpTo);
     CheckName(m.nickname, owner.nameSlot, where, ".nickname", f);
@@ -235,7 +241,7 @@ void CheckBoxes(std::span<const uint8_t> image, const SaveLayout& layout, const 
 
 bool IsInformation(FindingKind kind) {
     return kind == K::StatsNotOfFormula || kind == K::NoStarterPikachu || kind == K::ObeysNot ||
-           kind == K::LettersNotTyped;
+           kind == K::LettersNotTyped || kind == K::MoveKnownTwice;
 }
 
 std::vector<Finding> FindingsOf(std::span<const uint8_t> image, const SaveLayout& layout, Edition edition,

@@ -37,6 +37,7 @@ enum class FindingKind : uint8_t {
     MoveAfterEmptySlot,
     NoSuchMove,              // move byte
     PpAboveMost,             // move slot 1..4, PP, the most
+    MoveKnownTwice,          // move, the slot 1..4 that knows it first, the slot that repeats it (information)
     SpeciesListDiffers,      // the list's species byte, the record's
     CurrentBoxBroken,        // the box number stored
     UnformattedBoxHolds,     // members the game wipes at the first box change

@@ -2149,5 +2149,13 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>box number %1 is none of the save&apos;s boxes: the game corrupts memory at the next box change</source>
         <translation>číslo boxu %1 není žádný z boxů uložené hry: hra při příštím přepnutí boxu poškodí paměť</translation>
     </message>
+    <message>
+        <source>%1 is already move %2 of this member (%3): the game never teaches a move twice.</source>
+        <translation>%1 už je útokem %2 tohoto člena (%3): hra nikdy nenaučí jeden útok dvakrát.</translation>
+    </message>
+    <message>
+        <source>knows %1 twice, as moves %2 and %3: the game never teaches a move twice, but battles with both</source>
+        <translation>umí %1 dvakrát, jako útoky %2 a %3: hra nikdy nenaučí jeden útok dvakrát, ale v boji použije oba</translation>
+    </message>
 </context>
 </TS>

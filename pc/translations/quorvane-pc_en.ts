@@ -2137,5 +2137,13 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>box number %1 is none of the save&apos;s boxes: the game corrupts memory at the next box change</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is already move %2 of this member (%3): the game never teaches a move twice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>knows %1 twice, as moves %2 and %3: the game never teaches a move twice, but battles with both</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -209,6 +209,41 @@ TEST(SetKeys, RefuseFormsAsTypedWithWhatIsAllowed) {
     }
 }
 
+// PP Ups given alone add to the PP left what they add to the most, as the
+// game's PP UP does: a fifth of the move's base PP each, at most 7. The
+// sound save's BULBASAUR knows TACKLE (35 PP) and GROWL (40), full, no Up.
+TEST(SetKeys, PpUpsGivenAloneAddTheirBonusToThePpLeft) {
+    struct Case {
+        std::vector<std::string> given, keys;
+        Lines answer;
+    } cases[] = {
+        {{"party.1.moves.1.pp=10"}, {"party.1.moves.1.pp_ups=3"},
+         {"party.1.moves.1.pp: 10 -> 31", "party.1.moves.1.pp_ups: 0 -> 3"}},
+        {{}, {"party.1.moves.2.pp_ups=2"}, {"party.1.moves.2.pp: 40 -> 54", "party.1.moves.2.pp_ups: 0 -> 2"}},
+        {{}, {"party.1.moves.1.pp_ups=3", "party.1.moves.1.pp=10"},
+         {"party.1.moves.1.pp: 35 -> 10", "party.1.moves.1.pp_ups: 0 -> 3"}},
+        // Ups taken away take their bonus with them: the PP spent stay spent.
+        {{"party.1.moves.1.pp_ups=3", "party.1.moves.1.pp=31"}, {"party.1.moves.1.pp_ups=0"},
+         {"party.1.moves.1.pp: 31 -> 10", "party.1.moves.1.pp_ups: 3 -> 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.front());
+        EXPECT_EQ(Answer(c.keys, c.given), c.answer);
+    }
+}
+
+// The game never teaches a move twice: a move the member knows already is
+// refused, naming the move and both slots.
+TEST(SetKeys, AMoveTheMemberKnowsAlreadyIsRefusedNamingBothSlots) {
+    const std::vector<std::string> gyarados = {"party.2.species=GYARADOS", "party.2.level=50", "party.2.moves.3=SURF"};
+    EXPECT_EQ(Answer({"party.2.moves.1=SURF"}, gyarados),
+              Lines{"quorvane-save: party.2.moves.1=SURF refused: allowed a move party.2 does not know yet (SURF is already "
+                    "move 3 of party.2; the game never teaches a move twice)"});
+    EXPECT_EQ(Answer({"party.1.moves=[\"SURF\",\"SURF\",\"SURF\",\"SURF\"]"}),
+              Lines{"quorvane-save: party.1.moves.4=SURF refused: allowed a move party.1 does not know yet (SURF is already "
+                    "move 1 of party.1; the game never teaches a move twice)"});
+}
+
 // Where the values given disagree with what the game derives from the
 // others given, the game's rule decides, and each value not taken is said
 // with what was taken (the sound save's BULBASAUR is level 5, 19 HP).

@@ -137,6 +137,25 @@ CASES = [
          {party(1, DVS): b"\xf0"}),
     Case("set a move: full PP", ["set", "{save}", "party.1.moves.2=SURF"], 0, r"^party\.1\.moves\.2\.pp: 40 -> 15$",
          {party(1, MOVES): bytes([33, 57, 0, 0]), party(1, PP): bytes([35, 15, 0, 0])}),
+    # PP Ups given alone add their bonus to the PP left, as the game's PP UP: TACKLE's 10 of 35 become 31 of 56.
+    Case("set PP Ups alone: the PP left gain their bonus", ["set", "{save}", "party.1.moves.1.pp_ups=3"], 0,
+         r"^party\.1\.moves\.1\.pp: 10 -> 31$", {party(1, PP): bytes([0xC0 | 31, 40])},
+         first=[["set", "{save}", "party.1.moves.1.pp=10"]]),
+    # The game never teaches a move twice: the man page's example on a GYARADOS that knows SURF.
+    Case("set a move the member knows already", ["set", "{save}", "party.2.level=50", "party.2.moves.1=SURF"], 1,
+         r"^quorvane-save: party\.2\.moves\.1=SURF refused: allowed a move party\.2 does not know yet \(SURF is already "
+         r"move 3 of party\.2; the game never teaches a move twice\)$", SAME,
+         "boxes", TWO_IN_PARTY + [["set", "{save}", "party.2.species=GYARADOS", "party.2.moves.3=SURF"]]),
+    Case("apply of a document whose member knows SURF four times", ["apply", "{save}", "{folder}/surf.json"], 1,
+         r"^quorvane-save: party\.1\.moves\.4=SURF refused: allowed a move party\.1 does not know yet \(SURF is already "
+         r"move 1 of party\.1; the game never teaches a move twice\)$", SAME,
+         first=[["write", "{folder}/surf.json", '{{"party": [{{"moves": ["SURF", "SURF", "SURF", "SURF"]}}]}}']]),
+    # No edit makes a move known twice: the bytes are put in by hand. The game battles with both.
+    Case("check of a member that knows a move twice", ["check", "{save}"], 0,
+         r"^party\.1: knows TACKLE twice, as moves 1 and 2; the game never teaches a move twice, but battles with both "
+         r"\(information\)$", SAME,
+         first=[["poke", "{save}", f"{party(1, MOVES):X}", "2121"], ["poke", "{save}", f"{party(1, PP):X}", "2323"]],
+         stream="stdout"),
     Case("set --dry-run writes nothing", ["set", "{save}", "trainer.money=5", "--dry-run"], 0,
          r"^trainer\.money: 3000 -> 5$", SAME, stream="stdout"),
     Case("apply of an unchanged export writes nothing", ["apply", "{save}", "{folder}/export.json"], 0,

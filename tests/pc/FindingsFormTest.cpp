@@ -177,4 +177,18 @@ TEST(Findings, ANameWithLettersItsNamingScreenLacksIsSaid) {
     EXPECT_EQ(pc.window->Findings()->Summary(), "The game takes this save as it is.");
 }
 
+// A move known twice is said as information: the game never teaches one
+// twice, but battles with both.
+TEST(Findings, AMoveKnownTwiceIsSaidAsInformation) {
+    std::vector<uint8_t> image = fixture::SoundSave();
+    image[0x2F34 + 9] = 33, image[0x2F34 + 30] = 35;  // TACKLE again where GROWL was
+    fixture::SealMainData(image);
+    PcWithSave pc(image);
+    QListWidget* list = pc.window->Findings()->List();
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), "Party, slot 1: BULBASAUR BULBA — knows TACKLE twice, as moves 1 and 2: the game never "
+                                     "teaches a move twice, but battles with both");
+    EXPECT_EQ(pc.window->Findings()->Summary(), "The game takes this save as it is.");
+}
+
 }  // namespace

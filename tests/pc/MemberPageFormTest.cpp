@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "pc/MemberPage.h"
+#include "pc/NoticeBar.h"
 #include "pc/SlotButton.h"
 #include "tests/pc/PcWithSave.h"
 
@@ -64,6 +65,37 @@ TEST(MemberPage, AMoveChosenByNameComesWithItsFullPp) {
     EXPECT_EQ(pc.UndoText(), "&Undo: move 3 of BULBA — → SURF");
     pc.Undo();
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+}
+
+// PP Ups typed in add to the PP left what they add to the most, as the
+// game's PP UP does: a fifth of the move's base PP each, at most 7.
+TEST(MemberPage, PpUpsTypedInAddTheirBonusToThePpLeft) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    pc.window->Choice().Choose(MemberSlot::Party(0));
+    pc::MemberPage* page = pc.window->Member();
+    auto* tacklePp = qobject_cast<QSpinBox*>(page->FieldOf("moves.1.pp"));
+    tacklePp->setValue(10);
+    qobject_cast<QSpinBox*>(page->FieldOf("moves.1.pp_ups"))->setValue(3);
+    EXPECT_EQ(pc.Bytes()[kFirstRecord + 29], 0xC0 | 31);  // TACKLE: 10 of 35, then 31 of 35 + 3 × 7
+    EXPECT_EQ(tacklePp->value(), 31);
+    qobject_cast<QSpinBox*>(page->FieldOf("moves.2.pp_ups"))->setValue(2);
+    EXPECT_EQ(pc.Bytes()[kFirstRecord + 30], 0x80 | 54);  // GROWL: 40 + 2 × 7
+    EXPECT_EQ(qobject_cast<QSpinBox*>(page->FieldOf("moves.2.pp"))->value(), 54);
+}
+
+// The game never teaches a move twice: the window says which move and both
+// slots, and changes nothing.
+TEST(MemberPage, AMoveTheMemberKnowsIsRefusedNamingBothSlots) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    pc.window->Choice().Choose(MemberSlot::Party(0));
+    auto* move = qobject_cast<QComboBox*>(pc.window->Member()->FieldOf("moves.3"));
+    move->setFocus();
+    move->lineEdit()->selectAll();
+    QTest::keyClicks(move->lineEdit(), "GROWL");
+    QTest::keyClick(move->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+    EXPECT_EQ(pc.window->Notice()->Text(),
+              "Not changed: GROWL is already move 2 of this member (party.1.moves.3): the game never teaches a move twice.");
 }
 
 TEST(MemberPage, ANicknameEditPutsItsGameText) {

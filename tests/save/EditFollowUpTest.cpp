@@ -61,6 +61,13 @@ TEST(FollowTheGame, EachChangeTakesWhatTheGameDerivesFromIt) {
          [](Member& m) { m.record.pp[0] = 15; }},
         {"a new move with its PP given", [](Member& m) { m.record.moves[1] = 57, m.record.pp[1] = save::PpByte(3, 2); },
          MemberPlace::Party, [](Member&) {}},
+        // TACKLE holds 42 with its one PP Up, 49 with two, 56 with three.
+        {"PP Ups typed: the PP left gain as much as the most", [](Member& m) { m.record.pp[0] = save::PpByte(22, 3); },
+         MemberPlace::Party, [](Member& m) { m.record.pp[0] = save::PpByte(36, 3); }},
+        {"PP Ups lowered: the PP spent stay spent", [](Member& m) { m.record.pp[0] = save::PpByte(22, 0); },
+         MemberPlace::Party, [](Member& m) { m.record.pp[0] = save::PpByte(15, 0); }},
+        {"PP left and PP Ups typed together stand", [](Member& m) { m.record.pp[0] = save::PpByte(10, 3); },
+         MemberPlace::Party, [](Member&) {}},
         {"an emptied first move: the others move up", [](Member& m) { m.record.moves[0] = 0; }, MemberPlace::Party,
          [](Member& m) { m.record.moves = {45, 0, 0, 0}, m.record.pp = {40, 0, 0, 0}; }},
         {"another species: its types, its list byte, its stats; experience that gives the level kept",
@@ -106,7 +113,8 @@ save::GivenFields Whole() {
                         .dvs = true, .statExp = true};
     g.stats.fill(true);
     g.moves.fill(true);
-    g.pp.fill(true);
+    g.ppLeft.fill(true);
+    g.ppUps.fill(true);
     return g;
 }
 
@@ -135,7 +143,8 @@ Member Over(Member holder, const Member& document, MemberPlace place, const save
     save::SetStats(h, stats);
     for (size_t k = 0; k < 4; ++k) {
         if (g.moves[k]) h.moves[k] = d.moves[k];
-        if (g.pp[k]) h.pp[k] = d.pp[k];
+        if (g.ppLeft[k]) h.pp[k] = save::PpByte(save::PpLeft(d.pp[k]), save::PpUps(h.pp[k]));
+        if (g.ppUps[k]) h.pp[k] = save::PpByte(save::PpLeft(h.pp[k]), save::PpUps(d.pp[k]));
     }
     holder.nickname = document.nickname;
     return holder;
@@ -198,6 +207,15 @@ TEST(FollowTheGame, ADocumentMeansTheSameEachTime) {
         {"an export with a move edited to one of fewer PP: the most it holds", none,
          [](Member& m) { m.record.moves[0] = 63; }, Whole(), MemberPlace::Party,  // HYPER BEAM: 5 PP, 6 with a PP Up
          [](Member& m) { m.record.pp[0] = save::PpByte(6, 1); }, {{"moves.1.pp", 22, 6, Rule::PpWithinMove, 63}}},
+        {"PP Ups given alone: the PP left gain as much as the most", none,
+         [](Member& m) { m.record.pp[0] = save::PpByte(22, 3); }, Naming([](save::GivenFields& g) { g.ppUps[0] = true; }),
+         MemberPlace::Party, [](Member& m) { m.record.pp[0] = save::PpByte(36, 3); }, {}},
+        {"a new move with PP Ups given alone: its full PP and the bonus of each", none,  // SURF: 15, 3 a PP Up
+         [](Member& m) { m.record.moves[1] = 57, m.record.pp[1] = save::PpByte(40, 2); },
+         Naming([](save::GivenFields& g) { g.moves[1] = g.ppUps[1] = true; }), MemberPlace::Party,
+         [](Member& m) { m.record.pp[1] = save::PpByte(21, 2); }, {}},
+        {"PP left given with the PP Ups stand", none, [](Member& m) { m.record.pp[0] = save::PpByte(10, 3); },
+         Naming([](save::GivenFields& g) { g.ppLeft[0] = g.ppUps[0] = true; }), MemberPlace::Party, none, {}},
         {"an export with a move emptied: it holds no PP, and the moves are packed", none,
          [](Member& m) { m.record.moves[0] = 0; }, Whole(), MemberPlace::Party,
          [](Member& m) { m.record.moves = {45, 0, 0, 0}, m.record.pp = {40, 0, 0, 0}; }, {}},

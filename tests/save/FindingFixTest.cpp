@@ -33,7 +33,7 @@ TEST(WithGamesValue, PutsInTheValueTheFindingNames) {
          {"party.1", FindingKind::TypesNotOfSpecies, {0x00, 0x00, 0x16, 0x03}},
          [](save::PartyRecord& r) { r.type1 = 0x16, r.type2 = 0x03; }},
         {"a slot's most PP, its PP Up kept", [](save::Member& m) { m.record.pp[1] = save::PpByte(50, 1); },
-         {"party.1", FindingKind::PpAboveMost, {2, 50, 48, 0}}, [](save::PartyRecord& r) { r.pp[1] = save::PpByte(48, 1); }},
+         {"party.1", FindingKind::PpAboveMost, {2, 50, 47, 0}}, [](save::PartyRecord& r) { r.pp[1] = save::PpByte(47, 1); }},
         {"the formula's stats", [](save::Member& m) { m.record.defense = 10; },
          {"party.1", FindingKind::StatsNotOfFormula, {5, 0, 0, 0}},
          [](save::PartyRecord& r) { r.maxHp = 19, r.attack = 9, r.defense = 9, r.speed = 9, r.special = 11; }},
@@ -54,7 +54,8 @@ TEST(WithGamesValue, NoneWhereTheFindingNamesNoValue) {
         {{"party.1", FindingKind::ObeysNot, {30, 10, 0, 0}}, Bulba()},
         {{"party.1", FindingKind::MoveAfterEmptySlot}, Bulba()},
         {{"party.1.nickname", FindingKind::NoEndInName}, Bulba()},
-        {{"party.1", FindingKind::PpAboveMost, {5, 50, 48, 0}}, Bulba()},
+        {{"party.1", FindingKind::PpAboveMost, {5, 50, 47, 0}}, Bulba()},
+        {{"party.1", FindingKind::MoveKnownTwice, {33, 1, 2, 0}}, Bulba()},  // which of the two goes is the player's to say
         {{"party.1", FindingKind::StatsNotOfFormula, {5, 0, 0, 0}}, noSpecies},
     };
     for (const auto& [finding, member] : cases)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "save/SaveLayout.h"
+
 namespace {
 
 using save::MemberPlace;
@@ -35,6 +37,46 @@ TEST(FormulaStats, AreTheFormulasAtTheLevelThePlaceKeepsOrNone) {
         {"no species", noSpecies, MemberPlace::Party, std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(save::FormulaStats(c.member, c.place), c.stats) << c.name;
+}
+
+// The game never teaches a member a move it knows. An edit that makes a
+// member know a move more often than before is refused, named by the last
+// slot the edit gave the move and a slot that knows it (one that knew it
+// before, where there is one); a repeat the save held stays editable.
+TEST(CheckMember, RefusesAMoveTheMemberKnowsAlready) {
+    using Moves = std::array<uint8_t, 4>;
+    const Moves tackleGrowl{33, 45, 0, 0}, surfTwice{57, 45, 57, 0};
+    struct Case {
+        const char* name;
+        Moves before, after;
+        std::optional<save::Refusal> refusal;
+    } cases[] = {
+        {"a move it knows, into an empty slot", tackleGrowl, {33, 45, 33, 0},
+         save::Refusal{"moves.3", "TACKLE", 1, 0, save::Reason::MoveKnownAlready}},
+        {"a move it knows, over the first", tackleGrowl, {45, 45, 0, 0},
+         save::Refusal{"moves.1", "GROWL", 2, 0, save::Reason::MoveKnownAlready}},
+        {"four of one move", {33, 45, 57, 0}, {57, 57, 57, 57},
+         save::Refusal{"moves.4", "SURF", 3, 0, save::Reason::MoveKnownAlready}},
+        {"a repeat the save held, made a third", surfTwice, {57, 45, 57, 57},
+         save::Refusal{"moves.4", "SURF", 1, 0, save::Reason::MoveKnownAlready}},
+        {"two moves swapped", tackleGrowl, {45, 33, 0, 0}, std::nullopt},
+        {"a repeat the save held, another slot edited", surfTwice, {57, 45, 57, 33}, std::nullopt},
+        {"a repeat the save held, closing up after a move emptied", surfTwice, {57, 57, 0, 0}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        save::Member before = Bulbasaur(5, 5), after = before;
+        before.record.moves = c.before;
+        after.record.moves = c.after;
+        EXPECT_EQ(save::CheckMember(after, &before, MemberPlace::Party, save::kInternational, game::Language::English),
+                  c.refusal);
+    }
+    // The move as the games of the save's language name it.
+    save::Member before = Bulbasaur(5, 5), after = before;
+    before.record.moves = tackleGrowl;
+    after.record.moves = {33, 45, 57, 57};
+    EXPECT_EQ(save::CheckMember(after, &before, MemberPlace::Party, save::kInternational, game::Language::German),
+              (save::Refusal{"moves.4", "SURFER", 3, 0, save::Reason::MoveKnownAlready}));
 }
 
 }  // namespace

@@ -46,11 +46,61 @@ TEST(MostPpLeft, IsTheMovesFullPpWithTheUpsItsByteCounts) {
         {33, 0, 35},     // TACKLE
         {33, 35, 35},    // its PP left are no PP Up
         {33, 0xC3, 56},  // three PP Ups: a fifth of 35 each
-        {45, 0x40, 48},  // GROWL, one PP Up
+        {45, 0x40, 47},  // GROWL, one PP Up: a fifth of 40 is 8, the game adds at most 7
         {63, 0xC0, 8},   // HYPER BEAM: a fifth of 5 is 1
         {0, 0xC0, 0},    // no move
     };
     for (auto c : cases) EXPECT_EQ(save::MostPpLeft(c.move, c.ppByte), c.most) << int(c.move) << " " << int(c.ppByte);
+}
+
+// One move of each base PP the games have, with its most PP after 0 to 3 PP
+// Ups: a fifth of the base PP, at most 7, for each.
+TEST(MaxPp, IsTheBasePpWithTheBonusOfEachUp) {
+    struct Case { const char* move; uint8_t number; std::array<uint8_t, 4> most; } cases[] = {
+        {"HYPER BEAM, 5", 63, {5, 6, 7, 8}},
+        {"DOUBLESLAP, 10", 3, {10, 12, 14, 16}},
+        {"COMET PUNCH, 15", 4, {15, 18, 21, 24}},
+        {"MEGA PUNCH, 20", 5, {20, 24, 28, 32}},
+        {"KARATE CHOP, 25", 2, {25, 30, 35, 40}},
+        {"QUICK ATTACK, 30", 98, {30, 36, 42, 48}},
+        {"TACKLE, 35", 33, {35, 42, 49, 56}},
+        {"GROWL, 40", 45, {40, 47, 54, 61}},
+        {"no move", 0, {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases)
+        for (uint8_t ups = 0; ups <= 3; ++ups) EXPECT_EQ(save::MaxPp(c.number, ups), c.most[ups]) << c.move << ", " << int(ups) << " Ups";
+}
+
+// The PP left move as the most does: the game's PP UP adds its bonus to both.
+TEST(WithPpUps, MovesThePpLeftAsTheMostMoves) {
+    struct Case { const char* name; uint8_t move, ppByte, ups, left; } cases[] = {
+        {"TACKLE, 10 left, three Ups added", 33, 10, 3, 31},
+        {"TACKLE, 10 left, one Up added", 33, 10, 1, 17},
+        {"GROWL, full, two Ups added: 7 each", 45, 40, 2, 54},
+        {"HYPER BEAM, 2 left, three Ups added", 63, 2, 3, 5},
+        {"the Ups it has: nothing moves", 33, save::PpByte(20, 2), 2, 20},
+        {"Ups taken away: the PP spent stay spent", 33, save::PpByte(31, 3), 0, 10},
+        {"full, Ups taken away: full", 33, save::PpByte(56, 3), 1, 42},
+        {"more spent than the new most holds: none left", 33, save::PpByte(5, 3), 0, 0},
+        {"more left than the most, Ups added: the new most", 33, 60, 3, 56},
+    };
+    for (const auto& c : cases) EXPECT_EQ(save::WithPpUps(c.move, c.ppByte, c.ups), save::PpByte(c.left, c.ups)) << c.name;
+}
+
+TEST(MovesKnownTwice, EachRepeatWithTheFirstSlotThatKnowsIt) {
+    using Repeats = std::vector<save::RepeatedMove>;
+    struct Case { Moves moves; Repeats repeats; } cases[] = {
+        {{33, 45, 57, 0}, {}},
+        {{33, 0, 0, 0}, {}},
+        {{0, 0, 0, 0}, {}},
+        {{57, 45, 57, 0}, {{0, 2}}},
+        {{33, 45, 0, 45}, {{1, 3}}},
+        {{57, 57, 57, 57}, {{0, 1}, {0, 2}, {0, 3}}},
+        {{33, 45, 33, 45}, {{0, 2}, {1, 3}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(save::MovesKnownTwice(c.moves), c.repeats)
+            << int(c.moves[0]) << " " << int(c.moves[1]) << " " << int(c.moves[2]) << " " << int(c.moves[3]);
 }
 
 TEST(MovesPacked, NoMoveAfterAnEmptySlot) {

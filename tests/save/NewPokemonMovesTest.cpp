@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "save/NameLookup.h"
@@ -60,6 +61,20 @@ TEST(NewPokemonMoves, AreTheMovesTheGameGivesANewPokemon) {
     for (const MovesCase& c : kCases)
         EXPECT_EQ(Shown(save::MovesOfNewPokemon(c.dex, c.level, c.edition)), c.moves)
             << "dex " << int(c.dex) << " level " << int(c.level) << (c.edition == save::Edition::Yellow ? " Yellow" : "");
+}
+
+// The game teaches no move a Pokemon knows: no new Pokemon of any species,
+// level or edition knows a move twice.
+TEST(NewPokemonMoves, NeverKnowAMoveTwice) {
+    for (save::Edition edition : {save::Edition::RedBlue, save::Edition::Yellow})
+        for (uint8_t dex = 1; dex <= 151; ++dex)
+            for (uint8_t level = 1; level <= 100; ++level) {
+                const save::NewMoves made = save::MovesOfNewPokemon(dex, level, edition);
+                std::set<uint8_t> known;
+                for (uint8_t move : made.moves)
+                    EXPECT_TRUE(move == 0 || known.insert(move).second)
+                        << "dex " << int(dex) << " level " << int(level) << ": " << Shown(made);
+            }
 }
 
 // The Day Care's walk over the levels a member grew there, worked out by

@@ -61,6 +61,8 @@ TEST(SaveFindings, EachFaultIsFoundWhereItLies) {
         {"PP above the move's", [](Bytes& b) { b[0x2F34 + 29] = 36; }, true, true, "party.1", save::FindingKind::PpAboveMost},
         {"PP Ups allow more", [](Bytes& b) { b[0x2F34 + 29] = 0xC0 | 56; }, true, true, "", save::FindingKind::PpAboveMost},
         {"a gap between moves", [](Bytes& b) { b[0x2F34 + 8] = 0, b[0x2F34 + 29] = 0; }, true, true, "party.1", save::FindingKind::MoveAfterEmptySlot},
+        {"a move known twice", [](Bytes& b) { b[0x2F34 + 9] = 33, b[0x2F34 + 30] = 35; }, true, true, "party.1",
+         save::FindingKind::MoveKnownTwice},
         {"nickname without end mark", [](Bytes& b) { std::fill(&b[0x307E], &b[0x3089], 0x81); }, true, true,
          "party.1.nickname", save::FindingKind::NoEndInName},
         {"box number 12", [](Bytes& b) { b[0x284C] = 0x80 | 12; }, true, true, "boxes.current", save::FindingKind::CurrentBoxBroken},
@@ -151,6 +153,32 @@ TEST(SaveFindings, ATypesFindingCarriesTheStoredTypesAndTheSpecies) {
         for (const save::Finding& f : save::FindingsOf(c.image, c.layout, save::Edition::RedBlue))
             if (f.kind == save::FindingKind::TypesNotOfSpecies) types.push_back(f);
         EXPECT_EQ(types, std::vector<save::Finding>{c.expected}) << c.what;
+    }
+}
+
+// Each move known again names the move and the slot that knows it first;
+// moves after a gap, which the game cannot choose, are not looked at.
+TEST(SaveFindings, AMoveKnownTwiceCarriesTheMoveAndBothSlots) {
+    const struct Case {
+        const char* name;
+        std::array<uint8_t, 4> moves;
+        std::vector<save::Finding> expected;
+    } cases[] = {
+        {"SURF in slots 1 and 3", {57, 45, 57, 0}, {{"party.1", save::FindingKind::MoveKnownTwice, {57, 1, 3}}}},
+        {"four SURF", {57, 57, 57, 57},
+         {{"party.1", save::FindingKind::MoveKnownTwice, {57, 1, 2}},
+          {"party.1", save::FindingKind::MoveKnownTwice, {57, 1, 3}},
+          {"party.1", save::FindingKind::MoveKnownTwice, {57, 1, 4}}}},
+        {"TACKLE again after a gap", {33, 0, 33, 0}, {}},
+    };
+    for (const Case& c : cases) {
+        Bytes image = fixture::SoundSave();
+        for (size_t k = 0; k < 4; ++k) image[0x2F34 + 8 + k] = c.moves[k], image[0x2F34 + 29 + k] = c.moves[k] ? 15 : 0;
+        fixture::SealMainData(image);
+        std::vector<save::Finding> twice;
+        for (const save::Finding& f : save::FindingsOf(image, save::kInternational, save::Edition::RedBlue))
+            if (f.kind == save::FindingKind::MoveKnownTwice) twice.push_back(f);
+        EXPECT_EQ(twice, c.expected) << c.name;
     }
 }
 
