@@ -32,6 +32,20 @@ std::string LanguageSaid(const save::SaveLanguage& language) {
     return language.Guessed() ? name + ", guessed from its names; --language sets it" : name;
 }
 
+std::string LanguagesSaid(game::LanguageSet languages) {
+    std::vector<std::string> names;
+    for (const game::LanguageRow& row : game::kLanguages)
+        if (game::Holds(languages, row.language)) names.push_back(LanguageName(row.language));
+    return OneOf(names);
+}
+
+std::string CodesSaid(game::LanguageSet languages) {
+    std::vector<std::string> codes;
+    for (const game::LanguageRow& row : game::kLanguages)
+        if (game::Holds(languages, row.language)) codes.emplace_back(row.code);
+    return OneOf(codes);
+}
+
 std::string LanguagesOfLayout(const save::SaveLayout& layout, const std::string& path) {
     std::vector<game::Language> languages;
     std::vector<std::string> codes;

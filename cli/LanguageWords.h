@@ -17,6 +17,10 @@ std::string LanguageName(game::Language language);
 // "English, guessed from its names; --language sets it".
 std::string LanguageSaid(const save::SaveLanguage& language);
 
+// "English, German or Spanish"; "en, de or es".
+std::string LanguagesSaid(game::LanguageSet languages);
+std::string CodesSaid(game::LanguageSet languages);
+
 // The languages a save at path of layout may be of, as a refusal allows
 // them: "en, fr, de, es or it (red.sav is laid out as the games of those
 // languages lay theirs out)", "ja (...)".

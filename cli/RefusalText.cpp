@@ -2,6 +2,7 @@
 
 #include "cli/FileDescription.h"
 #include "cli/LanguageWords.h"
+#include "cli/LetterShown.h"
 #include "game/TypeNames.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
@@ -57,7 +58,10 @@ std::string AllowedText(const save::Refusal& r) {
         case Reason::NoSuchMove: return "a move of the games, or none (quorvane-save list moves)";
         case Reason::NoSuchType: return "a type of the games: " + TypeList();
         case Reason::NameLength: return Range(r) + " characters";
-        case Reason::NameCharacter: return LettersAllowed(r, "their names hold no " + r.letter);
+        case Reason::NameCharacter: return LettersAllowed(r, "their names hold no " + LetterShown(r.letter));
+        case Reason::LetterOfLanguageUnsaid:
+            return LettersAllowed(r, "the games of the languages this save may be of write " + LetterShown(r.letter) +
+                                         " in different bytes: --language says which");
         case Reason::NotDecimalDigits: return Range(r) + " as decimal digits";
         case Reason::DexNumber: return "dex numbers " + Range(r);
         case Reason::StatusCondition: return "healthy, asleep 1 to 7 turns, PSN, BRN, FRZ or PAR";
@@ -97,10 +101,14 @@ std::string AllowedText(const save::Refusal& r) {
 }
 
 std::string NameAllowedText(const save::Refusal& r, const save::SaveLanguage& language) {
+    if (r.reason == save::Reason::LetterOfLanguageUnsaid)
+        return LettersAllowed(r, "the save's names do not tell whether it is of the " + LanguagesSaid(language.Alike()) +
+                                     " games, which write " + LetterShown(r.letter) + " in different bytes: --language " +
+                                     CodesSaid(language.Alike()) + " says which");
     if (r.reason != save::Reason::NameCharacter) return AllowedText(r);
     const std::string name = LanguageName(language.language);
     const std::string guessed = language.Guessed() ? "; " + name + " was guessed from the save's names: --language sets it" : "";
-    return LettersAllowed(r, "the " + name + " games' names hold no " + r.letter + guessed);
+    return LettersAllowed(r, "the " + name + " games' names hold no " + LetterShown(r.letter) + guessed);
 }
 
 std::string RefusalLine(const BadInput& refused) {

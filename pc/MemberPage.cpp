@@ -313,7 +313,7 @@ void MemberPage::EditName(QLineEdit* field, const QString& what, bool nickname) 
     const std::string key = save::NameOf(choice_.Chosen()) + (nickname ? ".nickname" : ".ot_name");
     if (const save::EditVerdict refused =
             save::PutNameText(field->text().toStdString(), session_.Document().Layout().NameLength(), key, slot,
-                              game::CharacterSetOf(language))) {
+                              session_.Document().GameLanguage())) {
         emit Said(RefusalText(*refused));
         return Refresh();
     }

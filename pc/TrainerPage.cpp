@@ -227,7 +227,7 @@ void TrainerPage::ChangeName(QLineEdit* field, bool rival) {
     const std::string key = rival ? "trainer.rival" : "trainer.name";
     if (const save::EditVerdict refused = save::PutNameText(field->text().toStdString(),
                                                             session_.Document().Layout().trainerNameLength, key, slot,
-                                                            game::CharacterSetOf(language))) {
+                                                            session_.Document().GameLanguage())) {
         emit Said(RefusalText(*refused));
         return Refresh();
     }

@@ -195,6 +195,16 @@ QString FieldText(const std::string& key) {
     return k;
 }
 
+// A letter as it can be seen: a space, a combining mark or a half-width
+// kana looks like nothing, or like another letter.
+QString LetterShown(const std::string& letter) {
+    const QString text = QString::fromStdString(letter);
+    const char32_t c = text.isEmpty() ? 0 : text.toUcs4().front();
+    const bool unseen = QChar::isSpace(c) || !QChar::isPrint(c) || QChar::isMark(c) || (c >= 0xFF61 && c <= 0xFFDC);
+    if (!unseen) return text;
+    return QStringLiteral("\"%1\" (U+%2)").arg(text, QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+}
+
 }  // namespace
 
 QString RefusalText(const save::Refusal& r) {
@@ -210,7 +220,12 @@ QString RefusalText(const save::Refusal& r) {
         case R::NoSuchType: why = Words::tr("%1 is no type of the games.").arg(value); break;
         case R::NameLength: why = Words::tr("%1 takes %2 to %3 characters: \"%4\" does not fit.").arg(field, least, most, value); break;
         case R::NameCharacter:
-            why = Words::tr("\"%1\" holds %2, a letter this game's names cannot hold.").arg(value, QString::fromStdString(r.letter));
+            why = Words::tr("\"%1\" holds %2, a letter this game's names cannot hold.").arg(value, LetterShown(r.letter));
+            break;
+        case R::LetterOfLanguageUnsaid:
+            why = Words::tr("\"%1\" holds %2, which the games this save may be of write differently: say its language "
+                            "first (Game, Language of the game).")
+                      .arg(value, LetterShown(r.letter));
             break;
         case R::NotDecimalDigits: why = Words::tr("%1 takes %2 to %3 in decimal digits, not %4.").arg(field, least, most, value); break;
         case R::DexNumber: why = Words::tr("the Pokedex has numbers %1 to %2, not %3.").arg(least, most, value); break;
@@ -299,7 +314,7 @@ QString WriteRefusalText(save::WriteRefusal refusal) {
             return Words::tr("Nothing written: the backup is a save of another game than the file holds.");
         case save::WriteRefusal::LayoutUnknown:
             return Words::tr("Nothing written: this save's bytes read alike as a save of the Japanese games and of the "
-                             "others. Say its language (Game, Language) first.");
+                             "others. Say its language first (Game, Language of the game).");
     }
     return {};
 }

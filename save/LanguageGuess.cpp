@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
+#include "game/PresetNames.h"
 #include "save/CharacterCodes.h"
 #include "save/GameText.h"
+#include "save/NameText.h"
 #include "save/SpeciesNickname.h"
 
 namespace save {
@@ -43,9 +46,25 @@ const std::array<ByteWitness, 256>& Witnesses() {
     return witnesses;
 }
 
+// The languages whose naming screens offer the name as it is, in the
+// player's or the rival's list: preset names are A-Z alone, the same codes
+// in every international map.
+LanguageSet OfferedBy(std::span<const uint8_t> codes) {
+    const std::string text = NameText(codes);
+    LanguageSet offeredBy = 0;
+    for (const game::PresetName& preset : game::kPresetNames)
+        if (preset.name == text) offeredBy |= game::SetOf(preset.language);
+    return offeredBy;
+}
+
+// A name that points to n languages counts a share of one name for each,
+// so that a name all of them offer (ASH is English, German and Spanish)
+// weighs no more than one only one of them writes (BULBIZARRE, French).
+constexpr size_t kWholeName = 60;  // shared by 1 to 5 languages without a remainder
+
 struct Evidence {
     size_t against = 0;  // names that hold a byte the language's map lacks
-    size_t for_ = 0;     // names that the language's game would have written, or its players typed
+    size_t for_ = 0;     // shares of names that the language's game would have written, or its players typed
 
     // Fewer names against it first, then more for it.
     bool operator<(const Evidence& other) const {
@@ -54,20 +73,38 @@ struct Evidence {
     bool operator==(const Evidence&) const = default;
 };
 
+// Whether name says anything of the save's language: the player's and the
+// rival's, and the nicknames of the player's own members. An OT name is the
+// player's again, or another game's; a traded member's nickname was given
+// in its own game, whose letters it keeps.
+bool Speaks(const SaveName& name) {
+    switch (name.of) {
+        case SaveName::Of::Player:
+        case SaveName::Of::Rival: return true;
+        case SaveName::Of::Nickname: return name.playersOwn;
+        case SaveName::Of::OtName: break;
+    }
+    return false;
+}
+
 void Weigh(const SaveName& name, std::array<Evidence, kCount>& evidence) {
     const auto end = std::find(name.bytes.begin(), name.bytes.end(), kNameTerminator);
-    if (end == name.bytes.begin() || end == name.bytes.end()) return;  // no name the game shows whole
+    if (!Speaks(name) || end == name.bytes.begin() || end == name.bytes.end()) return;  // no name the game shows whole
     const std::span<const uint8_t> codes(name.bytes.begin(), end);
     ByteWitness seen;
     for (uint8_t code : codes) {
         seen.lackedBy |= Witnesses()[code].lackedBy;
         seen.typedOnlyBy |= Witnesses()[code].typedOnlyBy;
     }
+    LanguageSet pointsTo = seen.typedOnlyBy | (name.of == SaveName::Of::Nickname ? 0 : OfferedBy(codes));
+    for (Language language : kInternationalLanguages)
+        if (name.of == SaveName::Of::Nickname && IsSpeciesName(codes, name.species, language))
+            pointsTo |= game::SetOf(language);
+    const size_t share = pointsTo == 0 ? 0 : kWholeName / size_t(std::popcount(pointsTo));
     for (size_t k = 0; k < kCount; ++k) {
-        if (game::Holds(seen.lackedBy, kInternationalLanguages[k])) ++evidence[k].against;
-        if (game::Holds(seen.typedOnlyBy, kInternationalLanguages[k]) ||
-            (name.of == SaveName::Of::Nickname && IsSpeciesName(codes, name.species, kInternationalLanguages[k])))
-            ++evidence[k].for_;
+        const Language language = kInternationalLanguages[k];
+        if (game::Holds(seen.lackedBy, language)) ++evidence[k].against;
+        if (game::Holds(pointsTo, language)) evidence[k].for_ += share;
     }
 }
 
@@ -77,8 +114,11 @@ SaveLanguage GuessLanguage(std::span<const SaveName> names) {
     std::array<Evidence, kCount> evidence{};
     for (const SaveName& name : names) Weigh(name, evidence);
     const size_t best = size_t(std::max_element(evidence.begin(), evidence.end()) - evidence.begin());
-    const bool alone = evidence[best].for_ > 0 && std::count(evidence.begin(), evidence.end(), evidence[best]) == 1;
-    return {kInternationalLanguages[best], alone ? LanguageBasis::Names : LanguageBasis::Guess};
+    LanguageSet alike = 0;
+    for (size_t k = 0; k < kCount; ++k)
+        if (evidence[k] == evidence[best]) alike |= game::SetOf(kInternationalLanguages[k]);
+    const bool alone = evidence[best].for_ > 0 && (alike & (alike - 1)) == 0;
+    return {kInternationalLanguages[best], alone ? LanguageBasis::Names : LanguageBasis::Guess, alike};
 }
 
 }  // namespace save

@@ -15,6 +15,10 @@ namespace save {
 // save/NameSlotBytes.h) holds 0x50 in every byte past its own.
 using NameSlot = std::array<uint8_t, kWidestNameSlot>;
 
+// Whether two slots hold one name as the game reads it: their codes up to
+// the end mark, whatever lies after it.
+bool SameName(const NameSlot& a, const NameSlot& b);
+
 struct Member {
     uint8_t listedSpecies = 0;  // the party list's species byte, apart from the record's
     PartyRecord record;
@@ -23,6 +27,10 @@ struct Member {
 
     bool operator==(const Member&) const = default;
 };
+
+// Whether member is the trainer's own, as the game tells one: its OT name
+// and ID are theirs. A member traded in from another game is not.
+bool IsOwnedBy(const Member& member, const NameSlot& trainerName, uint16_t trainerId);
 
 // image holds a whole save of layout; index is a party slot 0..5.
 Member ReadPartyMember(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index);

@@ -6,6 +6,7 @@
 
 #include "game/CharacterMaps.h"
 #include "save/CharacterCodes.h"
+#include "save/ComposedLetters.h"
 #include "save/GameText.h"
 
 namespace save {
@@ -137,6 +138,12 @@ Taken CodeAt(std::string_view rest, CharacterSet set, Spelling spelling) {
             const std::string kanaAndMark = std::string(rest.substr(0, first)).append(*mark);
             return {Find(set, Form::KanaAndMark, kanaAndMark), first + second};
         }
+    if (second > 0)
+        if (const auto letter = Composed(rest.substr(0, first), after.substr(0, second)))
+            return {Find(set, Form::Character, *letter), first + second};
+    // The Japanese naming screen's space is the width of a kana; typed, it
+    // is the keyboard's space.
+    if (set == CharacterSet::Japanese && rest.substr(0, first) == " ") return {Find(set, Form::Character, "　"), first};
     return {Find(set, Form::Character, rest.substr(0, first)), first};
 }
 
@@ -183,6 +190,31 @@ std::string NameText(std::span<const uint8_t> slot, CharacterSet set) {
         else text += r.text;
     }
     return text;
+}
+
+std::optional<std::string> LetterWrittenOtherwise(std::string_view text, game::LanguageSet languages,
+                                                  game::Language language) {
+    const CharacterSet set = game::CharacterSetOf(language);
+    for (size_t at = 0; at < text.size();) {
+        const Taken taken = CodeAt(text.substr(at), set, Spelling::Typed);
+        if (!taken.code) return std::nullopt;  // no letter of the language at all: refused as such
+        const std::string_view letter = text.substr(at, taken.length);
+        for (const game::LanguageRow& row : game::kLanguages) {
+            if (!game::Holds(languages, row.language) || row.characters == set) continue;
+            if (CodeAt(letter, row.characters, Spelling::Typed).code != taken.code) return std::string(letter);
+        }
+        at += taken.length;
+    }
+    return std::nullopt;
+}
+
+EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, std::span<uint8_t> slot,
+                        const SaveLanguage& language) {
+    const CharacterSet set = game::CharacterSetOf(language.language);
+    if (text == NameText(slot, set)) return std::nullopt;
+    if (const auto letter = LetterWrittenOtherwise(text, language.Alike(), language.language))
+        return Refusal{field, text, 1, uint32_t(maxLength), Reason::LetterOfLanguageUnsaid, *letter};
+    return PutNameText(text, maxLength, field, slot, set);
 }
 
 EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, std::span<uint8_t> slot,

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "game/Language.h"
 #include "save/Refusal.h"
+#include "save/SaveLanguage.h"
 
 // Names as UTF-8 text for a terminal, a window or a JSON document, code for
 // code in the character set of the game that wrote them, so that any name
@@ -24,7 +26,9 @@
 // Neither '<' nor '>' is a character of the games, so the text never reads
 // two ways.
 // Japanese: a voiced kana is one code, typed as one character (ガ) or as its
-// kana and mark (カ゛, or with the combining mark). A code both scripts share
+// kana and mark (カ゛, or with the combining mark); the keyboard's space is
+// the naming screen's. A Latin letter typed decomposed, its accent a
+// combining mark after it, is the letter it composes (save/ComposedLetters.h). A code both scripts share
 // (へ ヘ, り リ, べ ベ, ぺ ペ) reads in the script of the nearest kana before it
 // that is not shared, else of the nearest after it, else as hiragana; either
 // script writes it.
@@ -55,5 +59,18 @@ std::string NameText(std::span<const uint8_t> slot, game::CharacterSet set = gam
 // lacks (named in the refusal); slot is then untouched.
 EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, std::span<uint8_t> slot,
                         game::CharacterSet set = game::CharacterSet::English);
+
+// The same in the save's language. While that is a guess, a letter that
+// the games the names leave alike write in different bytes (é is 0xBA to
+// the English games, 0xBB to the French and German ones) is refused, naming
+// it (LetterOfLanguageUnsaid): written, it would be another letter in the
+// save's own game. Letters all of them write alike are taken.
+EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, std::span<uint8_t> slot,
+                        const SaveLanguage& language);
+
+// The first letter of text that the games of languages write in other
+// bytes than language's games do; none when all write it alike.
+std::optional<std::string> LetterWrittenOtherwise(std::string_view text, game::LanguageSet languages,
+                                                  game::Language language);
 
 }  // namespace save

@@ -16,6 +16,7 @@ enum class Reason : uint8_t {
     NoSuchType,           // a type of the games
     NameLength,           // least..most characters
     NameCharacter,        // a character the game's names hold (not the end mark); letter names the one refused
+    LetterOfLanguageUnsaid,  // a letter the games of the languages a guessed save may be of write alike; letter names it
     NotDecimalDigits,     // least..most, as the game's decimal digits
     DexNumber,            // dex numbers least..most
     StatusCondition,      // healthy, asleep 1 to 7 turns, PSN, BRN, FRZ or PAR

@@ -62,13 +62,6 @@ bool IsTrainerName(const NameSlot& slot, const SaveLayout& layout) {
     return end != slot.end() && end != slot.begin() && end - slot.begin() <= long(layout.trainerNameLength);
 }
 
-// A name as the game reads it: its codes up to the end mark.
-bool SameName(const NameSlot& a, const NameSlot& b) {
-    const auto endA = std::find(a.begin(), a.end(), kNameTerminator);
-    const auto endB = std::find(b.begin(), b.end(), kNameTerminator);
-    return std::equal(a.begin(), endA, b.begin(), endB);
-}
-
 std::span<const uint8_t> PartyBlock(std::span<const uint8_t> image, const SaveLayout& layout) {
     return image.subspan(layout.party, layout.PartySize());
 }
@@ -257,7 +250,7 @@ EditVerdict SaveDocument::SetTrainer(const Trainer& t, Carry carry) {
 
 std::vector<MemberSlot> SaveDocument::TrainersOwnMembers() const {
     const Trainer t = GetTrainer();
-    auto own = [&](const Member& m) { return m.record.otId == t.id && SameName(m.otName, t.name); };
+    auto own = [&](const Member& m) { return IsOwnedBy(m, t.name, t.id); };
     std::vector<MemberSlot> slots;
     const std::vector<Member> party = GetParty();
     for (size_t i = 0; i < party.size(); ++i)

@@ -19,9 +19,15 @@ enum class LanguageBasis : uint8_t {
 struct SaveLanguage {
     game::Language language = game::Language::English;
     LanguageBasis basis = LanguageBasis::Guess;
+    // A guess's: the languages the names leave alike, language among them;
+    // a letter these games write in different bytes is not to be written
+    // until the user says which. Else language alone.
+    game::LanguageSet alike = 0;
 
     bool Guessed() const { return basis == LanguageBasis::Guess; }
-    bool operator==(const SaveLanguage&) const = default;
+    game::LanguageSet Alike() const { return Guessed() ? alike : game::SetOf(language); }
+    // The language and how it is known; alike follows from the names.
+    bool operator==(const SaveLanguage& other) const { return language == other.language && basis == other.basis; }
 };
 
 }  // namespace save

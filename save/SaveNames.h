@@ -17,6 +17,10 @@ struct SaveName {
     MemberSlot member;    // a nickname's or an OT name's
     uint8_t species = 0;  // a nickname's member's species byte
     NameSlot bytes{};
+    // A nickname's or an OT name's: the member's OT name and ID are the
+    // trainer's, as the game tells the player's own members (or the save has
+    // no player to tell); not so for a member traded in from another game.
+    bool playersOwn = true;
 };
 
 std::vector<SaveName> NamesOf(const SaveDocument& document);

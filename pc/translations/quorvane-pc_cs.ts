@@ -2157,5 +2157,13 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>knows %1 twice, as moves %2 and %3: the game never teaches a move twice, but battles with both</source>
         <translation>umí %1 dvakrát, jako útoky %2 a %3: hra nikdy nenaučí jeden útok dvakrát, ale v boji použije oba</translation>
     </message>
+    <message>
+        <source>Nothing written: this save&apos;s bytes read alike as a save of the Japanese games and of the others. Say its language first (Game, Language of the game).</source>
+        <translation>Nic nezapsáno: bajty této uložené hry se čtou stejně jako uložená hra japonských her i ostatních. Nejprve řekněte její jazyk (Hra, Jazyk hry).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, which the games this save may be of write differently: say its language first (Game, Language of the game).</source>
+        <translation>&quot;%1&quot; obsahuje %2, které hry, z nichž tato uložená hra může být, zapisují různě: nejprve řekněte její jazyk (Hra, Jazyk hry).</translation>
+    </message>
 </context>
 </TS>

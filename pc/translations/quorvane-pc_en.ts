@@ -2145,5 +2145,13 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>knows %1 twice, as moves %2 and %3: the game never teaches a move twice, but battles with both</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing written: this save&apos;s bytes read alike as a save of the Japanese games and of the others. Say its language first (Game, Language of the game).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2, which the games this save may be of write differently: say its language first (Game, Language of the game).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -135,7 +135,7 @@ CASES = [
          r"keeps it \(information\)$", SAME, "german", [["set", "{save}", "party.1.nickname=KÄßE"]], stream="stdout"),
     Case("a letter the naming screen lacks in a language guessed says the guess", ["check", "{save}"], 0,
          r"^quorvane-save: \S+save\.sav was read as a save of the English games, guessed from its names; --language sets "
-         r"it$", SAME, "sound", [["set", "{save}", "party.1.nickname=Bébé"]]),
+         r"it$", SAME, "sound", [["poke", "{save}", f"{PARTY_NICKNAMES:x}", "81ba81ba50"]]),
     Case("a letter the German games lack is refused by name", ["set", "{save}", "party.1.nickname=PIÑA"], 1,
          r"^quorvane-save: party\.1\.nickname=PIÑA refused: allowed 1 to 10 characters of the games' characters \(the "
          r"German games' names hold no Ñ\), or a code as <0xNN>$", SAME, "german"),
@@ -161,9 +161,9 @@ CASES = [
            {BAG: b"\x02\x14\x05\x28\x03\xff"}, "french"),
     Case("the French item list", ["list", "items", "--language", "fr"], 0, r"^0x28\s+SUPER BONBON$", None, stream="stdout"),
     # Spanish: Ñ and Ú, which no French or German map holds where the Spanish one does.
-    Case("a Spanish save is guessed Spanish, and said so", ["show", "{save}"], 0,
-         r"^Pokemon Red or Blue \(Spanish, guessed from its names; --language sets it\): ", SAME, "spanish",
-         stream="stdout"),
+    # ASH and GARY are the English, German and Spanish games' own names, Ñ and Ú no English, French or German letters.
+    Case("a Spanish save is said Spanish by its names", ["show", "{save}"], 0, r"^Pokemon Red or Blue \(Spanish\): ", SAME,
+         "spanish", stream="stdout"),
     Case("show of a Spanish save prints Ñ and Ú", ["show", "{save}"], 0, r"^\s+1\s+BULBASAUR\s+PLANTA/VENENO\s+ÑANDÚ\s+5",
          SAME, "spanish", stream="stdout"),
     i_case("a Spanish nickname with Ñ", ["set", "{save}", "party.1.nickname=PIÑATA"], 0,

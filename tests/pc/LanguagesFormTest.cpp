@@ -17,6 +17,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "file/DataFolder.h"
 #include "pc/BoxesPage.h"
 #include "pc/FindingsPanel.h"
 #include "pc/HallOfFamePage.h"
@@ -40,12 +43,17 @@ using save::MemberSlot;
 namespace european = fixture::european;
 namespace japanese = fixture::japanese;
 
-// The languages chosen for saves are kept in the settings, which every test
-// shares: each test starts and ends without any.
+// The languages chosen for saves are kept in the data folder (and were, by
+// earlier versions, in the settings), which every test shares: each test
+// starts and ends without any.
 class Languages : public testing::Test {
 protected:
-    Languages() { QSettings().remove("languages"); }
-    ~Languages() override { QSettings().remove("languages"); }
+    Languages() { Forget(); }
+    ~Languages() override { Forget(); }
+    static void Forget() {
+        QSettings().remove("languages");
+        std::remove((file::DataFolder() + "/languages").c_str());
+    }
 };
 
 std::vector<uint8_t> Slice(const std::vector<uint8_t>& bytes, size_t at, size_t n) {
@@ -421,25 +429,44 @@ TEST_F(Languages, TheLanguageChosenWinsOverTheGuessAndIsRememberedForThatSave) {
     PcWithSave again(image);
     EXPECT_EQ(SlotName(again, MemberSlot::Party(0)), "Party, slot 1: DRACAUFEU KÄFER, level 5");
     EXPECT_TRUE(again.window->windowTitle().contains(", French"));
-    // Another player's save is guessed afresh.
+    // Another player's save is guessed afresh: another ID, which its two
+    // members' records hold as their OT's.
     std::vector<uint8_t> other = image;
-    other[0x2606] = 0x35;
+    for (size_t at : {size_t(0x2606), european::kFirstRecord + 13, european::kFirstRecord + 44 + 13}) other[at] = 0x35;
     fixture::SealMainData(other);
     PcWithSave stranger(other);
     EXPECT_EQ(SlotName(stranger, MemberSlot::Party(0)), "Party, slot 1: GLURAK KÄFER, level 5");
+}
+
+// A language an earlier version kept in its settings is taken, and from then
+// on kept where every front end reads it.
+TEST_F(Languages, ALanguageKeptByAnEarlierVersionIsTakenAndKeptForEveryFrontEnd) {
+    const std::vector<uint8_t> image = european::SaveWithCharizard(european::kKaefer);
+    // ASH's name slot of 11 bytes, as its bytes are, and ID 4660.
+    const QString key = QStringLiteral("languages/8092875050505050505050-4660");
+    QSettings().setValue(key, "fr");
+    PcWithSave pc(image);
+    EXPECT_EQ(SlotName(pc, MemberSlot::Party(0)), "Party, slot 1: DRACAUFEU KÄFER, level 5");
+    EXPECT_FALSE(QSettings().contains(key));
+    save::SaveDocument elsewhere;
+    elsewhere.LoadBytes(image);
+    ASSERT_TRUE(elsewhere.TakeRememberedLanguage());
+    EXPECT_EQ(elsewhere.GameLanguage().language, game::Language::French);
 }
 
 // A guess the names cannot make sure of is said at the load, with where to
 // correct it; the English guess, which names alike in every language give,
 // goes without saying.
 TEST_F(Languages, AGuessOtherThanEnglishIsSaidAtTheLoad) {
-    // 0xCA is Ñ in Spanish and Italian, û in French and German: any of them.
+    // 0xCA is Ñ in Spanish and Italian, û in French and German; ASH and GARY
+    // are the names the English, German and Spanish games offer: German or
+    // Spanish.
     PcWithSave spanish(european::SaveWithCharizard(european::kPena));
     EXPECT_TRUE(spanish.window->Notice()->Text().contains(
-        "Its names do not tell the language of the game that wrote it: they are read as the French games write them. "
+        "Its names do not tell the language of the game that wrote it: they are read as the German games write them. "
         "If the game is of another language, choose it in Game, Language of the game."))
         << spanish.window->Notice()->Text().toStdString();
-    EXPECT_EQ(pc::Spoken(LanguageItem(spanish, "French")->text()), "French (guessed)");
+    EXPECT_EQ(pc::Spoken(LanguageItem(spanish, "German")->text()), "German (guessed)");
     PcWithSave english(fixture::SoundSave());
     EXPECT_FALSE(english.window->Notice()->Text().contains("language"));
     EXPECT_EQ(pc::Spoken(LanguageItem(english, "English")->text()), "English (guessed)");
