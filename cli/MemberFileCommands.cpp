@@ -7,6 +7,7 @@
 #include "cli/FileDescription.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
+#include "cli/StandardStreams.h"
 
 namespace cli {
 
@@ -40,6 +41,14 @@ std::string WhyNotAMemberFile(save::MemberFileCheck check, const std::string& pa
 int RunMemberExport(const std::string& savePath, const std::string& slotName, const std::string& filePath, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", save.document.Layout());
+    if (IsStandardStream(filePath)) {
+        const std::optional<save::MemberFile> bytes = save.document.MemberFileOf(slot);
+        if (!bytes) throw BadInput{"SLOT", slotName, "a slot that holds a member"};
+        std::cout.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+        std::cout.flush();
+        if (!std::cout) throw BadInput{"FILE", filePath, "a standard output this program may write"};
+        return 0;
+    }
     switch (save.document.ExportMemberFile(slot, filePath)) {
         case save::ExportOutcome::SlotEmpty: throw BadInput{"SLOT", slotName, "a slot that holds a member"};
         case save::ExportOutcome::Unwritable: throw BadInput{"FILE", filePath, "a file this program may write"};
@@ -82,7 +91,7 @@ CommandRun DeclareMemberExport(CLI::App& exportCommand) {
              "quorvane-save member export red.sav boxes.2.5 bulbasaur.pkm");
     SaveArgument(exportCommand, given->savePath);
     Required(exportCommand, "SLOT", given->slot, "party.N, boxes.B.S or daycare");
-    Required(exportCommand, "FILE", given->filePath, "The .pkm file to write");
+    Required(exportCommand, "FILE", given->filePath, "The .pkm file to write; - writes it to standard output");
     return [given](const SaveOptions& options) {
         return RunMemberExport(given->savePath, given->slot, given->filePath, options);
     };

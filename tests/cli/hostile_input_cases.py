@@ -66,8 +66,10 @@ CASES = [
          r"^quorvane-save: SAVE=.*/pipe refused: allowed a file, not a named pipe$", pipe),
     Case("a pipe as the save to read", ["show", "{folder}/pipe"],
          r"^quorvane-save: SAVE=.*/pipe refused: allowed a file, not a named pipe$", pipe),
-    Case("a pipe as apply's document", ["apply", "{save}", "{folder}/pipe"],
-         r"^quorvane-save: FILE=.*/pipe refused: allowed a file, not a named pipe$", pipe),
+    # A pipe is read as a document is, where it has a writer; this one has none.
+    Case("a pipe without a writer as apply's document", ["apply", "{save}", "{folder}/pipe"],
+         r"^quorvane-save: FILE=.*/pipe refused: allowed a JSON document piped in \(the pipe had no writer, or its "
+         r"writer wrote nothing\)$", pipe),
     Case("a pipe to diff", ["diff", "{save}", "{folder}/pipe"],
          r"^quorvane-save: OTHER=.*/pipe refused: allowed a file, not a named pipe$", pipe),
     Case("a pipe as the save to diff", ["diff", "{folder}/pipe", "{save}"],
