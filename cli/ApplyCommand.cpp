@@ -35,7 +35,7 @@ std::string WhyUnread(const std::string& given, const std::string& path, const f
 Json ReadEdits(const std::string& given) {
     const std::string path = PathToRead(given);
     const file::FileReadResult read = file::ReadBoundedFile(path, 0, kLargestDocument, file::PipeReading::Read);
-    if (read.status != file::FileReadStatus::Ok) throw BadInput{"FILE", given, WhyUnread(given, path, read)};
+    if (read.status != file::FileReadStatus::Ok) throw BadInput{"FILE", given, WhyUnread(given, path, read), ExitStatus::Unreadable};
     const std::string_view text(reinterpret_cast<const char*>(read.bytes.data()), read.bytes.size());
     try {
         return ParseJson(text, "");
@@ -43,11 +43,12 @@ Json ReadEdits(const std::string& given) {
         // A file of another kind (a save given in its place) is named as what it is.
         const FileKind kind = KindOfFile(path);
         const bool otherKind = kind != FileKind::Unknown && kind != FileKind::JsonDocument;
-        throw BadInput{"FILE", given, "a JSON document (" + (otherKind ? WhatTheFileIs(path) : notJson.why) + ")"};
+        throw BadInput{"FILE", given, "a JSON document (" + (otherKind ? WhatTheFileIs(path) : notJson.why) + ")",
+                       ExitStatus::Unreadable};
     }
 }
 
-int RunApply(const std::string& savePath, const std::string& editsPath, bool dryRun, const SaveOptions& options) {
+ExitStatus RunApply(const std::string& savePath, const std::string& editsPath, bool dryRun, const SaveOptions& options) {
     const Json edits = ReadEdits(editsPath);
     SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
     try {

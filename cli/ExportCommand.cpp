@@ -13,18 +13,18 @@ namespace cli {
 
 namespace {
 
-int RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options) {
+ExitStatus RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options) {
     JsonTextWriter document;
     WriteSaveJson(document, OpenSave(savePath, options));
     if (!output || IsStandardStream(*output)) {
         std::cout << document.Written() << '\n';
-        return 0;
+        return ExitStatus::Done;
     }
     std::ofstream out(*output, std::ios::binary | std::ios::trunc);
     out << document.Written() << '\n';
     out.close();
-    if (!out) throw BadInput{"FILE", *output, "a file this program may write"};
-    return 0;
+    if (!out) throw BadInput{"FILE", *output, "a file this program may write", ExitStatus::Failed};
+    return ExitStatus::Done;
 }
 
 struct ExportGiven {

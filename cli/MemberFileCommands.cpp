@@ -38,7 +38,7 @@ std::string WhyNotAMemberFile(save::MemberFileCheck check, const std::string& pa
                         std::to_string(refused.most) + " characters (its " + which + " " + refused.value + " does not)"};
 }
 
-int RunMemberExport(const std::string& savePath, const std::string& slotName, const std::string& filePath, const SaveOptions& options) {
+ExitStatus RunMemberExport(const std::string& savePath, const std::string& slotName, const std::string& filePath, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", save.document.Layout());
     if (IsStandardStream(filePath)) {
@@ -46,19 +46,20 @@ int RunMemberExport(const std::string& savePath, const std::string& slotName, co
         if (!bytes) throw BadInput{"SLOT", slotName, "a slot that holds a member"};
         std::cout.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
         std::cout.flush();
-        if (!std::cout) throw BadInput{"FILE", filePath, "a standard output this program may write"};
-        return 0;
+        if (!std::cout) throw BadInput{"FILE", filePath, "a standard output this program may write", ExitStatus::Failed};
+        return ExitStatus::Done;
     }
     switch (save.document.ExportMemberFile(slot, filePath)) {
         case save::ExportOutcome::SlotEmpty: throw BadInput{"SLOT", slotName, "a slot that holds a member"};
-        case save::ExportOutcome::Unwritable: throw BadInput{"FILE", filePath, "a file this program may write"};
+        case save::ExportOutcome::Unwritable:
+            throw BadInput{"FILE", filePath, "a file this program may write", ExitStatus::Failed};
         case save::ExportOutcome::Written: break;
     }
     std::cerr << "quorvane-save: " << slotName << " written to " << filePath << '\n';
-    return 0;
+    return ExitStatus::Done;
 }
 
-int RunMemberImport(const std::string& savePath, const std::string& slotGiven, const std::string& fileGiven, const SaveOptions& options) {
+ExitStatus RunMemberImport(const std::string& savePath, const std::string& slotGiven, const std::string& fileGiven, const SaveOptions& options) {
     SaveFile save = OpenSave(savePath, options, Access::Write);
     const save::SaveLayout& layout = save.document.Layout();
     // The file before the slot was this command's first order, and is still taken.
@@ -67,15 +68,16 @@ int RunMemberImport(const std::string& savePath, const std::string& slotGiven, c
     const std::string& filePath = fileFirst ? slotGiven : fileGiven;
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", layout);
     const save::ImportVerdict verdict = save.document.ImportMemberFile(slot, filePath);
-    if (verdict.file != save::MemberFileCheck::Ok) throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file, filePath)};
+    if (verdict.file != save::MemberFileCheck::Ok)
+        throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file, filePath), ExitStatus::Unreadable};
     if (verdict.member) RefuseImport(*verdict.member, filePath);
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << slotName << " already holds that member\n";
-        return 0;
+        return ExitStatus::Done;
     }
     const std::string kept = WriteSave(save);
     std::cerr << "quorvane-save: " << filePath << " put into " << slotName << ": written: " << savePath << kept << '\n';
-    return 0;
+    return ExitStatus::Done;
 }
 
 // What member export and member import are given: the same three arguments.

@@ -16,7 +16,7 @@ namespace cli {
 namespace {
 
 // Every member of one box into another, after those there.
-int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std::string& to) {
+ExitStatus MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std::string& to) {
     const save::SaveLayout& layout = save.document.Layout();
     const auto box = BoxIn(to, layout);
     if (!box) throw BadInput{"TO", to, BoxesAllowed(save::PlaceKeyBoundsOf(layout)) + ", for a whole box"};
@@ -26,14 +26,14 @@ int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std
     if (const save::EditVerdict refused = save.document.MoveBox(from, *box)) throw *refused;
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << (moving == 0 ? fromName + " is empty" : "it is the same box") << '\n';
-        return 0;
+        return ExitStatus::Done;
     }
     const std::string kept = WriteSave(save);
     const std::string first = save::NameOf(*landing),
                       last = save::NameOf(save::MemberSlot::Box(*box, uint8_t(landing->index + moving - 1)));
     std::cerr << "quorvane-save: moved " << moving << (moving == 1 ? " member" : " members") << " from " << fromName
               << " to " << (moving == 1 ? first : first + " to " + last) << ": written: " << save.document.Path() << kept << '\n';
-    return 0;
+    return ExitStatus::Done;
 }
 
 // What the game's Day Care did to the member it gave back, as the member
@@ -54,7 +54,7 @@ std::string GrownInTheDaycare(const save::Member& before, const save::Member& af
     return text;
 }
 
-int RunMove(const std::string& savePath, const std::string& from, const std::string& to, bool withHm,
+ExitStatus RunMove(const std::string& savePath, const std::string& from, const std::string& to, bool withHm,
             const SaveOptions& options) {
     SaveFile save = OpenSave(savePath, options, Access::Write);
     const save::SaveLayout& layout = save.document.Layout();
@@ -79,12 +79,12 @@ int RunMove(const std::string& savePath, const std::string& from, const std::str
     const std::string moved = member ? MemberSummary(MemberJson(*member, source.place, language)) + " from " : "";
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << moved << from << " is where it would go\n";
-        return 0;
+        return ExitStatus::Done;
     }
     const std::string kept = WriteSave(save);
     std::cerr << "quorvane-save: moved " << moved << from << " to " << save::NameOf(target) << grown << ": written: " << savePath
               << kept << '\n';
-    return 0;
+    return ExitStatus::Done;
 }
 
 struct MoveGiven {

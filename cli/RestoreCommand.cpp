@@ -81,27 +81,30 @@ const file::Backup& NewestTaken(const file::BackupList& list, const std::string&
                       ", none is; quorvane-save restore " + savePath + " NAME restores one all the same)"};
 }
 
-int RunRestore(const std::string& savePath, const std::optional<std::string>& which,
+ExitStatus RunRestore(const std::string& savePath, const std::optional<std::string>& which,
                const std::optional<std::string>& beforeText, const SaveOptions& options) {
     std::optional<file::BackupTime> before;
     if (beforeText && !(before = TimeOf(*beforeText))) throw BadInput{"--before", *beforeText, kTimeForms};
     const file::BackupList list = file::ListBackups(savePath);
-    if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
-    if (list.backups.empty()) throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)"};
+    if (list.error)
+        throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")",
+                       ExitStatus::Unreadable};
+    if (list.backups.empty())
+        throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)", ExitStatus::Unreadable};
     const std::vector<uint8_t> saveNow = SaveNowOf(savePath);
     const Chosen chosen = which ? Named(list, savePath, *which)
                                 : Chosen{NewestTaken(list, savePath, saveNow, before, beforeText.value_or(""), options.language),
                                          false};
     const file::Backup& backup = chosen.backup;
     const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMaxSaveSize);
-    if (!bytes) throw BadInput{"WHICH", backup.name, "a backup that can be read whole"};
+    if (!bytes) throw BadInput{"WHICH", backup.name, "a backup that can be read whole", ExitStatus::Unreadable};
     const BackupContents contents = ContentsOf(backup, saveNow, savePath, options.language);
     save::SaveDocument document;
     const save::WriteResult written = document.RestoreBackup(
         savePath, *bytes,
         {.keepBackup = options.keepBackup, .force = options.force, .restoreAnotherGame = chosen.byName});
     if (written.refusal == save::WriteRefusal::BackupIsNoSave)
-        throw BadInput{"WHICH", backup.name, "a backup that holds a save of these games"};
+        throw BadInput{"WHICH", backup.name, "a backup that holds a save of these games", ExitStatus::Unreadable};
     if (written.refusal == save::WriteRefusal::BackupOfAnotherGame)
         throw BadInput{"WHICH", which.value_or(backup.name),
                       "a backup of the game " + savePath + " holds, or one given by its name (this one is " +
@@ -112,7 +115,7 @@ int RunRestore(const std::string& savePath, const std::optional<std::string>& wh
               << (written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")")
               << (written.otherGame ? ": " + OtherGameText(*written.otherGame, savePath, contents.language, "held") : "")
               << '\n';
-    return 0;
+    return ExitStatus::Done;
 }
 
 struct RestoreGiven {

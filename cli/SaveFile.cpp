@@ -36,7 +36,8 @@ std::string HoldersOf(const std::vector<file::FileHolder>& holders) {
 BadInput ChecksumRefused(const std::string& path) {
     return {"SAVE", path,
             "a save the game takes (its checksum does not match its data; writing would give it one the game accepts, "
-            "with whatever damage the data holds: give --fix-checksum to write anyway; nothing written)"};
+            "with whatever damage the data holds: give --fix-checksum to write anyway; nothing written)",
+            ExitStatus::UnsafeToWrite};
 }
 
 // The language of the document's save: given, the user's word (BadInput
@@ -57,21 +58,25 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
     const save::LoadCheck check = save.document.Load(path);
     switch (check.verdict) {
         case save::LoadVerdict::Unreadable:
-            throw BadInput{"SAVE", path, UnopenableFile(path).value_or("a file this program can read whole")};
+            throw BadInput{"SAVE", path, UnopenableFile(path).value_or("a file this program can read whole"),
+                           ExitStatus::Unreadable};
         case save::LoadVerdict::WrongLength:
             // The games write 32 KiB; emulators keep the same bytes in shorter or longer files.
             throw BadInput{"SAVE", path,
                           "a battery save, 32 KiB as the games write it (" + SizeText(save::kMinSaveSize) + " to " +
-                              SizeText(save::kMaxSaveSize) + " taken); " + WhatTheFileIs(path)};
+                              SizeText(save::kMaxSaveSize) + " taken); " + WhatTheFileIs(path),
+                          ExitStatus::Unreadable};
         default: break;
     }
     switch (check.game) {
         case save::GameSees::NoGameSaved:
-            throw BadInput{"SAVE", path, "a save of a game (this file is blank: no game was saved into it yet)"};
+            throw BadInput{"SAVE", path, "a save of a game (this file is blank: no game was saved into it yet)",
+                           ExitStatus::Unreadable};
         case save::GameSees::NoSave:
             throw BadInput{"SAVE", path,
                            "a save of Pokemon Red, Blue or Yellow (the game sees no save in this file: its player name "
-                           "has no end)"};
+                           "has no end)",
+                           ExitStatus::Unreadable};
         case save::GameSees::ASave: break;
     }
     if (!check.checksumAccepted && access == Access::Write && !options.fixChecksum) throw ChecksumRefused(path);
@@ -96,19 +101,24 @@ void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& resul
         case file::WriteOutcome::ChangedOnDisk:
             throw BadInput{"SAVE", path,
                           "a save unchanged on disk since this program read it (another program wrote it meanwhile; "
-                          "nothing written)"};
+                          "nothing written)",
+                          ExitStatus::UnsafeToWrite};
         case file::WriteOutcome::HeldOpen:
             throw BadInput{"SAVE", path,
                           "a save no other program has open (" + HoldersOf(result.holders) +
-                              " has it open and may write over it; close it, or give --force; nothing written)"};
+                              " has it open and may write over it; close it, or give --force; nothing written)",
+                          ExitStatus::UnsafeToWrite};
         case file::WriteOutcome::Locked:
-            throw BadInput{"SAVE", path, "a save no other Quorvane is writing (waited for it; nothing written)"};
+            throw BadInput{"SAVE", path, "a save no other Quorvane is writing (waited for it; nothing written)",
+                          ExitStatus::UnsafeToWrite};
         case file::WriteOutcome::BackupImpossible:
             throw BadInput{"SAVE", path,
                           "a save whose backup can be made" + Why(result.error) +
-                              " (nothing written; --no-backup writes without one)"};
+                              " (nothing written; --no-backup writes without one)",
+                          ExitStatus::UnsafeToWrite};
         case file::WriteOutcome::Failed:
-            throw BadInput{"SAVE", path, "a file this program may write" + Why(result.error) + " (it keeps its old bytes)"};
+            throw BadInput{"SAVE", path, "a file this program may write" + Why(result.error) + " (it keeps its old bytes)",
+                          ExitStatus::Failed};
         case file::WriteOutcome::LeftUnfinished:
             // No refusal: the save did change, and may be torn.
             throw std::runtime_error("the write of " + path + " did not finish" + Why(result.error) +
