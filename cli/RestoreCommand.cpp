@@ -91,6 +91,8 @@ ExitStatus RunRestore(const std::string& savePath, const std::optional<std::stri
                        ExitStatus::Unreadable};
     if (list.backups.empty())
         throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)", ExitStatus::Unreadable};
+    // What is restored over is what the Quorvane before this one wrote.
+    const std::unique_ptr<file::WriteTurn> turn = TakeTurn(savePath);
     const std::vector<uint8_t> saveNow = SaveNowOf(savePath);
     const Chosen chosen = which ? Named(list, savePath, *which)
                                 : Chosen{NewestTaken(list, savePath, saveNow, before, beforeText.value_or(""), options.language),

@@ -1,5 +1,6 @@
 #include "cli/SaveFile.h"
 
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
@@ -32,6 +33,12 @@ std::string HoldersOf(const std::vector<file::FileHolder>& holders) {
     return names;
 }
 
+// The Quorvane that holds a save's turn: "quorvane-save (process 1234)".
+std::string WriterName(const std::optional<file::FileHolder>& holder) {
+    if (!holder) return "another Quorvane";
+    return holder->program + " (process " + std::to_string(holder->pid) + ")";
+}
+
 // Writing would stamp a checksum that makes the game take bytes it refused.
 BadInput ChecksumRefused(const std::string& path) {
     return {"SAVE", path,
@@ -53,8 +60,23 @@ void TakeLanguage(save::SaveDocument& document, std::optional<game::Language> gi
 
 }  // namespace
 
+std::unique_ptr<file::WriteTurn> TakeTurn(const std::string& path) {
+    const std::string seconds = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(file::kTurnWait).count());
+    file::TurnTaken taken = file::TakeWriteTurn(path, file::kTurnWait, [&](const std::optional<file::FileHolder>& holder) {
+        std::cerr << "quorvane-save: waiting for " << WriterName(holder) << " to finish writing " << path << " (up to "
+                  << seconds << " s)\n";
+    });
+    if (taken.lock == file::LockResult::Busy)
+        throw BadInput{"SAVE", path,
+                       "a save no other Quorvane is writing (" + WriterName(taken.heldBy) + " kept it past " + seconds +
+                           " s; nothing written)",
+                       ExitStatus::UnsafeToWrite};
+    return std::move(taken.turn);
+}
+
 SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access) {
     SaveFile save{save::SaveDocument{}, options};
+    if (access == Access::Write) save.turn = TakeTurn(path);
     const save::LoadCheck check = save.document.Load(path);
     switch (check.verdict) {
         case save::LoadVerdict::Unreadable:
