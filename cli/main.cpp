@@ -18,10 +18,10 @@ int main(int argc, char** argv) {
         std::cerr << cli::RefusalLine(refused) << '\n';
         return static_cast<int>(ExitStatus::Refused);
     } catch (const cli::UsageError& usage) {
-        std::cerr << "quorvane-save: " << usage.message << " (see quorvane-save --help)\n";
+        std::cerr << cli::Printable("quorvane-save: " + usage.message) << " (see quorvane-save --help)\n";
         return static_cast<int>(ExitStatus::Usage);
     } catch (const std::exception& e) {
-        std::cerr << "quorvane-save: " << e.what() << '\n';
+        std::cerr << cli::Printable(std::string("quorvane-save: ") + e.what()) << '\n';
         return static_cast<int>(ExitStatus::Failed);
     }
 }
