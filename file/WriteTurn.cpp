@@ -23,12 +23,14 @@ HeldTurns& Held() {
     return held;
 }
 
-// path opened to be locked, when it is a regular file this program may
-// write: looked at first, so that no pipe or device is opened.
+// path opened to be locked, when it is a regular file: looked at first, so
+// that no pipe or device is opened. Opened to read only, so that a turn
+// whose command writes nothing leaves no sign of a write behind for a
+// program that watches the file (inotify's IN_CLOSE_WRITE).
 Descriptor OpenToLock(FileOps& ops, const std::string& path, struct stat& info) {
     struct stat seen;
     if (ops.Stat(path.c_str(), &seen) != 0 || !S_ISREG(seen.st_mode)) return Descriptor(ops, -1);
-    Descriptor fd(ops, ops.Open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
+    Descriptor fd(ops, ops.Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0));
     if (!fd.IsOpen() || ops.Fstat(fd.Fd(), &info) != 0 || !S_ISREG(info.st_mode)) return Descriptor(ops, -1);
     return fd;
 }

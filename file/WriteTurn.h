@@ -40,8 +40,8 @@ private:
 struct TurnTaken {
     // Busy: another writer held the lock all the wait long. Taken without a
     // turn where there is no regular file to lock, this program may not open
-    // it for writing, or its file system takes no lock: the write itself
-    // then finds and says what stands in its way.
+    // it, or its file system takes no lock on a file opened to read (NFS):
+    // the write itself then finds and says what stands in its way.
     LockResult lock = LockResult::Taken;
     std::unique_ptr<WriteTurn> turn;
     std::optional<FileHolder> heldBy;  // Busy: the program that held it, where it could be told
