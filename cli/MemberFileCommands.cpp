@@ -1,6 +1,7 @@
 // `quorvane-save member export SAVE SLOT FILE` and `member import SAVE SLOT FILE`
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
@@ -42,6 +43,9 @@ ExitStatus RunMemberExport(const std::string& savePath, const std::string& slotN
     const SaveFile save = OpenSave(savePath, options);
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", save.document.Layout());
     if (IsStandardStream(filePath)) {
+        // Its bytes would only garble a terminal, as gzip's would.
+        if (::isatty(STDOUT_FILENO))
+            throw BadInput{"FILE", filePath, "a standard output that is no terminal (redirect it to a file or a pipe)"};
         const std::optional<save::MemberFile> bytes = save.document.MemberFileOf(slot);
         if (!bytes) throw BadInput{"SLOT", slotName, "a slot that holds a member"};
         std::cout.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));

@@ -3,15 +3,19 @@
 files: an export edited by jq on its way back changes what jq changed and
 nothing else; export -o - and member export ... - write no file named -;
 a file named - is reached as ./-; /dev/stdin and a shell's <(...) are read;
-a named pipe without a writer is refused at once.
+a named pipe without a writer is refused at once; a member file is not
+written to a terminal, nor a document waited for at one.
 
 usage: standard_streams_test.py QUORVANE_SAVE MAKE_SOUND_SAVE
 """
 import json
 import os
+import pty
 import subprocess
 import sys
 import tempfile
+
+from exit_statuses import REFUSED, UNREADABLE
 
 PROGRAM, MAKE_SAVE = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 COINS = 0x2850  # two BCD bytes
@@ -19,7 +23,9 @@ MAIN_CHECKSUM = 0x3523
 
 
 def run(args, **kwargs):
-    return subprocess.run([PROGRAM] + args, capture_output=True, timeout=60, **kwargs)
+    if "stdout" not in kwargs and "stderr" not in kwargs:
+        kwargs["capture_output"] = True
+    return subprocess.run([PROGRAM] + args, timeout=60, **kwargs)
 
 
 def shell(command, folder):
@@ -60,6 +66,24 @@ def no_file_named_dash(folder, save):
         problems.append(f"member export ... - printed not the member file: {member.stderr}")
     if os.path.exists(os.path.join(folder, "-")):
         problems.append("a file named - was written")
+    return problems
+
+
+def terminals(folder, save):
+    # A member file's bytes would garble the terminal, as gzip's would; a
+    # document is piped in, not waited for at a terminal.
+    problems = []
+    leader, follower = pty.openpty()
+    try:
+        done = run(["member", "export", save, "party.1", "-"], stdout=follower, stderr=subprocess.PIPE)
+        if done.returncode != REFUSED or b"no terminal" not in done.stderr:
+            problems.append(f"member export ... - to a terminal: exit status {done.returncode}: {done.stderr}")
+        done = run(["apply", save, "-"], stdin=follower, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        if done.returncode != UNREADABLE or b"it is a terminal" not in done.stderr:
+            problems.append(f"apply - from a terminal: exit status {done.returncode}: {done.stderr}")
+    finally:
+        os.close(follower)
+        os.close(leader)
     return problems
 
 
@@ -112,8 +136,8 @@ def fifo_without_a_writer(folder, save):
 
 def main():
     failed = 0
-    for check in (edited_on_its_way_back, no_file_named_dash, dash_as_a_file, stdin_and_process_substitution,
-                  fifo_without_a_writer):
+    for check in (edited_on_its_way_back, no_file_named_dash, terminals, dash_as_a_file,
+                  stdin_and_process_substitution, fifo_without_a_writer):
         with tempfile.TemporaryDirectory() as folder:
             os.environ["XDG_DATA_HOME"] = os.path.join(folder, "data")
             save = os.path.join(folder, "save.sav")
