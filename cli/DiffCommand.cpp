@@ -33,7 +33,7 @@ const file::Backup& BackupNamed(const file::BackupList& list, const std::string&
         if (b.name == *other) return b;
     const bool number = !other->empty() && other->size() <= 3 && other->find_first_not_of("0123456789") == std::string::npos;
     if (number && std::stoul(*other) >= 1 && std::stoul(*other) <= list.backups.size()) return list.backups[std::stoul(*other) - 1];
-    throw BadInput{"OTHER", *other, allowed + " (there is no such file or backup)"};
+    throw BadInput{"OTHER", *other, allowed + " (there is no such file or backup)", ExitStatus::Unreadable};
 }
 
 // The other save named in the language of the save, so that a name compares

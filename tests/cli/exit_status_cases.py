@@ -17,6 +17,8 @@ CASES = [
     Case("a command line that does not parse", ["set", "{save}"], USAGE, r"\(see quorvane-save --help\)$", SAME),
     Case("a command that is none", ["sett", "{save}", "trainer.money=5"], USAGE, r"no command sett", SAME),
     Case("a save that is not there", ["show", "{folder}/none.sav"], UNREADABLE, r"there is no such file", None),
+    Case("diff with a save that is not there", ["diff", "{save}", "{folder}/none.sav"], UNREADABLE,
+         r"there is no such file or backup", SAME),
     Case("a file in which the game sees no save", ["set", "{folder}/x.sav", "trainer.money=5"], UNREADABLE,
          r"this file is blank", SAME, first=[["make", "{folder}/x.sav", "blank"]], target="{folder}/x.sav"),
     Case("a document that is no JSON", ["apply", "{save}", "{folder}/x.json"], UNREADABLE, r"allowed a JSON document",
