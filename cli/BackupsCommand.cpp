@@ -11,12 +11,14 @@ namespace cli {
 
 namespace {
 
-int RunBackups(const std::string& savePath, const SaveOptions& options) {
+ExitStatus RunBackups(const std::string& savePath, const SaveOptions& options) {
     const file::BackupList list = file::ListBackups(savePath);
-    if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
+    if (list.error)
+        throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")",
+                       ExitStatus::Unreadable};
     if (list.backups.empty()) {
         std::cerr << "quorvane-save: no backups of " << savePath << " (a backup is kept before every write)\n";
-        return 0;
+        return ExitStatus::Done;
     }
     // Whose game the save holds now, to mark a backup of another one.
     const std::vector<uint8_t> saveNow = SaveNowOf(savePath);
@@ -31,7 +33,7 @@ int RunBackups(const std::string& savePath, const SaveOptions& options) {
                   << (contents.otherGame.empty() ? "" : "; " + contents.otherGame) << '\n';
         if (!contents.summary.empty()) std::cout << std::string(number.size() + 2, ' ') << contents.summary << '\n';
     }
-    return 0;
+    return ExitStatus::Done;
 }
 
 CommandRun DeclareBackups(CLI::App& backups) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <string>
 
 #include "cli/Commands.h"
 #include "cli/FindingText.h"
@@ -13,7 +14,7 @@ namespace cli {
 
 namespace {
 
-int RunCheck(const std::string& savePath, bool json, const SaveOptions& options) {
+ExitStatus RunCheck(const std::string& savePath, bool json, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     const save::SaveDocument& d = save.document;
     const std::vector<save::Finding> findings = save::FindingsOf(d);
@@ -41,7 +42,7 @@ int RunCheck(const std::string& savePath, bool json, const SaveOptions& options)
     if (accepted && !json)
         std::cerr << "quorvane-save: the game takes " << savePath << " as it is and undoes nothing"
                   << (findings.empty() ? "" : " (the lines above are information)") << '\n';
-    return accepted ? 0 : 1;
+    return accepted ? ExitStatus::Done : ExitStatus::GameRefuses;
 }
 
 struct CheckGiven {
@@ -52,8 +53,9 @@ struct CheckGiven {
 CommandRun DeclareCheck(CLI::App& check) {
     const auto given = std::make_shared<CheckGiven>();
     Describe(check,
-             "Lists what the game would reject or undo, one finding a line; exit status 0 when the game takes the "
-             "save as it is, 1 otherwise",
+             "Lists what the game would reject or undo, one finding a line; exit status " +
+                 std::to_string(int(ExitStatus::Done)) + " when the game takes the save as it is, " +
+                 std::to_string(int(ExitStatus::GameRefuses)) + " otherwise",
              "quorvane-save check red.sav --json");
     SaveArgument(check, given->savePath);
     Flag(check, "--json", given->json, "The findings as a JSON list");

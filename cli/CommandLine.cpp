@@ -141,7 +141,7 @@ std::optional<std::string> CommandWordProblem(const std::vector<std::string>& wo
 // takes no line without a command at each level it declared, so one does;
 // were it ever otherwise, the line would be refused, never run as another
 // command.
-int RunParsed(const Parser& parser) {
+ExitStatus RunParsed(const Parser& parser) {
     for (const Declared& declared : parser.runs)
         if (declared.parser->parsed()) return declared.run(parser.shared.Given());
     throw UsageError{"a command is needed"};
@@ -169,7 +169,7 @@ int RunCommandLine(int argc, char** argv) {
             return named.app.exit(e);
         } catch (const CLI::Error&) {
         }
-        if (parsed) return RunParsed(named);
+        if (parsed) return static_cast<int>(RunParsed(named));
     }
 
     Parser every;
@@ -185,7 +185,7 @@ int RunCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         throw UsageError{CommandWordProblem(Words(every.app, argc, argv)).value_or(e.what())};
     }
-    return RunParsed(every);
+    return static_cast<int>(RunParsed(every));
 }
 
 }  // namespace cli

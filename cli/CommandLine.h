@@ -2,8 +2,8 @@
 
 // The command line of quorvane-save: the table of its commands (each
 // declared by its own file, cli/Commands.h), the line parsed and the one
-// command it names run. Answers the exit status: 0 done, 1 a refusal or a
-// failed check, 2 a command line that does not parse.
+// command it names run. Answers the exit status (cli/ExitStatus.h) of the
+// command, or of --help and --version (0); a refusal is thrown.
 namespace cli {
 
 int RunCommandLine(int argc, char** argv);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/ExitStatus.h"
 #include "cli/SharedOptions.h"
 
 namespace CLI {
@@ -21,10 +22,10 @@ namespace cli {
 
 // What a command runs once its command line parsed, reading what was given
 // to the arguments and options its declaration bound, and the options every
-// command shares. Answers the exit status: 0 done, 1 a check the save
-// fails. A refusal is thrown (BadInput, save::Refusal) and leaves the save
+// command shares. Answers the exit status (Done, or check's and diff's
+// own). A refusal is thrown (BadInput, save::Refusal) and leaves the save
 // as it was.
-using CommandRun = std::function<int(const SaveOptions& options)>;
+using CommandRun = std::function<ExitStatus(const SaveOptions& options)>;
 
 struct Command {
     const char* name;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "cli/ChangeList.h"
@@ -23,14 +24,16 @@ const file::Backup& BackupNamed(const file::BackupList& list, const std::string&
                                 const std::optional<std::string>& other) {
     const std::string allowed = "a save file, or a backup of " + savePath + " by the name or number quorvane-save backups lists";
     if (!other) {
-        if (list.backups.empty()) throw BadInput{"SAVE", savePath, "a save with a backup to compare it with (none is kept for it)"};
+        if (list.backups.empty())
+            throw BadInput{"SAVE", savePath, "a save with a backup to compare it with (none is kept for it)",
+                           ExitStatus::Unreadable};
         return list.backups.front();
     }
     for (const file::Backup& b : list.backups)
         if (b.name == *other) return b;
     const bool number = !other->empty() && other->size() <= 3 && other->find_first_not_of("0123456789") == std::string::npos;
     if (number && std::stoul(*other) >= 1 && std::stoul(*other) <= list.backups.size()) return list.backups[std::stoul(*other) - 1];
-    throw BadInput{"OTHER", *other, allowed + " (there is no such file or backup)"};
+    throw BadInput{"OTHER", *other, allowed + " (there is no such file or backup)", ExitStatus::Unreadable};
 }
 
 // The other save named in the language of the save, so that a name compares
@@ -43,7 +46,7 @@ SaveFile OpenBackup(const file::Backup& backup, const SaveFile& of) {
     SaveFile save{save::SaveDocument{}, of.options};
     const auto bytes = file::ReadBackup(backup, save::kMaxSaveSize);
     if (!bytes || !save::TakesImage(save.document.LoadBytes(*bytes, backup.path).verdict))
-        throw BadInput{"OTHER", backup.name, "a backup that holds a save of these games"};
+        throw BadInput{"OTHER", backup.name, "a backup that holds a save of these games", ExitStatus::Unreadable};
     if (of.options.game)
         save.document.SetEdition(*of.options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
     NameInLanguageOf(of, save);
@@ -64,7 +67,7 @@ SaveFile OpenOther(const std::string& path, const SaveFile& of) {
     }
 }
 
-int RunDiff(const std::string& savePath, const std::optional<std::string>& other, const SaveOptions& options) {
+ExitStatus RunDiff(const std::string& savePath, const std::optional<std::string>& other, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     std::string from, to;
     Json before, after;
@@ -74,7 +77,9 @@ int RunDiff(const std::string& savePath, const std::optional<std::string>& other
         from = savePath, to = *other;
     } else {
         const file::BackupList list = file::ListBackups(savePath);
-        if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
+        if (list.error)
+            throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")",
+                           ExitStatus::Unreadable};
         // A backup is what the save held before: the changes run from it to the save.
         const file::Backup& backup = BackupNamed(list, savePath, other);
         before = SaveJson(OpenBackup(backup, save));
@@ -84,11 +89,11 @@ int RunDiff(const std::string& savePath, const std::optional<std::string>& other
     const std::vector<std::string> changes = ChangesBetween(std::move(before), std::move(after));
     if (changes.empty()) {
         std::cerr << "quorvane-save: no differences between " << from << " and " << to << '\n';
-        return 0;
+        return ExitStatus::Done;
     }
     std::cerr << "quorvane-save: changes from " << from << " to " << to << ":\n";
     for (const std::string& line : changes) std::cout << line << '\n';
-    return 1;
+    return ExitStatus::Differ;
 }
 
 struct DiffGiven {
@@ -100,7 +105,8 @@ CommandRun DeclareDiff(CLI::App& diff) {
     const auto given = std::make_shared<DiffGiven>();
     Describe(diff,
              "What changed from SAVE to OTHER, key by key: OTHER another save, or a backup of SAVE by its name or "
-             "number (the newest without OTHER), then from the backup to SAVE; exit status 1 when they differ",
+             "number (the newest without OTHER), then from the backup to SAVE; exit status " +
+                 std::to_string(int(ExitStatus::Differ)) + " when they differ",
              "quorvane-save diff before.sav red.sav    (or: quorvane-save diff red.sav 1)");
     SaveArgument(diff, given->savePath);
     Optional(diff, "OTHER", given->other, "Another save, or a backup of SAVE");

@@ -25,7 +25,7 @@ EditLines EditAndList(SaveFile& save, const Json& edits) {
     return lines;
 }
 
-int RunEdits(SaveFile& save, const Json& edits, bool dryRun) {
+ExitStatus RunEdits(SaveFile& save, const Json& edits, bool dryRun) {
     const EditLines lines = EditAndList(save, edits);
     const std::string& path = save.document.Path();
     // What the document gave and the save does not keep is said whatever
@@ -37,20 +37,20 @@ int RunEdits(SaveFile& save, const Json& edits, bool dryRun) {
     if (!save.document.HasChanges()) {
         sayNotTaken();
         std::cerr << "quorvane-save: nothing to change: " << path << " is left as it was\n";
-        return 0;
+        return ExitStatus::Done;
     }
     if (dryRun) {
         // The list is what a dry run answers, so it goes to standard output.
         for (const std::string& line : lines.changes) std::cout << line << '\n';
         sayNotTaken();
         std::cerr << "quorvane-save: dry run: nothing written to " << path << '\n';
-        return 0;
+        return ExitStatus::Done;
     }
     const std::string kept = WriteSave(save);
     for (const std::string& line : lines.changes) std::cerr << line << '\n';
     sayNotTaken();
     std::cerr << "quorvane-save: written: " << path << kept << '\n';
-    return 0;
+    return ExitStatus::Done;
 }
 
 void DryRunFlag(CLI::App& command, bool& dryRun) {

@@ -27,7 +27,7 @@ struct EditLines {
 // thrown (save::Refusal or BadInput) with the save possibly part-edited.
 EditLines EditAndList(SaveFile& save, const Json& edits);
 
-int RunEdits(SaveFile& save, const Json& edits, bool dryRun);
+ExitStatus RunEdits(SaveFile& save, const Json& edits, bool dryRun);
 
 // --dry-run, with which RunEdits lists the changes rather than writing them.
 void DryRunFlag(CLI::App& command, bool& dryRun);

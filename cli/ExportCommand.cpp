@@ -7,23 +7,24 @@
 #include "cli/BadInput.h"
 #include "cli/JsonTextWriter.h"
 #include "cli/SaveJson.h"
+#include "cli/StandardStreams.h"
 
 namespace cli {
 
 namespace {
 
-int RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options) {
+ExitStatus RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options) {
     JsonTextWriter document;
     WriteSaveJson(document, OpenSave(savePath, options));
-    if (!output) {
+    if (!output || IsStandardStream(*output)) {
         std::cout << document.Written() << '\n';
-        return 0;
+        return ExitStatus::Done;
     }
     std::ofstream out(*output, std::ios::binary | std::ios::trunc);
     out << document.Written() << '\n';
     out.close();
-    if (!out) throw BadInput{"FILE", *output, "a file this program may write"};
-    return 0;
+    if (!out) throw BadInput{"FILE", *output, "a file this program may write", ExitStatus::Failed};
+    return ExitStatus::Done;
 }
 
 struct ExportGiven {
@@ -36,7 +37,7 @@ CommandRun DeclareExport(CLI::App& exportCommand) {
     Describe(exportCommand, "The whole save as one JSON document, keys in a fixed order",
              "quorvane-save export red.sav -o red.json");
     SaveArgument(exportCommand, given->savePath);
-    Optional(exportCommand, "-o,--output", given->output, "Write the document to FILE rather than to standard output");
+    Optional(exportCommand, "-o,--output", given->output, "Write the document to FILE rather than to standard output (- is standard output, ./- a file named -)");
     return [given](const SaveOptions& options) { return RunExport(given->savePath, given->output, options); };
 }
 

@@ -29,16 +29,17 @@ BadInput NotAWholeNumber(const Json& value, const std::string& key, const std::s
 }
 
 uint32_t ValueReader::Number(const Json& value, const std::string& key, uint32_t widest, const std::string& range) {
-    if (!value.is_number_integer()) throw NotAWholeNumber(value, key, range.empty() ? "0 to " + std::to_string(widest) : range);
+    const std::string allowed = range.empty() ? "0 to " + std::to_string(widest) : range;
+    if (!value.is_number_integer()) throw NotAWholeNumber(value, key, allowed);
     if (value.is_number_unsigned()) {
         const uint64_t n = value.get<uint64_t>();
         if (n <= widest) return uint32_t(n);
-        saturated_.push_back({key, Shown(value), widest});
+        saturated_.push_back({key, Shown(value), allowed});
         return widest;
     }
     const int64_t n = value.get<int64_t>();
     if (n >= 0 && uint64_t(n) <= widest) return uint32_t(n);
-    saturated_.push_back({key, Shown(value), widest});
+    saturated_.push_back({key, Shown(value), allowed});
     return n < 0 ? 0 : widest;
 }
 

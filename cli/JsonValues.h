@@ -22,7 +22,9 @@ std::string Shown(const Json& value);
 struct Saturated {
     std::string key;
     std::string given;
-    uint32_t widest;  // the most the field stores
+    // What the field takes as the reader was told it ("0 to 15" for a DV),
+    // else 0 to the most the field stores.
+    std::string allowed;
 };
 
 // The most a field of one byte, and of two, stores: the widest a number

@@ -70,8 +70,9 @@ Json ValueFor(const std::vector<std::string>& path, const std::string& key, cons
             throw BadInput{key, text, "an object or list in JSON (" + notJson.why + ")" + quoting};
         }
     }
-    // A move slot: a move's name, or none.
-    if (path.size() >= 2 && path[path.size() - 2] == "moves") return text.empty() || text == "none" ? Json(nullptr) : Json(text);
+    // A move slot: a move's name, or none (null, as a document gives it).
+    if (path.size() >= 2 && path[path.size() - 2] == "moves")
+        return text.empty() || text == "none" || text == "null" ? Json(nullptr) : Json(text);
     if (kTextKeys.count(leaf) || kSetKeys.count(leaf)) return text;
     if (leaf == "text_speed") return Scalar(text);
     if (kFlagKeys.count(leaf) && (text == "true" || text == "false")) return text == "true";

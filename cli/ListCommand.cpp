@@ -43,12 +43,12 @@ void ListItems(game::Language language) {
     table.Print(std::cout);
 }
 
-int RunList(const std::string& what, const SaveOptions& options) {
+ExitStatus RunList(const std::string& what, const SaveOptions& options) {
     const game::Language language = options.language.value_or(game::Language::English);
     if (what == "species") ListSpecies(options.game == "yellow", language);
     else if (what == "moves") ListMoves(language);
     else ListItems(language);
-    return 0;
+    return ExitStatus::Done;
 }
 
 CommandRun DeclareList(CLI::App& list) {

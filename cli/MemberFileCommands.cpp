@@ -1,12 +1,14 @@
 // `quorvane-save member export SAVE SLOT FILE` and `member import SAVE SLOT FILE`
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/FileDescription.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
+#include "cli/StandardStreams.h"
 
 namespace cli {
 
@@ -37,19 +39,31 @@ std::string WhyNotAMemberFile(save::MemberFileCheck check, const std::string& pa
                         std::to_string(refused.most) + " characters (its " + which + " " + refused.value + " does not)"};
 }
 
-int RunMemberExport(const std::string& savePath, const std::string& slotName, const std::string& filePath, const SaveOptions& options) {
+ExitStatus RunMemberExport(const std::string& savePath, const std::string& slotName, const std::string& filePath, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", save.document.Layout());
+    if (IsStandardStream(filePath)) {
+        // Its bytes would only garble a terminal, as gzip's would.
+        if (::isatty(STDOUT_FILENO))
+            throw BadInput{"FILE", filePath, "a standard output that is no terminal (redirect it to a file or a pipe)"};
+        const std::optional<save::MemberFile> bytes = save.document.MemberFileOf(slot);
+        if (!bytes) throw BadInput{"SLOT", slotName, "a slot that holds a member"};
+        std::cout.write(reinterpret_cast<const char*>(bytes->data()), std::streamsize(bytes->size()));
+        std::cout.flush();
+        if (!std::cout) throw BadInput{"FILE", filePath, "a standard output this program may write", ExitStatus::Failed};
+        return ExitStatus::Done;
+    }
     switch (save.document.ExportMemberFile(slot, filePath)) {
         case save::ExportOutcome::SlotEmpty: throw BadInput{"SLOT", slotName, "a slot that holds a member"};
-        case save::ExportOutcome::Unwritable: throw BadInput{"FILE", filePath, "a file this program may write"};
+        case save::ExportOutcome::Unwritable:
+            throw BadInput{"FILE", filePath, "a file this program may write", ExitStatus::Failed};
         case save::ExportOutcome::Written: break;
     }
     std::cerr << "quorvane-save: " << slotName << " written to " << filePath << '\n';
-    return 0;
+    return ExitStatus::Done;
 }
 
-int RunMemberImport(const std::string& savePath, const std::string& slotGiven, const std::string& fileGiven, const SaveOptions& options) {
+ExitStatus RunMemberImport(const std::string& savePath, const std::string& slotGiven, const std::string& fileGiven, const SaveOptions& options) {
     SaveFile save = OpenSave(savePath, options, Access::Write);
     const save::SaveLayout& layout = save.document.Layout();
     // The file before the slot was this command's first order, and is still taken.
@@ -58,15 +72,16 @@ int RunMemberImport(const std::string& savePath, const std::string& slotGiven, c
     const std::string& filePath = fileFirst ? slotGiven : fileGiven;
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", layout);
     const save::ImportVerdict verdict = save.document.ImportMemberFile(slot, filePath);
-    if (verdict.file != save::MemberFileCheck::Ok) throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file, filePath)};
+    if (verdict.file != save::MemberFileCheck::Ok)
+        throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file, filePath), ExitStatus::Unreadable};
     if (verdict.member) RefuseImport(*verdict.member, filePath);
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << slotName << " already holds that member\n";
-        return 0;
+        return ExitStatus::Done;
     }
     const std::string kept = WriteSave(save);
     std::cerr << "quorvane-save: " << filePath << " put into " << slotName << ": written: " << savePath << kept << '\n';
-    return 0;
+    return ExitStatus::Done;
 }
 
 // What member export and member import are given: the same three arguments.
@@ -82,7 +97,7 @@ CommandRun DeclareMemberExport(CLI::App& exportCommand) {
              "quorvane-save member export red.sav boxes.2.5 bulbasaur.pkm");
     SaveArgument(exportCommand, given->savePath);
     Required(exportCommand, "SLOT", given->slot, "party.N, boxes.B.S or daycare");
-    Required(exportCommand, "FILE", given->filePath, "The .pkm file to write");
+    Required(exportCommand, "FILE", given->filePath, "The .pkm file to write; - writes it to standard output");
     return [given](const SaveOptions& options) {
         return RunMemberExport(given->savePath, given->slot, given->filePath, options);
     };

@@ -1,4 +1,4 @@
-// `quorvane-save move SAVE FROM TO [--with-hm]`
+// `quorvane-save move SAVE FROM TO [--with-hm] [--dry-run]`
 #include <algorithm>
 #include <iostream>
 #include <memory>
@@ -15,8 +15,22 @@ namespace cli {
 
 namespace {
 
+// The move the document made, said as "moved ... from A to B": written,
+// or with --dry-run said on standard output as what it would do, and not
+// written.
+ExitStatus Finish(SaveFile& save, const std::string& moved, bool dryRun) {
+    if (dryRun) {
+        std::cout << moved << '\n';
+        std::cerr << "quorvane-save: dry run: nothing written to " << save.document.Path() << '\n';
+        return ExitStatus::Done;
+    }
+    const std::string kept = WriteSave(save);
+    std::cerr << "quorvane-save: " << moved << ": written: " << save.document.Path() << kept << '\n';
+    return ExitStatus::Done;
+}
+
 // Every member of one box into another, after those there.
-int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std::string& to) {
+ExitStatus MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std::string& to, bool dryRun) {
     const save::SaveLayout& layout = save.document.Layout();
     const auto box = BoxIn(to, layout);
     if (!box) throw BadInput{"TO", to, BoxesAllowed(save::PlaceKeyBoundsOf(layout)) + ", for a whole box"};
@@ -26,14 +40,14 @@ int MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std
     if (const save::EditVerdict refused = save.document.MoveBox(from, *box)) throw *refused;
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << (moving == 0 ? fromName + " is empty" : "it is the same box") << '\n';
-        return 0;
+        return ExitStatus::Done;
     }
-    const std::string kept = WriteSave(save);
     const std::string first = save::NameOf(*landing),
                       last = save::NameOf(save::MemberSlot::Box(*box, uint8_t(landing->index + moving - 1)));
-    std::cerr << "quorvane-save: moved " << moving << (moving == 1 ? " member" : " members") << " from " << fromName
-              << " to " << (moving == 1 ? first : first + " to " + last) << ": written: " << save.document.Path() << kept << '\n';
-    return 0;
+    return Finish(save,
+                  "moved " + std::to_string(moving) + (moving == 1 ? " member" : " members") + " from " + fromName +
+                      " to " + (moving == 1 ? first : first + " to " + last),
+                  dryRun);
 }
 
 // What the game's Day Care did to the member it gave back, as the member
@@ -54,11 +68,11 @@ std::string GrownInTheDaycare(const save::Member& before, const save::Member& af
     return text;
 }
 
-int RunMove(const std::string& savePath, const std::string& from, const std::string& to, bool withHm,
-            const SaveOptions& options) {
-    SaveFile save = OpenSave(savePath, options, Access::Write);
+ExitStatus RunMove(const std::string& savePath, const std::string& from, const std::string& to, bool withHm,
+                   bool dryRun, const SaveOptions& options) {
+    SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
     const save::SaveLayout& layout = save.document.Layout();
-    if (const auto box = BoxIn(from, layout)) return MoveBox(save, *box, from, to);
+    if (const auto box = BoxIn(from, layout)) return MoveBox(save, *box, from, to, dryRun);
     const std::optional<save::MemberSlot> named = SlotIn(from, layout);
     const save::PlaceKeyBounds allowed = save::PlaceKeyBoundsOf(layout);
     if (!named)
@@ -79,12 +93,9 @@ int RunMove(const std::string& savePath, const std::string& from, const std::str
     const std::string moved = member ? MemberSummary(MemberJson(*member, source.place, language)) + " from " : "";
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << moved << from << " is where it would go\n";
-        return 0;
+        return ExitStatus::Done;
     }
-    const std::string kept = WriteSave(save);
-    std::cerr << "quorvane-save: moved " << moved << from << " to " << save::NameOf(target) << grown << ": written: " << savePath
-              << kept << '\n';
-    return 0;
+    return Finish(save, "moved " + moved + from + " to " + save::NameOf(target) + grown, dryRun);
 }
 
 struct MoveGiven {
@@ -92,6 +103,7 @@ struct MoveGiven {
     std::string from;
     std::string to;
     bool withHm = false;
+    bool dryRun = false;
 };
 
 CommandRun DeclareMove(CLI::App& move) {
@@ -107,8 +119,9 @@ CommandRun DeclareMove(CLI::App& move) {
     Flag(move, "--with-hm", given->withHm,
          "Put into the Day Care a member that knows an HM move (CUT, FLY, SURF, STRENGTH or FLASH), which the game's "
          "Day Care refuses");
+    Flag(move, "--dry-run", given->dryRun, "Say what the move would do, and write nothing");
     return [given](const SaveOptions& options) {
-        return RunMove(given->savePath, given->from, given->to, given->withHm, options);
+        return RunMove(given->savePath, given->from, given->to, given->withHm, given->dryRun, options);
     };
 }
 

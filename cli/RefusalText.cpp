@@ -1,5 +1,7 @@
 #include "cli/RefusalText.h"
 
+#include <cstdio>
+
 #include "cli/FileDescription.h"
 #include "cli/LanguageWords.h"
 #include "cli/LetterShown.h"
@@ -12,13 +14,6 @@ namespace cli {
 namespace {
 
 std::string Range(const save::Refusal& r) { return std::to_string(r.least) + " to " + std::to_string(r.most); }
-
-// One line, whatever a value given holds.
-std::string OneLine(std::string line) {
-    for (char& c : line)
-        if (c == '\n' || c == '\r') c = ' ';
-    return line;
-}
 
 // Every type by the name the games print.
 std::string TypeList() {
@@ -40,6 +35,27 @@ std::string LettersAllowed(const save::Refusal& r, const std::string& lacking) {
 }
 
 }  // namespace
+
+std::string Printable(const std::string& text) {
+    std::string shown;
+    shown.reserve(text.size());
+    char code[8];
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = uint8_t(text[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < text.size() && uint8_t(text[i + 1]) >= 0x80 && uint8_t(text[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F) {
+            std::snprintf(code, sizeof code, "\\x%02x", byte);
+            shown += code;
+        } else if (c1) {
+            // A control character of UTF-8's own (U+0080 to U+009F): 0x9B starts a sequence as ESC [ does.
+            std::snprintf(code, sizeof code, "\\u%04x", uint8_t(text[++i]));
+            shown += code;
+        } else {
+            shown += char(byte);
+        }
+    }
+    return shown;
+}
 
 std::string Quoted(const std::string& given, size_t longest) {
     if (given.size() <= longest) return given;
@@ -112,7 +128,7 @@ std::string NameAllowedText(const save::Refusal& r, const save::SaveLanguage& la
 }
 
 std::string RefusalLine(const BadInput& refused) {
-    return OneLine("quorvane-save: " + Quoted(refused.key) + "=" + Quoted(refused.value) + " refused: allowed " + refused.allowed);
+    return Printable("quorvane-save: " + Quoted(refused.key) + "=" + Quoted(refused.value) + " refused: allowed " + refused.allowed);
 }
 
 std::string NotTakenLine(const save::Overruled& o, game::Language language) {
@@ -132,7 +148,7 @@ std::string NotTakenLine(const save::Overruled& o, game::Language language) {
             break;
         case Rule::HpWithinMaxHp: why = "more than the max HP, " + basis + "; took " + taken; break;
         case Rule::SpeciesDecidesTypes:
-            return OneLine("quorvane-save: " + Quoted(o.field) + "=" + TypesText(o.given, language) + " not taken: they are not " +
+            return Printable("quorvane-save: " + Quoted(o.field) + "=" + TypesText(o.given, language) + " not taken: they are not " +
                            save::SpeciesName(uint8_t(o.basis), language).value_or("the species") +
                            "'s, and the species given with them decides; took " + TypesText(o.taken, language) +
                            " (to set other types, leave the species out)");
@@ -140,11 +156,11 @@ std::string NotTakenLine(const save::Overruled& o, game::Language language) {
             why = "more than " + save::MoveName(uint8_t(o.basis), language).value_or("the move") + " holds with its PP Ups; took " + taken;
             break;
     }
-    return OneLine("quorvane-save: " + Quoted(o.field) + "=" + std::to_string(o.given) + " not taken: " + why);
+    return Printable("quorvane-save: " + Quoted(o.field) + "=" + std::to_string(o.given) + " not taken: " + why);
 }
 
 std::string StatsNotKeptLine(const std::string& key, const std::string& given) {
-    return OneLine("quorvane-save: " + Quoted(key) + "=" + Quoted(given) +
+    return Printable("quorvane-save: " + Quoted(key) + "=" + Quoted(given) +
                    " not taken: a box or the Day Care keeps no stats (the game computes them as the member joins the party)");
 }
 
@@ -153,7 +169,7 @@ std::string RefusalLine(const save::Refusal& r) {
     // empty slot refuses the place, not a value.
     const bool valueShown = !r.value.empty() && r.reason != save::Reason::FileTooShort && r.reason != save::Reason::BoxLacksRoom &&
                             r.reason != save::Reason::SlotBeyondList && r.reason != save::Reason::ListTooLong;
-    return OneLine("quorvane-save: " + Quoted(r.field) + (valueShown ? "=" + Quoted(r.value) : "") + " refused: allowed " +
+    return Printable("quorvane-save: " + Quoted(r.field) + (valueShown ? "=" + Quoted(r.value) : "") + " refused: allowed " +
                    AllowedText(r));
 }
 

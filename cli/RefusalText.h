@@ -12,6 +12,12 @@ namespace cli {
 
 std::string RefusalLine(const BadInput& refused);
 
+// text as a terminal shows it without being moved by it: every control
+// character (a line break, ESC, BEL, NUL, DEL) shown as \x1b, those of
+// UTF-8's own as \u009b, so that a value given cannot clear the screen,
+// ring, or break its line.
+std::string Printable(const std::string& text);
+
 // What was given as a refusal quotes it: whole when no longer than longest
 // bytes, else its start and its length, so that a line stays a line however
 // much was given. The default is enough to know a key or value by.

@@ -5,9 +5,11 @@
 #include <regex>
 
 #include "cli/BackupContents.h"
+#include "cli/ChangeList.h"
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/SaveFile.h"
+#include "cli/SaveJson.h"
 #include "save/SaveDocument.h"
 #include "save/SaveLayout.h"
 
@@ -81,44 +83,83 @@ const file::Backup& NewestTaken(const file::BackupList& list, const std::string&
                       ", none is; quorvane-save restore " + savePath + " NAME restores one all the same)"};
 }
 
-int RunRestore(const std::string& savePath, const std::optional<std::string>& which,
-               const std::optional<std::string>& beforeText, const SaveOptions& options) {
+// A backup of another game than the save holds, chosen by its number or
+// unnamed: restore writes it only by its name.
+BadInput AnotherGameRefused(const std::string& savePath, const std::string& given, const std::string& name,
+                            const std::string& otherGame) {
+    return {"WHICH", given,
+            "a backup of the game " + savePath + " holds, or one given by its name (this one is " + otherGame +
+                "; quorvane-save restore " + savePath + " " + name + " writes it all the same)"};
+}
+
+// --dry-run: what restoring the backup would change in the save, key by key
+// on standard output, where the save as it is loads; nothing written.
+ExitStatus SayWhatItWouldRestore(const std::string& savePath, const file::Backup& backup, std::span<const uint8_t> bytes,
+                                 const BackupContents& contents, const SaveOptions& options) {
+    if (contents.summary.empty())
+        throw BadInput{"WHICH", backup.name, "a backup that holds a save of these games", ExitStatus::Unreadable};
+    std::cerr << "quorvane-save: dry run: restore would put " << backup.name << " (" << contents.summary << ") into "
+              << savePath << (contents.otherGame.empty() ? "" : ": " + contents.otherGame) << '\n';
+    try {
+        const SaveFile now = OpenSave(savePath, options);
+        SaveFile then{save::SaveDocument{}, options};
+        then.document.LoadBytes(bytes, backup.path);
+        then.document.SetLanguage(now.document.GameLanguage().language);
+        for (const std::string& line : ChangesBetween(SaveJson(now), SaveJson(then))) std::cout << line << '\n';
+    } catch (const BadInput&) {
+        std::cerr << "quorvane-save: " << savePath << " holds no save to compare with: all its bytes would be replaced\n";
+    }
+    std::cerr << "quorvane-save: dry run: nothing written to " << savePath << '\n';
+    return ExitStatus::Done;
+}
+
+ExitStatus RunRestore(const std::string& savePath, const std::optional<std::string>& which,
+                      const std::optional<std::string>& beforeText, bool dryRun, const SaveOptions& options) {
     std::optional<file::BackupTime> before;
     if (beforeText && !(before = TimeOf(*beforeText))) throw BadInput{"--before", *beforeText, kTimeForms};
     const file::BackupList list = file::ListBackups(savePath);
-    if (list.error) throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")"};
-    if (list.backups.empty()) throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)"};
+    if (list.error)
+        throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")",
+                       ExitStatus::Unreadable};
+    if (list.backups.empty())
+        throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)", ExitStatus::Unreadable};
+    // What is restored over is what the Quorvane before this one wrote.
+    const std::unique_ptr<file::WriteTurn> turn = dryRun ? nullptr : TakeTurn(savePath);
     const std::vector<uint8_t> saveNow = SaveNowOf(savePath);
     const Chosen chosen = which ? Named(list, savePath, *which)
                                 : Chosen{NewestTaken(list, savePath, saveNow, before, beforeText.value_or(""), options.language),
                                          false};
     const file::Backup& backup = chosen.backup;
     const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMaxSaveSize);
-    if (!bytes) throw BadInput{"WHICH", backup.name, "a backup that can be read whole"};
+    if (!bytes) throw BadInput{"WHICH", backup.name, "a backup that can be read whole", ExitStatus::Unreadable};
     const BackupContents contents = ContentsOf(backup, saveNow, savePath, options.language);
+    if (dryRun) {
+        if (!contents.otherGame.empty() && !chosen.byName)
+            throw AnotherGameRefused(savePath, which.value_or(backup.name), backup.name, contents.otherGame);
+        return SayWhatItWouldRestore(savePath, backup, *bytes, contents, options);
+    }
     save::SaveDocument document;
     const save::WriteResult written = document.RestoreBackup(
         savePath, *bytes,
         {.keepBackup = options.keepBackup, .force = options.force, .restoreAnotherGame = chosen.byName});
     if (written.refusal == save::WriteRefusal::BackupIsNoSave)
-        throw BadInput{"WHICH", backup.name, "a backup that holds a save of these games"};
+        throw BadInput{"WHICH", backup.name, "a backup that holds a save of these games", ExitStatus::Unreadable};
     if (written.refusal == save::WriteRefusal::BackupOfAnotherGame)
-        throw BadInput{"WHICH", which.value_or(backup.name),
-                      "a backup of the game " + savePath + " holds, or one given by its name (this one is " +
-                          OtherGameText(*written.otherGame, savePath, contents.language) + "; quorvane-save restore " + savePath + " " +
-                          backup.name + " writes it all the same)"};
+        throw AnotherGameRefused(savePath, which.value_or(backup.name), backup.name,
+                                 OtherGameText(*written.otherGame, savePath, contents.language));
     RefuseUnwritten(savePath, written.disk);
     std::cerr << "quorvane-save: restored " << backup.name << " (" << contents.summary << ") into " << savePath
               << (written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")")
               << (written.otherGame ? ": " + OtherGameText(*written.otherGame, savePath, contents.language, "held") : "")
               << '\n';
-    return 0;
+    return ExitStatus::Done;
 }
 
 struct RestoreGiven {
     std::string savePath;
     std::optional<std::string> which;
     std::optional<std::string> beforeTime;
+    bool dryRun = false;
 };
 
 CommandRun DeclareRestore(CLI::App& restore) {
@@ -137,8 +178,10 @@ CommandRun DeclareRestore(CLI::App& restore) {
                                    "backups are named: 2025-03-14T09:26, 2025-03-14 or a backup's name)");
     ShownAs(before, "TIME");
     Excludes(before, which);
+    Flag(restore, "--dry-run", given->dryRun,
+         "Say which backup would be restored and list what it would change as key: now -> then; write nothing");
     return [given](const SaveOptions& options) {
-        return RunRestore(given->savePath, given->which, given->beforeTime, options);
+        return RunRestore(given->savePath, given->which, given->beforeTime, given->dryRun, options);
     };
 }
 

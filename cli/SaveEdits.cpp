@@ -24,12 +24,13 @@ namespace {
 using save::MemberSlot;
 
 // A number saturated to fit its field: the model's check names what is
-// allowed, else the field's own width does.
+// allowed, else the range the field's reader was given (its width where
+// none was).
 void RefuseSaturated(const ValueReader& reader, const save::EditVerdict& modelVerdict) {
     if (reader.Saturations().empty()) return;
     const Saturated& s = reader.Saturations().front();
     if (modelVerdict && modelVerdict->field == s.key) throw BadInput{s.key, s.given, AllowedText(*modelVerdict)};
-    throw BadInput{s.key, s.given, "0 to " + std::to_string(s.widest)};
+    throw BadInput{s.key, s.given, s.allowed};
 }
 
 void Put(save::EditVerdict verdict, const ValueReader& reader) {

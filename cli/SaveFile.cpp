@@ -1,5 +1,6 @@
 #include "cli/SaveFile.h"
 
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <stdexcept>
@@ -32,11 +33,18 @@ std::string HoldersOf(const std::vector<file::FileHolder>& holders) {
     return names;
 }
 
+// The Quorvane that holds a save's turn: "quorvane-save (process 1234)".
+std::string WriterName(const std::optional<file::FileHolder>& holder) {
+    if (!holder) return "another Quorvane";
+    return holder->program + " (process " + std::to_string(holder->pid) + ")";
+}
+
 // Writing would stamp a checksum that makes the game take bytes it refused.
 BadInput ChecksumRefused(const std::string& path) {
     return {"SAVE", path,
             "a save the game takes (its checksum does not match its data; writing would give it one the game accepts, "
-            "with whatever damage the data holds: give --fix-checksum to write anyway; nothing written)"};
+            "with whatever damage the data holds: give --fix-checksum to write anyway; nothing written)",
+            ExitStatus::UnsafeToWrite};
 }
 
 // Writing at one layout's places into a save of the other puts every value
@@ -44,7 +52,8 @@ BadInput ChecksumRefused(const std::string& path) {
 BadInput LayoutUnknown(const std::string& path) {
     return {"SAVE", path,
             "a save whose layout its bytes tell (they read alike as a save of the Japanese games and of the others; "
-            "say its language with --language " + EveryCode() + "; nothing written)"};
+            "say its language with --language " + EveryCode() + "; nothing written)",
+            ExitStatus::UnsafeToWrite};
 }
 
 // The language of the document's save: given, the user's word (BadInput
@@ -60,16 +69,33 @@ void TakeLanguage(save::SaveDocument& document, std::optional<game::Language> gi
 
 }  // namespace
 
+std::unique_ptr<file::WriteTurn> TakeTurn(const std::string& path) {
+    const std::string seconds = std::to_string(std::chrono::duration_cast<std::chrono::seconds>(file::kTurnWait).count());
+    file::TurnTaken taken = file::TakeWriteTurn(path, file::kTurnWait, [&](const std::optional<file::FileHolder>& holder) {
+        std::cerr << "quorvane-save: waiting for " << WriterName(holder) << " to finish writing " << path << " (up to "
+                  << seconds << " s)\n";
+    });
+    if (taken.lock == file::LockResult::Busy)
+        throw BadInput{"SAVE", path,
+                       "a save no other Quorvane is writing (" + WriterName(taken.heldBy) + " kept it past " + seconds +
+                           " s; nothing written)",
+                       ExitStatus::UnsafeToWrite};
+    return std::move(taken.turn);
+}
+
 SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access) {
     SaveFile save{save::SaveDocument{}, options};
+    if (access == Access::Write) save.turn = TakeTurn(path);
     switch (save.document.Load(path).verdict) {
         case save::LoadVerdict::Unreadable:
-            throw BadInput{"SAVE", path, UnopenableFile(path).value_or("a file this program can read whole")};
+            throw BadInput{"SAVE", path, UnopenableFile(path).value_or("a file this program can read whole"),
+                           ExitStatus::Unreadable};
         case save::LoadVerdict::WrongLength:
             // The games write 32 KiB; emulators keep the same bytes in shorter or longer files.
             throw BadInput{"SAVE", path,
                           "a battery save, 32 KiB as the games write it (" + SizeText(save::kMinSaveSize) + " to " +
-                              SizeText(save::kMaxSaveSize) + " taken); " + WhatTheFileIs(path)};
+                              SizeText(save::kMaxSaveSize) + " taken); " + WhatTheFileIs(path),
+                          ExitStatus::Unreadable};
         default: break;
     }
     // The language first: where the bytes leave the layout open, it says
@@ -78,11 +104,13 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
     const save::LoadCheck& check = save.document.Loaded();
     switch (check.game) {
         case save::GameSees::NoGameSaved:
-            throw BadInput{"SAVE", path, "a save of a game (this file is blank: no game was saved into it yet)"};
+            throw BadInput{"SAVE", path, "a save of a game (this file is blank: no game was saved into it yet)",
+                           ExitStatus::Unreadable};
         case save::GameSees::NoSave:
             throw BadInput{"SAVE", path,
                            "a save of Pokemon Red, Blue or Yellow (the game sees no save in this file: its player name "
-                           "has no end)"};
+                           "has no end)",
+                           ExitStatus::Unreadable};
         case save::GameSees::ASave: break;
     }
     if (check.layoutBasis == save::LayoutBasis::Either) {
@@ -112,19 +140,24 @@ void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& resul
         case file::WriteOutcome::ChangedOnDisk:
             throw BadInput{"SAVE", path,
                           "a save unchanged on disk since this program read it (another program wrote it meanwhile; "
-                          "nothing written)"};
+                          "nothing written)",
+                          ExitStatus::UnsafeToWrite};
         case file::WriteOutcome::HeldOpen:
             throw BadInput{"SAVE", path,
                           "a save no other program has open (" + HoldersOf(result.holders) +
-                              " has it open and may write over it; close it, or give --force; nothing written)"};
+                              " has it open and may write over it; close it, or give --force; nothing written)",
+                          ExitStatus::UnsafeToWrite};
         case file::WriteOutcome::Locked:
-            throw BadInput{"SAVE", path, "a save no other Quorvane is writing (waited for it; nothing written)"};
+            throw BadInput{"SAVE", path, "a save no other Quorvane is writing (waited for it; nothing written)",
+                          ExitStatus::UnsafeToWrite};
         case file::WriteOutcome::BackupImpossible:
             throw BadInput{"SAVE", path,
                           "a save whose backup can be made" + Why(result.error) +
-                              " (nothing written; --no-backup writes without one)"};
+                              " (nothing written; --no-backup writes without one)",
+                          ExitStatus::UnsafeToWrite};
         case file::WriteOutcome::Failed:
-            throw BadInput{"SAVE", path, "a file this program may write" + Why(result.error) + " (it keeps its old bytes)"};
+            throw BadInput{"SAVE", path, "a file this program may write" + Why(result.error) + " (it keeps its old bytes)",
+                          ExitStatus::Failed};
         case file::WriteOutcome::LeftUnfinished:
             // No refusal: the save did change, and may be torn.
             throw std::runtime_error("the write of " + path + " did not finish" + Why(result.error) +

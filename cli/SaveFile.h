@@ -1,10 +1,12 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "cli/JsonValues.h"
 #include "cli/SharedOptions.h"
 #include "file/SaveWrite.h"
+#include "file/WriteTurn.h"
 #include "save/SaveDocument.h"
 
 // The save named on the command line: read through the model's load, with
@@ -17,14 +19,23 @@ namespace cli {
 struct SaveFile {
     save::SaveDocument document;
     SaveOptions options;
+    // A save opened to be written: its turn, taken before it was read.
+    std::unique_ptr<file::WriteTurn> turn = nullptr;
 };
+
+// The turn at writing the save at path (file/WriteTurn.h): another Quorvane
+// writing it is waited for, said on standard error once it has been waited
+// for a second; BadInput (UnsafeToWrite) when it keeps it past the wait.
+// Taken before the save is read, so that what is read is what the one
+// before wrote, and held until the write has ended.
+std::unique_ptr<file::WriteTurn> TakeTurn(const std::string& path);
 
 // BadInput, naming SAVE and the path, unless the load takes the file. A save
 // whose last write never finished is loaded with a warning that says where
 // the bytes from before it are and how to put them back.
-// A command that writes (access Write) refuses at once a save whose
-// checksum the game refuses, unless --fix-checksum was given; every other
-// command warns of it first.
+// A command that writes (access Write) takes the save's turn first (see
+// TakeTurn), and refuses at once a save whose checksum the game refuses,
+// unless --fix-checksum was given; every other command warns of it first.
 enum class Access { Read, Write };
 SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access access = Access::Read);
 

@@ -9,10 +9,10 @@ namespace cli {
 
 namespace {
 
-int RunSet(const std::string& savePath, const std::vector<std::string>& assignments, bool dryRun, const SaveOptions& options) {
+ExitStatus RunSet(const std::string& savePath, const std::vector<std::string>& assignments, bool dryRun, const SaveOptions& options) {
     const Json edits = EditsOfAssignments(assignments);
     SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
-    int status = 0;
+    ExitStatus status = ExitStatus::Done;
     RefusedAsTyped(save, assignments, [&] { status = RunEdits(save, edits, dryRun); });
     return status;
 }

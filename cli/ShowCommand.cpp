@@ -79,7 +79,7 @@ void PrintItems(const char* title, const Json& items, uint8_t capacity) {
     for (const Json& entry : items) std::cout << "  " << Shown(entry["item"]) << " x" << Shown(entry["count"]) << '\n';
 }
 
-int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options) {
+ExitStatus RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     const uint8_t boxCount = save.document.Layout().boxCount;
     if (box && *box > boxCount) throw BadInput{"--box", std::to_string(*box), "1 to " + std::to_string(boxCount)};
@@ -90,11 +90,11 @@ int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptio
         std::cout << "Box " << *box << (*box == boxes["current"] ? " (current)" : "");
         if (members.is_null()) {
             std::cout << ": not in this file (it is too short to hold it)\n";
-            return 0;
+            return ExitStatus::Done;
         }
         std::cout << ": " << members.size() << " of " << int(save.document.Layout().boxCapacity) << '\n';
         if (!members.empty()) PrintMembers(members, false, "");
-        return 0;
+        return ExitStatus::Done;
     }
     const Json& t = j["trainer"];
     std::cout << GameTitle(j["game"], save.document) << ": " << savePath << "\n\n";
@@ -134,7 +134,7 @@ int RunShow(const std::string& savePath, std::optional<int> box, const SaveOptio
     std::cout << "Pokedex: " << j["pokedex"]["owned"].size() << " owned, " << j["pokedex"]["seen"].size() << " seen\n";
     if (j.contains("pikachu"))
         std::cout << "Pikachu: happiness " << Shown(j["pikachu"]["happiness"]) << ", mood " << Shown(j["pikachu"]["mood"]) << '\n';
-    return 0;
+    return ExitStatus::Done;
 }
 
 struct ShowGiven {

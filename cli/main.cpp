@@ -3,23 +3,25 @@
 #include <iostream>
 
 #include "cli/CommandLine.h"
+#include "cli/ExitStatus.h"
 #include "cli/RefusalText.h"
 #include "cli/UsageError.h"
 
 int main(int argc, char** argv) {
+    using cli::ExitStatus;
     try {
         return cli::RunCommandLine(argc, argv);
     } catch (const cli::BadInput& refused) {
         std::cerr << cli::RefusalLine(refused) << '\n';
-        return 1;
+        return static_cast<int>(refused.status);
     } catch (const save::Refusal& refused) {
         std::cerr << cli::RefusalLine(refused) << '\n';
-        return 1;
+        return static_cast<int>(ExitStatus::Refused);
     } catch (const cli::UsageError& usage) {
-        std::cerr << "quorvane-save: " << usage.message << " (see quorvane-save --help)\n";
-        return 2;
+        std::cerr << cli::Printable("quorvane-save: " + usage.message) << " (see quorvane-save --help)\n";
+        return static_cast<int>(ExitStatus::Usage);
     } catch (const std::exception& e) {
-        std::cerr << "quorvane-save: " << e.what() << '\n';
-        return 1;
+        std::cerr << cli::Printable(std::string("quorvane-save: ") + e.what()) << '\n';
+        return static_cast<int>(ExitStatus::Failed);
     }
 }

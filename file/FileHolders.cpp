@@ -2,10 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include "file/FolderListing.h"
 
@@ -41,6 +46,28 @@ std::string ProgramOf(pid_t pid) {
 }
 
 }  // namespace
+
+bool IsQuorvane(const FileHolder& holder) {
+    // The names the build gives the programs (/proc/PID/comm holds at most 15 bytes).
+    static constexpr const char* kPrograms[] = {"quorvane", "quorvane-pc", "quorvane-save"};
+    return std::find(std::begin(kPrograms), std::end(kPrograms), holder.program) != std::end(kPrograms);
+}
+
+std::optional<FileHolder> WriteLockHolder(dev_t device, ino_t inode) {
+    // A lock held reads "1: FLOCK  ADVISORY  WRITE 1234 fe:00:10952926 0 EOF";
+    // one waited for puts "->" before FLOCK. The device is major:minor in hex.
+    std::ifstream locks("/proc/locks");
+    char file[64];
+    std::snprintf(file, sizeof file, "%02x:%02x:%lu", ::major(device), ::minor(device), static_cast<unsigned long>(inode));
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream words(line);
+        std::string id, kind, mode, access, pid, where;
+        if (words >> id >> kind >> mode >> access >> pid >> where && kind == "FLOCK" && access == "WRITE" && where == file)
+            if (const pid_t holder = PidOf(pid.c_str())) return FileHolder{holder, ProgramOf(holder)};
+    }
+    return std::nullopt;
+}
 
 std::vector<FileHolder> OtherProcessesHolding(dev_t device, ino_t inode) {
     std::vector<FileHolder> holders;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -18,5 +19,16 @@ struct FileHolder {
 // passed over. A file opened by mapping it alone, without a descriptor
 // kept, is not seen.
 std::vector<FileHolder> OtherProcessesHolding(dev_t device, ino_t inode);
+
+// Whether holder is one of Quorvane's own programs (the editor window,
+// Quorvane PC, quorvane-save), by the name its program runs as. Each takes
+// the write lock before it writes a save, so one that has the save open
+// waits its turn (see WriteTurn.h), where an emulator would write over it.
+bool IsQuorvane(const FileHolder& holder);
+
+// The process that holds the write lock (flock) of the file (device and
+// inode), as the kernel lists it in /proc/locks; none where it holds no
+// lock or cannot be told.
+std::optional<FileHolder> WriteLockHolder(dev_t device, ino_t inode);
 
 }  // namespace file

@@ -13,6 +13,7 @@
 #include "file/SaveFolders.h"
 #include "file/WholeBytes.h"
 #include "file/WriteTarget.h"
+#include "file/WriteTurn.h"
 #include "file/WriteUnderWay.h"
 
 // Why the bytes go into the save itself, not into a new file renamed over
@@ -82,6 +83,15 @@ bool ReadAsItIs(FileOps& ops, int fd, std::vector<uint8_t>& bytes) {
     return ops.Fstat(fd, &info) == 0 && ReadWhole(ops, fd, static_cast<size_t>(info.st_size), bytes);
 }
 
+// The other programs that have the save open and may write over it: an
+// emulator. Another Quorvane takes the lock before it writes, so it waits
+// for this write and then sees what it wrote.
+std::vector<FileHolder> ProgramsThatMayWriteOverIt(dev_t device, ino_t inode) {
+    std::vector<FileHolder> holders = OtherProcessesHolding(device, inode);
+    std::erase_if(holders, IsQuorvane);
+    return holders;
+}
+
 SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const uint8_t> bytes,
                               const SaveWriteOptions& options) {
     SaveWriteResult result;
@@ -92,8 +102,10 @@ SaveWriteResult WriteOpenSave(FileOps& ops, WriteTarget& target, std::span<const
     // has answered.
     std::future<std::vector<FileHolder>> holders;
     if (options.refuseWhenHeldOpen)
-        holders = std::async(std::launch::async, OtherProcessesHolding, target.info.st_dev, target.info.st_ino);
-    switch (LockForWrite(ops, fd, options.lockWait)) {
+        holders = std::async(std::launch::async, ProgramsThatMayWriteOverIt, target.info.st_dev, target.info.st_ino);
+    // The turn this process took holds the lock already (see WriteTurn.h).
+    const bool ourTurn = HoldsWriteTurn(target.info.st_dev, target.info.st_ino);
+    switch (ourTurn ? LockResult::Taken : LockForWrite(ops, fd, options.lockWait)) {
         case LockResult::Taken: break;
         case LockResult::Busy: return Ended(WriteOutcome::Locked);
         case LockResult::Failed: return Ended(std::move(result), WriteOutcome::Failed, FileError{target.path, errno});

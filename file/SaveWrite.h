@@ -45,7 +45,8 @@ struct SaveWriteResult {
 // under way (see NoteWriteUnderWay). In order, each step ending the write
 // with nothing written when it refuses:
 //   1. the lock against other Quorvanes writing it, waited for up to
-//      lockWait: Locked;
+//      lockWait, unless this process holds the save's turn (WriteTurn.h):
+//      Locked;
 //   2. the save compared with options.expected: ChangedOnDisk;
 //   3. the backup and the note, with one flush of their folder:
 //      BackupImpossible. Bytes an earlier write of the save left torn (by
@@ -53,7 +54,8 @@ struct SaveWriteResult {
 //      as a backup marked torn;
 //   4. another process that has the save open, looked for from the start:
 //      HeldOpen (refuseWhenHeldOpen), the note and a backup made for this
-//      write taken back;
+//      write taken back; another Quorvane (IsQuorvane) waits its turn, and
+//      is no such process;
 //   5. the save compared once more with what step 2 read, right before the
 //      bytes go in: ChangedOnDisk;
 //   6. the bytes written and flushed: Written, or Failed with the old bytes

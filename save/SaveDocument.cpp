@@ -601,11 +601,16 @@ ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::
     return {MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};
 }
 
-ExportOutcome SaveDocument::ExportMemberFile(const MemberSlot& slot, const std::string& path) const {
+std::optional<MemberFile> SaveDocument::MemberFileOf(const MemberSlot& slot) const {
     const std::optional<Member> m = GetMember(slot);
-    if (!m) return ExportOutcome::SlotEmpty;
-    const MemberFile bytes = EncodeMemberFile(Carried(*m, slot.place, Place::Party));
-    return file::WriteFileSafely(path, bytes.data(), bytes.size()) ? ExportOutcome::Written : ExportOutcome::Unwritable;
+    if (!m) return std::nullopt;
+    return EncodeMemberFile(Carried(*m, slot.place, Place::Party));
+}
+
+ExportOutcome SaveDocument::ExportMemberFile(const MemberSlot& slot, const std::string& path) const {
+    const std::optional<MemberFile> bytes = MemberFileOf(slot);
+    if (!bytes) return ExportOutcome::SlotEmpty;
+    return file::WriteFileSafely(path, bytes->data(), bytes->size()) ? ExportOutcome::Written : ExportOutcome::Unwritable;
 }
 
 CommitVerdict SaveDocument::CommitEntries(uint8_t index, const MemberEntries& entered, const MemberEntries& shown) {

@@ -284,6 +284,9 @@ public:
     // the Day Care as the PC withdraws it. A name of shorter slots than the
     // file's goes into the file ended and padded by 0x50, as the game pads.
     ExportOutcome ExportMemberFile(const MemberSlot& slot, const std::string& path) const;
+    // The bytes ExportMemberFile writes, for a file the front end writes
+    // itself (standard output); none for an empty slot.
+    std::optional<MemberFile> MemberFileOf(const MemberSlot& slot) const;
 
     // The editor window's own edits of party slot index, which its handlers
     // make in the order and with the partial writes the window has always

@@ -9,6 +9,9 @@ packages=(
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   libgtest-dev
   libcli11-dev nlohmann-json3-dev python3-jsonschema bash-completion
+  # The terminal program's pipe test edits an export on its way back as its
+  # users do, with jq.
+  jq
   xvfb xauth xdotool x11-utils
   fonts-liberation fonts-dejavu-core
   # Kana for the names of the Japanese games in Quorvane PC: the smallest

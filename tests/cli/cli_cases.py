@@ -30,6 +30,8 @@ import sys
 import tempfile
 import zlib
 
+from exit_statuses import DIFFER, DONE, GAME_REFUSES, REFUSED, UNREADABLE, UNSAFE_TO_WRITE
+
 PROGRAM, MAKE_SAVE, TEAR_SAVE = sys.argv[1], sys.argv[2], sys.argv[3]
 
 SAME = "same bytes"
@@ -105,13 +107,13 @@ CASES = [
     Case("export writes the document", ["export", "{save}"], 0, r'^  "format": "quorvane-save/1",$', SAME, stream="stdout"),
     Case("check of a sound save", ["check", "{save}"], 0, r"takes .* as it is and undoes nothing$", SAME),
     # No edit of the program leaves a level its experience does not give: the bytes are put in by hand.
-    Case("check of a level the experience does not give", ["check", "{save}"], 1,
+    Case("check of a level the experience does not give", ["check", "{save}"], GAME_REFUSES,
          r"^party\.1: level 50 but experience 136 gives level 5; the game sets level 5 at its next experience gain$",
          {party(1, LEVEL): b"\x32"}, first=[["poke", "{save}", f"{party(1, LEVEL):X}", "32"],
                                             ["poke", "{save}", f"{party(1, EXP):X}", "000088"]], stream="stdout"),
     Case("check --json", ["check", "{save}", "--json"], 0, r"^\[\]$", SAME, stream="stdout"),
     # A GYARADOS the game would battle with as NORMAL: found, and given its species' types back by the key check names.
-    Case("check of a member whose types are not its species'", ["check", "{save}"], 1,
+    Case("check of a member whose types are not its species'", ["check", "{save}"], GAME_REFUSES,
          r"^party\.1: types NORMAL, not its species' WATER/FLYING; the game battles with the stored types until it evolves "
          r"\(set party\.1\.types=WATER,FLYING gives it WATER/FLYING\)$", {party(1, TYPES): b"\x00\x00"},
          first=[["set", "{save}", "party.1.species=GYARADOS"], ["set", "{save}", "party.1.types=NORMAL"]], stream="stdout"),
@@ -142,11 +144,11 @@ CASES = [
          r"^party\.1\.moves\.1\.pp: 10 -> 31$", {party(1, PP): bytes([0xC0 | 31, 40])},
          first=[["set", "{save}", "party.1.moves.1.pp=10"]]),
     # The game never teaches a move twice: the man page's example on a GYARADOS that knows SURF.
-    Case("set a move the member knows already", ["set", "{save}", "party.2.level=50", "party.2.moves.1=SURF"], 1,
+    Case("set a move the member knows already", ["set", "{save}", "party.2.level=50", "party.2.moves.1=SURF"], REFUSED,
          r"^quorvane-save: party\.2\.moves\.1=SURF refused: allowed a move party\.2 does not know yet \(SURF is already "
          r"move 3 of party\.2; the game never teaches a move twice\)$", SAME,
          "boxes", TWO_IN_PARTY + [["set", "{save}", "party.2.species=GYARADOS", "party.2.moves.3=SURF"]]),
-    Case("apply of a document whose member knows SURF four times", ["apply", "{save}", "{folder}/surf.json"], 1,
+    Case("apply of a document whose member knows SURF four times", ["apply", "{save}", "{folder}/surf.json"], REFUSED,
          r"^quorvane-save: party\.1\.moves\.4=SURF refused: allowed a move party\.1 does not know yet \(SURF is already "
          r"move 1 of party\.1; the game never teaches a move twice\)$", SAME,
          first=[["write", "{folder}/surf.json", '{{"party": [{{"moves": ["SURF", "SURF", "SURF", "SURF"]}}]}}']]),
@@ -182,16 +184,21 @@ CASES = [
          {party(1, SPECIES): b"\x54", party(1, TYPES): b"\x17\x17", party(1, STATS): words(18, 10, 8, 14, 10)},
          first=edited_export_applied_twice("party.1.species", '"PIKACHU"')),
     # Moves as the game's PC makes them.
-    Case("move into a box", ["move", "{save}", "party.2", "boxes.4"], 1, r"^quorvane-save: boxes\.4 refused: allowed a box with room \(it holds 20\)$",
+    Case("move into a box", ["move", "{save}", "party.2", "boxes.4"], REFUSED, r"^quorvane-save: boxes\.4 refused: allowed a box with room \(it holds 20\)$",
          SAME, "boxes", TWO_IN_PARTY),
     Case("move into a box with room", ["move", "{save}", "party.2", "boxes.1"], 0,
          r'moved BULBASAUR "BULBA" level 5 from party\.2 to boxes\.1\.1: written',
          {PARTY_COUNT: b"\x01", 0x30C0: b"\x01\x99\xff"}, "boxes", TWO_IN_PARTY),
     Case("move out of a box", ["move", "{save}", "boxes.2.3", "party"], 0, r"from boxes\.2\.3 to party\.2: written",
          {PARTY_COUNT: b"\x02\x99\x99\xff", 0x4462: b"\x02\x99\x99\xff"}, "boxes"),
-    Case("move of the last member", ["move", "{save}", "party.1", "boxes.1"], 1,
+    Case("move --dry-run says the move on stdout and writes nothing",
+         ["move", "{save}", "boxes.2.3", "party", "--dry-run"], 0,
+         r'^moved [A-Z]+ "[A-Z]+" level \d+ from boxes\.2\.3 to party\.2$', SAME, "boxes", stream="stdout"),
+    Case("move of a whole box --dry-run writes nothing", ["move", "{save}", "boxes.2", "boxes.5", "--dry-run"], 0,
+         r"^quorvane-save: dry run: nothing written to ", SAME, "boxes"),
+    Case("move of the last member", ["move", "{save}", "party.1", "boxes.1"], REFUSED,
          r"^quorvane-save: party\.1 refused: allowed a party that keeps one member$", SAME),
-    Case("move into a party of six", ["move", "{save}", "boxes.2.1", "party"], 1,
+    Case("move into a party of six", ["move", "{save}", "boxes.2.1", "party"], REFUSED,
          r"^quorvane-save: party refused: allowed a party with room \(it holds 6\)$", SAME, "boxes", SIX_IN_PARTY),
     # The Day Care both ways, and a whole box, each in one move.
     Case("a Day Care deposit", ["move", "{save}", "party.2", "daycare"], 0,
@@ -223,7 +230,7 @@ CASES = [
           boxed(1, 1, MOVES): bytes([45, 73, 22, 77])},
          "boxes", TWO_IN_PARTY + [["move", "{save}", "party.2", "daycare"],
                                   ["poke", "{save}", f"{DAYCARE_RECORD + EXP:x}", "001f40"]]),
-    Case("a Day Care deposit of a member that knows an HM move", ["move", "{save}", "party.2", "daycare"], 1,
+    Case("a Day Care deposit of a member that knows an HM move", ["move", "{save}", "party.2", "daycare"], REFUSED,
          r"^quorvane-save: party\.2\.moves\.3=SURF refused: allowed a member that knows no HM move \(CUT, FLY, SURF, "
          r"STRENGTH or FLASH\) in the Day Care, as the game refuses it; give --with-hm to put it there anyway$", SAME,
          "boxes", TWO_IN_PARTY + [["set", "{save}", "party.2.moves.3=SURF"]]),
@@ -237,7 +244,7 @@ CASES = [
     Case("a whole box", ["move", "{save}", "boxes.2", "boxes.5"], 0,
          r"^quorvane-save: moved 3 members from boxes\.2 to boxes\.5\.1 to boxes\.5\.3: written",
          {BOX_SLOT[2]: b"\x00\xff", BOX_SLOT[5]: b"\x03\x99\x99\x99\xff"}, "boxes"),
-    Case("a whole box into one without room for it", ["move", "{save}", "boxes.2", "boxes.4"], 1,
+    Case("a whole box into one without room for it", ["move", "{save}", "boxes.2", "boxes.4"], REFUSED,
          r"^quorvane-save: boxes\.4 refused: allowed a box with room for 3 more members \(this one has room for 0; a box "
          r"holds 20\)$", SAME, "boxes"),
     # Member files.
@@ -252,9 +259,9 @@ CASES = [
     Case("member import still takes the file before the slot", ["member", "import", "{save}", "{folder}/m.pkm", "party.2"], 0,
          r"put into party\.2", {PARTY_COUNT: b"\x02\x99\x99\xff", party(2, LEVEL): b"\x05"}, "sound",
          [["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
-    Case("member import of a save for a member file", ["member", "import", "{save}", "party.2", "{save}"], 1,
+    Case("member import of a save for a member file", ["member", "import", "{save}", "party.2", "{save}"], UNREADABLE,
          r"^quorvane-save: FILE=.* refused: allowed a member file of 75 bytes; this file is 32 KiB, a battery save$", SAME),
-    Case("member import of a file that is not there", ["member", "import", "{save}", "party.2", "{folder}/none.pkm"], 1,
+    Case("member import of a file that is not there", ["member", "import", "{save}", "party.2", "{folder}/none.pkm"], UNREADABLE,
          r"^quorvane-save: FILE=.*none\.pkm refused: allowed an existing file \(there is no such file\)$", SAME),
     # A save of the Japanese games, its money where their layout keeps it (language_cases.py has the rest).
     Case("a Japanese save", ["set", "{save}", "trainer.money=5"], 0, r"^trainer\.money: 3000 -> 5$",
@@ -288,7 +295,7 @@ CASES = [
          {party(1, STAT_EXP): b"\xff" * 10, party(1, STATS): words(22, 13, 13, 12, 14)}),
     Case("an object where one is asked for", ["set", "{save}", 'party.1.dvs={{"attack":15,"speed":15}}'], 0,
          r"^party\.1\.dvs\.speed: 0 -> 15$", {party(1, DVS): b"\xf0\xf0"}),
-    Case("an object the shell took the quotes of", ["set", "{save}", "party.1.dvs={{attack:15}}"], 1,
+    Case("an object the shell took the quotes of", ["set", "{save}", "party.1.dvs={{attack:15}}"], REFUSED,
          r"^quorvane-save: party\.1\.dvs=\{attack:15\} refused: allowed an object or list in JSON \(.*\); put KEY=VALUE in "
          r"single quotes for the shell$", SAME),
     Case("maximum DVs and stat experience for the whole party with two keys",
@@ -300,7 +307,7 @@ CASES = [
     Case("every member of a box", ["set", "{save}", "boxes.3.*.level=10"], 0, r"^boxes\.3\.7\.level: 5 -> 10$",
          {boxed(3, 1, BOX_LEVEL): b"\x0a", boxed(3, 7, BOX_LEVEL): b"\x0a", boxed(3, 7, EXP): (560).to_bytes(3, "big")},
          "boxes"),
-    Case("a key no member has, for every member", ["set", "{save}", "party.*.levle=50"], 1,
+    Case("a key no member has, for every member", ["set", "{save}", "party.*.levle=50"], REFUSED,
          r"^quorvane-save: party\.\*\.levle=50 refused: allowed a known key \(nearest: party\.\*\.level\)$", SAME),
     # A new member from its species and level: the rest as the game makes one, OT the trainer's.
     Case("a new member from its species and level", ["set", "{save}", "party.2.species=PIKACHU", "party.2.level=12"], 0,
@@ -318,43 +325,50 @@ CASES = [
            '"ot_id": 4660, "level": 5, "exp": 135, "hp": 19, "status": [], "moves": ["TACKLE", "GROWL"], '
            '"dvs": {{"attack": 0, "defense": 0, "speed": 0, "special": 0}}, "stat_exp": 0, '
            '"stats": {{"hp": 19, "attack": 9, "defense": 9, "speed": 9, "special": 11}}, "catch_rate": 45}}}}}}}}}}']]),
-    Case("stats alone for a boxed member", ["set", "{save}", "boxes.2.1.stats.attack=50"], 1,
+    Case("stats alone for a boxed member", ["set", "{save}", "boxes.2.1.stats.attack=50"], REFUSED,
          r"^quorvane-save: boxes\.2\.1\.stats\.attack=50 refused: allowed stats only in the party", SAME, "boxes"),
     Case("emptying a slot is one line naming the member", ["set", "{save}", "party.1=null"], 0,
          r'\Aparty\.1: BULBASAUR "BULBA" level 5 -> \(none\); the members after it move up a slot\nquorvane-save: written',
          {PARTY_COUNT: b"\x01\x99\xff", PARTY_NICKNAMES: text("IVY")}, "boxes",
          TWO_IN_PARTY + [["set", "{save}", "party.2.nickname=IVY"]]),
     # Messages in the player's terms.
-    Case("a text speed by number", ["set", "{save}", "trainer.options.text_speed=16"], 1,
+    Case("a text speed by number", ["set", "{save}", "trainer.options.text_speed=16"], REFUSED,
          r"^quorvane-save: trainer\.options\.text_speed=16 refused: allowed fast, medium or slow$", SAME),
-    Case("a text speed by a name the game has not", ["set", "{save}", "trainer.options.text_speed=instant"], 1,
+    Case("a text speed by a name the game has not", ["set", "{save}", "trainer.options.text_speed=instant"], REFUSED,
          r"^quorvane-save: trainer\.options\.text_speed=instant refused: allowed fast, medium or slow$", SAME),
-    Case("a box the file is too short to hold", ["set", "{save}", "boxes.3.1.level=5"], 1,
+    Case("a box the file is too short to hold", ["set", "{save}", "boxes.3.1.level=5"], REFUSED,
          r"^quorvane-save: boxes\.3\.1\.level=5 refused: allowed a save long enough to hold it, 32 KiB as the games write "
          r"it \(this one is 13\.3 KiB and ends before it\)$", SAME, "short"),
     Case("an item typed without its space", ["set", "{save}", "bag.MASTERBALL=1"], 0, r"^bag\.MASTER BALL: \(none\) -> 1$",
          {BAG: b"\x02\x14\x05\x01\x01\xff"}),
     Case("an item typed with a space", ["set", "{save}", "bag.THUNDER STONE=2"], 0, r"^bag\.THUNDERSTONE: \(none\) -> 2$",
          {BAG: b"\x02\x14\x05\x21\x02\xff"}),
+    Case("a move slot set to null empties it, as a document's null does", ["set", "{save}", "party.1.moves.2=null"], 0,
+         r"^party\.1\.moves\.2: GROWL -> \(none\)$", {party(1, MOVES) + 1: b"\x00", party(1, PP) + 1: b"\x00"}),
     # Refusals: one line, the save byte for byte as it was.
-    Case("a misspelt species", ["set", "{save}", "party.1.species=PIKACHOO"], 1,
+    Case("a DV out of range is refused by the DVs' own range", ["set", "{save}", "party.1.dvs.attack=-1"], REFUSED,
+         r"^quorvane-save: party\.1\.dvs\.attack=-1 refused: allowed 0 to 15$", SAME),
+    # A value echoed must not move the terminal: ESC [2J would clear it, BEL ring it.
+    Case("control characters in a value are shown escaped", ["set", "{save}", "party.1.nickname=A\x1b[2J\x07B"], REFUSED,
+         r"^quorvane-save: party\.1\.nickname=A\\x1b\[2J\\x07B refused: ", SAME),
+    Case("a misspelt species", ["set", "{save}", "party.1.species=PIKACHOO"], REFUSED,
          r"^quorvane-save: party\.1\.species=PIKACHOO refused: allowed a species of the games \(nearest: PIKACHU\)$", SAME),
-    Case("a misspelt move", ["set", "{save}", "party.1.moves.2=SRUF"], 1, r"\(nearest: SURF\)$", SAME),
-    Case("a misspelt item", ["set", "{save}", "bag.POTOIN=3"], 1,
+    Case("a misspelt move", ["set", "{save}", "party.1.moves.2=SRUF"], REFUSED, r"\(nearest: SURF\)$", SAME),
+    Case("a misspelt item", ["set", "{save}", "bag.POTOIN=3"], REFUSED,
          r"^quorvane-save: bag\.POTOIN=3 refused: allowed an item of the games \(nearest: POTION\)$", SAME),
-    Case("a misspelt key", ["set", "{save}", "trainer.nmae=RED"], 1, r"\(nearest: trainer\.name\)$", SAME),
+    Case("a misspelt key", ["set", "{save}", "trainer.nmae=RED"], REFUSED, r"\(nearest: trainer\.name\)$", SAME),
     # The nearest key compares the last part first, and a key is echoed as typed.
-    Case("a key without its place", ["set", "{save}", "money=999999"], 1,
+    Case("a key without its place", ["set", "{save}", "money=999999"], REFUSED,
          r"^quorvane-save: money=999999 refused: allowed a known key \(nearest: trainer\.money\)$", SAME),
-    Case("a key in capitals", ["set", "{save}", "Party.1.level=50"], 1,
+    Case("a key in capitals", ["set", "{save}", "Party.1.level=50"], REFUSED,
          r"^quorvane-save: Party\.1\.level=50 refused: allowed a known key \(nearest: party\.1\.level\)$", SAME),
-    Case("a member key that is a part of one", ["set", "{save}", "party.1.attack=15"], 1,
+    Case("a member key that is a part of one", ["set", "{save}", "party.1.attack=15"], REFUSED,
          r"^quorvane-save: party\.1\.attack=15 refused: allowed a known key \(nearest: party\.1\.dvs\.attack\)$", SAME),
-    Case("an option named by the end of its key", ["set", "{save}", "trainer.options.speed=fast"], 1,
+    Case("an option named by the end of its key", ["set", "{save}", "trainer.options.speed=fast"], REFUSED,
          r"\(nearest: trainer\.options\.text_speed\)$", SAME),
-    Case("an item byte that is no item", ["set", "{save}", "bag.0x00=1"], 1,
+    Case("an item byte that is no item", ["set", "{save}", "bag.0x00=1"], REFUSED,
          r"^quorvane-save: bag\.0x00=1 refused: allowed an item of the games \(quorvane-save list items\)$", SAME),
-    Case("a slot past the party", ["set", "{save}", "party.7.level=5"], 1,
+    Case("a slot past the party", ["set", "{save}", "party.7.level=5"], REFUSED,
          r"^quorvane-save: party\.7\.level=5 refused: allowed party\.1 to party\.6$", SAME),
     # Names without regard to case, spaces, hyphens and periods; written in the games' spelling.
     Case("an item typed without its space and accent", ["set", "{save}", "bag.POKEBALL=3"], 0,
@@ -364,37 +378,37 @@ CASES = [
          {party(1, MOVES): bytes([33, 45, 135, 0]), party(1, PP): bytes([35, 40, 10, 0])}),
     Case("a species typed without its period", ["set", "{save}", "party.1.species=mr mime"], 0,
          r"^party\.1\.species: BULBASAUR -> MR\.MIME$", {PARTY_COUNT: b"\x01\x2a\xff", party(1, 0): b"\x2a"}),
-    Case("a value out of range", ["set", "{save}", "party.1.level=101"], 1,
+    Case("a value out of range", ["set", "{save}", "party.1.level=101"], REFUSED,
          r"^quorvane-save: party\.1\.level=101 refused: allowed 1 to 100$", SAME),
-    Case("a value past its field", ["set", "{save}", "party.1.dvs.attack=300"], 1, r"=300 refused: allowed 0 to 15$", SAME),
-    Case("a name of a character the games lack", ["set", "{save}", "party.1.nickname=R&D"], 1,
+    Case("a value past its field", ["set", "{save}", "party.1.dvs.attack=300"], REFUSED, r"=300 refused: allowed 0 to 15$", SAME),
+    Case("a name of a character the games lack", ["set", "{save}", "party.1.nickname=R&D"], REFUSED,
          r"^quorvane-save: party\.1\.nickname=R&D refused: allowed 1 to 10 characters of the games' characters", SAME),
-    Case("a player name too long", ["set", "{save}", "trainer.name=ABCDEFGH"], 1, r"allowed 1 to 7 characters$", SAME),
+    Case("a player name too long", ["set", "{save}", "trainer.name=ABCDEFGH"], REFUSED, r"allowed 1 to 7 characters$", SAME),
     # A new trainer name goes to the player's own members too, unless told not to.
     Case("a new trainer name carries the own members' OT name", ["set", "{save}", "trainer.name=RED"], 0,
          r"^trainer\.name: ASH -> RED\nparty\.1\.ot_name: ASH -> RED$",
          {0x2598: text("RED"), PARTY_OT_NAMES: text("RED")}),
     Case("--no-carry leaves the members' OT name", ["--no-carry", "set", "{save}", "trainer.name=RED"], 0,
          r"^trainer\.name: ASH -> RED\nquorvane-save: written: ", {0x2598: text("RED"), PARTY_OT_NAMES: text("ASH")}),
-    Case("text for a number", ["set", "{save}", "trainer.money=lots"], 1,
+    Case("text for a number", ["set", "{save}", "trainer.money=lots"], REFUSED,
          r"trainer\.money=lots refused: allowed a whole number \(0 to 999999\), not text$", SAME),
-    Case("a slot past the one after the last", ["set", "{save}", "party.3.level=5"], 1,
+    Case("a slot past the one after the last", ["set", "{save}", "party.3.level=5"], REFUSED,
          r"^quorvane-save: party\.3\.level=5 refused: allowed party\.1 to party\.2$", SAME),
-    Case("an empty slot given no species", ["set", "{save}", "party.2.level=5"], 1,
+    Case("an empty slot given no species", ["set", "{save}", "party.2.level=5"], REFUSED,
          r"^quorvane-save: party\.2\.level=5 refused: allowed a new member's species and level in an empty slot "
          r"\(party\.2\.species is missing\)$", SAME),
-    Case("the current box", ["set", "{save}", "boxes.current=2"], 1, r"boxes\.current=2 refused", SAME),
-    Case("an edit document that is no JSON", ["apply", "{save}", "{folder}/bad.json"], 1,
+    Case("the current box", ["set", "{save}", "boxes.current=2"], REFUSED, r"boxes\.current=2 refused", SAME),
+    Case("an edit document that is no JSON", ["apply", "{save}", "{folder}/bad.json"], UNREADABLE,
          r"^quorvane-save: FILE=.*bad\.json refused: allowed a JSON document \(syntax error", SAME, "sound",
          [["write", "{folder}/bad.json", "{{ \"trainer\": "]]),
-    Case("a slot that is none", ["move", "{save}", "party.9", "boxes.1"], 1, r"^quorvane-save: FROM=party\.9 refused", SAME),
-    Case("a save that is not there", ["show", "{folder}/missing.sav"], 1,
+    Case("a slot that is none", ["move", "{save}", "party.9", "boxes.1"], REFUSED, r"^quorvane-save: FROM=party\.9 refused", SAME),
+    Case("a save that is not there", ["show", "{folder}/missing.sav"], UNREADABLE,
          r"^quorvane-save: SAVE=.*missing\.sav refused: allowed an existing file \(there is no such file\)$", None),
-    Case("an edit document that is not there", ["apply", "{save}", "{folder}/missing.json"], 1,
+    Case("an edit document that is not there", ["apply", "{save}", "{folder}/missing.json"], UNREADABLE,
          r"^quorvane-save: FILE=.*missing\.json refused: allowed an existing file \(there is no such file\)$", SAME),
-    Case("a save given for the edit document", ["apply", "{save}", "{save}"], 1,
+    Case("a save given for the edit document", ["apply", "{save}", "{save}"], UNREADABLE,
          r"^quorvane-save: FILE=.* refused: allowed a JSON document \(this file is 32 KiB, a battery save\)$", SAME),
-    Case("a member file given for the save", ["show", "{folder}/m.pkm"], 1,
+    Case("a member file given for the save", ["show", "{folder}/m.pkm"], UNREADABLE,
          r"^quorvane-save: SAVE=.*m\.pkm refused: allowed a battery save, 32 KiB as the games write it \(13\.3 KiB to "
          r"48\.8 KiB taken\); this file is 75 bytes, a member file \(\.pkm\)$", None,
          first=[["member", "export", "{save}", "party.1", "{folder}/m.pkm"]]),
@@ -405,9 +419,9 @@ CASES = [
     Case("list moves", ["list", "moves"], 0, r"^135  SOFTBOILED\s+10$", None, stream="stdout"),
     Case("list items", ["list", "items"], 0, r"^0x3F  S\.S\.TICKET\s+key item$", None, stream="stdout"),
     # What changed between two saves, and since a backup.
-    Case("diff of two saves", ["diff", "{folder}/before.sav", "{save}"], 1, r"^trainer\.money: 3000 -> 5$", SAME,
+    Case("diff of two saves", ["diff", "{folder}/before.sav", "{save}"], DIFFER, r"^trainer\.money: 3000 -> 5$", SAME,
          first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"]], stream="stdout"),
-    Case("diff against the newest backup", ["diff", "{save}"], 1, r"^bag\.POTION: 5 -> 3$", SAME,
+    Case("diff against the newest backup", ["diff", "{save}"], DIFFER, r"^bag\.POTION: 5 -> 3$", SAME,
          first=[["set", "{save}", "bag.POTION=3"]], stream="stdout"),
     Case("diff of a save with itself", ["diff", "{save}", "{save}"], 0, r"^quorvane-save: no differences between ", SAME),
     # Backups: kept before every write, listed, and put back through the same write.
@@ -425,6 +439,8 @@ CASES = [
     Case("restore puts the newest backup back and says which", ["restore", "{save}"], 0,
          r"^quorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into \S+save\.sav \(before: ",
          "{folder}/before.sav", first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"]]),
+    Case("restore --dry-run lists what it would change and writes nothing", ["restore", "{save}", "--dry-run"], 0,
+         r"^trainer\.money: 5 -> 3000$", SAME, first=[["set", "{save}", "trainer.money=5"]], stream="stdout"),
     Case("restore of a backup by its name", ["restore", "{save}", "{backup2}"], 0,
          r"^quorvane-save: restored {backup2} \(", "{folder}/before.sav",
          first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"],
@@ -437,10 +453,10 @@ CASES = [
          "{backup1}"], 0, r"^quorvane-save: restored {backup2} \(", "{folder}/before.sav",
          first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"],
                 ["set", "{save}", "trainer.money=6"]]),
-    Case("restore --before a day before every backup", ["restore", "{save}", "--before", "2020-01-01"], 1,
+    Case("restore --before a day before every backup", ["restore", "{save}", "--before", "2020-01-01"], REFUSED,
          r"^quorvane-save: --before=2020-01-01 refused: allowed a time after the oldest backup, \S+Z\.sav$", SAME,
          first=[["set", "{save}", "trainer.money=5"]]),
-    Case("restore --before of no time", ["restore", "{save}", "--before", "yesterday"], 1,
+    Case("restore --before of no time", ["restore", "{save}", "--before", "yesterday"], REFUSED,
          r"^quorvane-save: --before=yesterday refused: allowed a time in UTC as the backups are named", SAME,
          first=[["set", "{save}", "trainer.money=5"]]),
     # A write torn through one hard link of the save, found through the other.
@@ -471,7 +487,7 @@ CASES = [
          first=[["flip", "{save}", "4016"], ["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"]]),
     # A backup of another game (another player name or ID) is written over the save only when named.
     Case("restore by number of another game's backup is refused, naming the name that writes it",
-         ["restore", "{save}", "1"], 1,
+         ["restore", "{save}", "1"], REFUSED,
          r"^quorvane-save: WHICH=1 refused: allowed a backup of the game \S+save\.sav holds, or one given by its name "
          r"\(this one is a save of ASH \(ID 4660\), not of ASH \(ID 4242\) as \S+save\.sav holds; "
          r"quorvane-save restore \S+save\.sav \S+Z\.sav writes it all the same\)$",
@@ -485,12 +501,12 @@ CASES = [
          r"quorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into ", "{folder}/before.sav",
          first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.id=4242"],
                 ["set", "{save}", "trainer.id=4660"]]),
-    Case("restore of a backup that is none", ["restore", "{save}", "3"], 1,
+    Case("restore of a backup that is none", ["restore", "{save}", "3"], REFUSED,
          r"^quorvane-save: WHICH=3 refused: allowed 1 to 1 or a name quorvane-save backups ", SAME,
          first=[["set", "{save}", "trainer.money=5"]]),
-    Case("restore of a save never written", ["restore", "{save}"], 1, r"refused: allowed a save with a backup", SAME),
+    Case("restore of a save never written", ["restore", "{save}"], UNREADABLE, r"refused: allowed a save with a backup", SAME),
     # Another program holding the save open: refused, naming it, unless --force.
-    Case("a save another program holds open", ["set", "{save}", "trainer.money=5"], 1,
+    Case("a save another program holds open", ["set", "{save}", "trainer.money=5"], UNSAFE_TO_WRITE,
          r"^quorvane-save: SAVE=.* refused: allowed a save no other program has open \(sleep \(process \d+\) has it open",
          SAME, first=[["hold", "{save}"]]),
     Case("--force writes it all the same", ["--force", "set", "{save}", "trainer.money=5"], 0, r"^quorvane-save: written: ",
@@ -512,7 +528,7 @@ CASES = [
     Case("no command", [], 2, r"^quorvane-save: a command is needed: show, export, apply, set, check, move, member, list, diff", None),
     Case("an unknown --game", ["show", "{save}", "--game", "green"], 2, r"^quorvane-save: ", SAME),
     # Files the game sees no save in are refused in one line and left as they were.
-    *[Case(f"{command} on {kind}", [command, "{folder}/x.sav"] + extra, 1,
+    *[Case(f"{command} on {kind}", [command, "{folder}/x.sav"] + extra, UNREADABLE,
            rf"^quorvane-save: SAVE=.*x\.sav refused: allowed {allowed}", SAME,
            first=[["make", "{folder}/x.sav", kind]], target="{folder}/x.sav")
       for kind, allowed in [("noise", r"a save of Pokemon Red, Blue or Yellow \(the game sees no save in this file"),
@@ -523,7 +539,7 @@ CASES = [
     Case("show of a save the game refuses for its checksum", ["show", "{save}"], 0,
          r"\Aquorvane-save: warning: the game refuses .*save\.sav \(its checksum does not match its data",
          SAME, first=[["flip", "{save}", "2700"]]),
-    Case("set into a save the game refuses for its checksum", ["set", "{save}", "trainer.money=5"], 1,
+    Case("set into a save the game refuses for its checksum", ["set", "{save}", "trainer.money=5"], UNSAFE_TO_WRITE,
          r"refused: allowed a save the game takes .*give --fix-checksum to write anyway", SAME,
          first=[["flip", "{save}", "2700"]]),
     Case("set --fix-checksum into a save the game refuses for its checksum",
@@ -646,8 +662,8 @@ def judge(case, folder, holders):
     printed = done.stdout if case.stream == "stdout" else done.stderr
     if not re.search(case.line, printed, re.MULTILINE):
         problems.append(f"no line like {case.line!r} on {case.stream}:\n{printed}")
-    # check and diff answer 1 on standard output; every other command refuses on one line.
-    refused = case.status != 0 and args[:1] not in (["check"], ["diff"])
+    # check's findings and diff's differences are answered on standard output; a refusal is one line.
+    refused = case.status not in (DONE, DIFFER, GAME_REFUSES)
     if refused and len(done.stderr.strip().splitlines()) != 1:
         problems.append(f"not one line on stderr:\n{done.stderr}")
     if refused and done.stdout:

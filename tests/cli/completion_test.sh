@@ -43,5 +43,7 @@ expect "quorvane-save --fix" "--fix-checksum"
 expect "quorvane-save apply red.sav changes.json --d" "--dry-run"
 expect "quorvane-save restore red.sav --b" "--before"
 expect "quorvane-save move red.sav party.2 daycare --w" "--with-hm"
+expect "quorvane-save move red.sav party.2 daycare --d" "--dry-run"
+expect "quorvane-save restore red.sav --d" "--dry-run"
 echo "$passed passed, $failed failed"
 ((failed == 0))

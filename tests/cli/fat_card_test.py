@@ -22,6 +22,8 @@ import subprocess
 import sys
 import tempfile
 
+from exit_statuses import UNREADABLE
+
 PROGRAM, MAKE_SAVE, TEAR_SAVE = sys.argv[1:4]
 SKIPPED = 77
 # mkfs.vfat lies in /usr/sbin, on no user's PATH but root's.
@@ -137,7 +139,7 @@ def check(card, data):
     # What the warning would have advised: with no backup of its own, blue is left as it is.
     done = run("restore", blue)
     expect(f"restore blue.sav before any write of it is refused: {done.stderr!r}",
-           done.returncode == 1 and "none is kept for it" in done.stderr)
+           done.returncode == UNREADABLE and "none is kept for it" in done.stderr)
     expect("restore blue.sav before any write of it leaves it as it was", read(blue) == blue_before)
 
     # The first write of blue.sav keeps blue's bytes under blue.

@@ -3,8 +3,8 @@
 of the table a case.
 
 Each case makes a sound save and the hostile input in a scratch folder, then
-runs one invocation, which must refuse it as it refuses any input: exit status
-1, one short line on standard error naming what it refused, nothing on
+runs one invocation, which must refuse it as it refuses any input: the exit
+status of a refusal or of a file it cannot read, one short line on standard error naming what it refused, nothing on
 standard output, and the save's bytes as they were. An invocation that has not
 ended after a few seconds is killed and fails its case: a program that waits
 on a pipe waits for ever, and the table must end either way.
@@ -16,6 +16,8 @@ import re
 import subprocess
 import sys
 import tempfile
+
+from exit_statuses import REFUSED, UNREADABLE
 
 PROGRAM, MAKE_SAVE = sys.argv[1], sys.argv[2]
 
@@ -57,54 +59,56 @@ def nested(depth):
 
 
 class Case:
-    def __init__(self, name, args, line, make=None):
-        self.name, self.args, self.line, self.make = name, args, line, make
+    def __init__(self, name, args, status, line, make=None):
+        self.name, self.args, self.status, self.line, self.make = name, args, status, line, make
 
 
 CASES = [
-    Case("a pipe as the save", ["set", "{folder}/pipe", "trainer.money=5"],
+    Case("a pipe as the save", ["set", "{folder}/pipe", "trainer.money=5"], UNREADABLE,
          r"^quorvane-save: SAVE=.*/pipe refused: allowed a file, not a named pipe$", pipe),
-    Case("a pipe as the save to read", ["show", "{folder}/pipe"],
+    Case("a pipe as the save to read", ["show", "{folder}/pipe"], UNREADABLE,
          r"^quorvane-save: SAVE=.*/pipe refused: allowed a file, not a named pipe$", pipe),
-    Case("a pipe as apply's document", ["apply", "{save}", "{folder}/pipe"],
-         r"^quorvane-save: FILE=.*/pipe refused: allowed a file, not a named pipe$", pipe),
-    Case("a pipe to diff", ["diff", "{save}", "{folder}/pipe"],
+    # A pipe is read as a document is, where it has a writer; this one has none.
+    Case("a pipe without a writer as apply's document", ["apply", "{save}", "{folder}/pipe"], UNREADABLE,
+         r"^quorvane-save: FILE=.*/pipe refused: allowed a JSON document piped in \(the pipe had no writer, or its "
+         r"writer wrote nothing\)$", pipe),
+    Case("a pipe to diff", ["diff", "{save}", "{folder}/pipe"], UNREADABLE,
          r"^quorvane-save: OTHER=.*/pipe refused: allowed a file, not a named pipe$", pipe),
-    Case("a pipe as the save to diff", ["diff", "{folder}/pipe", "{save}"],
+    Case("a pipe as the save to diff", ["diff", "{folder}/pipe", "{save}"], UNREADABLE,
          r"^quorvane-save: SAVE=.*/pipe refused: allowed a file, not a named pipe$", pipe),
-    Case("a pipe to member import", ["member", "import", "{save}", "party.2", "{folder}/pipe"],
+    Case("a pipe to member import", ["member", "import", "{save}", "party.2", "{folder}/pipe"], UNREADABLE,
          r"^quorvane-save: FILE=.*/pipe refused: allowed a file, not a named pipe$", pipe),
-    Case("a device that never ends as apply's document", ["apply", "{save}", "/dev/zero"],
+    Case("a device that never ends as apply's document", ["apply", "{save}", "/dev/zero"], UNREADABLE,
          r"^quorvane-save: FILE=/dev/zero refused: allowed a file, not a device$"),
-    Case("a device as the save", ["set", "/dev/zero", "trainer.money=5"],
+    Case("a device as the save", ["set", "/dev/zero", "trainer.money=5"], UNREADABLE,
          r"^quorvane-save: SAVE=/dev/zero refused: allowed a file, not a device$"),
-    Case("100 MB of JSON", ["apply", "{save}", "{folder}/big.json"],
+    Case("100 MB of JSON", ["apply", "{save}", "{folder}/big.json"], UNREADABLE,
          r"^quorvane-save: FILE=.*/big\.json refused: allowed a JSON document of at most 4 MiB \(this file is 10\d MiB\)$",
          huge_file("big.json", '{"pokedex": {"owned": [1', ", 1", "]}}", HUNDRED_MB)),
-    Case("an unknown key with a 100 MB value", ["apply", "{save}", "{folder}/big.json"],
+    Case("an unknown key with a 100 MB value", ["apply", "{save}", "{folder}/big.json"], UNREADABLE,
          r"^quorvane-save: FILE=.*/big\.json refused: allowed a JSON document of at most 4 MiB \(this file is 100 MiB\)$",
          huge_file("big.json", '{"trainer": {"monye": "', "A", '"}}', HUNDRED_MB)),
-    Case("an unknown key with a 3 MB value, within the bound", ["apply", "{save}", "{folder}/big.json"],
+    Case("an unknown key with a 3 MB value, within the bound", ["apply", "{save}", "{folder}/big.json"], REFUSED,
          r"^quorvane-save: trainer\.monye=A{60}\.\.\. \(3 MiB\) refused: allowed a known key \(nearest: trainer\.money\)$",
          huge_file("big.json", '{"trainer": {"monye": "', "A", '"}}', 3 * 1024 * 1024)),
-    Case("an unknown key 3 MB long", ["apply", "{save}", "{folder}/big.json"],
+    Case("an unknown key 3 MB long", ["apply", "{save}", "{folder}/big.json"], REFUSED,
          r"^quorvane-save: trainer\.K{52}\.\.\. \(3 MiB\)=5 refused: allowed a known key \(nearest: trainer\.[a-z_.]+\)$",
          huge_file("big.json", '{"trainer": {"', "K", '": 5}}', 3 * 1024 * 1024)),
-    Case("nesting 100,000 deep in a document", ["apply", "{save}", "{folder}/deep.json"],
+    Case("nesting 100,000 deep in a document", ["apply", "{save}", "{folder}/deep.json"], UNREADABLE,
          r"^quorvane-save: FILE=.*/deep\.json refused: allowed a JSON document \(objects and lists nested at most 32 deep\)$",
          text_file("deep.json", nested(100000))),
-    Case("nesting 60,000 deep in a value typed", ["set", "{save}", "party.1.dvs=" + nested(60000)],
+    Case("nesting 60,000 deep in a value typed", ["set", "{save}", "party.1.dvs=" + nested(60000)], REFUSED,
          r"^quorvane-save: party\.1\.dvs=\[{60}\.\.\. \(117\.2 KiB\) refused: allowed an object or list in JSON "
          r"\(objects and lists nested at most 32 deep\)"),
-    Case("a key given twice", ["apply", "{save}", "{folder}/twice.json"],
+    Case("a key given twice", ["apply", "{save}", "{folder}/twice.json"], UNREADABLE,
          r"^quorvane-save: FILE=.*/twice\.json refused: allowed a JSON document \(each key once in an object: trainer is "
          r"given twice\)$",
          text_file("twice.json", '{"trainer": {"money": 5}, "trainer": {"coins": 6}}')),
-    Case("a number beyond every number type", ["apply", "{save}", "{folder}/huge.json"],
+    Case("a number beyond every number type", ["apply", "{save}", "{folder}/huge.json"], REFUSED,
          r"^quorvane-save: trainer\.money=1e400 refused: allowed a whole number \(this one is beyond any number a save "
          r"holds\)$",
          text_file("huge.json", '{"trainer": {"money": 1e400}}')),
-    Case("text where a number goes", ["apply", "{save}", "{folder}/text.json"],
+    Case("text where a number goes", ["apply", "{save}", "{folder}/text.json"], REFUSED,
          r'^quorvane-save: trainer\.money="5" refused: allowed a whole number \(0 to 999999\), not text$',
          text_file("text.json", '{"trainer": {"money": "5"}}')),
 ]
@@ -122,8 +126,8 @@ def judge(case, folder):
     except subprocess.TimeoutExpired:
         return [f"still running after {SECONDS_ALLOWED} s (killed)"]
     problems = []
-    if done.returncode != 1:
-        problems.append(f"exit status {done.returncode}, not 1")
+    if done.returncode != case.status:
+        problems.append(f"exit status {done.returncode}, not {case.status}")
     stderr = done.stderr.decode("utf-8", "replace")
     lines = stderr.splitlines()
     if len(lines) != 1:

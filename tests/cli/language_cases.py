@@ -15,6 +15,7 @@ usage: language_cases.py QUORVANE_SAVE MAKE_SOUND_SAVE TEAR_SAVE
 import sys
 
 import cli_cases
+from exit_statuses import REFUSED
 from cli_cases import BAG, Case, MOVES, PARTY_COUNT, PARTY_NICKNAMES, SAME, SPECIES, TYPES, party
 
 END = 0x50
@@ -136,7 +137,7 @@ CASES = [
     Case("a letter the naming screen lacks in a language guessed says the guess", ["check", "{save}"], 0,
          r"^quorvane-save: \S+save\.sav was read as a save of the English games, guessed from its names; --language sets "
          r"it$", SAME, "sound", [["poke", "{save}", f"{PARTY_NICKNAMES:x}", "81ba81ba50"]]),
-    Case("a letter the German games lack is refused by name", ["set", "{save}", "party.1.nickname=PIÑA"], 1,
+    Case("a letter the German games lack is refused by name", ["set", "{save}", "party.1.nickname=PIÑA"], REFUSED,
          r"^quorvane-save: party\.1\.nickname=PIÑA refused: allowed 1 to 10 characters of the games' characters \(the "
          r"German games' names hold no Ñ\), or a code as <0xNN>$", SAME, "german"),
     Case("the German species list", ["list", "species", "--language", "de"], 0, r"^\s*6\s+GLURAK\s+0xB4\s+45$", None,
@@ -155,7 +156,7 @@ CASES = [
          r"^\s+2\s+BULBIZARRE\s+PLANTE/POISON\s+Bébé\s+5\s+19/19", SAME, "french", stream="stdout"),
     i_case("a French nickname with é", ["set", "{save}", "party.2.nickname=Pépé"], 0, r"^party\.2\.nickname: Bébé -> Pépé$",
            {PARTY_NICKNAMES + 11: international(0x8F, 0xBC, 0xAF, 0xBC)}, "french"),
-    Case("É, which the French games lack", ["set", "{save}", "party.2.nickname=Élan"], 1,
+    Case("É, which the French games lack", ["set", "{save}", "party.2.nickname=Élan"], REFUSED,
          r"\(the French games' names hold no É\), or a code as <0xNN>$", SAME, "french"),
     i_case("an item by its French name", ["set", "{save}", "bag.SUPER BONBON=3"], 0, r"^bag\.SUPER BONBON: \(none\) -> 3$",
            {BAG: b"\x02\x14\x05\x28\x03\xff"}, "french"),
@@ -193,16 +194,16 @@ CASES = [
            [["--language", "it", "export", "{save}", "-o", "{folder}/it.json"],
             ["edit", "{folder}/it.json", "bag", '[{{"item": "POZIONE", "count": 7}}, {{"item": "RARE CANDY", "count": 1}}]']]),
     Case("an Italian export into a save --language says is English", ["--language", "en", "apply", "{save}", "{folder}/it.json"],
-         1, r"^quorvane-save: party\.1\.nickname=CITTÀ refused: allowed 1 to 10 characters of the games' characters \(the "
+         REFUSED, r"^quorvane-save: party\.1\.nickname=CITTÀ refused: allowed 1 to 10 characters of the games' characters \(the "
             r"English games' names hold no À\), or a code as <0xNN>$", SAME, "italian",
          [["--language", "it", "export", "{save}", "-o", "{folder}/it.json"]]),
-    Case("a document of no language of the games", ["apply", "{save}", "{folder}/x.json"], 1,
+    Case("a document of no language of the games", ["apply", "{save}", "{folder}/x.json"], REFUSED,
          r"^quorvane-save: language=xx refused: allowed en, fr, de, es, it or ja$", SAME, "sound",
          [["write", "{folder}/x.json", '{{"language": "xx"}}']]),
-    Case("a Japanese document for an international save", ["apply", "{save}", "{folder}/ja.json"], 1,
+    Case("a Japanese document for an international save", ["apply", "{save}", "{folder}/ja.json"], REFUSED,
          r"^quorvane-save: language=ja refused: allowed en, fr, de, es or it \(\S+save\.sav is laid out as the games of "
          r"those languages lay theirs out\)$", SAME, "sound", [["write", "{folder}/ja.json", '{{"language": "ja"}}']]),
-    Case("--language ja for an international save", ["--language", "ja", "show", "{save}"], 1,
+    Case("--language ja for an international save", ["--language", "ja", "show", "{save}"], REFUSED,
          r"^quorvane-save: --language=ja refused: allowed en, fr, de, es or it \(", SAME, "german"),
     Case("an English save read as German", ["--language", "de", "show", "{save}"], 0,
          r"^\s+1\s+BISASAM\s+PFLANZE/GIFT\s+BULBA\s+5", SAME, "sound", stream="stdout"),
@@ -217,7 +218,7 @@ CASES = [
     j_case("a Japanese save's Day Care and Hall of Fame", ["show", "{save}"], 0,
            r'^Day Care: ピカチュウ \(でんき\) "ピカチュウ", left at level 5\nHall of Fame: entered 1 times, 1 teams kept$',
            SAME, stream="stdout"),
-    j_case("--language de for a Japanese save", ["--language", "de", "show", "{save}"], 1,
+    j_case("--language de for a Japanese save", ["--language", "de", "show", "{save}"], REFUSED,
            r"^quorvane-save: --language=de refused: allowed ja \(\S+save\.sav is laid out as the Japanese games lay their "
            r"saves out\)$", SAME),
     j_case("export of a Japanese save", ["export", "{save}"], 0, r'^  "game": "red/blue",\n  "language": "ja",$', SAME,
@@ -234,9 +235,9 @@ CASES = [
            {J_PARTY_COUNT: b"\x03\x99\x54\x54\xff", J_BOX_8: bytes([29] + [0x99] * 29 + [0xFF]),
             J_PARTY_NICKNAMES + 12: PIKACHU, j_party(3, 0): b"\x54", j_party(3, 33): b"\x05",
             j_party(3, 34): b"\x00\x12\x00\x0a\x00\x08\x00\x0e\x00\x0a"}, first=[PIKACHU_IN_BOX_8]),
-    j_case("a name of 6 kana", ["set", "{save}", "trainer.name=サトシサトシ"], 1,
+    j_case("a name of 6 kana", ["set", "{save}", "trainer.name=サトシサトシ"], REFUSED,
            r"^quorvane-save: trainer\.name=サトシサトシ refused: allowed 1 to 5 characters$", SAME),
-    j_case("a name of Latin letters", ["set", "{save}", "party.1.nickname=ABC"], 1,
+    j_case("a name of Latin letters", ["set", "{save}", "party.1.nickname=ABC"], REFUSED,
            r"\(the Japanese games' names hold no A\), or a code as <0xNN>$", SAME),
     j_case("a name of katakana and voiced kana", ["set", "{save}", "party.1.nickname=ガーディ", "trainer.rival=ぐりーん"], 0,
            r"^party\.1\.nickname: フシギダネ -> ガーディ$",
@@ -262,7 +263,7 @@ CASES = [
            {J_CURRENT_BOX: b"\x01\x99\xff", J_CURRENT_BOX + J_NICKNAMES: FUSHIGIDANE, J_CURRENT_BOX + J_OT_NAMES: SATOSHI},
            first=[["save", "{folder}/other.sav", "japanese"], ["member", "export", "{save}", "party.1", "{folder}/m.pkm"]],
            target="{folder}/other.sav"),
-    j_case("a member of 10-letter names into a Japanese save", ["member", "import", "{save}", "party.3", "{folder}/m.pkm"], 1,
+    j_case("a member of 10-letter names into a Japanese save", ["member", "import", "{save}", "party.3", "{folder}/m.pkm"], REFUSED,
            r"^quorvane-save: FILE=\S+m\.pkm refused: allowed a member whose names fit this save's 1 to 5 characters \(its "
            r"nickname BULBIZARRE does not\)$", SAME,
            first=[["save", "{folder}/french.sav", "french"], ["member", "export", "{folder}/french.sav", "party.1",

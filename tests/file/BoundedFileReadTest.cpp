@@ -120,6 +120,63 @@ TEST_F(BoundedFileReadTest, FifoWithoutAWriterIsRefusedWithoutWaiting) {
     EXPECT_EQ(reading.get().status, file::FileReadStatus::CannotRead);
 }
 
+// Where pipes are read, one without a writer still answers at once: the
+// first read of a pipe opened without waiting tells it has none.
+TEST_F(BoundedFileReadTest, FifoWithoutAWriterIsRefusedAtOnceWherePipesAreRead) {
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+
+    auto reading = std::async(std::launch::async,
+                              [&] { return file::ReadBoundedFile(path, 0, SIZE_MAX, file::PipeReading::Read); });
+    if (reading.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+        int writer = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) close(writer);
+        FAIL() << "reading a FIFO waited for a writer";
+    }
+    const file::FileReadResult result = reading.get();
+    EXPECT_EQ(result.status, file::FileReadStatus::CannotRead);
+    EXPECT_EQ(result.type, file::FileType::Pipe);
+}
+
+// A pipe as /dev/stdin names one (/proc/self/fd/N), its writer done: read
+// to its end within the bounds where pipes are read, never opened where
+// they are not.
+TEST_F(BoundedFileReadTest, PipeWithAWriterIsReadWithinTheBoundsWhereAsked) {
+    const struct {
+        size_t size, minSize, maxSize;
+        file::PipeReading pipes;
+        file::FileReadStatus expected;
+        uint64_t sizeSeen;
+    } cases[] = {
+        {100, 0, 200, file::PipeReading::Read, file::FileReadStatus::Ok, 100},
+        {200, 200, 200, file::PipeReading::Read, file::FileReadStatus::Ok, 200},
+        {201, 0, 200, file::PipeReading::Read, file::FileReadStatus::WrongSize, 201},
+        {3000, 0, 200, file::PipeReading::Read, file::FileReadStatus::WrongSize, 201},
+        {99, 100, 200, file::PipeReading::Read, file::FileReadStatus::WrongSize, 99},
+        {0, 0, 200, file::PipeReading::Read, file::FileReadStatus::CannotRead, 0},
+        {100, 0, 200, file::PipeReading::Refused, file::FileReadStatus::CannotRead, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.size << " bytes in [" << c.minSize << ", " << c.maxSize << "], pipes "
+                                        << (c.pipes == file::PipeReading::Read ? "read" : "refused"));
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const auto bytes = fixture::Noise(c.size, uint32_t(c.size));
+        ASSERT_EQ(write(ends[1], bytes.data(), bytes.size()), ssize_t(bytes.size()));
+        close(ends[1]);
+        const size_t descriptors = OpenDescriptorCount();
+
+        const file::FileReadResult result =
+            file::ReadBoundedFile("/proc/self/fd/" + std::to_string(ends[0]), c.minSize, c.maxSize, c.pipes);
+
+        EXPECT_EQ(result.status, c.expected);
+        EXPECT_EQ(result.type, file::FileType::Pipe);
+        EXPECT_EQ(result.size, c.sizeSeen);
+        EXPECT_EQ(result.bytes, c.expected == file::FileReadStatus::Ok ? bytes : std::vector<uint8_t>{});
+        EXPECT_EQ(OpenDescriptorCount(), descriptors);
+        close(ends[0]);
+    }
+}
+
 TEST_F(BoundedFileReadTest, FailedStepGivesCannotReadAndClosesTheFile) {
     const struct {
         const char* name;

@@ -44,6 +44,26 @@ TEST_F(FileHoldersTest, AnotherProgramHoldingTheSaveIsFoundByItsIdAndName) {
     EXPECT_EQ(holders[0].program, "sleep");
 }
 
+// Another Quorvane that has the save open is waiting for its turn to write
+// it, and writes after this write, on what it wrote: no reason to refuse.
+// An emulator beside it still is one.
+TEST_F(FileHoldersTest, AnotherQuorvaneHoldingTheSaveWaitsItsTurnAndAnEmulatorStillRefuses) {
+    const std::string quorvane = folder.PathOf("quorvane-save");
+    std::filesystem::create_symlink("/bin/sleep", quorvane);
+    {
+        ProcessHoldingFile waiting(save, quorvane);
+
+        EXPECT_EQ(file::WriteSave(save, edited).outcome, WriteOutcome::Written);
+
+        ProcessHoldingFile emulator(save);
+        const file::SaveWriteResult refused = file::WriteSave(save, original);
+        EXPECT_EQ(refused.outcome, WriteOutcome::HeldOpen);
+        ASSERT_EQ(refused.holders.size(), 1u);
+        EXPECT_EQ(refused.holders[0].pid, emulator.Pid());
+    }
+    EXPECT_TRUE(SameBytes(folder.Contents("red.sav"), edited));
+}
+
 // Our own descriptors are the write's own, and a file of the same name in
 // another folder is another file.
 TEST_F(FileHoldersTest, OurOwnDescriptorsAndOtherFilesDoNotCount) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <stdexcept>
 
 #include "file/SaveWrite.h"
+#include "file/WriteTurn.h"
 #include "file/WriteUnderWay.h"
 #include "support/BackupsOnDisk.h"
 #include "support/FailingFileOps.h"
@@ -55,6 +57,7 @@ public:
         kill(pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
     }
+    pid_t Pid() const { return pid_; }
     // Lets it write its bytes and end; waits until it has.
     void GoOn() {
         (void)!write(goOn_, "g", 1);
@@ -132,6 +135,64 @@ TEST_F(WriteLockTest, ALockHeldPastTheWaitWritesNothing) {
     EXPECT_EQ(file::WriteSave(save, ours, options).outcome, WriteOutcome::Locked);
 
     EXPECT_TRUE(SameBytes(folder.Contents("red.sav"), loaded));
+}
+
+// A turn waited for past a second is said once, naming who holds it; one
+// held past the wait is not taken.
+TEST_F(WriteLockTest, ATurnAnotherWriterHoldsIsWaitedForSaidAndNotTakenPastTheWait) {
+    OtherWriter stuck(save, theirs);
+    std::vector<std::optional<file::FileHolder>> said;
+
+    const file::TurnTaken taken = file::TakeWriteTurn(save, file::kTurnWaitUnsaid + std::chrono::milliseconds(100),
+                                                      [&](const std::optional<file::FileHolder>& holder) { said.push_back(holder); });
+
+    EXPECT_EQ(taken.lock, file::LockResult::Busy);
+    EXPECT_EQ(taken.turn, nullptr);
+    ASSERT_TRUE(taken.heldBy.has_value());
+    EXPECT_EQ(taken.heldBy->pid, stuck.Pid());
+    ASSERT_EQ(said.size(), 1u);
+    ASSERT_TRUE(said[0].has_value());
+    EXPECT_EQ(said[0]->pid, stuck.Pid());
+}
+
+// While this process holds the save's turn, the lock is held against every
+// other writer, and its own write takes it as held rather than waiting for
+// itself; the turn ended, another writer has the lock at once.
+TEST_F(WriteLockTest, TheTurnHoldsTheLockForItsOwnWriteOnly) {
+    const auto othersGetTheLock = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            const int fd = open(save.c_str(), O_RDWR);
+            _exit(fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    file::TurnTaken taken = file::TakeWriteTurn(save, std::chrono::milliseconds(100), [](const auto&) {});
+    ASSERT_EQ(taken.lock, file::LockResult::Taken);
+    ASSERT_NE(taken.turn, nullptr);
+    file::SaveWriteOptions options;
+    options.lockWait = std::chrono::milliseconds(100);
+
+    EXPECT_FALSE(othersGetTheLock());
+    EXPECT_EQ(file::WriteSave(save, ours, options).outcome, WriteOutcome::Written);
+    EXPECT_FALSE(othersGetTheLock());
+    taken.turn.reset();
+    EXPECT_TRUE(othersGetTheLock());
+    EXPECT_TRUE(SameBytes(folder.Contents("red.sav"), ours));
+}
+
+// What is no regular file is never opened for a turn: the write says what
+// it is. A pipe's open would wait for a writer.
+TEST_F(WriteLockTest, NoTurnIsTakenOfWhatIsNoRegularFile) {
+    ASSERT_EQ(mkfifo(folder.PathOf("pipe").c_str(), 0600), 0);
+    for (const std::string& path : {folder.PathOf("pipe"), folder.PathOf("none.sav")}) {
+        SCOPED_TRACE(path);
+        const file::TurnTaken taken = file::TakeWriteTurn(path, std::chrono::milliseconds(100), [](const auto&) {});
+        EXPECT_EQ(taken.lock, file::LockResult::Taken);
+        EXPECT_EQ(taken.turn, nullptr);
+    }
 }
 
 // A load while another Quorvane is writing the save finds the note of that

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
-ProcessHoldingFile::ProcessHoldingFile(const std::string& path) {
+ProcessHoldingFile::ProcessHoldingFile(const std::string& path, const std::string& program) {
     // The pipe closes at the child's exec: a read that gets nothing means
     // sleep runs, a read that gets the child's errno means it never will.
     int pipeEnds[2];
@@ -19,7 +19,7 @@ ProcessHoldingFile::ProcessHoldingFile(const std::string& path) {
     if (pid_ == 0) {
         close(pipeEnds[0]);
         // Not close-on-exec: the descriptor is what sleep keeps.
-        if (open(path.c_str(), O_RDWR) >= 0) execl("/bin/sleep", "sleep", "600", static_cast<char*>(nullptr));
+        if (open(path.c_str(), O_RDWR) >= 0) execl(program.c_str(), "sleep", "600", static_cast<char*>(nullptr));
         const int error = errno;
         (void)!write(pipeEnds[1], &error, sizeof error);
         _exit(127);
