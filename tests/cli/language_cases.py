@@ -162,6 +162,18 @@ CASES = [
            {BAG: b"\x02\x14\x05\x28\x03\xff"}, "french"),
     Case("the French item list", ["list", "items", "--language", "fr"], 0, r"^0x28\s+SUPER BONBON$", None, stream="stdout"),
     # Spanish: Ñ and Ú, which no French or German map holds where the Spanish one does.
+    # A save of ASH and GARY may be English, German or Spanish: é is 0xBA to the English games, 0xBC to the others.
+    Case("é into a save whose language is a guess", ["set", "{save}", "party.1.nickname=Llamé", "trainer.rival=Andrés"],
+         REFUSED, r"^quorvane-save: trainer\.rival=Andrés refused: allowed 1 to 7 characters of the games' characters "
+         r"\(the save's names do not tell whether it is of the English, German or Spanish games, which write é in different "
+         r"bytes: --language en, de or es says which\), or a code as <0xNN>$", SAME),
+    i_case("é into a save said Spanish once before", ["set", "{save}", "party.1.nickname=Llamé", "trainer.rival=Andrés"], 0,
+           r"^trainer\.rival: GARY -> Andrés$",
+           {PARTY_NICKNAMES: international(0x8B, 0xAB, 0xA0, 0xAC, 0xBC),
+            0x25F6: international(0x80, 0xAD, 0xA3, 0xB1, 0xBC, 0xB2)[:7]},
+           "sound", [["--language", "es", "show", "{save}"]]),
+    i_case("a decomposed é as a composed one", ["--language", "fr", "set", "{save}", "party.1.nickname=Le\u0301o"], 0,
+           r"^party\.1\.nickname: BULBA -> Léo$", {PARTY_NICKNAMES: international(0x8B, 0xBC, 0xAE)}, "sound"),
     # ASH and GARY are the English, German and Spanish games' own names, Ñ and Ú no English, French or German letters.
     Case("a Spanish save is said Spanish by its names", ["show", "{save}"], 0, r"^Pokemon Red or Blue \(Spanish\): ", SAME,
          "spanish", stream="stdout"),

@@ -247,4 +247,32 @@ TEST(PutNameText, AJapaneseNameFillsItsSixByteSlotAndNoMore) {
     EXPECT_EQ(bytes, (std::array<uint8_t, 8>{0xAA, 0x05, 0x50, 0x50, 0x50, 0x50, 0x50, 0xAA}));
 }
 
+// Text as keyboards and terminals send it: an accent typed after its letter
+// as a combining mark, and the keyboard's space in a Japanese name.
+TEST(CodesOfText, TakesADecomposedLetterAndTheKeyboardsSpaceAsTheGamesLetters) {
+    EXPECT_EQ(save::CodesOfText("Le\u0301o", CharacterSet::FrenchGerman).codes, (Bytes{0x8B, 0xBC, 0xAE}));
+    EXPECT_EQ(save::CodesOfText("N\u0303U\u0301", CharacterSet::SpanishItalian).codes, (Bytes{0xCA, 0xCE}));
+    EXPECT_EQ(save::CodesOfText("A\u0308", CharacterSet::FrenchGerman).codes, (Bytes{0xC0}));
+    EXPECT_EQ(save::CodesOfText("サ シ", CharacterSet::Japanese).codes, (Bytes{0x8A, 0x7F, 0x8B}));
+    EXPECT_EQ(save::CodesOfText("サ　シ", CharacterSet::Japanese).codes, (Bytes{0x8A, 0x7F, 0x8B}));
+    EXPECT_EQ(save::CodesOfText("\u0301", CharacterSet::FrenchGerman).refused, "\u0301") << "a mark alone is no letter";
+}
+
+// While a save's language is a guess, a letter its possible games write in
+// other bytes is named; one they all write alike is not.
+TEST(LetterWrittenOtherwise, NamesTheFirstLetterTheGamesLeftWriteInOtherBytes) {
+    using game::Language;
+    const game::LanguageSet englishGermanSpanish =
+        game::SetOf(Language::English) | game::SetOf(Language::German) | game::SetOf(Language::Spanish);
+    const game::LanguageSet frenchGerman = game::SetOf(Language::French) | game::SetOf(Language::German);
+    const game::LanguageSet spanishItalian = game::SetOf(Language::Spanish) | game::SetOf(Language::Italian);
+    EXPECT_EQ(save::LetterWrittenOtherwise("Andrés", englishGermanSpanish, Language::English), "é");
+    EXPECT_EQ(save::LetterWrittenOtherwise("ASH-2.", englishGermanSpanish, Language::English), std::nullopt);
+    EXPECT_EQ(save::LetterWrittenOtherwise("Léo", frenchGerman, Language::French), std::nullopt) << "one map";
+    EXPECT_EQ(save::LetterWrittenOtherwise("PEÑA", spanishItalian, Language::Spanish), std::nullopt) << "one map";
+    EXPECT_EQ(save::LetterWrittenOtherwise("Kä", frenchGerman | spanishItalian, Language::German), std::nullopt)
+        << "ä is 0xC3 in both maps";
+    EXPECT_EQ(save::LetterWrittenOtherwise("çà", frenchGerman | spanishItalian, Language::French), "ç");
+}
+
 }  // namespace
