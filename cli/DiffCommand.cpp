@@ -8,6 +8,8 @@
 
 #include "cli/ChangeList.h"
 #include "cli/Commands.h"
+#include "cli/GameNamesIn.h"
+#include "cli/LanguageWords.h"
 #include "cli/BadInput.h"
 #include "cli/SaveFile.h"
 #include "cli/SaveJson.h"
@@ -53,14 +55,12 @@ SaveFile OpenBackup(const file::Backup& backup, const SaveFile& of) {
     return save;
 }
 
-// OTHER as a save file, refused by its own name.
+// OTHER as a save file, in its own layout and language, refused by its own name.
 SaveFile OpenOther(const std::string& path, const SaveFile& of) {
     SaveOptions options = of.options;
     options.language.reset();
     try {
-        SaveFile other = OpenSave(path, options);
-        NameInLanguageOf(of, other);
-        return other;
+        return OpenSave(path, options);
     } catch (BadInput& refused) {
         if (refused.key == "SAVE") refused.key = "OTHER";
         throw;
@@ -72,9 +72,18 @@ ExitStatus RunDiff(const std::string& savePath, const std::optional<std::string>
     std::string from, to;
     Json before, after;
     if (other && std::filesystem::exists(*other)) {
+        const SaveFile otherSave = OpenOther(*other, save);
         before = SaveJson(save);
-        after = SaveJson(OpenOther(*other, save));
+        after = SaveJson(otherSave);
         from = savePath, to = *other;
+        const game::Language ours = save.document.GameLanguage().language;
+        const game::Language theirs = otherSave.document.GameLanguage().language;
+        if (ours != theirs) {
+            std::cerr << "quorvane-save: " << savePath << " is a save of the " << LanguageName(ours) << " games, " << *other
+                      << " of the " << LanguageName(theirs) << " ones: species, moves, items and types are compared by "
+                      << "the games' numbers, named as the " << LanguageName(ours) << " games name them\n";
+            NameGameThingsIn(after, theirs, ours);
+        }
     } else {
         const file::BackupList list = file::ListBackups(savePath);
         if (list.error)

@@ -15,7 +15,7 @@ usage: language_cases.py QUORVANE_SAVE MAKE_SOUND_SAVE TEAR_SAVE
 import sys
 
 import cli_cases
-from exit_statuses import REFUSED
+from exit_statuses import DIFFER, REFUSED
 from cli_cases import BAG, Case, MOVES, PARTY_COUNT, PARTY_NICKNAMES, SAME, SPECIES, TYPES, party
 
 END = 0x50
@@ -285,6 +285,15 @@ CASES = [
            r"nothing to change: .* is left as it was$", SAME, first=[["export", "{save}", "-o", "{folder}/ja.json"]]),
     j_case("diff of a Japanese save and its backup", ["diff", "{save}"], 1, r"^trainer\.money: 3000 -> 5$", SAME,
            first=[["set", "{save}", "trainer.money=5"]], stream="stdout"),
+    # Two languages name one species, move or item differently: compared by the games' numbers, they are the same.
+    Case("diff of a German and a Japanese save lists no species, move or item as changed",
+         ["diff", "{save}", "{folder}/ja.sav"], DIFFER,
+         r"\A(?![\s\S]*^(?:party\.\d+\.(?:species|types|moves)|bag\.|pc_items\.))[\s\S]*^party\.1\.nickname: KÄFER -> "
+         r"フシギダネ$", SAME, "german", [["save", "{folder}/ja.sav", "japanese"]], stream="stdout"),
+    Case("diff of a German and a Japanese save says their languages", ["diff", "{save}", "{folder}/ja.sav"], DIFFER,
+         r"^quorvane-save: \S+save\.sav is a save of the German games, \S+ja\.sav of the Japanese ones: species, moves, "
+         r"items and types are compared by the games' numbers, named as the German games name them$", SAME, "german",
+         [["save", "{folder}/ja.sav", "japanese"]]),
     j_case("backups of a Japanese save", ["backups", "{save}"], 0, r"^1  \S+Z\.sav  the game takes it\n   " + J_HOLDS + "$",
            SAME, first=[["set", "{save}", "trainer.money=5"]], stream="stdout"),
     j_case("restore of a Japanese save", ["restore", "{save}"], 0,
