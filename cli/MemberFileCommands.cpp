@@ -1,13 +1,17 @@
 // `quorvane-save member export SAVE SLOT FILE` and `member import SAVE SLOT FILE`
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <unistd.h>
 
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/FileDescription.h"
+#include "cli/NameReading.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
+#include "save/GameText.h"
 #include "cli/StandardStreams.h"
 
 namespace cli {
@@ -63,7 +67,43 @@ ExitStatus RunMemberExport(const std::string& savePath, const std::string& slotN
     return ExitStatus::Done;
 }
 
-ExitStatus RunMemberImport(const std::string& savePath, const std::string& slotGiven, const std::string& fileGiven, const SaveOptions& options) {
+// The names given on the command line, in the save's letters: BadInput
+// naming the option for a name its games cannot hold.
+save::GivenNames NamesGiven(const std::optional<std::string>& nickname, const std::optional<std::string>& otName,
+                            const save::SaveDocument& document) {
+    save::GivenNames names;
+    const NameReading reading = NameReading::OfSave(document.GameLanguage());
+    const size_t most = document.Layout().NameLength();
+    for (auto [text, slot, option] : {std::tuple(&nickname, &names.nickname, "--nickname"),
+                                      std::tuple(&otName, &names.otName, "--ot-name")}) {
+        if (!*text) continue;
+        save::NameSlot put{};
+        put.fill(save::kNameTerminator);
+        PutName(**text, most, option, put, reading);
+        *slot = put;
+    }
+    return names;
+}
+
+// A member from the Japanese games into a save of the others, or back,
+// brings no name that reads there: the user gives them.
+[[noreturn]] void AskForNames(const save::NamesNeeded& needed, const std::string& filePath,
+                              const save::SaveDocument& document) {
+    const bool intoJapanese = document.Layout().kind == save::LayoutKind::Japanese;
+    std::string options = needed.nickname && needed.otName ? "--nickname and --ot-name"
+                          : needed.nickname                 ? "--nickname"
+                                                            : "--ot-name";
+    throw BadInput{"FILE", filePath,
+                   "a member whose names this save's games can write: it comes from the " +
+                       std::string(intoJapanese ? "games of the other languages" : "Japanese games") +
+                       ", whose letters are other bytes here, and the real games trade no member across; give its "
+                       "names with " + options,
+                   ExitStatus::Refused};
+}
+
+ExitStatus RunMemberImport(const std::string& savePath, const std::string& slotGiven, const std::string& fileGiven,
+                           const std::optional<std::string>& nickname, const std::optional<std::string>& otName,
+                           const SaveOptions& options) {
     SaveFile save = OpenSave(savePath, options, Access::Write);
     const save::SaveLayout& layout = save.document.Layout();
     // The file before the slot was this command's first order, and is still taken.
@@ -71,9 +111,11 @@ ExitStatus RunMemberImport(const std::string& savePath, const std::string& slotG
     const std::string& slotName = fileFirst ? fileGiven : slotGiven;
     const std::string& filePath = fileFirst ? slotGiven : fileGiven;
     const save::MemberSlot slot = SlotNamed(slotName, "SLOT", layout);
-    const save::ImportVerdict verdict = save.document.ImportMemberFile(slot, filePath);
+    const save::ImportVerdict verdict =
+        save.document.ImportMemberFile(slot, filePath, NamesGiven(nickname, otName, save.document));
     if (verdict.file != save::MemberFileCheck::Ok)
         throw BadInput{"FILE", filePath, WhyNotAMemberFile(verdict.file, filePath), ExitStatus::Unreadable};
+    if (verdict.names.Any()) AskForNames(verdict.names, filePath, save.document);
     if (verdict.member) RefuseImport(*verdict.member, filePath);
     if (!save.document.HasChanges()) {
         std::cerr << "quorvane-save: nothing to change: " << slotName << " already holds that member\n";
@@ -84,11 +126,13 @@ ExitStatus RunMemberImport(const std::string& savePath, const std::string& slotG
     return ExitStatus::Done;
 }
 
-// What member export and member import are given: the same three arguments.
+// What member export and member import are given: the same three
+// arguments, and the names an import may be given.
 struct MemberFileGiven {
     std::string savePath;
     std::string slot;
     std::string filePath;
+    std::optional<std::string> nickname, otName;
 };
 
 CommandRun DeclareMemberExport(CLI::App& exportCommand) {
@@ -111,8 +155,14 @@ CommandRun DeclareMemberImport(CLI::App& import) {
     SaveArgument(import, given->savePath);
     Required(import, "SLOT", given->slot, "party.N, boxes.B.S or daycare");
     Required(import, "FILE", given->filePath, "The .pkm file to read");
+    Optional(import, "--nickname", given->nickname,
+             "The member's nickname here, in this save's letters (needed for a member of the Japanese games into a "
+             "save of the others, or back, unless its nickname is its species' name)");
+    Optional(import, "--ot-name", given->otName,
+             "Its OT name here, in this save's letters (needed for a member of the Japanese games into a save of the "
+             "others, or back)");
     return [given](const SaveOptions& options) {
-        return RunMemberImport(given->savePath, given->slot, given->filePath, options);
+        return RunMemberImport(given->savePath, given->slot, given->filePath, given->nickname, given->otName, options);
     };
 }
 

@@ -16,14 +16,19 @@
 #include <QSignalBlocker>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "pc/LastFolder.h"
+#include "pc/MemberNamesDialog.h"
 #include "pc/NewMemberDialog.h"
 #include "pc/PlaceChooser.h"
 #include "pc/SlotButton.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
 #include "save/DaycareTransfer.h"
+#include "save/GameText.h"
+#include "save/MemberFileRead.h"
+#include "save/NameText.h"
 #include "save/NameLookup.h"
 #include "save/PkmFileName.h"
 #include "ui/ChooserWidget.h"
@@ -431,12 +436,38 @@ void BoxesPage::NewMemberInChosen() {
     emit Said(tr("New member: %1.").arg(SlotText(to, session_.Document().GetMember(to), language)), Tone::Done);
 }
 
+std::optional<save::GivenNames> BoxesPage::AskNames(const QString& path) {
+    const save::SaveDocument& d = session_.Document();
+    const save::NamesNeeded needed = d.NamesToGive(path.toStdString());
+    if (!needed.Any()) return save::GivenNames{};
+    const uint8_t species = save::ReadMemberFile(path.toStdString()).member.record.species;
+    MemberNamesDialog dialog(needed, SpeciesText(species, LanguageOf(d)), this);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    save::GivenNames names;
+    for (auto [asked, text, slot, key] : {std::tuple(needed.nickname, dialog.Nickname(), &names.nickname, "nickname"),
+                                          std::tuple(needed.otName, dialog.OtName(), &names.otName, "ot_name")}) {
+        if (!asked) continue;
+        save::NameSlot put{};
+        put.fill(save::kNameTerminator);
+        if (const save::EditVerdict refused =
+                save::PutNameText(text.toStdString(), d.Layout().NameLength(), key, put, d.GameLanguage())) {
+            emit Said(RefusalText(*refused));
+            return std::nullopt;
+        }
+        *slot = put;
+    }
+    return names;
+}
+
 bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {
     const save::MemberSlot target = Landing(to);
+    const std::optional<save::GivenNames> names = AskNames(path);
+    if (!names) return false;
     save::MemberFileCheck fileCheck = save::MemberFileCheck::Ok;
     const bool done = Change(tr("import %1 into %2").arg(QFileInfo(path).fileName(), PlaceText(target)),
                              [&](save::SaveDocument& d) {
-                                 const save::ImportVerdict verdict = d.ImportMemberFile(target, path.toStdString());
+                                 const save::ImportVerdict verdict =
+                                     d.ImportMemberFile(target, path.toStdString(), *names);
                                  fileCheck = verdict.file;
                                  return verdict.member;
                              });

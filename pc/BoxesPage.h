@@ -53,6 +53,9 @@ public:
     // Day Care only when the user says so to the question); a member file
     // into a slot.
     bool Move(const save::MemberSlot& from, const save::MemberSlot& to);
+    // The names a member file crossing the Japanese border needs, asked of
+    // the user: none when they cancel or give a name the game cannot hold.
+    std::optional<save::GivenNames> AskNames(const QString& path);
     bool Import(const QString& path, const save::MemberSlot& to);
     bool Export(const save::MemberSlot& from, const QString& path);
 

@@ -17,6 +17,11 @@ constexpr size_t kDexAt = 4;
 constexpr size_t kMovesAt = 6;
 constexpr size_t kMarkerAt = 31;  // always 0x46, read by nobody
 constexpr uint8_t kMarker = 0x46;
+// A zero the format writes and no reader reads: Quorvane says there that the
+// names are in the Japanese games' letters, which the other games' readers
+// and files of before leave as the zero of the international ones.
+constexpr size_t kLettersAt = 32;
+constexpr uint8_t kJapaneseLetters = 'J';
 constexpr size_t kSpecialCopyAt = 50;  // special a second time, read by nobody
 constexpr size_t kNicknameAt = 52;
 constexpr size_t kOtNameAt = 62;
@@ -48,7 +53,7 @@ constexpr CarriedSpan kCarried[] = {
 
 }  // namespace
 
-MemberFile EncodeMemberFile(const Member& member) {
+MemberFile EncodeMemberFile(const Member& member, LayoutKind letters) {
     RecordBytes record;
     EncodeRecord(member.record, record.data());
     MemberFile file{};
@@ -57,6 +62,7 @@ MemberFile EncodeMemberFile(const Member& member) {
     for (const CarriedSpan& span : kCarried)
         std::copy_n(record.begin() + span.recordAt, span.length, file.begin() + span.fileAt);
     file[kMarkerAt] = kMarker;
+    if (letters == LayoutKind::Japanese) file[kLettersAt] = kJapaneseLetters;
     std::copy_n(record.begin() + record::kSpecial, 2, file.begin() + kSpecialCopyAt);
     std::copy_n(member.nickname.begin(), kFileNameBytes, file.begin() + kNicknameAt);
     std::copy_n(member.otName.begin(), kFileNameBytes, file.begin() + kOtNameAt);
@@ -119,6 +125,7 @@ DecodeResult DecodeMemberFile(std::span<const uint8_t> bytes) {
     member.record = DecodeRecord(record.data());
     std::copy_n(plain.begin() + kNicknameAt, kFileNameBytes, member.nickname.begin());
     std::copy_n(plain.begin() + kOtNameAt, kFileNameBytes, member.otName.begin());
+    member.letters = plain[kLettersAt] == kJapaneseLetters ? LayoutKind::Japanese : LayoutKind::International;
     result.check = MemberFileCheck::Ok;
     return result;
 }

@@ -29,6 +29,10 @@ struct DecodedMember {
     PartyRecord record;
     FileName nickname{};
     FileName otName{};
+    // Whose letters the names are in, as the file says it: the Japanese
+    // games', or (in every file the editor window or an older Quorvane
+    // wrote) the others'.
+    LayoutKind letters = LayoutKind::International;
 };
 
 // The reader's checks, in the order it makes them.
@@ -50,7 +54,9 @@ struct DecodeResult {
 // The member's record and the first kFileNameBytes of its two names (a
 // shorter slot's name ended and padded by 0x50, as the model keeps it), with
 // its species as a dex number (0 for a byte that is no species).
-MemberFile EncodeMemberFile(const Member& member);
+// A member of a save of the Japanese layout has its names in the Japanese
+// games' letters, which the file says (in a byte every reader leaves unread).
+MemberFile EncodeMemberFile(const Member& member, LayoutKind letters = LayoutKind::International);
 
 // The bytes are read only when there are exactly 75.
 DecodeResult DecodeMemberFile(std::span<const uint8_t> file);

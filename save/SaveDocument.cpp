@@ -21,6 +21,7 @@
 #include "save/MemberRules.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
+#include "save/NamesAcrossTheBorder.h"
 #include "save/NewMember.h"
 #include "save/PcBoxes.h"
 #include "save/PcTransfer.h"
@@ -586,7 +587,7 @@ EditVerdict SaveDocument::MoveBox(uint8_t from, uint8_t to) {
     return std::nullopt;
 }
 
-ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::string& path) {
+ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::string& path, const GivenNames& names) {
     const DecodeResult decoded = ReadMemberFile(path);
     if (decoded.check != MemberFileCheck::Ok) return {decoded.check, std::nullopt};
     // The file carries a party member: what it does not hold (box level,
@@ -598,13 +599,22 @@ ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::
     const Member before = GetMember(slot).value_or(empty);
     Member party = Carried(before, slot.place, Place::Party);
     ImportMember(decoded.member, party);
+    const NamesNeeded needed = TakeNames(decoded.member, Layout().kind, GameLanguage().language, names, party);
+    if (needed.Any()) return {MemberFileCheck::Ok, std::nullopt, needed};
     return {MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};
+}
+
+NamesNeeded SaveDocument::NamesToGive(const std::string& path) const {
+    const DecodeResult decoded = ReadMemberFile(path);
+    if (decoded.check != MemberFileCheck::Ok) return {};
+    Member scratch;
+    return TakeNames(decoded.member, Layout().kind, GameLanguage().language, {}, scratch);
 }
 
 std::optional<MemberFile> SaveDocument::MemberFileOf(const MemberSlot& slot) const {
     const std::optional<Member> m = GetMember(slot);
     if (!m) return std::nullopt;
-    return EncodeMemberFile(Carried(*m, slot.place, Place::Party));
+    return EncodeMemberFile(Carried(*m, slot.place, Place::Party), Layout().kind);
 }
 
 ExportOutcome SaveDocument::ExportMemberFile(const MemberSlot& slot, const std::string& path) const {

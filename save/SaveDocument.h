@@ -20,6 +20,7 @@
 #include "save/MemberEntries.h"
 #include "save/MemberFile.h"
 #include "save/MemberSlot.h"
+#include "save/NamesAcrossTheBorder.h"
 #include "save/PlaceKeys.h"
 #include "save/Pokedex.h"
 #include "save/Refusal.h"
@@ -92,6 +93,9 @@ enum class HmDeposit { Refused, Made };
 struct ImportVerdict {
     MemberFileCheck file = MemberFileCheck::Ok;
     EditVerdict member;
+    // A member crossing between the Japanese games and the others whose
+    // names must be given: nothing was put in.
+    NamesNeeded names;
 };
 
 enum class ExportOutcome { Written, SlotEmpty, Unwritable };
@@ -276,10 +280,18 @@ public:
 
     // Reads the member file at path (75 bytes) into slot, as EditMember puts
     // a member there with every field given, from a box or the Day Care as
-    // the PC deposits it. Its names must fit the layout's slots: a name of
-    // the file's longer than the layout's (an international member's into a
-    // Japanese save) is refused, naming the name.
-    ImportVerdict ImportMemberFile(const MemberSlot& slot, const std::string& path);
+    // the PC deposits it. Its names are the names given; else the file's
+    // bytes, where its letters are the save's (save/NamesAcrossTheBorder.h);
+    // across the border between the Japanese games and the others, a
+    // nickname that was its species' name becomes the species' name here,
+    // and any other name must be given (ImportVerdict::names says which).
+    // Names must fit the layout's slots: a name of the file's longer than
+    // the layout's is refused, naming the name.
+    ImportVerdict ImportMemberFile(const MemberSlot& slot, const std::string& path, const GivenNames& names = {});
+    // The names a member file at path needs given to come into this save
+    // (see ImportMemberFile): none for a file that cannot be read, whose
+    // import says why.
+    NamesNeeded NamesToGive(const std::string& path) const;
     // Writes the member at slot to a member file at path; one from a box or
     // the Day Care as the PC withdraws it. A name of shorter slots than the
     // file's goes into the file ended and padded by 0x50, as the game pads.

@@ -785,6 +785,25 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     </message>
 </context>
 <context>
+    <name>pc::MemberNamesDialog</name>
+    <message>
+        <source>Names of the member</source>
+        <translation>Jména člena</translation>
+    </message>
+    <message>
+        <source>This member comes from a game whose letters this save&apos;s game writes as other bytes, and the real games trade no member across. Give its names as this game writes them.</source>
+        <translation>Tento člen pochází ze hry, jejíž písmena hra této uložené hry zapisuje jinými bajty, a skutečné hry mezi sebou žádného člena nevymění. Zadejte jeho jména tak, jak je píše tato hra.</translation>
+    </message>
+    <message>
+        <source>&amp;Nickname</source>
+        <translation>Přezdív&amp;ka</translation>
+    </message>
+    <message>
+        <source>O&amp;T name</source>
+        <translation>Jméno &amp;OT</translation>
+    </message>
+</context>
+<context>
     <name>pc::MemberPage</name>
     <message>
         <source>Member</source>

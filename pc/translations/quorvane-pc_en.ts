@@ -778,6 +778,25 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
 </context>
 <context>
+    <name>pc::MemberNamesDialog</name>
+    <message>
+        <source>Names of the member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This member comes from a game whose letters this save&apos;s game writes as other bytes, and the real games trade no member across. Give its names as this game writes them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;T name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pc::MemberPage</name>
     <message>
         <source>Member</source>

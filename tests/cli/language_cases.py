@@ -275,11 +275,24 @@ CASES = [
            {J_CURRENT_BOX: b"\x01\x99\xff", J_CURRENT_BOX + J_NICKNAMES: FUSHIGIDANE, J_CURRENT_BOX + J_OT_NAMES: SATOSHI},
            first=[["save", "{folder}/other.sav", "japanese"], ["member", "export", "{save}", "party.1", "{folder}/m.pkm"]],
            target="{folder}/other.sav"),
-    j_case("a member of 10-letter names into a Japanese save", ["member", "import", "{save}", "party.3", "{folder}/m.pkm"], REFUSED,
-           r"^quorvane-save: FILE=\S+m\.pkm refused: allowed a member whose names fit this save's 1 to 5 characters \(its "
-           r"nickname BULBIZARRE does not\)$", SAME,
+    # No member crosses between the Japanese games and the others with its names' bytes: BULBIZARRE, the French
+    # games' BULBASAUR, becomes フシギダネ; its OT must be given.
+    j_case("a French member into a Japanese save without names", ["member", "import", "{save}", "party.3", "{folder}/m.pkm"],
+           REFUSED, r"^quorvane-save: FILE=\S+m\.pkm refused: allowed a member whose names this save's games can write: "
+           r"it comes from the games of the other languages, whose letters are other bytes here, and the real games trade "
+           r"no member across; give its names with --ot-name$", SAME,
            first=[["save", "{folder}/french.sav", "french"], ["member", "export", "{folder}/french.sav", "party.1",
                                                              "{folder}/m.pkm"]]),
+    j_case("a French member into a Japanese save, its OT named",
+           ["member", "import", "{save}", "party.3", "{folder}/m.pkm", "--ot-name", "サトシ"], 0, r"put into party\.3",
+           {J_PARTY_NICKNAMES + 12: FUSHIGIDANE, J_PARTY_COUNT: b"\x03\x99\x54\x99\xff"},
+           first=[["save", "{folder}/french.sav", "french"], ["member", "export", "{folder}/french.sav", "party.1",
+                                                             "{folder}/m.pkm"]]),
+    i_case("a Japanese member into a German save, its names given",
+           ["member", "import", "{folder}/de.sav", "party.2", "{folder}/m.pkm", "--nickname", "PIKA", "--ot-name", "SATOSHI"],
+           0, r"put into party\.2", {PARTY_NICKNAMES + 11: international(0x8F, 0x88, 0x8A, 0x80)}, "japanese",
+           [["save", "{folder}/de.sav", "german"], ["member", "export", "{save}", "party.2", "{folder}/m.pkm"]],
+           target="{folder}/de.sav"),
     j_case("check of a Japanese save", ["check", "{save}"], 0, r"takes .* as it is and undoes nothing$", SAME),
     j_case("apply of a Japanese save's own export", ["apply", "{save}", "{folder}/ja.json"], 0,
            r"nothing to change: .* is left as it was$", SAME, first=[["export", "{save}", "-o", "{folder}/ja.json"]]),

@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QDropEvent>
 #include <QSpinBox>
@@ -10,10 +11,15 @@
 #include <gtest/gtest.h>
 
 #include "pc/BoxesPage.h"
+#include "pc/MemberNamesDialog.h"
 #include "pc/NewMemberDialog.h"
 #include "pc/NoticeBar.h"
 #include "pc/SlotButton.h"
 #include "save/MemberFile.h"
+#include "save/SaveDocument.h"
+#include "support/JapaneseSoundSave.h"
+#include "support/LoadedDocument.h"
+#include "support/SoundSave.h"
 #include "save/PcTransfer.h"
 #include "tests/pc/QuestionAnswer.h"
 #include "tests/pc/PcWithSave.h"
@@ -247,6 +253,44 @@ TEST(BoxesPage, AFileThatIsNoMemberFileIsRefusedInWords) {
     EXPECT_FALSE(pc.window->Boxes()->Import(bad, MemberSlot::Party(3)));
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
     EXPECT_EQ(pc.window->Notice()->Text(), "This is no member file: a member file starts with PKMN.");
+}
+
+// A member of the Japanese games brings no name the others' games can read:
+// the window asks for them, offering its species' name as this game writes
+// it, and takes the member with them as one step.
+TEST(BoxesPage, AMemberFromTheJapaneseGamesComesInWithTheNamesTheUserGives) {
+    PcWithSave pc(fixture::SoundSave());
+    const QString file = pc.folder.filePath("pikachu.pkm");
+    save::SaveDocument japanese = fixture::Loaded(fixture::japanese::SoundSave());
+    ASSERT_EQ(japanese.ExportMemberFile(MemberSlot::Party(1), file.toStdString()), save::ExportOutcome::Written);
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<pc::MemberNamesDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QList<QLineEdit*> fields = dialog->findChildren<QLineEdit*>();
+        ASSERT_EQ(fields.size(), 1) << "a nickname that is the species' name needs none";
+        EXPECT_FALSE(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+        fields[0]->setText("SATOSHI");
+        dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    });
+    ASSERT_TRUE(pc.window->Boxes()->Import(file, MemberSlot::Party(1)));
+    const auto member = pc.window->CurrentSession().Document().GetMember(MemberSlot::Party(1));
+    ASSERT_TRUE(member);
+    EXPECT_EQ(member->nickname, fixture::NameSlotOf("PIKACHU"));
+    EXPECT_EQ(member->otName, fixture::NameSlotOf("SATOSHI"));
+    pc.Undo();
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+}
+
+// Cancelled, nothing comes in.
+TEST(BoxesPage, AMemberFromTheJapaneseGamesWhoseNamesAreNotGivenStaysOut) {
+    PcWithSave pc(fixture::SoundSave());
+    const QString file = pc.folder.filePath("pikachu.pkm");
+    save::SaveDocument japanese = fixture::Loaded(fixture::japanese::SoundSave());
+    ASSERT_EQ(japanese.ExportMemberFile(MemberSlot::Party(1), file.toStdString()), save::ExportOutcome::Written);
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_FALSE(pc.window->Boxes()->Import(file, MemberSlot::Party(1)));
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "file/Backups.h"
 #include "save/MemberFile.h"
+#include "save/MemberFileRead.h"
 #include "save/NameText.h"
 #include "save/NewMember.h"
 #include "save/SaveDocument.h"
@@ -292,31 +293,50 @@ TEST_F(SaveDocumentFiles, AJapaneseMembersNamesGoIntoTheFilePaddedAsTheGamePads)
 
 // Into a Japanese save a member's names must fit 5 characters: one that
 // does not is refused, naming the name, and nothing changes.
-TEST_F(SaveDocumentFiles, AMemberFileIntoAJapaneseSaveIsTakenOnlyWithNamesOfFiveCharactersAtMost) {
+// The real games trade no member between the Japanese games and the others,
+// whose letters share no byte's meaning: a name copied byte for byte would be
+// another name, or control codes. A nickname that was its species' name
+// becomes the species' name there; any other name must be given.
+TEST_F(SaveDocumentFiles, AMemberCrossingBetweenTheJapaneseGamesAndTheOthersBringsNoNameAsBytes) {
     namespace jp = fixture::japanese;
     save::SaveDocument english = fixture::Loaded(fixture::SoundSave());
-    const std::string bulba = folder.PathOf("bulba.pkm"), long_ = folder.PathOf("bulbasaur.pkm");
+    const std::string bulba = folder.PathOf("bulba.pkm"), bulbasaur = folder.PathOf("bulbasaur.pkm");
     ASSERT_EQ(english.ExportMemberFile(MemberSlot::Party(0), bulba), save::ExportOutcome::Written);
-    save::Member renamed = english.GetParty()[0];
-    renamed.nickname = fixture::NameSlotOf("BULBASAUR");
-    ASSERT_FALSE(english.EditMember(MemberSlot::Party(0), renamed));
-    ASSERT_EQ(english.ExportMemberFile(MemberSlot::Party(0), long_), save::ExportOutcome::Written);
+    save::Member unnamed = english.GetParty()[0];
+    unnamed.nickname = fixture::NameSlotOf("BULBASAUR");
+    ASSERT_FALSE(english.EditMember(MemberSlot::Party(0), unnamed));
+    ASSERT_EQ(english.ExportMemberFile(MemberSlot::Party(0), bulbasaur), save::ExportOutcome::Written);
 
     const Bytes loaded = jp::SoundSave();
     save::SaveDocument d = Opened(loaded);
-    const save::ImportVerdict refused = d.ImportMemberFile(MemberSlot::Box(7, 29), long_);
-    EXPECT_EQ(refused.file, save::MemberFileCheck::Ok);
-    EXPECT_EQ(refused.member, (save::Refusal{"boxes.8.30.nickname", save::NameText(renamed.nickname), 1, 5,
-                                             save::Reason::NameLength}));
+    const save::ImportVerdict asked = d.ImportMemberFile(MemberSlot::Box(7, 29), bulba);
+    EXPECT_EQ(asked.names, (save::NamesNeeded{true, true}));
     EXPECT_EQ(Bytes(d.Bytes().begin(), d.Bytes().end()), loaded);
+    EXPECT_EQ(d.ImportMemberFile(MemberSlot::Box(7, 29), bulbasaur).names, (save::NamesNeeded{false, true}))
+        << "a species' name needs no giving";
 
-    const save::ImportVerdict taken = d.ImportMemberFile(MemberSlot::Box(7, 29), bulba);
-    ASSERT_EQ(taken.file, save::MemberFileCheck::Ok);
+    save::NameSlot satoshi{};
+    satoshi.fill(0x50);
+    std::copy(jp::kSatoshi.begin(), jp::kSatoshi.end(), satoshi.begin());
+    const save::ImportVerdict taken = d.ImportMemberFile(MemberSlot::Box(7, 29), bulbasaur, {.otName = satoshi});
+    ASSERT_FALSE(taken.names.Any());
     ASSERT_FALSE(taken.member);
     const size_t nickname = jp::BoxSlot(7) + jp::kBoxNicknames + jp::kNameSlot * 29;
-    const Bytes bulbaName = {0x81, 0x94, 0x8B, 0x81, 0x80, 0x50};  // BULBA in the international games' codes
-    EXPECT_EQ(Bytes(d.Bytes().begin() + long(nickname), d.Bytes().begin() + long(nickname + jp::kNameSlot)), bulbaName);
-    EXPECT_EQ(d.Bytes()[nickname + jp::kNameSlot], loaded[nickname + jp::kNameSlot]) << "not a byte past the slot";
+    const size_t otName = jp::BoxSlot(7) + jp::kBoxOtNames + jp::kNameSlot * 29;
+    EXPECT_EQ(Bytes(d.Bytes().begin() + long(nickname), d.Bytes().begin() + long(nickname + jp::kNameSlot)),
+              jp::kFushigidane);
+    EXPECT_EQ(Bytes(d.Bytes().begin() + long(otName), d.Bytes().begin() + long(otName + jp::kNameSlot)), jp::kSatoshi);
+
+    // And back: the Japanese file says whose letters its names are in.
+    const std::string fushigidane = folder.PathOf("fushigidane.pkm");
+    ASSERT_EQ(d.ExportMemberFile(MemberSlot::Box(7, 29), fushigidane), save::ExportOutcome::Written);
+    EXPECT_EQ(save::ReadMemberFile(fushigidane).member.letters, save::LayoutKind::Japanese);
+    save::SaveDocument back = Opened(fixture::SoundSave());
+    const save::ImportVerdict home =
+        back.ImportMemberFile(MemberSlot::Party(1), fushigidane, {.otName = fixture::NameSlotOf("ASH")});
+    ASSERT_FALSE(home.names.Any());
+    ASSERT_FALSE(home.member);
+    EXPECT_EQ(back.GetParty()[1].nickname, fixture::NameSlotOf("BULBASAUR"));
 }
 
 TEST_F(SaveDocumentFiles, AMemberMovedBetweenTwoJapaneseSavesKeepsItsBytes) {
