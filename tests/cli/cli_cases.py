@@ -313,7 +313,7 @@ CASES = [
     *[Case(f"--help of {command} has an example", command.split() + ["--help"], 0, rf"^Example:\n  quorvane-save {command} ",
            SAME, stream="stdout")
       for command in ["show", "export", "apply", "check", "move", "member", "member export", "member import", "list", "diff",
-                      "backups", "restore"]],
+                      "backups", "restore", "heal", "find", "sort"]],
     Case("--version", ["--version"], 0, r"^quorvane-save \d+\.\d+\.\d+$", SAME, stream="stdout"),
     # The forms a player thinks in, each as the bytes it wrote.
     # From a Pokedex as the game keeps one, every species owned seen.
