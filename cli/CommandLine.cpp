@@ -18,7 +18,8 @@ namespace {
 // Every command, in the order --help lists them.
 constinit const Command* const kCommands[] = {&kShowCommand,  &kExportCommand, &kApplyCommand,   &kSetCommand,
                                               &kCheckCommand, &kMoveCommand,   &kMemberCommand,  &kListCommand,
-                                              &kDiffCommand,  &kBackupsCommand, &kRestoreCommand};
+                                              &kDiffCommand,  &kBackupsCommand, &kRestoreCommand,
+                                              &kHealCommand,  &kFindCommand,   &kSortCommand};
 
 constexpr const char* kAbout = "Reads and edits the battery save (.sav) of Pokemon Red, Blue or Yellow, in any language the games "
                                "were sold in.\n"

@@ -38,7 +38,8 @@ struct Command {
 };
 
 extern const Command kShowCommand, kExportCommand, kApplyCommand, kSetCommand, kCheckCommand, kMoveCommand,
-    kMemberCommand, kListCommand, kDiffCommand, kBackupsCommand, kRestoreCommand;
+    kMemberCommand, kListCommand, kDiffCommand, kBackupsCommand, kRestoreCommand, kHealCommand, kFindCommand,
+    kSortCommand;
 
 // What --help says of a command: what it does, and under its options an
 // example of it, after the forms it takes where it names them.

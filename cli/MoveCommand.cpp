@@ -5,6 +5,7 @@
 
 #include "cli/BadInput.h"
 #include "cli/ChangeList.h"
+#include "cli/ChangeMade.h"
 #include "cli/Commands.h"
 #include "cli/MemberJson.h"
 #include "cli/SaveFile.h"
@@ -14,20 +15,6 @@
 namespace cli {
 
 namespace {
-
-// The move the document made, said as "moved ... from A to B": written,
-// or with --dry-run said on standard output as what it would do, and not
-// written.
-ExitStatus Finish(SaveFile& save, const std::string& moved, bool dryRun) {
-    if (dryRun) {
-        std::cout << moved << '\n';
-        std::cerr << "quorvane-save: dry run: nothing written to " << save.document.Path() << '\n';
-        return ExitStatus::Done;
-    }
-    const std::string kept = WriteSave(save);
-    std::cerr << "quorvane-save: " << moved << ": written: " << save.document.Path() << kept << '\n';
-    return ExitStatus::Done;
-}
 
 // Every member of one box into another, after those there.
 ExitStatus MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std::string& to, bool dryRun) {
@@ -44,7 +31,7 @@ ExitStatus MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, co
     }
     const std::string first = save::NameOf(*landing),
                       last = save::NameOf(save::MemberSlot::Box(*box, uint8_t(landing->index + moving - 1)));
-    return Finish(save,
+    return WriteChangeMade(save,
                   "moved " + std::to_string(moving) + (moving == 1 ? " member" : " members") + " from " + fromName +
                       " to " + (moving == 1 ? first : first + " to " + last),
                   dryRun);
@@ -95,7 +82,7 @@ ExitStatus RunMove(const std::string& savePath, const std::string& from, const s
         std::cerr << "quorvane-save: nothing to change: " << moved << from << " is where it would go\n";
         return ExitStatus::Done;
     }
-    return Finish(save, "moved " + moved + from + " to " + save::NameOf(target) + grown, dryRun);
+    return WriteChangeMade(save, "moved " + moved + from + " to " + save::NameOf(target) + grown, dryRun);
 }
 
 struct MoveGiven {

@@ -23,6 +23,7 @@
 #include "file/Backups.h"
 #include "pc/BackupsDialog.h"
 #include "pc/BoxesPage.h"
+#include "pc/ChoreActions.h"
 #include "pc/DialogFocusReturn.h"
 #include "pc/FindingsPanel.h"
 #include "pc/HallOfFamePage.h"
@@ -163,6 +164,7 @@ void MainWindow::BuildMenus() {
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo_ = edit->addAction(tr("&Redo"), session_.Undo(), &QUndoStack::redo);
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(new ChoreActions(*this, edit), &ChoreActions::Said, notice_, &NoticeBar::Say);
 
     QMenu* member = menuBar()->addMenu(tr("&Member"));
     auto add = [&](const QString& text, const QKeySequence& key, auto slot) {

@@ -345,4 +345,11 @@ size_t NameDistance(std::string_view a, std::string_view b) {
     return EditDistance(Folded(a.substr(0, kLongestNameMeasured)), Folded(b.substr(0, kLongestNameMeasured)));
 }
 
+std::u32string FoldedName(std::string_view name) { return Folded(name); }
+
+bool NameHolds(std::string_view name, std::string_view part) {
+    const std::u32string folded = Folded(part);
+    return !folded.empty() && Folded(name).find(folded) != std::u32string::npos;
+}
+
 }  // namespace save

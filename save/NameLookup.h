@@ -61,4 +61,12 @@ std::string NearestName(std::string_view given, const std::vector<std::string>& 
 // finders compare names.
 size_t NameDistance(std::string_view a, std::string_view b);
 
+// A name as the finders compare it (case, accents, the script of kana,
+// spaces and signs aside): the key that orders names and finds one in another.
+std::u32string FoldedName(std::string_view name);
+
+// Whether name holds part anywhere, compared as the finders compare names
+// ("spark" in SPARKY); an empty part is in no name.
+bool NameHolds(std::string_view name, std::string_view part);
+
 }  // namespace save

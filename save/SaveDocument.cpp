@@ -12,6 +12,7 @@
 #include "save/DexFlags.h"
 #include "save/EditFollowUp.h"
 #include "save/GameText.h"
+#include "save/Heal.h"
 #include "save/ItemAdding.h"
 #include "save/LanguageGuess.h"
 #include "save/LanguageMemory.h"
@@ -585,6 +586,49 @@ EditVerdict SaveDocument::MoveBox(uint8_t from, uint8_t to) {
     WriteList(target, members);
     WriteList(source, {});
     return std::nullopt;
+}
+
+std::vector<MemberSlot> SaveDocument::ToHeal(const PlaceKey& what) const {
+    if (PlaceIsThere(what.slot)) return {};
+    const std::vector<Member> members = ListAt(what.slot);
+    std::vector<MemberSlot> slots;
+    for (size_t i = 0; i < members.size(); ++i) {
+        MemberSlot slot = what.slot;
+        slot.index = uint8_t(i);
+        if ((what.wholeList || slot == what.slot) && Healed(members[i], slot.place) != members[i]) slots.push_back(slot);
+    }
+    return slots;
+}
+
+HealOutcome SaveDocument::Heal(const PlaceKey& what) {
+    if (EditVerdict absent = PlaceIsThere(what.slot)) return {absent, {}};
+    if (!what.wholeList && !GetMember(what.slot)) return {Refusal{NameOf(what.slot), "", 0, 0, Reason::SlotEmpty}, {}};
+    const std::vector<MemberSlot> slots = ToHeal(what);
+    std::vector<Member> members = ListAt(what.slot);
+    for (const MemberSlot& slot : slots) {
+        const Member healed = Healed(members[slot.index], slot.place);
+        if (EditVerdict refused = CheckMember(healed, &members[slot.index], slot.place, Layout(), GameLanguage().language)) {
+            refused->field = NameOf(slot) + "." + refused->field;
+            return {refused, {}};
+        }
+        members[slot.index] = healed;
+    }
+    if (!slots.empty()) WriteList(what.slot, members);
+    return {std::nullopt, slots};
+}
+
+EditVerdict SaveDocument::SortBox(uint8_t box, BoxOrder order) {
+    const MemberSlot place = MemberSlot::Box(box, 0);
+    if (EditVerdict absent = PlaceIsThere(place)) return absent;
+    const std::vector<Member> members = ListAt(place);
+    const std::vector<Member> sorted = InOrder(members, order, GameLanguage().language);
+    if (sorted != members) WriteList(place, sorted);
+    return std::nullopt;
+}
+
+bool SaveDocument::BoxInOrder(uint8_t box, BoxOrder order) const {
+    const std::vector<Member> members = GetBox(box).value_or(std::vector<Member>{});
+    return InOrder(members, order, GameLanguage().language) == members;
 }
 
 ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::string& path, const GivenNames& names) {

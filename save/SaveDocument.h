@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "file/WriteUnderWay.h"
+#include "save/BoxOrder.h"
 #include "save/Daycare.h"
 #include "save/EditFollowUp.h"
 #include "save/Edition.h"
@@ -105,6 +106,13 @@ enum class ExportOutcome { Written, SlotEmpty, Unwritable };
 struct MemberEdit {
     EditVerdict verdict;
     std::vector<Overruled> overruled;  // fields named from the slot: "party.3.exp"
+};
+
+// A heal's answer: refused (a place the file lacks, an empty slot), or the
+// slots whose members it healed, none when there was nothing to heal.
+struct HealOutcome {
+    EditVerdict verdict;
+    std::vector<MemberSlot> healed;
 };
 
 class SaveDocument {
@@ -277,6 +285,20 @@ public:
     // there and in their order, as the game's PC would move them one by one.
     // A box without room for them all is refused whole: nothing moves.
     EditVerdict MoveBox(uint8_t from, uint8_t to);
+
+    // Heals what names (a slot's member, or every member of a whole list) as
+    // the Pokemon Center heals (save/Heal.h): HP, status and PP, as one
+    // change, each healed member checked as EditMember checks it. A member
+    // with nothing to heal is left as it is.
+    HealOutcome Heal(const PlaceKey& what);
+    // The slots Heal(what) would heal now: those whose members it would change.
+    std::vector<MemberSlot> ToHeal(const PlaceKey& what) const;
+    // Puts the members of box (0-based) in order (save/BoxOrder.h), their
+    // records and names together, as one change; a box in that order
+    // already is left as it is. A box written before the player ever
+    // changed boxes is written as EditMember writes it.
+    EditVerdict SortBox(uint8_t box, BoxOrder order);
+    bool BoxInOrder(uint8_t box, BoxOrder order) const;
 
     // Reads the member file at path (75 bytes) into slot, as EditMember puts
     // a member there with every field given, from a box or the Day Care as

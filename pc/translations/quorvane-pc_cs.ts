@@ -291,6 +291,136 @@
     </message>
 </context>
 <context>
+    <name>pc::ChoreActions</name>
+    <message>
+        <source>Sort this box by &amp;dex number</source>
+        <translation>Seřadit box podle čísla v &amp;Pokedexu</translation>
+    </message>
+    <message>
+        <source>Sort this box by n&amp;ame</source>
+        <translation>Seřadit box podle &amp;jména</translation>
+    </message>
+    <message>
+        <source>Sort this box by &amp;level</source>
+        <translation>Seřadit box podle ú&amp;rovně</translation>
+    </message>
+    <message>
+        <source>sort box %1 by Pokedex number</source>
+        <translation>seřazení boxu %1 podle čísla v Pokedexu</translation>
+    </message>
+    <message>
+        <source>sort box %1 by name</source>
+        <translation>seřazení boxu %1 podle jména</translation>
+    </message>
+    <message>
+        <source>sort box %1 by level</source>
+        <translation>seřazení boxu %1 podle úrovně</translation>
+    </message>
+    <message>
+        <source>Heal the &amp;party</source>
+        <translation>Vyléčit &amp;tým</translation>
+    </message>
+    <message>
+        <source>heal the party</source>
+        <translation>vyléčení týmu</translation>
+    </message>
+    <message>
+        <source>Heal this &amp;box</source>
+        <translation>Vyléčit tento &amp;box</translation>
+    </message>
+    <message>
+        <source>heal box %1</source>
+        <translation>vyléčení boxu %1</translation>
+    </message>
+    <message>
+        <source>Heal this &amp;member</source>
+        <translation>Vyléčit tohoto č&amp;lena</translation>
+    </message>
+    <message>
+        <source>heal %1</source>
+        <translation>vyléčení %1</translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation>N&amp;ajít…</translation>
+    </message>
+    <message>
+        <source>There is nothing to heal: HP, status and PP are full.</source>
+        <translation>Není co léčit: HP, stav i PP jsou plné.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Healed %n member(s): HP, status and PP are full.</source>
+        <translation>
+            <numerusform>Vyléčen %n člen: HP, stav i PP jsou plné.</numerusform>
+            <numerusform>Vyléčeni %n členové: HP, stav i PP jsou plné.</numerusform>
+            <numerusform>Vyléčeno %n členů: HP, stav i PP jsou plné.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Box %1 is in order.</source>
+        <translation>Box %1 je seřazený.</translation>
+    </message>
+</context>
+<context>
+    <name>pc::FindDialog</name>
+    <message>
+        <source>species</source>
+        <translation>druh</translation>
+    </message>
+    <message>
+        <source>nickname</source>
+        <translation>přezdívka</translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation>OT</translation>
+    </message>
+    <message>
+        <source>Find members</source>
+        <translation>Najít členy</translation>
+    </message>
+    <message>
+        <source>Species, nickname or OT</source>
+        <translation>Druh, přezdívka nebo OT</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Druh</translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation>Přezdívka</translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation>&amp;Hledat:</translation>
+    </message>
+    <message>
+        <source>&amp;In:</source>
+        <translation>Hledat &amp;v:</translation>
+    </message>
+    <message>
+        <source>&amp;Members found:</source>
+        <translation>&amp;Nalezení členové:</translation>
+    </message>
+    <message>
+        <source>&amp;Go to</source>
+        <translation>&amp;Přejít</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) found.</source>
+        <translation>
+            <numerusform>Nalezen %n člen.</numerusform>
+            <numerusform>Nalezeni %n členové.</numerusform>
+            <numerusform>Nalezeno %n členů.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pc::FindingsPanel</name>
     <message>
         <source>Findings</source>

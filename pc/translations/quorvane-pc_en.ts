@@ -288,6 +288,134 @@
     </message>
 </context>
 <context>
+    <name>pc::ChoreActions</name>
+    <message>
+        <source>Sort this box by &amp;dex number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort this box by n&amp;ame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort this box by &amp;level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sort box %1 by Pokedex number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sort box %1 by name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sort box %1 by level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heal the &amp;party</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heal the party</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heal this &amp;box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heal box %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Heal this &amp;member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>heal %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is nothing to heal: HP, status and PP are full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Healed %n member(s): HP, status and PP are full.</source>
+        <translation>
+            <numerusform>Healed %n member: HP, status and PP are full.</numerusform>
+            <numerusform>Healed %n members: HP, status and PP are full.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Box %1 is in order.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pc::FindDialog</name>
+    <message>
+        <source>species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Species, nickname or OT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nickname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Find:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;In:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Members found:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go to</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) found.</source>
+        <translation>
+            <numerusform>%n member found.</numerusform>
+            <numerusform>%n members found.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>pc::FindingsPanel</name>
     <message>
         <source>Findings</source>

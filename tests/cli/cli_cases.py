@@ -247,6 +247,43 @@ CASES = [
     Case("a whole box into one without room for it", ["move", "{save}", "boxes.2", "boxes.4"], REFUSED,
          r"^quorvane-save: boxes\.4 refused: allowed a box with room for 3 more members \(this one has room for 0; a box "
          r"holds 20\)$", SAME, "boxes"),
+    # The chores: the Pokemon Center's heal, a box sorted, members found.
+    # Poisoned at 7 HP, TACKLE with 3 PP Ups and 10 PP left, GROWL 12: healed to 19 HP, 35 + 3 x 7 = 56 and 40.
+    Case("heal the party as the Pokemon Center heals it", ["heal", "{save}"], 0, r"^quorvane-save: healed party\.1: written",
+         {party(1, HP): words(19) + b"\x05\x00", party(1, PP): bytes([0xC0 | 56, 40])},
+         first=[["poke", "{save}", f"{party(1, HP):X}", "00070508"], ["poke", "{save}", f"{party(1, PP):X}", "CA0C"]]),
+    Case("heal with nothing to heal", ["heal", "{save}", "party"], 0,
+         r"^quorvane-save: nothing to change: nothing to heal in party$", SAME),
+    Case("heal --dry-run says whom on stdout and writes nothing", ["heal", "{save}", "--dry-run"], 0,
+         r"^healed party\.1$", SAME, first=[["poke", "{save}", f"{party(1, HP):X}", "0007"]], stream="stdout"),
+    Case("heal of a box gives the HP the formula gives", ["heal", "{save}", "boxes.2"], 0,
+         r"^quorvane-save: healed boxes\.2\.2: written", {boxed(2, 2, HP): words(19)}, "boxes",
+         [["set", "{save}", "boxes.2.2.hp=3"]]),
+    Case("heal of an empty slot", ["heal", "{save}", "party.3"], REFUSED, r"^quorvane-save: party\.3 refused", SAME),
+    Case("heal of a place that is none", ["heal", "{save}", "party.9"], REFUSED, r"^quorvane-save: PLACE=party\.9 refused",
+         SAME),
+    Case("sort a box by name, names and records together", ["sort", "{save}", "boxes.2", "--by", "name"], 0,
+         r"^quorvane-save: sorted boxes\.2 by name: written",
+         {BOX_SLOT[2] + 0x386: text("ALF"), BOX_SLOT[2] + 0x386 + 11: text("BULBA"), BOX_SLOT[2] + 0x386 + 22: text("ZED"),
+          boxed(2, 1, BOX_LEVEL): b"\x09", boxed(2, 3, BOX_LEVEL): b"\x05"}, "boxes",
+         [["set", "{save}", "boxes.2.1.nickname=ZED", "boxes.2.2.nickname=ALF", "boxes.2.2.level=9"]]),
+    Case("sort a box by level", ["sort", "{save}", "boxes.2", "--by", "level"], 0,
+         r"^quorvane-save: sorted boxes\.2 by level: written",
+         {boxed(2, 1, BOX_LEVEL): b"\x05", boxed(2, 2, BOX_LEVEL): b"\x05", boxed(2, 3, BOX_LEVEL): b"\x09"}, "boxes",
+         [["set", "{save}", "boxes.2.1.level=9"]]),
+    Case("sort --dry-run writes nothing", ["sort", "{save}", "boxes.2", "--by", "level", "--dry-run"], 0,
+         r"^sorted boxes\.2 by level$", SAME, "boxes", [["set", "{save}", "boxes.2.1.level=9"]], stream="stdout"),
+    Case("sort a box in order already", ["sort", "{save}", "boxes.2"], 0,
+         r"^quorvane-save: nothing to change: boxes\.2 by Pokedex number is in order already$", SAME, "boxes"),
+    Case("sort of no box", ["sort", "{save}", "party"], REFUSED, r"^quorvane-save: BOX=party refused: allowed boxes\.1 to boxes\.12",
+         SAME),
+    Case("find by nickname, case aside", ["find", "{save}", "ivy"], 0, r'^party\.2\s+BULBASAUR "IVY" level 5\s+nickname$', SAME,
+         "pc", stream="stdout"),
+    Case("find by OT across the boxes", ["find", "{save}", "ash", "--by", "ot"], 0, r'^boxes\.4\.20\s+BULBASAUR "BULBA" level 5\s+ot$',
+         SAME, "pc", stream="stdout"),
+    Case("find of what no member is", ["find", "{save}", "ivysaur"], 0, r"^quorvane-save: no member matches ivysaur$", SAME),
+    Case("find of a species that is none", ["find", "{save}", "pikachuu", "--by", "species"], REFUSED,
+         r"^quorvane-save: TEXT=pikachuu refused: allowed a species of the games \(nearest: PIKACHU\)$", SAME),
     # Member files.
     # A member file carries no types: the member takes its species', BULBASAUR's GRASS and POISON.
     *[Case(f"member export and import into {slot} of {variant}", ["member", "import", "{save}", slot, "{folder}/m.pkm"], 0,
@@ -276,7 +313,7 @@ CASES = [
     *[Case(f"--help of {command} has an example", command.split() + ["--help"], 0, rf"^Example:\n  quorvane-save {command} ",
            SAME, stream="stdout")
       for command in ["show", "export", "apply", "check", "move", "member", "member export", "member import", "list", "diff",
-                      "backups", "restore"]],
+                      "backups", "restore", "heal", "find", "sort"]],
     Case("--version", ["--version"], 0, r"^quorvane-save \d+\.\d+\.\d+$", SAME, stream="stdout"),
     # The forms a player thinks in, each as the bytes it wrote.
     # From a Pokedex as the game keeps one, every species owned seen.
@@ -524,7 +561,7 @@ CASES = [
          r"^quorvane-save: no command \S+save\.sav \(commands: export, import\)", SAME, first=MEMBER_FILE),
     Case("the save given where the command goes", ["{save}"], 2,
          r"^quorvane-save: no command \S+save\.sav \(commands: show, export, apply, set, check, move, member, list, diff, "
-         r"backups, restore\)", SAME),
+         r"backups, restore, heal, find, sort\)", SAME),
     Case("no command", [], 2, r"^quorvane-save: a command is needed: show, export, apply, set, check, move, member, list, diff", None),
     Case("an unknown --game", ["show", "{save}", "--game", "green"], 2, r"^quorvane-save: ", SAME),
     # Files the game sees no save in are refused in one line and left as they were.
