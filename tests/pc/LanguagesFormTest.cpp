@@ -454,6 +454,17 @@ TEST_F(Languages, ALanguageKeptByAnEarlierVersionIsTakenAndKeptForEveryFrontEnd)
     EXPECT_EQ(elsewhere.GameLanguage().language, game::Language::French);
 }
 
+// The language chosen in the window is the one quorvane-save reads the
+// save in: both take it from where the model keeps it at each load.
+TEST_F(Languages, TheLanguageChosenInTheWindowIsTheSavesForEveryFrontEnd) {
+    PcWithSave pc(fixture::SoundSave());
+    ASSERT_TRUE(pc.opened);
+    LanguageItem(pc, "Spanish")->trigger();
+    save::SaveDocument elsewhere;
+    ASSERT_TRUE(save::TakesImage(elsewhere.Load(pc.path.toStdString()).verdict));
+    EXPECT_EQ(elsewhere.GameLanguage(), (save::SaveLanguage{game::Language::Spanish, save::LanguageBasis::Given}));
+}
+
 // A guess the names cannot make sure of is said at the load, with where to
 // correct it; the English guess, which names alike in every language give,
 // goes without saying.
