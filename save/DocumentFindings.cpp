@@ -32,7 +32,7 @@ std::vector<Finding> FindingsOf(const SaveDocument& document) { return FindingsO
 std::vector<Finding> FindingsOf(const SaveDocument& document, std::span<const uint8_t> bytes) {
     std::vector<Finding> findings = FindingsOf(bytes, document.Layout(), document.GameEdition());
     const game::Language language = document.GameLanguage().language;
-    for (const NameWithLettersNotTyped& name : NamesWithLettersNotTyped(NamesOf(document), language))
+    for (const NameWithLettersNotTyped& name : NamesWithLettersNotTyped(document.Names(), language))
         findings.push_back(LettersFinding(name, language));
     return findings;
 }

@@ -163,8 +163,23 @@ SaveLanguage SaveDocument::GameLanguage() const {
     // only through its names, guessed when first asked for.
     if (!language_)
         language_ = Layout().kind == LayoutKind::Japanese ? SaveLanguage{game::Language::Japanese, LanguageBasis::Layout}
-                                                          : GuessLanguage(NamesOf(*this));
+                                                          : GuessLanguage(Names());
     return *language_;
+}
+
+std::vector<SaveName> SaveDocument::Names() const {
+    std::vector<SaveName> names;
+    const Trainer trainer = GetTrainer();
+    AddTrainerNames(trainer, names);
+    const std::vector<Member> party = GetParty();
+    for (size_t i = 0; i < party.size(); ++i) AddMemberNames(MemberSlot::Party(uint8_t(i)), party[i], trainer, names);
+    for (uint8_t box = 0; box < Layout().boxCount; ++box) {
+        const auto members = GetBox(box);
+        for (size_t i = 0; members && i < members->size(); ++i)
+            AddMemberNames(MemberSlot::Box(box, uint8_t(i)), (*members)[i], trainer, names);
+    }
+    if (const auto daycare = GetDaycare()) AddMemberNames(MemberSlot::Daycare(), *daycare, trainer, names);
+    return names;
 }
 
 bool SaveDocument::FitsLanguage(game::Language language) const {

@@ -28,6 +28,7 @@
 #include "save/Region.h"
 #include "save/SaveLanguage.h"
 #include "save/SaveLayout.h"
+#include "save/SaveNames.h"
 #include "save/SaveOnDisk.h"
 #include "save/SaveOwner.h"
 #include "save/Trainer.h"
@@ -169,6 +170,10 @@ public:
     // layout, any other for an international one), or the bytes leave the
     // layout open and nothing was edited yet.
     bool FitsLanguage(game::Language language) const;
+    // Every name the save holds that a player gave or the game wrote for
+    // them: the player's and the rival's, and each member's nickname and OT
+    // name, in the party, the live boxes and the Day Care.
+    std::vector<SaveName> Names() const;
     // The user's word, which wins over the guess until the next load. Where
     // the bytes leave the layout open (save/LayoutOfSave.h), it also puts
     // the save in its language's layout, unless edits were made in the

@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "save/Member.h"
-#include "save/SaveDocument.h"
+#include "save/MemberSlot.h"
+#include "save/Trainer.h"
 
-// Every name a save holds that a player gave or the game wrote for them:
-// the player's and the rival's, and each member's nickname and OT name, in
-// the party, the live boxes and the Day Care.
+// The names a save holds that a player gave or the game wrote for them:
+// the player's and the rival's, and each member's nickname and OT name (all
+// of a save's: SaveDocument::Names).
 namespace save {
 
 struct SaveName {
@@ -23,7 +24,10 @@ struct SaveName {
     bool playersOwn = true;
 };
 
-std::vector<SaveName> NamesOf(const SaveDocument& document);
+// The player's and the rival's names.
+void AddTrainerNames(const Trainer& trainer, std::vector<SaveName>& names);
+// The two names of member at slot, of a save whose trainer is trainer.
+void AddMemberNames(const MemberSlot& slot, const Member& member, const Trainer& trainer, std::vector<SaveName>& names);
 
 // The export's key of the name: "trainer.name", "party.2.nickname".
 std::string KeyOf(const SaveName& name);
