@@ -1,9 +1,12 @@
 #include "cli/BackupContents.h"
 
 #include <cstdio>
+#include <iostream>
 
+#include "cli/BadInput.h"
 #include "cli/JsonValues.h"
 #include "file/BoundedFileRead.h"
+#include "save/BackupsOfGame.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 
@@ -61,6 +64,21 @@ std::string OtherGameText(const save::OtherGame& other, const std::string& saveP
                           const char* holds) {
     return "a save of " + OwnerText(other.bytes, language) + ", not of " + OwnerText(other.file, language) + " as " +
            savePath + " " + holds;
+}
+
+file::BackupList BackupsOffered(const std::string& savePath, std::optional<game::Language> given) {
+    const save::SaveBackups found = save::BackupsOfSave(savePath);
+    if (found.list.error)
+        throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + found.list.error->path + ")",
+                       ExitStatus::Unreadable};
+    if (found.game) {
+        const game::Language language = ContentsOf(found.list.backups.front(), {}, savePath, given).language;
+        std::string names;
+        for (const std::string& name : found.keptFor) names += (names.empty() ? "" : ", ") + name;
+        std::cerr << "quorvane-save: no backups of " << savePath << " under its own name; these are of its game, "
+                  << OwnerText(*found.game, language) << ", kept for " << names << '\n';
+    }
+    return found.list;
 }
 
 BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath,

@@ -48,6 +48,12 @@ BackupContents ContentsOf(save::BackupJudgement judgement, const std::string& sa
 BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath,
                           std::optional<game::Language> given = std::nullopt);
 
+// The backups that backups, restore and diff offer for the save at
+// savePath (save::BackupsOfSave); refused when a folder of them cannot be
+// read. Where they are those of its game kept for another name, that is
+// said on standard error: whose game, and which names.
+file::BackupList BackupsOffered(const std::string& savePath, std::optional<game::Language> given = std::nullopt);
+
 // Whose games two saves are: "a save of GARY (ID 4242), not of ASH (ID 4660)
 // as red.sav holds" (or held, once written over), their names in the
 // letters of the games of language.

@@ -12,10 +12,7 @@ namespace cli {
 namespace {
 
 ExitStatus RunBackups(const std::string& savePath, const SaveOptions& options) {
-    const file::BackupList list = file::ListBackups(savePath);
-    if (list.error)
-        throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")",
-                       ExitStatus::Unreadable};
+    const file::BackupList list = BackupsOffered(savePath, options.language);
     if (list.backups.empty()) {
         std::cerr << "quorvane-save: no backups of " << savePath << " (a backup is kept before every write)\n";
         return ExitStatus::Done;

@@ -11,6 +11,7 @@
 #include "cli/BadInput.h"
 #include "cli/SaveFile.h"
 #include "cli/SaveJson.h"
+#include "cli/BackupContents.h"
 #include "file/Backups.h"
 #include "save/SaveLayout.h"
 
@@ -76,10 +77,7 @@ ExitStatus RunDiff(const std::string& savePath, const std::optional<std::string>
         after = SaveJson(OpenOther(*other, save));
         from = savePath, to = *other;
     } else {
-        const file::BackupList list = file::ListBackups(savePath);
-        if (list.error)
-            throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")",
-                           ExitStatus::Unreadable};
+        const file::BackupList list = BackupsOffered(savePath, options.language);
         // A backup is what the save held before: the changes run from it to the save.
         const file::Backup& backup = BackupNamed(list, savePath, other);
         before = SaveJson(OpenBackup(backup, save));

@@ -117,10 +117,7 @@ ExitStatus RunRestore(const std::string& savePath, const std::optional<std::stri
                       const std::optional<std::string>& beforeText, bool dryRun, const SaveOptions& options) {
     std::optional<file::BackupTime> before;
     if (beforeText && !(before = TimeOf(*beforeText))) throw BadInput{"--before", *beforeText, kTimeForms};
-    const file::BackupList list = file::ListBackups(savePath);
-    if (list.error)
-        throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")",
-                       ExitStatus::Unreadable};
+    const file::BackupList list = BackupsOffered(savePath, options.language);
     if (list.backups.empty())
         throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)", ExitStatus::Unreadable};
     // What is restored over is what the Quorvane before this one wrote.

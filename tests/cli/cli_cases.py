@@ -9,9 +9,10 @@ the same bytes, the bytes of another file, or given bytes at given offsets
 (and then a save the game takes as it is, by the program's own check).
 A step "poke FILE OFFSET HEX" writes bytes into the save as the game would
 have changed them (its main checksum sealed again), a step "save FILE
-VARIANT" another sound save, a step "copy", "link", "flip", "make",
-"write", "hold", "tear" or "forget-languages" (the languages said for
-saves) the rest of what a case needs. A case may also
+VARIANT" another sound save, a step "copy", "link", "rename", "flip",
+"make", "write", "hold", "tear", "clock" (the time now, as the invocation's
+{clock}) or "forget-languages" (the languages said for saves) the rest of
+what a case needs. A case may also
 hold the bytes before and after it to a rule of its own (holds: a function
 of both that names what breaks it).
 The invocation may name the backups kept by then: {backup1} is the newest,
@@ -19,6 +20,7 @@ The invocation may name the backups kept by then: {backup1} is the newest,
 
 usage: cli_cases.py QUORVANE_SAVE MAKE_SOUND_SAVE TEAR_SAVE
 """
+import datetime
 import glob
 import json
 import os
@@ -428,8 +430,14 @@ CASES = [
     Case("a write keeps a backup of what it replaced", ["backups", "{save}"], 0,
          r"^1  \d{4}-\d\d-\d\dT\d\d-\d\d-\d\d\.\d{6}Z\.sav  the game takes it\n   " + HOLDS + "$", SAME,
          first=[["set", "{save}", "trainer.money=5"]], stream="stdout"),
-    Case("25 writes keep the 20 newest backups", ["backups", "{save}"], 0, r"^20  \S+Z\.sav  [^\n]*\n    " + HOLDS + r"\n\Z",
+    Case("25 writes keep the 20 newest backups and the first", ["backups", "{save}"], 0,
+         r"^20  \S+Z\.sav  [^\n]*\n    ASH, [^\n]*\n21  \S+Z\.sav  [^\n]*\n    " + HOLDS + r"\n\Z",
          SAME, first=[["set", "{save}", f"trainer.money={n}"] for n in range(1, 26)], stream="stdout"),
+    Case("after 25 writes restore --before the second brings back the save as it was before the first",
+         ["restore", "{save}", "--before", "{clock}"], 0, r"^quorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into ",
+         "{folder}/original.sav",
+         first=[["copy", "{save}", "{folder}/original.sav"], ["set", "{save}", "trainer.money=1"], ["clock"]] +
+               [["set", "{save}", f"trainer.money={n}"] for n in range(2, 26)]),
     Case("the newest backup holds the bytes from before the last write", ["restore", "{save}"], 0, r"^quorvane-save: restored ",
          "{folder}/before.sav",
          first=[["set", "{save}", f"trainer.money={n}"] for n in range(1, 25)] +
@@ -504,6 +512,21 @@ CASES = [
     Case("restore of a backup that is none", ["restore", "{save}", "3"], REFUSED,
          r"^quorvane-save: WHICH=3 refused: allowed 1 to 1 or a name quorvane-save backups ", SAME,
          first=[["set", "{save}", "trainer.money=5"]]),
+    # A save renamed outside Quorvane keeps its game: its backups are found by the player's name and ID.
+    Case("backups of a renamed save lists those of its game under its old name and says so",
+         ["backups", "{folder}/renamed.sav"], 0, r"^1  \S+Z\.sav  the game takes it\n   " + HOLDS + "$", None,
+         first=[["set", "{save}", "trainer.money=5"], ["rename", "{save}", "{folder}/renamed.sav"]], stream="stdout"),
+    Case("restore of a renamed save finds the backups of its game and says whose they are",
+         ["restore", "{folder}/renamed.sav"], 0,
+         r"\Aquorvane-save: no backups of \S+renamed\.sav under its own name; these are of its game, ASH \(ID \d+\), "
+         r"kept for \S+/save\.sav\nquorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into \S+renamed\.sav",
+         "{folder}/before.sav", target="{folder}/renamed.sav",
+         first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"],
+                ["rename", "{save}", "{folder}/renamed.sav"]]),
+    Case("a renamed save of another game finds no backups", ["backups", "{folder}/renamed.sav"], 0,
+         r"^quorvane-save: no backups of \S+renamed\.sav \(", None,
+         first=[["set", "{save}", "trainer.money=5"], ["rename", "{save}", "{folder}/renamed.sav"],
+                ["--no-backup", "set", "{folder}/renamed.sav", "trainer.id=4242"]]),
     Case("restore of a save never written", ["restore", "{save}"], UNREADABLE, r"refused: allowed a save with a backup", SAME),
     # Another program holding the save open: refused, naming it, unless --force.
     Case("a save another program holds open", ["set", "{save}", "trainer.money=5"], UNSAFE_TO_WRITE,
@@ -634,6 +657,12 @@ def prepare(case, folder, save, holders):
                 os.remove(memory)
         elif step[0] == "link":
             os.link(step[1], step[2])
+        elif step[0] == "rename":
+            os.rename(step[1], step[2])
+        elif step[0] == "clock":
+            # The time now as restore --before takes it, for the invocation's {clock}.
+            with open(os.path.join(folder, "clock"), "w") as out:
+                out.write(datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%S.%f"))
         elif step[0] == "tear":
             subprocess.run([TEAR_SAVE, step[1]], check=True)
         else:
@@ -653,6 +682,9 @@ def judge(case, folder, holders):
     backups = {f"backup{i + 1}": name for i, name in enumerate(names)}
     backups.update({f"backup{i + 1}stem": name[:-len(".sav")] for i, name in enumerate(names)})
     backups.update({f"torn{i + 1}": name for i, name in enumerate(n for n in names if n.endswith("-torn.sav"))})
+    clock = os.path.join(folder, "clock")
+    if os.path.exists(clock):
+        backups["clock"] = open(clock).read()
     args = [a.format(save=save, folder=folder, **backups) for a in case.args]
     case.line = case.line.replace("{backup2}", re.escape(backups.get("backup2", "?")))
     done = run(args)
