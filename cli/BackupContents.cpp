@@ -6,7 +6,6 @@
 #include "cli/BadInput.h"
 #include "cli/JsonValues.h"
 #include "file/BoundedFileRead.h"
-#include "save/BackupsOfGame.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 
@@ -66,7 +65,7 @@ std::string OtherGameText(const save::OtherGame& other, const std::string& saveP
            savePath + " " + holds;
 }
 
-file::BackupList BackupsOffered(const std::string& savePath, std::optional<game::Language> given) {
+save::SaveBackups BackupsOffered(const std::string& savePath, std::optional<game::Language> given) {
     const save::SaveBackups found = save::BackupsOfSave(savePath);
     if (found.list.error)
         throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + found.list.error->path + ")",
@@ -78,7 +77,7 @@ file::BackupList BackupsOffered(const std::string& savePath, std::optional<game:
         std::cerr << "quorvane-save: no backups of " << savePath << " under its own name; these are of its game, "
                   << OwnerText(*found.game, language) << ", kept for " << names << '\n';
     }
-    return found.list;
+    return found;
 }
 
 BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath,
@@ -97,6 +96,7 @@ BackupContents ContentsOf(save::BackupJudgement judgement, const std::string& sa
     if (judgement.document.IsLoaded() && judgement.verdict != save::BackupVerdict::NoGameSaved)
         contents.summary = SummaryOf(judgement.document);
     contents.verdict = VerdictText(judgement);
+    contents.kind = judgement.verdict;
     if (judgement.otherGame) contents.otherGame = OtherGameText(*judgement.otherGame, savePath, contents.language);
     contents.restoredUnnamed = save::RestoredUnnamed(judgement);
     if (!contents.restoredUnnamed)

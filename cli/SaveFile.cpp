@@ -175,8 +175,10 @@ std::string WriteSave(SaveFile& save) {
     if (written.refusal == save::WriteRefusal::ChecksumRefused) throw ChecksumRefused(save.document.Path());
     if (written.refusal == save::WriteRefusal::LayoutUnknown) throw LayoutUnknown(save.document.Path());
     RefuseUnwritten(save.document.Path(), written.disk);
-    return written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")";
+    return written.disk.backup;
 }
+
+std::string KeptText(const std::string& backup) { return backup.empty() ? "" : " (before: " + backup + ")"; }
 
 Json GameJson(const SaveFile& save) {
     if (save.options.game) return *save.options.game;

@@ -24,7 +24,7 @@ std::vector<std::string> Answer(const std::vector<std::string>& assignments, con
     try {
         cli::RefusedAsTyped(save, assignments, [&] {
             const cli::EditLines edited = cli::EditAndList(save, cli::EditsOfAssignments(assignments));
-            lines = edited.changes;
+            lines = cli::LinesOf(edited.changes);
             lines.insert(lines.end(), edited.notTaken.begin(), edited.notTaken.end());
         });
     } catch (const save::Refusal& refused) {

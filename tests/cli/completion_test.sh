@@ -45,5 +45,6 @@ expect "quorvane-save restore red.sav --b" "--before"
 expect "quorvane-save move red.sav party.2 daycare --w" "--with-hm"
 expect "quorvane-save move red.sav party.2 daycare --d" "--dry-run"
 expect "quorvane-save restore red.sav --d" "--dry-run"
+expect "quorvane-save backups red.sav --j" "--json"
 echo "$passed passed, $failed failed"
 ((failed == 0))
