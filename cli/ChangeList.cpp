@@ -161,6 +161,41 @@ std::vector<std::string> LinesOf(const std::vector<Change>& changes) {
     return lines;
 }
 
+namespace {
+
+// The member or region a key is within: party.2, boxes.3.7, daycare, or the
+// first part of any other key (trainer, bag, pokedex, boxes for the current box).
+std::string PlaceOf(const std::string& key) {
+    std::vector<std::string> parts;
+    for (size_t start = 0, dot = 0; dot != std::string::npos; start = dot + 1) {
+        dot = key.find('.', start);
+        parts.push_back(key.substr(start, dot == std::string::npos ? dot : dot - start));
+    }
+    const auto numbered = [&](size_t i) {
+        return i < parts.size() && !parts[i].empty() && parts[i].find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (parts[0] == "party" && numbered(1)) return parts[0] + "." + parts[1];
+    if (parts[0] == "boxes" && numbered(1) && numbered(2)) return parts[0] + "." + parts[1] + "." + parts[2];
+    return parts[0];
+}
+
+}  // namespace
+
+std::vector<std::string> LinesShown(const std::vector<Change>& changes, bool verbose) {
+    std::vector<std::pair<std::string, std::vector<const Change*>>> places;
+    for (const Change& change : changes) {
+        const std::string place = PlaceOf(change.key);
+        if (places.empty() || places.back().first != place) places.push_back({place, {}});
+        places.back().second.push_back(&change);
+    }
+    if (verbose || changes.size() <= kMostLinesListed || places.size() < 2) return LinesOf(changes);
+    std::vector<std::string> lines;
+    for (const auto& [place, within] : places)
+        lines.push_back(within.size() == 1 ? LineOf(*within.front())
+                                           : place + ": " + std::to_string(within.size()) + " fields");
+    return lines;
+}
+
 Json JsonOf(const Change& change) {
     Json json = {{"key", change.key}, {"before", ValueJson(change.before)}, {"after", ValueJson(change.after)}};
     if (change.othersMoveUp) json["members_move_up"] = true;

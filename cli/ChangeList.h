@@ -30,6 +30,13 @@ std::vector<Change> ChangesBetween(Json before, Json after);
 std::string LineOf(const Change& change);
 std::vector<std::string> LinesOf(const std::vector<Change>& changes);
 
+// The lines a command that edits prints: each change's own, unless they are
+// many (more than kMostLinesListed) and span more than one member or region,
+// then one line a member or region ("party.1: 12 fields", a single change's
+// own line where it has one); verbose, each change's own all the same.
+constexpr size_t kMostLinesListed = 24;
+std::vector<std::string> LinesShown(const std::vector<Change>& changes, bool verbose);
+
 // A change as --json gives it: {"key", "before", "after"}, a member as its
 // species, nickname and level, and "members_move_up" where they do.
 Json JsonOf(const Change& change);

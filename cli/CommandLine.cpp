@@ -118,7 +118,7 @@ std::string NoCommand(const std::string& word, std::span<const Command* const> c
     std::vector<std::string> names;
     for (const Command* c : commands) names.emplace_back(c->name);
     const std::string nearest = save::NearestName(word, names);
-    if (save::NameDistance(word, nearest) <= kSlip) return "no command " + word + " (nearest: " + nearest + ")";
+    if (!nearest.empty() && save::NameDistance(word, nearest) <= kSlip) return "no command " + word + " (nearest: " + nearest + ")";
     return "no command " + word + " (commands: " + Listed(commands) + ")";
 }
 

@@ -55,7 +55,7 @@ ExitStatus RunEdits(SaveFile& save, const Json& edits, const Answering& answerin
         // The list is what a dry run answers, so it goes to standard output.
         if (answering.json) PrintReport(report);
         else
-            for (const Change& change : lines.changes) std::cout << LineOf(change) << '\n';
+            for (const std::string& line : LinesShown(lines.changes, answering.verbose)) std::cout << line << '\n';
         sayNotTaken();
         std::cerr << "quorvane-save: dry run: nothing written to " << path << '\n';
         return ExitStatus::Done;
@@ -64,7 +64,7 @@ ExitStatus RunEdits(SaveFile& save, const Json& edits, const Answering& answerin
     report.written = true;
     if (answering.json) PrintReport(report);
     else
-        for (const Change& change : lines.changes) std::cerr << LineOf(change) << '\n';
+        for (const std::string& line : LinesShown(lines.changes, answering.verbose)) std::cerr << line << '\n';
     sayNotTaken();
     std::cerr << "quorvane-save: written: " << path << KeptText(report.backup) << '\n';
     return ExitStatus::Done;
@@ -75,6 +75,9 @@ void AnsweringFlags(CLI::App& command, Answering& answering) {
     Flag(command, "--json", answering.json,
          "Answer on standard output with one JSON object: the changes, each key with its value before and after, "
          "whether it was written and where the backup is");
+    Flag(command, "--verbose", answering.verbose,
+         "List every field a change sets, where a change of many members or regions is otherwise listed one line "
+         "a member or region (party.1: 12 fields)");
 }
 
 }  // namespace cli

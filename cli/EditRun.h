@@ -34,15 +34,17 @@ std::vector<Change> ChangesSince(SaveFile& before, const SaveFile& save);
 EditLines EditAndList(SaveFile& save, const Json& edits);
 
 // How a command that edits answers: --dry-run lists the changes rather than
-// writing them; --json answers them as one JSON object (ChangeReport.h).
+// writing them; --json answers them as one JSON object (ChangeReport.h);
+// --verbose lists each field of a bulk change (see LinesShown).
 struct Answering {
     bool dryRun = false;
     bool json = false;
+    bool verbose = false;
 };
 
 ExitStatus RunEdits(SaveFile& save, const Json& edits, const Answering& answering);
 
-// --dry-run and --json, with which RunEdits answers as Answering says.
+// --dry-run, --json and --verbose, with which RunEdits answers as Answering says.
 void AnsweringFlags(CLI::App& command, Answering& answering);
 
 }  // namespace cli

@@ -300,12 +300,17 @@ CASES = [
     Case("an object the shell took the quotes of", ["set", "{save}", "party.1.dvs={{attack:15}}"], REFUSED,
          r"^quorvane-save: party\.1\.dvs=\{attack:15\} refused: allowed an object or list in JSON \(.*\); put KEY=VALUE in "
          r"single quotes for the shell$", SAME),
+    # A bulk change is one line a member; --verbose lists every field.
     Case("maximum DVs and stat experience for the whole party with two keys",
-         ["set", "{save}", "party.*.dvs=15", "party.*.stat_exp=65535"], 0, r"^party\.2\.stats\.speed: 26 -> 37$",
+         ["set", "{save}", "party.*.dvs=15", "party.*.stat_exp=65535"], 0, r"\Aparty\.1: 15 fields\nparty\.2: 15 fields\n",
          {party(1, DVS): b"\xff\xff", party(2, DVS): b"\xff\xff", party(1, STAT_EXP): b"\xff" * 10,
           party(2, STAT_EXP): b"\xff" * 10, party(1, HP): words(24), party(2, HP): words(41),
           party(1, STATS): words(24, 14, 14, 14, 16), party(2, STATS): words(41, 29, 23, 37, 28)},
          first=[["set", "{save}", "party.2.species=PIKACHU", "party.2.level=12"]]),
+    Case("--verbose lists every field of a bulk change",
+         ["set", "{save}", "party.*.dvs=15", "party.*.stat_exp=65535", "--dry-run", "--verbose"], 0,
+         r"^party\.2\.stats\.speed: 26 -> 37$", SAME, first=[["set", "{save}", "party.2.species=PIKACHU", "party.2.level=12"]],
+         stream="stdout"),
     Case("every member of a box", ["set", "{save}", "boxes.3.*.level=10"], 0, r"^boxes\.3\.7\.level: 5 -> 10$",
          {boxed(3, 1, BOX_LEVEL): b"\x0a", boxed(3, 7, BOX_LEVEL): b"\x0a", boxed(3, 7, EXP): (560).to_bytes(3, "big")},
          "boxes"),
@@ -353,6 +358,12 @@ CASES = [
     # A value echoed must not move the terminal: ESC [2J would clear it, BEL ring it.
     Case("control characters in a value are shown escaped", ["set", "{save}", "party.1.nickname=A\x1b[2J\x07B"], REFUSED,
          r"^quorvane-save: party\.1\.nickname=A\\x1b\[2J\\x07B refused: ", SAME),
+    # Players count species by the Pokedex: 25 is PIKACHU (byte 0x54), not the byte 25 (MUK).
+    Case("a species by its Pokedex number", ["set", "{save}", "party.1.species=25"], 0,
+         r"^party\.1\.species: BULBASAUR -> PIKACHU$", {party(1, SPECIES): b"\x54"}),
+    Case("--game contradicting the save's bytes is said, and taken", ["--game", "yellow", "show", "{save}"], 0,
+         r"^quorvane-save: warning: --game yellow contradicts \S+save\.sav, whose bytes are a save of Pokemon Red or Blue",
+         SAME),
     Case("a misspelt species", ["set", "{save}", "party.1.species=PIKACHOO"], REFUSED,
          r"^quorvane-save: party\.1\.species=PIKACHOO refused: allowed a species of the games \(nearest: PIKACHU\)$", SAME),
     Case("a misspelt move", ["set", "{save}", "party.1.moves.2=SRUF"], REFUSED, r"\(nearest: SURF\)$", SAME),
