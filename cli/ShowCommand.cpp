@@ -1,9 +1,11 @@
-// `quorvane-save show SAVE [--box N]`: the save as a person reads it.
+// `quorvane-save show SAVE... [--box N] [--json]`: the save as a person reads it.
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "cli/BadInput.h"
 #include "cli/Commands.h"
+#include "cli/EachSave.h"
 #include "cli/LanguageWords.h"
 #include "cli/SaveJson.h"
 #include "cli/TextTable.h"
@@ -136,13 +138,15 @@ Json ShowJson(const std::string& savePath, const Json& j, const SaveFile& save, 
     return shown;
 }
 
-ExitStatus RunShow(const std::string& savePath, std::optional<int> box, bool json, const SaveOptions& options) {
+// One save shown: into shown with --json, else printed.
+ExitStatus ShowOne(const std::string& savePath, std::optional<int> box, bool json, Json& shown,
+                   const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     const uint8_t boxCount = save.document.Layout().boxCount;
     if (box && *box > boxCount) throw BadInput{"--box", std::to_string(*box), "1 to " + std::to_string(boxCount)};
     const Json j = SaveJson(save);
     if (json) {
-        std::cout << ShowJson(savePath, j, save, box).dump(2) << '\n';
+        shown.push_back(ShowJson(savePath, j, save, box));
         return ExitStatus::Done;
     }
     const Json& boxes = j["boxes"];
@@ -198,8 +202,23 @@ ExitStatus RunShow(const std::string& savePath, std::optional<int> box, bool jso
     return ExitStatus::Done;
 }
 
+// Several saves one after another, a blank line between them; with --json
+// a list of them (one save's object alone).
+ExitStatus RunShow(const std::vector<std::string>& savePaths, std::optional<int> box, bool json,
+                   const SaveOptions& options) {
+    Json shown = Json::array();
+    bool first = true;
+    const ExitStatus status = ForEachSave(savePaths, [&](const std::string& savePath) {
+        if (!json && !std::exchange(first, false)) std::cout << '\n';
+        return ShowOne(savePath, box, json, shown, options);
+    });
+    if (json && savePaths.size() > 1) std::cout << shown.dump(2) << '\n';
+    else if (json && !shown.empty()) std::cout << shown[0].dump(2) << '\n';
+    return status;
+}
+
 struct ShowGiven {
-    std::string savePath;
+    std::vector<std::string> savePaths;
     std::optional<int> box;
     bool json = false;
 };
@@ -210,10 +229,10 @@ CommandRun DeclareShow(CLI::App& show) {
              "The save as a person reads it: the game and its language, trainer, party, boxes, bag, PC items, Day "
              "Care, Hall of Fame, Pokedex",
              "quorvane-save show red.sav --box 3");
-    SaveArgument(show, given->savePath);
+    SavesArgument(show, given->savePaths);
     Optional(show, "--box", given->box, "One box as a table", 1, int(save::kMostBoxes));
-    Flag(show, "--json", given->json, "What it shows as one JSON object");
-    return [given](const SaveOptions& options) { return RunShow(given->savePath, given->box, given->json, options); };
+    Flag(show, "--json", given->json, "What it shows as one JSON object (a list of them for several saves)");
+    return [given](const SaveOptions& options) { return RunShow(given->savePaths, given->box, given->json, options); };
 }
 
 }  // namespace

@@ -114,6 +114,13 @@ CASES = [
          {party(1, LEVEL): b"\x32"}, first=[["poke", "{save}", f"{party(1, LEVEL):X}", "32"],
                                             ["poke", "{save}", f"{party(1, EXP):X}", "000088"]], stream="stdout"),
     Case("check --json", ["check", "{save}", "--json"], 0, r"^\[\]$", SAME, stream="stdout"),
+    # Several saves, as a shell loop would check them: each finding led by its save.
+    Case("check of several saves", ["check", "{folder}/sound.sav", "{save}"], GAME_REFUSES,
+         r"\A\S+/save\.sav: party\.1: types NORMAL, not its species' GRASS/POISON", None,
+         first=[["copy", "{save}", "{folder}/sound.sav"], ["set", "{save}", "party.1.types=NORMAL"]], stream="stdout"),
+    Case("show of several saves, one after another", ["show", "{folder}/other.sav", "{save}"], 0,
+         r"^Pokemon Red or Blue \(English[^\n]*\): \S+/other\.sav\n(.*\n)+\nPokemon Red or Blue \(English[^\n]*\): \S+/save\.sav$",
+         SAME, first=[["copy", "{save}", "{folder}/other.sav"]], stream="stdout"),
     # A GYARADOS the game would battle with as NORMAL: found, and given its species' types back by the key check names.
     Case("check of a member whose types are not its species'", ["check", "{save}"], GAME_REFUSES,
          r"^party\.1: types NORMAL, not its species' WATER/FLYING; the game battles with the stored types until it evolves "

@@ -74,8 +74,9 @@ def entries(count, key=None, value=None):
     def check(answer, folder):
         found = answer if isinstance(answer, list) else answer["backups"]
         problems = [] if len(found) == count else [f"{len(found)} entries, not {count}"]
-        if key and found and found[0].get(key) != value:
-            problems.append(f"the first entry's {key} is {found[0].get(key)!r}, not {value!r}")
+        expected = json.loads(json.dumps(value).replace("{folder}", folder))
+        if key and found and found[0].get(key) != expected:
+            problems.append(f"the first entry's {key} is {found[0].get(key)!r}, not {expected!r}")
         return problems
     return check
 
@@ -105,6 +106,12 @@ CASES = [
     Case("check of a sound save", ["check", "{save}", "--json"], "check", holds=entries(0)),
     Case("check of a member with the wrong types", ["check", "{save}", "--json"], "check", status=5,
          first=[["set", "{save}", "party.1.types=NORMAL"]], holds=entries(1, "where", "party.1")),
+    Case("check of two saves, each finding with its save", ["check", "{folder}/sound.sav", "{save}", "--json"], "check",
+         status=5, first=[["copy", "{save}", "{folder}/sound.sav"], ["set", "{save}", "party.1.types=NORMAL"]],
+         holds=both(entries(1, "save", "{folder}/save.sav"), field([0, "where"], "party.1"))),
+    Case("show of two saves is a list", ["show", "{folder}/other.sav", "{save}", "--json"], "show",
+         first=[["copy", "{save}", "{folder}/other.sav"], SET_MONEY],
+         holds=both(field([0, "trainer", "money"], 3000), field([1, "trainer", "money"], 5))),
     Case("diff of two saves", ["diff", "{folder}/before.sav", "{save}", "--json"], "diff", status=1,
          first=[["copy", "{save}", "{folder}/before.sav"], SET_MONEY],
          holds=both(has_change(change("trainer.money", 3000, 5)), field(["from"], "{folder}/before.sav"))),
