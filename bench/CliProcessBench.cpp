@@ -7,8 +7,10 @@
 // to /dev/null and are waited for; the time that counts is the wall clock,
 // as the parent spends almost none of its own. The write a set makes is
 // also timed alone, in process, so that what a set adds to its dry run can
-// be held to it. Every benchmark here is named BM_Cli..., so that
-// --benchmark_filter=Cli runs them all, the floor included.
+// be held to it. Documents of many entries that apply refuses, of two sizes,
+// show the time it takes growing as their size does. Every benchmark here
+// is named BM_Cli..., so that --benchmark_filter=Cli runs them all, the
+// floor included.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -16,6 +18,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,8 +94,9 @@ const std::vector<char*>& SpawnedEnvironment() {
     return environment;
 }
 
-// Runs argv with its standard output and error on /dev/null; whether it ended with status 0.
-bool RunProcess(std::vector<std::string> args) {
+// Runs argv with its standard output and error on /dev/null; whether it
+// ended with status expected.
+bool RunProcess(std::vector<std::string> args, int expected = 0) {
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -105,7 +109,7 @@ bool RunProcess(std::vector<std::string> args) {
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return false;
     int status = 0;
-    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == expected;
 }
 
 void Run(benchmark::State& state, const std::vector<std::string>& args) {
@@ -186,5 +190,67 @@ BENCHMARK(BM_CliWriteInProcess)->Apply(Rounds);
 
 void BM_CliCat(benchmark::State& state) { Run(state, {"/bin/cat", CliSavePath()}); }
 BENCHMARK(BM_CliCat)->Apply(Rounds);
+
+// A JSON document of size bytes at most: head, as many entries as fit
+// (entry(0), entry(1), ... separated by commas), then tail.
+template <typename Entry>
+std::string DocumentOf(const char* name, const std::string& head, Entry entry, const std::string& tail, size_t size) {
+    const std::string path = BenchFolder::Get().PathOf(name);
+    std::string text = head;
+    for (size_t n = 0;; ++n) {
+        const std::string next = (n ? "," : "") + entry(n);
+        if (text.size() + next.size() + tail.size() > size) break;
+        text += next;
+    }
+    std::ofstream(path, std::ios::binary) << text << tail;
+    return path;
+}
+
+std::string UnknownKeys(const char* name, size_t size) {
+    return DocumentOf(name, "{", [](size_t n) { return "\"key" + std::to_string(1000000 + n) + "\":0"; }, "}", size);
+}
+
+std::string PartyOf(const char* name, size_t members) {
+    return DocumentOf(name, "{\"party\":[", [](size_t) { return std::string("{}"); }, "]}",
+                      std::strlen("{\"party\":[]}") + 3 * members - 1);
+}
+
+// apply's refusal of a document (exit status 4), each round a whole process.
+// They take a large part of a second: fewer rounds of one run each.
+void Refused(benchmark::State& state, const std::string& document) {
+    for (auto _ : state)
+        if (!RunProcess({QUORVANE_SAVE_PROGRAM, "apply", CliSavePath(), document}, 4)) {
+            state.SkipWithError("apply did not refuse the document");
+            break;
+        }
+}
+
+void LongRounds(benchmark::internal::Benchmark* b) {
+    b->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Iterations(1);
+}
+
+void BM_CliApplyUnknownKeys4MiB(benchmark::State& state) {
+    static const std::string path = UnknownKeys("keys-4mib.json", 4 << 20);
+    Refused(state, path);
+}
+BENCHMARK(BM_CliApplyUnknownKeys4MiB)->Apply(LongRounds);
+
+void BM_CliApplyUnknownKeys1MiB(benchmark::State& state) {
+    static const std::string path = UnknownKeys("keys-1mib.json", 1 << 20);
+    Refused(state, path);
+}
+BENCHMARK(BM_CliApplyUnknownKeys1MiB)->Apply(LongRounds);
+
+void BM_CliApplyParty100000(benchmark::State& state) {
+    static const std::string path = PartyOf("party-100000.json", 100000);
+    Refused(state, path);
+}
+BENCHMARK(BM_CliApplyParty100000)->Apply(LongRounds);
+
+void BM_CliApplyParty25000(benchmark::State& state) {
+    static const std::string path = PartyOf("party-25000.json", 25000);
+    Refused(state, path);
+}
+BENCHMARK(BM_CliApplyParty25000)->Apply(LongRounds);
 
 }  // namespace

@@ -87,6 +87,12 @@ void PrintSummary(const MedianCollector& times, const std::optional<StartCompari
     PrintTimedRow(times,
                   "quorvane-save set that writes / its dry run + the same write with its backup in process",
                   "BM_CliSet", {"BM_CliSetDryRun", "BM_CliWriteInProcess"}, 1.1);
+    // Four times the document in no more than four times the time (and a
+    // little for the start both share): linear, where the square would give 16.
+    PrintTimedRow(times, "quorvane-save apply refusing 4 MiB of unknown keys / 1 MiB of them, whole processes",
+                  "BM_CliApplyUnknownKeys4MiB", "BM_CliApplyUnknownKeys1MiB", 4.5);
+    PrintTimedRow(times, "quorvane-save apply refusing 100,000 members in the party / 25,000, whole processes",
+                  "BM_CliApplyParty100000", "BM_CliApplyParty25000", 4.5);
     const std::string startsMissing = !starts ? startsSkipped : starts->failure;
     if (!startsMissing.empty()) {
         std::printf("| %s | not measured | %.3gx |\n", kStart, kStartTarget);

@@ -48,11 +48,11 @@ Json ReadEdits(const std::string& given) {
     }
 }
 
-ExitStatus RunApply(const std::string& savePath, const std::string& editsPath, bool dryRun, const SaveOptions& options) {
+ExitStatus RunApply(const std::string& savePath, const std::string& editsPath, const Answering& answering, const SaveOptions& options) {
     const Json edits = ReadEdits(editsPath);
-    SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
+    SaveFile save = OpenSave(savePath, options, answering.dryRun ? Access::Read : Access::Write);
     try {
-        return RunEdits(save, edits, dryRun);
+        return RunEdits(save, edits, answering);
     } catch (const UnknownKey& unknown) {
         throw BadInput{unknown.key, unknown.value, "a known key (nearest: " + NearestKey(unknown.key, KnownParts(unknown), KeysOf(save)) + ")"};
     }
@@ -61,7 +61,7 @@ ExitStatus RunApply(const std::string& savePath, const std::string& editsPath, b
 struct ApplyGiven {
     std::string savePath;
     std::string editsPath;
-    bool dryRun = false;
+    Answering answering;
 };
 
 CommandRun DeclareApply(CLI::App& apply) {
@@ -75,8 +75,8 @@ CommandRun DeclareApply(CLI::App& apply) {
              "quorvane-save apply red.sav changes.json --dry-run");
     SaveArgument(apply, given->savePath);
     Required(apply, "FILE", given->editsPath, "The JSON document; - reads it from standard input");
-    DryRunFlag(apply, given->dryRun);
-    return [given](const SaveOptions& options) { return RunApply(given->savePath, given->editsPath, given->dryRun, options); };
+    AnsweringFlags(apply, given->answering);
+    return [given](const SaveOptions& options) { return RunApply(given->savePath, given->editsPath, given->answering, options); };
 }
 
 }  // namespace

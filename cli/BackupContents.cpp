@@ -1,7 +1,9 @@
 #include "cli/BackupContents.h"
 
 #include <cstdio>
+#include <iostream>
 
+#include "cli/BadInput.h"
 #include "cli/JsonValues.h"
 #include "file/BoundedFileRead.h"
 #include "save/NameLookup.h"
@@ -63,6 +65,21 @@ std::string OtherGameText(const save::OtherGame& other, const std::string& saveP
            savePath + " " + holds;
 }
 
+save::SaveBackups BackupsOffered(const std::string& savePath, std::optional<game::Language> given) {
+    const save::SaveBackups found = save::BackupsOfSave(savePath);
+    if (found.list.error)
+        throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + found.list.error->path + ")",
+                       ExitStatus::Unreadable};
+    if (found.game) {
+        const game::Language language = ContentsOf(found.list.backups.front(), {}, savePath, given).language;
+        std::string names;
+        for (const std::string& name : found.keptFor) names += (names.empty() ? "" : ", ") + name;
+        std::cerr << "quorvane-save: no backups of " << savePath << " under its own name; these are of its game, "
+                  << OwnerText(*found.game, language) << ", kept for " << names << '\n';
+    }
+    return found;
+}
+
 BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath,
                           std::optional<game::Language> given) {
     return ContentsOf(save::JudgeBackup(backup, saveNow), savePath, given);
@@ -79,6 +96,7 @@ BackupContents ContentsOf(save::BackupJudgement judgement, const std::string& sa
     if (judgement.document.IsLoaded() && judgement.verdict != save::BackupVerdict::NoGameSaved)
         contents.summary = SummaryOf(judgement.document);
     contents.verdict = VerdictText(judgement);
+    contents.kind = judgement.verdict;
     if (judgement.otherGame) contents.otherGame = OtherGameText(*judgement.otherGame, savePath, contents.language);
     contents.restoredUnnamed = save::RestoredUnnamed(judgement);
     if (!contents.restoredUnnamed)

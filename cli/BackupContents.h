@@ -8,6 +8,7 @@
 #include "file/Backups.h"
 #include "game/Language.h"
 #include "save/BackupJudgement.h"
+#include "save/BackupsOfGame.h"
 #include "save/SaveOwner.h"
 
 // What a backup holds, in a few words a player recognises, and what the
@@ -23,6 +24,7 @@ struct BackupContents {
     // would not have it, such as "torn: a write of the save did not finish"
     // or "the game refuses it: its checksum does not match its data".
     std::string verdict;
+    save::BackupVerdict kind = save::BackupVerdict::Unreadable;
     // "a save of GARY (ID 4242), not of ASH (ID 4660) as red.sav holds";
     // empty for a backup of the game the save holds now.
     std::string otherGame;
@@ -47,6 +49,12 @@ BackupContents ContentsOf(save::BackupJudgement judgement, const std::string& sa
 // cannot be read), judged and in words.
 BackupContents ContentsOf(const file::Backup& backup, std::span<const uint8_t> saveNow, const std::string& savePath,
                           std::optional<game::Language> given = std::nullopt);
+
+// The backups that backups, restore and diff offer for the save at
+// savePath (save::BackupsOfSave); refused when a folder of them cannot be
+// read. Where they are those of its game kept for another name, that is
+// said on standard error: whose game, and which names.
+save::SaveBackups BackupsOffered(const std::string& savePath, std::optional<game::Language> given = std::nullopt);
 
 // Whose games two saves are: "a save of GARY (ID 4242), not of ASH (ID 4660)
 // as red.sav holds" (or held, once written over), their names in the

@@ -78,13 +78,13 @@ Json KeyedView(Json view) {
     return view;
 }
 
-void Compare(const std::string& key, const Json& before, const Json& after, std::vector<std::string>& lines);
+void Compare(const std::string& key, const Json& before, const Json& after, std::vector<Change>& lines);
 
 // Two lists of members, the members that stayed as they were paired (the
 // longest run of them in order), so that a member taken out is one line and
 // those after it, moved up a slot, none; the others paired slot by slot
 // between them, compared field by field.
-void CompareMembers(const std::string& key, const Json& before, const Json& after, std::vector<std::string>& lines) {
+void CompareMembers(const std::string& key, const Json& before, const Json& after, std::vector<Change>& lines) {
     const size_t n = before.size(), m = after.size();
     // stayed[i][j]: how many of before from i stay, in order, among after from j.
     std::vector<std::vector<size_t>> stayed(n + 1, std::vector<size_t>(m + 1, 0));
@@ -109,14 +109,13 @@ void CompareMembers(const std::string& key, const Json& before, const Json& afte
         for (size_t p = 0; p < paired; ++p) Compare(slot(j + p), KeyedMember(before[i + p]), KeyedMember(after[j + p]), lines);
         for (size_t x = i + paired; x < endI; ++x) {
             const bool movesUp = std::find(out.begin() + long(x) + 1, out.end(), false) != out.end();
-            lines.push_back(slot(x) + ": " + MemberSummary(before[x]) + " -> (none)" +
-                            (movesUp ? "; the members after it move up a slot" : ""));
+            lines.push_back({slot(x), before[x], nullptr, movesUp});
         }
-        for (size_t y = j + paired; y < endJ; ++y) lines.push_back(slot(y) + ": (none) -> " + MemberSummary(after[y]));
+        for (size_t y = j + paired; y < endJ; ++y) lines.push_back({slot(y), nullptr, after[y]});
     }
 }
 
-void Compare(const std::string& key, const Json& before, const Json& after, std::vector<std::string>& lines) {
+void Compare(const std::string& key, const Json& before, const Json& after, std::vector<Change>& lines) {
     if (before == after) return;
     if (before.is_array() && after.is_array() && (IsMemberList(before) || IsMemberList(after)))
         return CompareMembers(key, before, after, lines);
@@ -130,7 +129,13 @@ void Compare(const std::string& key, const Json& before, const Json& after, std:
             if (!seen.count(name)) Compare(Child(key, name), Json(nullptr), value, lines);
         return;
     }
-    lines.push_back(key + ": " + Summary(before) + " -> " + Summary(after));
+    lines.push_back({key, before, after});
+}
+
+// A member as a change names it in JSON; any other value as it is.
+Json ValueJson(const Json& value) {
+    if (!IsMember(value)) return value;
+    return {{"species", value["species"]}, {"nickname", value["nickname"]}, {"level", value["level"]}};
 }
 
 }  // namespace
@@ -139,10 +144,68 @@ std::string MemberSummary(const Json& member) {
     return Shown(member["species"]) + " \"" + Shown(member["nickname"]) + "\" level " + Shown(member["level"]);
 }
 
-std::vector<std::string> ChangesBetween(Json before, Json after) {
+std::vector<Change> ChangesBetween(Json before, Json after) {
+    std::vector<Change> changes;
+    Compare("", KeyedView(std::move(before)), KeyedView(std::move(after)), changes);
+    return changes;
+}
+
+std::string LineOf(const Change& change) {
+    return change.key + ": " + Summary(change.before) + " -> " + Summary(change.after) +
+           (change.othersMoveUp ? "; the members after it move up a slot" : "");
+}
+
+std::vector<std::string> LinesOf(const std::vector<Change>& changes) {
     std::vector<std::string> lines;
-    Compare("", KeyedView(std::move(before)), KeyedView(std::move(after)), lines);
+    for (const Change& change : changes) lines.push_back(LineOf(change));
     return lines;
+}
+
+namespace {
+
+// The member or region a key is within: party.2, boxes.3.7, daycare, or the
+// first part of any other key (trainer, bag, pokedex, boxes for the current box).
+std::string PlaceOf(const std::string& key) {
+    std::vector<std::string> parts;
+    for (size_t start = 0, dot = 0; dot != std::string::npos; start = dot + 1) {
+        dot = key.find('.', start);
+        parts.push_back(key.substr(start, dot == std::string::npos ? dot : dot - start));
+    }
+    const auto numbered = [&](size_t i) {
+        return i < parts.size() && !parts[i].empty() && parts[i].find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (parts[0] == "party" && numbered(1)) return parts[0] + "." + parts[1];
+    if (parts[0] == "boxes" && numbered(1) && numbered(2)) return parts[0] + "." + parts[1] + "." + parts[2];
+    return parts[0];
+}
+
+}  // namespace
+
+std::vector<std::string> LinesShown(const std::vector<Change>& changes, bool verbose) {
+    std::vector<std::pair<std::string, std::vector<const Change*>>> places;
+    for (const Change& change : changes) {
+        const std::string place = PlaceOf(change.key);
+        if (places.empty() || places.back().first != place) places.push_back({place, {}});
+        places.back().second.push_back(&change);
+    }
+    if (verbose || changes.size() <= kMostLinesListed || places.size() < 2) return LinesOf(changes);
+    std::vector<std::string> lines;
+    for (const auto& [place, within] : places)
+        lines.push_back(within.size() == 1 ? LineOf(*within.front())
+                                           : place + ": " + std::to_string(within.size()) + " fields");
+    return lines;
+}
+
+Json JsonOf(const Change& change) {
+    Json json = {{"key", change.key}, {"before", ValueJson(change.before)}, {"after", ValueJson(change.after)}};
+    if (change.othersMoveUp) json["members_move_up"] = true;
+    return json;
+}
+
+Json JsonOf(const std::vector<Change>& changes) {
+    Json list = Json::array();
+    for (const Change& change : changes) list.push_back(JsonOf(change));
+    return list;
 }
 
 }  // namespace cli

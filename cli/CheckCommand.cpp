@@ -1,10 +1,11 @@
-// `quorvane-save check SAVE [--json]`
+// `quorvane-save check SAVE... [--json]`
 #include <algorithm>
 #include <iostream>
 #include <memory>
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/EachSave.h"
 #include "cli/FindingText.h"
 #include "cli/LanguageWords.h"
 #include "cli/SaveFile.h"
@@ -14,22 +15,23 @@ namespace cli {
 
 namespace {
 
-ExitStatus RunCheck(const std::string& savePath, bool json, const SaveOptions& options) {
+// One save's findings: into list with --json, else a line each, led by the
+// save's path where several are checked, as grep names its files.
+ExitStatus CheckOne(const std::string& savePath, bool json, bool several, Json& list, const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     const save::SaveDocument& d = save.document;
     const std::vector<save::Finding> findings = save::FindingsOf(d);
     if (json) {
-        Json list = Json::array();
         for (const save::Finding& f : findings)
-            list.push_back({{"where", f.where},
+            list.push_back({{"save", savePath},
+                            {"where", f.where},
                             {"what", WhatText(f, d)},
                             {"game_does", GameDoesText(f, d)},
                             {"information", save::IsInformation(f.kind)}});
-        std::cout << list.dump(2) << '\n';
     } else {
         for (const save::Finding& f : findings)
-            std::cout << f.where << ": " << WhatText(f, d) << "; " << GameDoesText(f, d)
-                      << (save::IsInformation(f.kind) ? " (information)" : "") << '\n';
+            std::cout << (several ? savePath + ": " : "") << f.where << ": " << WhatText(f, d) << "; "
+                      << GameDoesText(f, d) << (save::IsInformation(f.kind) ? " (information)" : "") << '\n';
         // What the naming screen offers depends on the language, which the names may only suggest.
         const bool byLanguage = std::any_of(findings.begin(), findings.end(), [](const save::Finding& f) {
             return f.kind == save::FindingKind::LettersNotTyped;
@@ -45,21 +47,32 @@ ExitStatus RunCheck(const std::string& savePath, bool json, const SaveOptions& o
     return accepted ? ExitStatus::Done : ExitStatus::GameRefuses;
 }
 
+ExitStatus RunCheck(const std::vector<std::string>& savePaths, bool json, const SaveOptions& options) {
+    Json list = Json::array();
+    const ExitStatus status = ForEachSave(savePaths, [&](const std::string& savePath) {
+        return CheckOne(savePath, json, savePaths.size() > 1, list, options);
+    });
+    if (json) std::cout << list.dump(2) << '\n';
+    return status;
+}
+
 struct CheckGiven {
-    std::string savePath;
+    std::vector<std::string> savePaths;
     bool json = false;
 };
 
 CommandRun DeclareCheck(CLI::App& check) {
     const auto given = std::make_shared<CheckGiven>();
     Describe(check,
-             "Lists what the game would reject or undo, one finding a line; exit status " +
-                 std::to_string(int(ExitStatus::Done)) + " when the game takes the save as it is, " +
-                 std::to_string(int(ExitStatus::GameRefuses)) + " otherwise",
+             "Lists what the game would reject or undo, one finding a line (led by the save's path where several "
+             "are checked); exit status " +
+                 std::to_string(int(ExitStatus::Done)) + " when the game takes each save as it is, " +
+                 std::to_string(int(ExitStatus::GameRefuses)) + " otherwise (the first save's that is not " +
+                 std::to_string(int(ExitStatus::Done)) + ")",
              "quorvane-save check red.sav --json");
-    SaveArgument(check, given->savePath);
-    Flag(check, "--json", given->json, "The findings as a JSON list");
-    return [given](const SaveOptions& options) { return RunCheck(given->savePath, given->json, options); };
+    SavesArgument(check, given->savePaths);
+    Flag(check, "--json", given->json, "The findings as one JSON list, each with its save");
+    return [given](const SaveOptions& options) { return RunCheck(given->savePaths, given->json, options); };
 }
 
 }  // namespace

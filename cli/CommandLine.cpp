@@ -3,10 +3,12 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <iostream>
 #include <span>
 #include <string_view>
 
 #include "cli/Commands.h"
+#include "cli/Completion.h"
 #include "cli/SharedOptions.h"
 #include "cli/UsageError.h"
 #include "save/NameLookup.h"
@@ -119,7 +121,7 @@ std::string NoCommand(const std::string& word, std::span<const Command* const> c
     std::vector<std::string> names;
     for (const Command* c : commands) names.emplace_back(c->name);
     const std::string nearest = save::NearestName(word, names);
-    if (save::NameDistance(word, nearest) <= kSlip) return "no command " + word + " (nearest: " + nearest + ")";
+    if (!nearest.empty() && save::NameDistance(word, nearest) <= kSlip) return "no command " + word + " (nearest: " + nearest + ")";
     return "no command " + word + " (commands: " + Listed(commands) + ")";
 }
 
@@ -148,9 +150,92 @@ ExitStatus RunParsed(const Parser& parser) {
     throw UsageError{"a command is needed"};
 }
 
+// What a parser takes for word: its own commands, or (word begun with -)
+// its options and the program's, which every command takes as well.
+std::vector<std::string> WordsOf(const CLI::App& at, const CLI::App& program, const std::string& word) {
+    std::vector<std::string> words;
+    if (word.starts_with("-")) {
+        for (const CLI::App* app : {&at, &program})
+            for (const CLI::Option* option : app->get_options())
+                for (const std::string& name : option->get_lnames())
+                    if ((app == &at || name != "version") && std::find(words.begin(), words.end(), "--" + name) == words.end())
+                        words.push_back("--" + name);
+    } else {
+        for (const CLI::App* command : at.get_subcommands([](const CLI::App*) { return true; }))
+            words.push_back(command->get_name());
+    }
+    return words;
+}
+
+// What a command's argument is begun as, within the save its first
+// argument names: set's keys and values, move's and member's places.
+std::vector<std::string> ArgumentCompleted(const std::string& command, const std::vector<std::string>& args,
+                                           const std::string& word, std::optional<game::Language> language) {
+    if (command == "list" && args.empty()) return {"species", "moves", "items"};
+    if (args.empty()) return {};
+    if (command == "set") return KeysCompleted(args[0], word, language);
+    if (command == "move" && args.size() <= 2) return PlacesCompleted(args[0], word, args.size() == 2);
+    if ((command == "export" || command == "import") && args.size() == 1) return PlacesCompleted(args[0], word, false);
+    if (command == "heal" && args.size() == 1) return PlacesCompleted(args[0], word, true);
+    if (command == "sort" && args.size() == 1) {
+        std::vector<std::string> boxes = PlacesCompleted(args[0], word, false);
+        std::erase_if(boxes, [](const std::string& place) { return !place.starts_with("boxes."); });
+        return boxes;
+    }
+    return {};
+}
+
+// quorvane-save --complete WORD...: the words typed after the program's
+// name, the last the one being completed (empty for a new word); answers
+// what it may become, one a line, and nothing where it is a file's name,
+// which the shell completes. Hidden: bash completion asks it, as git's
+// completion asks git, so that it offers what this program takes.
+int Complete(std::vector<std::string> typed) {
+    if (typed.empty()) return 0;
+    const std::string word = typed.back();
+    typed.pop_back();
+    Parser every;
+    DeclareCommands(every, {true, {}});
+    const CLI::App* at = &every.app;
+    std::vector<std::string> args;
+    std::optional<game::Language> language;
+    for (size_t i = 0; i < typed.size(); ++i) {
+        const std::string& w = typed[i];
+        if (w.starts_with("-")) {
+            if (!TakesTheNextWord(*at, w) && !TakesTheNextWord(every.app, w)) continue;
+            if (i + 1 == typed.size()) {
+                // The word is an option's value.
+                const std::vector<std::string> values =
+                    w == "--game"       ? std::vector<std::string>{"red", "blue", "yellow"}
+                    : w == "--language" ? std::vector<std::string>{"en", "fr", "de", "es", "it", "ja"}
+                    : w == "--by" && at->get_name() == "find" ? std::vector<std::string>{"species", "nickname", "ot"}
+                    : w == "--by" && at->get_name() == "sort" ? std::vector<std::string>{"dex", "name", "level"}
+                                        : std::vector<std::string>{};
+                for (const std::string& v : values)
+                    if (v.starts_with(word)) std::cout << v << '\n';
+                return 0;
+            }
+            if (w == "--language") language = game::LanguageOfCode(typed[i + 1]);
+            ++i;
+            continue;
+        }
+        const std::vector<const CLI::App*> commands = at->get_subcommands([&](const CLI::App* c) { return c->get_name() == w; });
+        if (!commands.empty()) at = commands.front();
+        else if (at->get_subcommands([](const CLI::App*) { return true; }).empty()) args.push_back(w);
+        else return 0;  // no command of the program
+    }
+    const bool choosing = word.starts_with("-") || !at->get_subcommands([](const CLI::App*) { return true; }).empty();
+    const std::vector<std::string> words =
+        choosing ? WordsOf(*at, every.app, word) : ArgumentCompleted(at->get_name(), args, word, language);
+    for (const std::string& w : words)
+        if (w.starts_with(word)) std::cout << w << '\n';
+    return 0;
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == "--complete") return Complete({argv + 2, argv + argc});
     // Declaring every command took longer than most commands take to run,
     // so the parser is first declared with the command the line names
     // alone. Parsed, or asking for the version, it answers as the whole

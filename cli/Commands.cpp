@@ -16,6 +16,10 @@ void Describe(CLI::App& parser, std::string description, std::string_view exampl
 
 void SaveArgument(CLI::App& parser, std::string& savePath) { Required(parser, "SAVE", savePath, "The save file"); }
 
+void SavesArgument(CLI::App& parser, std::vector<std::string>& savePaths) {
+    Required(parser, "SAVE", savePaths, "The save files, one or more");
+}
+
 void Required(CLI::App& parser, const std::string& name, std::string& value, const std::string& help,
               const std::vector<std::string>& words) {
     CLI::Option* option = parser.add_option(name, value, help)->required();

@@ -47,6 +47,8 @@ void Describe(CLI::App& parser, std::string description, std::string_view exampl
 
 // The save a command works on, its first argument.
 void SaveArgument(CLI::App& parser, std::string& savePath);
+// The saves a command reads alike (see EachSave.h), one or more.
+void SavesArgument(CLI::App& parser, std::vector<std::string>& savePaths);
 
 // The arguments and options a declaration gives its parser, each bound to
 // what receives the words typed for it. A name in capitals is an argument,

@@ -13,6 +13,7 @@
 #include "cli/BadInput.h"
 #include "cli/SaveFile.h"
 #include "cli/SaveJson.h"
+#include "cli/BackupContents.h"
 #include "file/Backups.h"
 #include "save/SaveLayout.h"
 
@@ -67,15 +68,17 @@ SaveFile OpenOther(const std::string& path, const SaveFile& of) {
     }
 }
 
-ExitStatus RunDiff(const std::string& savePath, const std::optional<std::string>& other, const SaveOptions& options) {
+ExitStatus RunDiff(const std::string& savePath, const std::optional<std::string>& other, bool json,
+                   const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
-    std::string from, to;
+    // As the lines say them, and the files they are (a backup by its path).
+    std::string from, to, fromFile;
     Json before, after;
     if (other && std::filesystem::exists(*other)) {
         const SaveFile otherSave = OpenOther(*other, save);
         before = SaveJson(save);
         after = SaveJson(otherSave);
-        from = savePath, to = *other;
+        from = fromFile = savePath, to = *other;
         const game::Language ours = save.document.GameLanguage().language;
         const game::Language theirs = otherSave.document.GameLanguage().language;
         if (ours != theirs) {
@@ -85,29 +88,29 @@ ExitStatus RunDiff(const std::string& savePath, const std::optional<std::string>
             NameGameThingsIn(after, theirs, ours);
         }
     } else {
-        const file::BackupList list = file::ListBackups(savePath);
-        if (list.error)
-            throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")",
-                           ExitStatus::Unreadable};
+        const file::BackupList list = BackupsOffered(savePath, options.language).list;
         // A backup is what the save held before: the changes run from it to the save.
         const file::Backup& backup = BackupNamed(list, savePath, other);
         before = SaveJson(OpenBackup(backup, save));
         after = SaveJson(save);
-        from = backup.name + " (a backup of " + savePath + ")", to = savePath;
+        from = backup.name + " (a backup of " + savePath + ")", to = savePath, fromFile = backup.path;
     }
-    const std::vector<std::string> changes = ChangesBetween(std::move(before), std::move(after));
+    const std::vector<Change> changes = ChangesBetween(std::move(before), std::move(after));
+    if (json) std::cout << Json{{"from", fromFile}, {"to", to}, {"changes", JsonOf(changes)}}.dump(2) << '\n';
     if (changes.empty()) {
         std::cerr << "quorvane-save: no differences between " << from << " and " << to << '\n';
         return ExitStatus::Done;
     }
     std::cerr << "quorvane-save: changes from " << from << " to " << to << ":\n";
-    for (const std::string& line : changes) std::cout << line << '\n';
+    if (!json)
+        for (const Change& change : changes) std::cout << LineOf(change) << '\n';
     return ExitStatus::Differ;
 }
 
 struct DiffGiven {
     std::string savePath;
     std::optional<std::string> other;
+    bool json = false;
 };
 
 CommandRun DeclareDiff(CLI::App& diff) {
@@ -119,7 +122,9 @@ CommandRun DeclareDiff(CLI::App& diff) {
              "quorvane-save diff before.sav red.sav    (or: quorvane-save diff red.sav 1)");
     SaveArgument(diff, given->savePath);
     Optional(diff, "OTHER", given->other, "Another save, or a backup of SAVE");
-    return [given](const SaveOptions& options) { return RunDiff(given->savePath, given->other, options); };
+    Flag(diff, "--json", given->json,
+         "The differences as one JSON object: the two files, and each key with its value in each");
+    return [given](const SaveOptions& options) { return RunDiff(given->savePath, given->other, given->json, options); };
 }
 
 }  // namespace

@@ -31,13 +31,14 @@ std::string SlotList(const std::vector<save::MemberSlot>& slots) {
 
 ExitStatus RunHeal(const std::string& savePath, const std::string& place, bool dryRun, const SaveOptions& options) {
     SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
+    SaveFile before = SnapshotOf(save);
     const save::HealOutcome outcome = save.document.Heal(HealedPlace(place, save.document.Layout()));
     if (outcome.verdict) throw *outcome.verdict;
     if (outcome.healed.empty()) {
         std::cerr << "quorvane-save: nothing to change: nothing to heal in " << place << '\n';
         return ExitStatus::Done;
     }
-    return WriteChangeMade(save, "healed " + SlotList(outcome.healed), dryRun);
+    return WriteChangeMade(save, before, "healed " + SlotList(outcome.healed), {.dryRun = dryRun});
 }
 
 struct HealGiven {

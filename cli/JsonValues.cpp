@@ -67,7 +67,7 @@ void OnlyKnownKeys(const Json& object, const std::string& key, const std::vector
         if (std::find(known.begin(), known.end(), name) != known.end()) continue;
         if (slots && isNumber(name))
             throw BadInput{Child(key, name), Shown(value), Child(key, known.front()) + " to " + Child(key, known.back())};
-        throw UnknownKey{{Child(key, name), Shown(value), "a known key (nearest: " + Child(key, save::NearestName(name, known)) + ")"}};
+        throw UnknownKey{{Child(key, name), Shown(value), "a known key" + NearestText(save::NearestName(name, known), key)}};
     }
 }
 
@@ -85,6 +85,10 @@ std::optional<uint8_t> ByteOfText(const std::string& text) {
         value = value * 16 + unsigned(digit);
     }
     return uint8_t(value);
+}
+
+std::string NearestText(const std::string& nearest, const std::string& parent) {
+    return nearest.empty() ? "" : " (nearest: " + Child(parent, nearest) + ")";
 }
 
 std::string Child(const std::string& key, const std::string& child) { return key.empty() ? child : key + "." + child; }

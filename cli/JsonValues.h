@@ -63,6 +63,10 @@ void OnlyKnownKeys(const Json& object, const std::string& key, const std::vector
 std::string ByteText(uint8_t byte);
 std::optional<uint8_t> ByteOfText(const std::string& text);
 
+// A refusal's suggestion: " (nearest: NAME)", NAME under parent where given;
+// nothing where no name is near (see save::NearestName).
+std::string NearestText(const std::string& nearest, const std::string& parent = {});
+
 // key.child, or child alone at the top.
 std::string Child(const std::string& key, const std::string& child);
 

@@ -121,7 +121,7 @@ ExitStatus RunMemberImport(const std::string& savePath, const std::string& slotG
         std::cerr << "quorvane-save: nothing to change: " << slotName << " already holds that member\n";
         return ExitStatus::Done;
     }
-    const std::string kept = WriteSave(save);
+    const std::string kept = KeptText(WriteSave(save));
     std::cerr << "quorvane-save: " << filePath << " put into " << slotName << ": written: " << savePath << kept << '\n';
     return ExitStatus::Done;
 }

@@ -4,6 +4,8 @@
 
 #include "cli/BadInput.h"
 #include "cli/JsonTreeWriter.h"
+#include "game/GameCounts.h"
+#include "game/SpeciesIndex.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
@@ -72,7 +74,7 @@ uint8_t MoveOf(const Json& value, const std::string& key, const ValueReader& rea
     if (name.empty() || name == "none") return 0;
     if (const auto byte = ByteOfText(name)) return *byte;
     const save::NameMatch match = save::FindMove(name, language);
-    if (!match.code) throw BadInput{key, name, "a move of the games, or null for none (nearest: " + match.nearest + ")"};
+    if (!match.code) throw BadInput{key, name, "a move of the games, or null for none" + NearestText(match.nearest)};
     return *match.code;
 }
 
@@ -84,7 +86,7 @@ uint8_t TypeOf(const Json& value, const std::string& key, const ValueReader& rea
     const std::string name = reader.Text(value, key, kTypesAllowed);
     if (const auto byte = ByteOfText(name)) return *byte;
     const save::NameMatch match = save::FindType(name, language);
-    if (!match.code) throw BadInput{key, name, "a type of the games (nearest: " + match.nearest + ")"};
+    if (!match.code) throw BadInput{key, name, "a type of the games" + NearestText(match.nearest)};
     return *match.code;
 }
 
@@ -98,11 +100,29 @@ void ReadTypes(const Json& types, const std::string& key, save::PartyRecord& r, 
     r.type2 = list.size() == 2 ? TypeOf(list[1], Child(key, "2"), reader, language) : r.type1;
 }
 
+// A number given for a species is its Pokedex number, as players count
+// species (25 is PIKACHU), typed or in a document; the byte the save stores
+// is given as the export writes it, 0xNN.
+std::optional<int64_t> DexNumberOf(const Json& value) {
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (!value.is_string()) return std::nullopt;
+    const std::string text = value.get<std::string>();
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoll(text);
+}
+
 uint8_t SpeciesOf(const Json& value, const std::string& key, const ValueReader& reader, game::Language language) {
-    const std::string name = reader.Text(value, key, "a species of the games");
+    if (const std::optional<int64_t> dex = DexNumberOf(value)) {
+        if (*dex < 1 || *dex > game::kSpeciesCount)
+            throw BadInput{key, Shown(value),
+                           "a species of the games: its name, or its Pokedex number 1 to " +
+                               std::to_string(game::kSpeciesCount)};
+        return game::kInternalOfDex[size_t(*dex)];
+    }
+    const std::string name = reader.Text(value, key, "a species of the games: its name, or its Pokedex number");
     if (const auto byte = ByteOfText(name)) return *byte;
     const save::NameMatch match = save::FindSpecies(name, language);
-    if (!match.code) throw BadInput{key, name, "a species of the games (nearest: " + match.nearest + ")"};
+    if (!match.code) throw BadInput{key, name, "a species of the games" + NearestText(match.nearest)};
     return *match.code;
 }
 

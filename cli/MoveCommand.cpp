@@ -7,6 +7,7 @@
 #include "cli/ChangeList.h"
 #include "cli/ChangeMade.h"
 #include "cli/Commands.h"
+#include "cli/EditRun.h"
 #include "cli/MemberJson.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
@@ -17,7 +18,8 @@ namespace cli {
 namespace {
 
 // Every member of one box into another, after those there.
-ExitStatus MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, const std::string& to, bool dryRun) {
+ExitStatus MoveBox(SaveFile& save, SaveFile& before, uint8_t from, const std::string& fromName, const std::string& to,
+                   const Answering& answering) {
     const save::SaveLayout& layout = save.document.Layout();
     const auto box = BoxIn(to, layout);
     if (!box) throw BadInput{"TO", to, BoxesAllowed(save::PlaceKeyBoundsOf(layout)) + ", for a whole box"};
@@ -31,10 +33,10 @@ ExitStatus MoveBox(SaveFile& save, uint8_t from, const std::string& fromName, co
     }
     const std::string first = save::NameOf(*landing),
                       last = save::NameOf(save::MemberSlot::Box(*box, uint8_t(landing->index + moving - 1)));
-    return WriteChangeMade(save,
+    return WriteChangeMade(save, before,
                   "moved " + std::to_string(moving) + (moving == 1 ? " member" : " members") + " from " + fromName +
                       " to " + (moving == 1 ? first : first + " to " + last),
-                  dryRun);
+                  answering);
 }
 
 // What the game's Day Care did to the member it gave back, as the member
@@ -56,10 +58,11 @@ std::string GrownInTheDaycare(const save::Member& before, const save::Member& af
 }
 
 ExitStatus RunMove(const std::string& savePath, const std::string& from, const std::string& to, bool withHm,
-                   bool dryRun, const SaveOptions& options) {
-    SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
+                   const Answering& answering, const SaveOptions& options) {
+    SaveFile save = OpenSave(savePath, options, answering.dryRun ? Access::Read : Access::Write);
+    SaveFile before = SnapshotOf(save);
     const save::SaveLayout& layout = save.document.Layout();
-    if (const auto box = BoxIn(from, layout)) return MoveBox(save, *box, from, to, dryRun);
+    if (const auto box = BoxIn(from, layout)) return MoveBox(save, before, *box, from, to, answering);
     const std::optional<save::MemberSlot> named = SlotIn(from, layout);
     const save::PlaceKeyBounds allowed = save::PlaceKeyBoundsOf(layout);
     if (!named)
@@ -82,7 +85,7 @@ ExitStatus RunMove(const std::string& savePath, const std::string& from, const s
         std::cerr << "quorvane-save: nothing to change: " << moved << from << " is where it would go\n";
         return ExitStatus::Done;
     }
-    return WriteChangeMade(save, "moved " + moved + from + " to " + save::NameOf(target) + grown, dryRun);
+    return WriteChangeMade(save, before, "moved " + moved + from + " to " + save::NameOf(target) + grown, answering);
 }
 
 struct MoveGiven {
@@ -90,7 +93,7 @@ struct MoveGiven {
     std::string from;
     std::string to;
     bool withHm = false;
-    bool dryRun = false;
+    Answering answering;
 };
 
 CommandRun DeclareMove(CLI::App& move) {
@@ -106,9 +109,12 @@ CommandRun DeclareMove(CLI::App& move) {
     Flag(move, "--with-hm", given->withHm,
          "Put into the Day Care a member that knows an HM move (CUT, FLY, SURF, STRENGTH or FLASH), which the game's "
          "Day Care refuses");
-    Flag(move, "--dry-run", given->dryRun, "Say what the move would do, and write nothing");
+    Flag(move, "--dry-run", given->answering.dryRun, "Say what the move would do, and write nothing");
+    Flag(move, "--json", given->answering.json,
+         "Answer on standard output with one JSON object: what the move did, each key it changed with its value "
+         "before and after, whether it was written and where the backup is");
     return [given](const SaveOptions& options) {
-        return RunMove(given->savePath, given->from, given->to, given->withHm, given->dryRun, options);
+        return RunMove(given->savePath, given->from, given->to, given->withHm, given->answering, options);
     };
 }
 

@@ -6,6 +6,8 @@
 
 #include "cli/BackupContents.h"
 #include "cli/ChangeList.h"
+#include "cli/ChangeReport.h"
+#include "cli/EditRun.h"
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/SaveFile.h"
@@ -92,39 +94,57 @@ BadInput AnotherGameRefused(const std::string& savePath, const std::string& give
                 "; quorvane-save restore " + savePath + " " + name + " writes it all the same)"};
 }
 
-// --dry-run: what restoring the backup would change in the save, key by key
-// on standard output, where the save as it is loads; nothing written.
-ExitStatus SayWhatItWouldRestore(const std::string& savePath, const file::Backup& backup, std::span<const uint8_t> bytes,
-                                 const BackupContents& contents, const SaveOptions& options) {
-    if (contents.summary.empty())
-        throw BadInput{"WHICH", backup.name, "a backup that holds a save of these games", ExitStatus::Unreadable};
-    std::cerr << "quorvane-save: dry run: restore would put " << backup.name << " (" << contents.summary << ") into "
-              << savePath << (contents.otherGame.empty() ? "" : ": " + contents.otherGame) << '\n';
+// What restoring the backup would change in the save, key by key, where
+// the save as it is loads; nullopt where it holds no save to compare with.
+std::optional<std::vector<Change>> ChangesOfRestore(const std::string& savePath, const file::Backup& backup,
+                                                    std::span<const uint8_t> bytes, const SaveOptions& options) {
     try {
         const SaveFile now = OpenSave(savePath, options);
         SaveFile then{save::SaveDocument{}, options};
         then.document.LoadBytes(bytes, backup.path);
         then.document.SetLanguage(now.document.GameLanguage().language);
-        for (const std::string& line : ChangesBetween(SaveJson(now), SaveJson(then))) std::cout << line << '\n';
+        return ChangesBetween(SaveJson(now), SaveJson(then));
     } catch (const BadInput&) {
-        std::cerr << "quorvane-save: " << savePath << " holds no save to compare with: all its bytes would be replaced\n";
+        return std::nullopt;
     }
+}
+
+// What the restore did or would do, in a line of its own words.
+std::string RestoredText(const file::Backup& backup, const BackupContents& contents, const std::string& savePath) {
+    return "restored " + backup.name + " (" + contents.summary + ") into " + savePath;
+}
+
+// --dry-run: what restoring the backup would change in the save, key by key
+// on standard output (or as --json answers), where the save as it is loads;
+// nothing written.
+ExitStatus SayWhatItWouldRestore(const std::string& savePath, const file::Backup& backup, std::span<const uint8_t> bytes,
+                                 const BackupContents& contents, bool json, const SaveOptions& options) {
+    if (contents.summary.empty())
+        throw BadInput{"WHICH", backup.name, "a backup that holds a save of these games", ExitStatus::Unreadable};
+    std::cerr << "quorvane-save: dry run: restore would put " << backup.name << " (" << contents.summary << ") into "
+              << savePath << (contents.otherGame.empty() ? "" : ": " + contents.otherGame) << '\n';
+    const std::optional<std::vector<Change>> changes = ChangesOfRestore(savePath, backup, bytes, options);
+    if (!changes)
+        std::cerr << "quorvane-save: " << savePath << " holds no save to compare with: all its bytes would be replaced\n";
+    if (json)
+        PrintReport({savePath, true, false, "", changes.value_or(std::vector<Change>{}),
+                     {RestoredText(backup, contents, savePath)}});
+    else if (changes)
+        for (const Change& change : *changes) std::cout << LineOf(change) << '\n';
     std::cerr << "quorvane-save: dry run: nothing written to " << savePath << '\n';
     return ExitStatus::Done;
 }
 
 ExitStatus RunRestore(const std::string& savePath, const std::optional<std::string>& which,
-                      const std::optional<std::string>& beforeText, bool dryRun, const SaveOptions& options) {
+                      const std::optional<std::string>& beforeText, const Answering& answering,
+                      const SaveOptions& options) {
     std::optional<file::BackupTime> before;
     if (beforeText && !(before = TimeOf(*beforeText))) throw BadInput{"--before", *beforeText, kTimeForms};
-    const file::BackupList list = file::ListBackups(savePath);
-    if (list.error)
-        throw BadInput{"SAVE", savePath, "a save whose backups can be read (" + list.error->path + ")",
-                       ExitStatus::Unreadable};
+    const file::BackupList list = BackupsOffered(savePath, options.language).list;
     if (list.backups.empty())
         throw BadInput{"SAVE", savePath, "a save with a backup (none is kept for it)", ExitStatus::Unreadable};
     // What is restored over is what the Quorvane before this one wrote.
-    const std::unique_ptr<file::WriteTurn> turn = dryRun ? nullptr : TakeTurn(savePath);
+    const std::unique_ptr<file::WriteTurn> turn = answering.dryRun ? nullptr : TakeTurn(savePath);
     const std::vector<uint8_t> saveNow = SaveNowOf(savePath);
     const Chosen chosen = which ? Named(list, savePath, *which)
                                 : Chosen{NewestTaken(list, savePath, saveNow, before, beforeText.value_or(""), options.language),
@@ -133,11 +153,13 @@ ExitStatus RunRestore(const std::string& savePath, const std::optional<std::stri
     const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMaxSaveSize);
     if (!bytes) throw BadInput{"WHICH", backup.name, "a backup that can be read whole", ExitStatus::Unreadable};
     const BackupContents contents = ContentsOf(backup, saveNow, savePath, options.language);
-    if (dryRun) {
+    if (answering.dryRun) {
         if (!contents.otherGame.empty() && !chosen.byName)
             throw AnotherGameRefused(savePath, which.value_or(backup.name), backup.name, contents.otherGame);
-        return SayWhatItWouldRestore(savePath, backup, *bytes, contents, options);
+        return SayWhatItWouldRestore(savePath, backup, *bytes, contents, answering.json, options);
     }
+    const std::optional<std::vector<Change>> changes =
+        answering.json ? ChangesOfRestore(savePath, backup, *bytes, options) : std::nullopt;
     save::SaveDocument document;
     const save::WriteResult written = document.RestoreBackup(
         savePath, *bytes,
@@ -148,8 +170,10 @@ ExitStatus RunRestore(const std::string& savePath, const std::optional<std::stri
         throw AnotherGameRefused(savePath, which.value_or(backup.name), backup.name,
                                  OtherGameText(*written.otherGame, savePath, contents.language));
     RefuseUnwritten(savePath, written.disk);
-    std::cerr << "quorvane-save: restored " << backup.name << " (" << contents.summary << ") into " << savePath
-              << (written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")")
+    if (answering.json)
+        PrintReport({savePath, false, true, written.disk.backup, changes.value_or(std::vector<Change>{}),
+                     {RestoredText(backup, contents, savePath)}});
+    std::cerr << "quorvane-save: " << RestoredText(backup, contents, savePath) << KeptText(written.disk.backup)
               << (written.otherGame ? ": " + OtherGameText(*written.otherGame, savePath, contents.language, "held") : "")
               << '\n';
     return ExitStatus::Done;
@@ -159,7 +183,7 @@ struct RestoreGiven {
     std::string savePath;
     std::optional<std::string> which;
     std::optional<std::string> beforeTime;
-    bool dryRun = false;
+    Answering answering;
 };
 
 CommandRun DeclareRestore(CLI::App& restore) {
@@ -178,10 +202,13 @@ CommandRun DeclareRestore(CLI::App& restore) {
                                    "backups are named: 2025-03-14T09:26, 2025-03-14 or a backup's name)");
     ShownAs(before, "TIME");
     Excludes(before, which);
-    Flag(restore, "--dry-run", given->dryRun,
+    Flag(restore, "--dry-run", given->answering.dryRun,
          "Say which backup would be restored and list what it would change as key: now -> then; write nothing");
+    Flag(restore, "--json", given->answering.json,
+         "Answer on standard output with one JSON object: the backup restored, each key it changed with its value "
+         "before and after, whether it was written and where the backup of what it replaced is");
     return [given](const SaveOptions& options) {
-        return RunRestore(given->savePath, given->which, given->beforeTime, given->dryRun, options);
+        return RunRestore(given->savePath, given->which, given->beforeTime, given->answering, options);
     };
 }
 

@@ -192,7 +192,7 @@ void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits,
     auto itemOf = [&](const std::string& name, const std::string& at, const std::string& given) {
         if (const auto byte = ByteOfText(name)) return *byte;
         const save::NameMatch match = save::FindItem(name, language);
-        if (!match.code) throw BadInput{at, given, "an item of the games (nearest: " + match.nearest + ")"};
+        if (!match.code) throw BadInput{at, given, "an item of the games" + NearestText(match.nearest)};
         return *match.code;
     };
     const std::string quantities = "1 to " + std::to_string(save::kMaxItemQuantity);

@@ -130,7 +130,17 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
                       << "; quorvane-save restore " << path << " puts them back";
         std::cerr << '\n';
     }
-    if (options.game) save.document.SetEdition(*options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue);
+    if (options.game) {
+        const save::Edition given = *options.game == "yellow" ? save::Edition::Yellow : save::Edition::RedBlue;
+        const save::Edition read = save.document.GameEdition();
+        // Taken as said, for the user may know better than the bytes; but said.
+        if (read != save::Edition::Unknown && read != given)
+            std::cerr << "quorvane-save: warning: --game " << *options.game << " contradicts " << path
+                      << ", whose bytes are a save of Pokemon "
+                      << (read == save::Edition::Yellow ? "Yellow" : "Red or Blue") << "; it is read as " << *options.game
+                      << " says\n";
+        save.document.SetEdition(given);
+    }
     return save;
 }
 
@@ -175,8 +185,10 @@ std::string WriteSave(SaveFile& save) {
     if (written.refusal == save::WriteRefusal::ChecksumRefused) throw ChecksumRefused(save.document.Path());
     if (written.refusal == save::WriteRefusal::LayoutUnknown) throw LayoutUnknown(save.document.Path());
     RefuseUnwritten(save.document.Path(), written.disk);
-    return written.disk.backup.empty() ? "" : " (before: " + written.disk.backup + ")";
+    return written.disk.backup;
 }
+
+std::string KeptText(const std::string& backup) { return backup.empty() ? "" : " (before: " + backup + ")"; }
 
 Json GameJson(const SaveFile& save) {
     if (save.options.game) return *save.options.game;

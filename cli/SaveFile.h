@@ -44,9 +44,13 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
 // open (unless --force), the backup cannot be made (unless --no-backup) or
 // the file cannot be written. A write that could not put the old bytes
 // back is no refusal (the file changed): it says so and how to restore
-// them. Answers where the bytes the file held before are kept:
-// " (before: BACKUP)", or nothing without a backup.
+// them. Answers the backup that holds the bytes the file held before;
+// empty without one.
 std::string WriteSave(SaveFile& save);
+
+// Where a write kept what it replaced, as its line says it: " (before:
+// BACKUP)", or nothing without a backup.
+std::string KeptText(const std::string& backup);
 
 // The refusal of a write that file::WriteSave answered with result.
 void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& result);

@@ -9,18 +9,18 @@ namespace cli {
 
 namespace {
 
-ExitStatus RunSet(const std::string& savePath, const std::vector<std::string>& assignments, bool dryRun, const SaveOptions& options) {
+ExitStatus RunSet(const std::string& savePath, const std::vector<std::string>& assignments, const Answering& answering, const SaveOptions& options) {
     const Json edits = EditsOfAssignments(assignments);
-    SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
+    SaveFile save = OpenSave(savePath, options, answering.dryRun ? Access::Read : Access::Write);
     ExitStatus status = ExitStatus::Done;
-    RefusedAsTyped(save, assignments, [&] { status = RunEdits(save, edits, dryRun); });
+    RefusedAsTyped(save, assignments, [&] { status = RunEdits(save, edits, answering); });
     return status;
 }
 
 struct SetGiven {
     std::string savePath;
     std::vector<std::string> assignments;
-    bool dryRun = false;
+    Answering answering;
 };
 
 CommandRun DeclareSet(CLI::App& set) {
@@ -45,8 +45,8 @@ CommandRun DeclareSet(CLI::App& set) {
              "Quote what holds *, { or \" in single quotes, so that the shell passes it as typed.\n");
     SaveArgument(set, given->savePath);
     Required(set, "KEY=VALUE", given->assignments, "What to change");
-    DryRunFlag(set, given->dryRun);
-    return [given](const SaveOptions& options) { return RunSet(given->savePath, given->assignments, given->dryRun, options); };
+    AnsweringFlags(set, given->answering);
+    return [given](const SaveOptions& options) { return RunSet(given->savePath, given->assignments, given->answering, options); };
 }
 
 }  // namespace

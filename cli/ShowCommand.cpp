@@ -1,9 +1,11 @@
-// `quorvane-save show SAVE [--box N]`: the save as a person reads it.
+// `quorvane-save show SAVE... [--box N] [--json]`: the save as a person reads it.
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include "cli/BadInput.h"
 #include "cli/Commands.h"
+#include "cli/EachSave.h"
 #include "cli/LanguageWords.h"
 #include "cli/SaveJson.h"
 #include "cli/TextTable.h"
@@ -79,11 +81,74 @@ void PrintItems(const char* title, const Json& items, uint8_t capacity) {
     for (const Json& entry : items) std::cout << "  " << Shown(entry["item"]) << " x" << Shown(entry["count"]) << '\n';
 }
 
-ExitStatus RunShow(const std::string& savePath, std::optional<int> box, const SaveOptions& options) {
+// A member as a row of show's tables is in JSON: its slot, species, types,
+// nickname, level, HP (with its maximum in the party), status and moves.
+Json MemberRow(const Json& member, size_t slot, bool party) {
+    Json moves = Json::array();
+    for (const Json& m : member["moves"])
+        if (!m["move"].is_null()) moves.push_back(m["move"]);
+    Json row = {{"slot", slot},         {"species", member["species"]}, {"types", member["types"]},
+                {"nickname", member["nickname"]}, {"level", member["level"]}, {"hp", member["hp"]}};
+    if (party) row["max_hp"] = member["stats"]["hp"];
+    row["status"] = member["status"];
+    row["moves"] = moves;
+    return row;
+}
+
+Json MemberRows(const Json& members, bool party) {
+    Json rows = Json::array();
+    for (size_t i = 0; i < members.size(); ++i) rows.push_back(MemberRow(members[i], i + 1, party));
+    return rows;
+}
+
+// What show prints, as one JSON object (docs/quorvane-save-show.schema.json).
+Json ShowJson(const std::string& savePath, const Json& j, const SaveFile& save, std::optional<int> box) {
+    const Json& boxes = j["boxes"];
+    if (box) {
+        const Json& members = boxes["list"][size_t(*box - 1)];
+        return {{"save", savePath},
+                {"box", *box},
+                {"current", *box == boxes["current"]},
+                {"capacity", save.document.Layout().boxCapacity},
+                {"members", members.is_null() ? Json(nullptr) : MemberRows(members, false)}};
+    }
+    const Json& t = j["trainer"];
+    Json counts = Json::array();
+    for (const Json& members : boxes["list"]) counts.push_back(members.is_null() ? Json(nullptr) : Json(members.size()));
+    Json shown = {{"save", savePath},
+                  {"game", j["game"]},
+                  {"language", j["language"]},
+                  {"trainer",
+                   {{"name", t["name"]},
+                    {"id", t["id"]},
+                    {"money", t["money"]},
+                    {"coins", t["coins"]},
+                    {"badges", t["badges"]},
+                    {"play_time", t["play_time"]},
+                    {"rival", t["rival"]}}},
+                  {"party", MemberRows(j["party"], true)},
+                  {"boxes", {{"current", boxes["current"]}, {"formatted", boxes["formatted"]}, {"members", counts}}},
+                  {"bag", j["bag"]},
+                  {"pc_items", j["pc_items"]},
+                  {"daycare", j["daycare"].is_null() ? Json(nullptr) : MemberRow(j["daycare"], 1, false)},
+                  {"hall_of_fame",
+                   {{"entered", save.document.GetHallOfFame().count}, {"teams_kept", j["hall_of_fame"].size()}}},
+                  {"pokedex", {{"owned", j["pokedex"]["owned"].size()}, {"seen", j["pokedex"]["seen"].size()}}}};
+    if (j.contains("pikachu")) shown["pikachu"] = j["pikachu"];
+    return shown;
+}
+
+// One save shown: into shown with --json, else printed.
+ExitStatus ShowOne(const std::string& savePath, std::optional<int> box, bool json, Json& shown,
+                   const SaveOptions& options) {
     const SaveFile save = OpenSave(savePath, options);
     const uint8_t boxCount = save.document.Layout().boxCount;
     if (box && *box > boxCount) throw BadInput{"--box", std::to_string(*box), "1 to " + std::to_string(boxCount)};
     const Json j = SaveJson(save);
+    if (json) {
+        shown.push_back(ShowJson(savePath, j, save, box));
+        return ExitStatus::Done;
+    }
     const Json& boxes = j["boxes"];
     if (box) {
         const Json& members = boxes["list"][size_t(*box - 1)];
@@ -137,9 +202,25 @@ ExitStatus RunShow(const std::string& savePath, std::optional<int> box, const Sa
     return ExitStatus::Done;
 }
 
+// Several saves one after another, a blank line between them; with --json
+// a list of them (one save's object alone).
+ExitStatus RunShow(const std::vector<std::string>& savePaths, std::optional<int> box, bool json,
+                   const SaveOptions& options) {
+    Json shown = Json::array();
+    bool first = true;
+    const ExitStatus status = ForEachSave(savePaths, [&](const std::string& savePath) {
+        if (!json && !std::exchange(first, false)) std::cout << '\n';
+        return ShowOne(savePath, box, json, shown, options);
+    });
+    if (json && savePaths.size() > 1) std::cout << shown.dump(2) << '\n';
+    else if (json && !shown.empty()) std::cout << shown[0].dump(2) << '\n';
+    return status;
+}
+
 struct ShowGiven {
-    std::string savePath;
+    std::vector<std::string> savePaths;
     std::optional<int> box;
+    bool json = false;
 };
 
 CommandRun DeclareShow(CLI::App& show) {
@@ -148,9 +229,10 @@ CommandRun DeclareShow(CLI::App& show) {
              "The save as a person reads it: the game and its language, trainer, party, boxes, bag, PC items, Day "
              "Care, Hall of Fame, Pokedex",
              "quorvane-save show red.sav --box 3");
-    SaveArgument(show, given->savePath);
+    SavesArgument(show, given->savePaths);
     Optional(show, "--box", given->box, "One box as a table", 1, int(save::kMostBoxes));
-    return [given](const SaveOptions& options) { return RunShow(given->savePath, given->box, options); };
+    Flag(show, "--json", given->json, "What it shows as one JSON object (a list of them for several saves)");
+    return [given](const SaveOptions& options) { return RunShow(given->savePaths, given->box, given->json, options); };
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ constexpr const char* kOrderText[] = {"Pokedex number", "name", "level"};
 ExitStatus RunSort(const std::string& savePath, const std::string& boxText, const std::string& byWord, bool dryRun,
                    const SaveOptions& options) {
     SaveFile save = OpenSave(savePath, options, dryRun ? Access::Read : Access::Write);
+    SaveFile before = SnapshotOf(save);
     const save::SaveLayout& layout = save.document.Layout();
     const std::optional<uint8_t> box = BoxIn(boxText, layout);
     if (!box) throw BadInput{"BOX", boxText, BoxesAllowed(save::PlaceKeyBoundsOf(layout))};
@@ -30,7 +31,7 @@ ExitStatus RunSort(const std::string& savePath, const std::string& boxText, cons
         std::cerr << "quorvane-save: nothing to change: " << sorted << " is in order already\n";
         return ExitStatus::Done;
     }
-    return WriteChangeMade(save, "sorted " + sorted, dryRun);
+    return WriteChangeMade(save, before, "sorted " + sorted, {.dryRun = dryRun});
 }
 
 struct SortGiven {

@@ -118,7 +118,7 @@ uint8_t BadgesOf(const Json& value) {
         if (name.size() > 5 && name.substr(name.size() - 5) == "BADGE") name.resize(name.size() - 5);
         const auto found = std::find(BadgeNames().begin(), BadgeNames().end(), name);
         if (found == BadgeNames().end())
-            throw BadInput{key, typed, allowed + " (nearest: " + save::NearestName(name, BadgeNames()) + ")"};
+            throw BadInput{key, typed, allowed + NearestText(save::NearestName(name, BadgeNames()))};
         return uint32_t(found - BadgeNames().begin() + 1);
     };
     uint8_t badges = 0;

@@ -40,7 +40,8 @@ if(BUILD_TESTING)
   endforeach()
   add_test(NAME Install.BashCompletionCompletesCommandsAndKeys
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/cli/completion_test.sh
-                   ${CMAKE_CURRENT_SOURCE_DIR}/data/quorvane-save.bash-completion)
+                   ${CMAKE_CURRENT_SOURCE_DIR}/data/quorvane-save.bash-completion $<TARGET_FILE:quorvane-save>
+                   $<TARGET_FILE:make_sound_save>)
   add_test(NAME Install.UninstallRemovesWhatMakeInstallPut
            COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/tests/install/uninstall_test.sh
                    ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/uninstall-check)

@@ -78,6 +78,18 @@ std::optional<FileError> AddBackupsIn(const std::string& folder, std::vector<Bac
 
 }  // namespace
 
+void SortNewestFirst(std::vector<Backup>& backups) {
+    std::sort(backups.begin(), backups.end(),
+              [](const Backup& a, const Backup& b) { return a.time != b.time ? a.time > b.time : a.path > b.path; });
+}
+
+BackupList BackupsIn(const std::string& folder) {
+    BackupList list;
+    list.error = AddBackupsIn(folder, list.backups);
+    SortNewestFirst(list.backups);
+    return list;
+}
+
 BackupList ListBackups(const std::string& savePath) {
     BackupList list;
     const std::string resolved = ResolvedSavePath(savePath);
@@ -98,8 +110,7 @@ BackupList ListBackups(const std::string& savePath) {
             list.error = error;
             return list;
         }
-    std::sort(list.backups.begin(), list.backups.end(),
-              [](const Backup& a, const Backup& b) { return a.time != b.time ? a.time > b.time : a.path > b.path; });
+    SortNewestFirst(list.backups);
     return list;
 }
 
@@ -134,8 +145,8 @@ void PruneBackups(FileOps& ops, const std::string& folder) {
     std::error_code error;
     const std::vector<std::string> names = BackupNamesIn(folder, error);
     if (error || names.size() <= kBackupsKept) return;
-    // Oldest first: the torn ones, and the newest whole one before each.
-    std::set<size_t> kept;
+    // Oldest first: the first, the torn ones, and the newest whole one before each.
+    std::set<size_t> kept{0};
     for (size_t i = names.size() - kBackupsKept; i < names.size(); ++i) kept.insert(i);
     for (size_t i = 0; i < names.size(); ++i) {
         if (!PartsOfBackupName(names[i])->torn) continue;

@@ -13,8 +13,9 @@
 namespace file {
 
 // How many backups of each save are kept: the newest ones, and besides them
-// every backup of torn bytes with the backup made before it, which holds
-// the save from before the write that tore it.
+// the first (the save as Quorvane first met it, so the original can always
+// be put back) and every backup of torn bytes with the backup made before
+// it, which holds the save from before the write that tore it.
 inline constexpr size_t kBackupsKept = 20;
 
 // One backup of a save: the bytes the save held just before a write.
@@ -35,6 +36,12 @@ struct BackupList {
 // its names a write went through (see SaveFolders.h, WriteUnderWay.h);
 // none when no write of it has kept one.
 BackupList ListBackups(const std::string& savePath);
+
+// Backups of one save or of several, newest first, as every list gives them.
+void SortNewestFirst(std::vector<Backup>& backups);
+
+// The backups in one save's folder (see BackupFolder.h), newest first.
+BackupList BackupsIn(const std::string& folder);
 
 // A backup's bytes; nullopt when it is gone, unreadable or larger than maxSize.
 std::optional<std::vector<uint8_t>> ReadBackup(const Backup& backup, size_t maxSize);

@@ -123,6 +123,11 @@ std::u32string Folded(std::string_view name) {
 // is and the table of edits grows with its length times each name's.
 constexpr size_t kLongestNameMeasured = 64;
 
+// A name is near another a typist meant within two slips, or when they
+// begin alike for three letters (BULBA for BULBASAUR); past that, any name
+// would be as near as the next, and the suggestion only misleads.
+constexpr size_t kMostEditsNear = 2, kShortestPrefixNear = 3;
+
 // Insertions, deletions, changes and swaps of two neighbours, the slips of
 // a typist, one edit each.
 size_t EditDistance(std::u32string_view a, std::u32string_view b) {
@@ -335,7 +340,10 @@ std::string NearestName(std::string_view given, const std::vector<std::string>& 
     std::string nearest;
     size_t best = std::string::npos;
     for (const std::string& name : known) {
-        const size_t distance = EditDistance(folded, Folded(name));
+        const std::u32string other = Folded(name);
+        const size_t distance = EditDistance(folded, other);
+        const size_t shared = size_t(std::mismatch(folded.begin(), folded.end(), other.begin(), other.end()).first - folded.begin());
+        if (distance > kMostEditsNear && shared < kShortestPrefixNear) continue;
         if (distance < best) best = distance, nearest = name;
     }
     return nearest;

@@ -23,7 +23,7 @@ namespace save {
 
 struct NameMatch {
     std::optional<uint8_t> code;  // the byte the save stores, when the name is known
-    std::string nearest;          // else the known name nearest to it
+    std::string nearest;          // else the known name nearest to it (see NearestName), or empty
 };
 
 // The game's spelling ("NIDORAN♀", "POKé BALL", "GLURAK"); none for a byte
@@ -54,7 +54,9 @@ NameMatch FindType(std::string_view name);
 NameMatch FindType(std::string_view name, game::Language language);
 
 // The one of known that is fewest single-character edits away from given,
-// compared as the finders compare names; the first such on a tie.
+// compared as the finders compare names, among those within two edits of
+// it or beginning with the same three letters or more; the first such on a
+// tie; empty where none is near.
 std::string NearestName(std::string_view given, const std::vector<std::string>& known);
 
 // How many single-character edits apart a and b are, compared as the

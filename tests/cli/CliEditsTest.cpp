@@ -24,7 +24,7 @@ std::vector<std::string> Answer(const std::vector<std::string>& assignments, con
     try {
         cli::RefusedAsTyped(save, assignments, [&] {
             const cli::EditLines edited = cli::EditAndList(save, cli::EditsOfAssignments(assignments));
-            lines = edited.changes;
+            lines = cli::LinesOf(edited.changes);
             lines.insert(lines.end(), edited.notTaken.begin(), edited.notTaken.end());
         });
     } catch (const save::Refusal& refused) {
@@ -190,6 +190,14 @@ TEST(SetKeys, RefuseFormsAsTypedWithWhatIsAllowed) {
         {{"party.3.species=PIKACHU", "party.3.level=5"}, "quorvane-save: party.3.species=PIKACHU refused: allowed party.1 to party.2"},
         {{"boxes.1.1.stats.attack=5"}, "quorvane-save: boxes.1.1.stats.attack=5 refused: allowed " + stats},
         {{"party.1.types=WATR"}, "quorvane-save: party.1.types=WATR refused: allowed a type of the games (nearest: WATER)"},
+        // No name is near: none suggested.
+        {{"party.1.species=CHIKORITA"}, "quorvane-save: party.1.species=CHIKORITA refused: allowed a species of the games"},
+        {{"party.1.moves.2=ZZZZ"}, "quorvane-save: party.1.moves.2=ZZZZ refused: allowed a move of the games, or null for none"},
+        // A number is a Pokedex number, 1 to 151.
+        {{"party.1.species=152"},
+         "quorvane-save: party.1.species=152 refused: allowed a species of the games: its name, or its Pokedex number 1 to 151"},
+        {{"party.1.species=0"},
+         "quorvane-save: party.1.species=0 refused: allowed a species of the games: its name, or its Pokedex number 1 to 151"},
         {{"party.1.types=WATER,FLYING,FIRE"},
          "quorvane-save: party.1.types=WATER,FLYING,FIRE refused: allowed a list of one or two types of the games (one "
          "stands for both), or a byte as 0xNN"},

@@ -30,7 +30,7 @@ cli::SaveFile Loaded(const std::vector<uint8_t>& bytes) {
 Lines Answer(cli::SaveFile& save, const cli::Json& edits) {
     try {
         const cli::EditLines lines = cli::EditAndList(save, edits);
-        Lines all = lines.changes;
+        Lines all = cli::LinesOf(lines.changes);
         all.insert(all.end(), lines.notTaken.begin(), lines.notTaken.end());
         return all;
     } catch (const cli::BadInput& refused) {

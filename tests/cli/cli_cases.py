@@ -9,9 +9,10 @@ the same bytes, the bytes of another file, or given bytes at given offsets
 (and then a save the game takes as it is, by the program's own check).
 A step "poke FILE OFFSET HEX" writes bytes into the save as the game would
 have changed them (its main checksum sealed again), a step "save FILE
-VARIANT" another sound save, a step "copy", "link", "flip", "make",
-"write", "hold", "tear" or "forget-languages" (the languages said for
-saves) the rest of what a case needs. A case may also
+VARIANT" another sound save, a step "copy", "link", "rename", "flip",
+"make", "write", "hold", "tear", "clock" (the time now, as the invocation's
+{clock}) or "forget-languages" (the languages said for saves) the rest of
+what a case needs. A case may also
 hold the bytes before and after it to a rule of its own (holds: a function
 of both that names what breaks it).
 The invocation may name the backups kept by then: {backup1} is the newest,
@@ -19,6 +20,7 @@ The invocation may name the backups kept by then: {backup1} is the newest,
 
 usage: cli_cases.py QUORVANE_SAVE MAKE_SOUND_SAVE TEAR_SAVE
 """
+import datetime
 import glob
 import json
 import os
@@ -112,6 +114,13 @@ CASES = [
          {party(1, LEVEL): b"\x32"}, first=[["poke", "{save}", f"{party(1, LEVEL):X}", "32"],
                                             ["poke", "{save}", f"{party(1, EXP):X}", "000088"]], stream="stdout"),
     Case("check --json", ["check", "{save}", "--json"], 0, r"^\[\]$", SAME, stream="stdout"),
+    # Several saves, as a shell loop would check them: each finding led by its save.
+    Case("check of several saves", ["check", "{folder}/sound.sav", "{save}"], GAME_REFUSES,
+         r"\A\S+/save\.sav: party\.1: types NORMAL, not its species' GRASS/POISON", None,
+         first=[["copy", "{save}", "{folder}/sound.sav"], ["set", "{save}", "party.1.types=NORMAL"]], stream="stdout"),
+    Case("show of several saves, one after another", ["show", "{folder}/other.sav", "{save}"], 0,
+         r"^Pokemon Red or Blue \(English[^\n]*\): \S+/other\.sav\n(.*\n)+\nPokemon Red or Blue \(English[^\n]*\): \S+/save\.sav$",
+         SAME, first=[["copy", "{save}", "{folder}/other.sav"]], stream="stdout"),
     # A GYARADOS the game would battle with as NORMAL: found, and given its species' types back by the key check names.
     Case("check of a member whose types are not its species'", ["check", "{save}"], GAME_REFUSES,
          r"^party\.1: types NORMAL, not its species' WATER/FLYING; the game battles with the stored types until it evolves "
@@ -335,12 +344,17 @@ CASES = [
     Case("an object the shell took the quotes of", ["set", "{save}", "party.1.dvs={{attack:15}}"], REFUSED,
          r"^quorvane-save: party\.1\.dvs=\{attack:15\} refused: allowed an object or list in JSON \(.*\); put KEY=VALUE in "
          r"single quotes for the shell$", SAME),
+    # A bulk change is one line a member; --verbose lists every field.
     Case("maximum DVs and stat experience for the whole party with two keys",
-         ["set", "{save}", "party.*.dvs=15", "party.*.stat_exp=65535"], 0, r"^party\.2\.stats\.speed: 26 -> 37$",
+         ["set", "{save}", "party.*.dvs=15", "party.*.stat_exp=65535"], 0, r"\Aparty\.1: 15 fields\nparty\.2: 15 fields\n",
          {party(1, DVS): b"\xff\xff", party(2, DVS): b"\xff\xff", party(1, STAT_EXP): b"\xff" * 10,
           party(2, STAT_EXP): b"\xff" * 10, party(1, HP): words(24), party(2, HP): words(41),
           party(1, STATS): words(24, 14, 14, 14, 16), party(2, STATS): words(41, 29, 23, 37, 28)},
          first=[["set", "{save}", "party.2.species=PIKACHU", "party.2.level=12"]]),
+    Case("--verbose lists every field of a bulk change",
+         ["set", "{save}", "party.*.dvs=15", "party.*.stat_exp=65535", "--dry-run", "--verbose"], 0,
+         r"^party\.2\.stats\.speed: 26 -> 37$", SAME, first=[["set", "{save}", "party.2.species=PIKACHU", "party.2.level=12"]],
+         stream="stdout"),
     Case("every member of a box", ["set", "{save}", "boxes.3.*.level=10"], 0, r"^boxes\.3\.7\.level: 5 -> 10$",
          {boxed(3, 1, BOX_LEVEL): b"\x0a", boxed(3, 7, BOX_LEVEL): b"\x0a", boxed(3, 7, EXP): (560).to_bytes(3, "big")},
          "boxes"),
@@ -388,6 +402,12 @@ CASES = [
     # A value echoed must not move the terminal: ESC [2J would clear it, BEL ring it.
     Case("control characters in a value are shown escaped", ["set", "{save}", "party.1.nickname=A\x1b[2J\x07B"], REFUSED,
          r"^quorvane-save: party\.1\.nickname=A\\x1b\[2J\\x07B refused: ", SAME),
+    # Players count species by the Pokedex: 25 is PIKACHU (byte 0x54), not the byte 25 (MUK).
+    Case("a species by its Pokedex number", ["set", "{save}", "party.1.species=25"], 0,
+         r"^party\.1\.species: BULBASAUR -> PIKACHU$", {party(1, SPECIES): b"\x54"}),
+    Case("--game contradicting the save's bytes is said, and taken", ["--game", "yellow", "show", "{save}"], 0,
+         r"^quorvane-save: warning: --game yellow contradicts \S+save\.sav, whose bytes are a save of Pokemon Red or Blue",
+         SAME),
     Case("a misspelt species", ["set", "{save}", "party.1.species=PIKACHOO"], REFUSED,
          r"^quorvane-save: party\.1\.species=PIKACHOO refused: allowed a species of the games \(nearest: PIKACHU\)$", SAME),
     Case("a misspelt move", ["set", "{save}", "party.1.moves.2=SRUF"], REFUSED, r"\(nearest: SURF\)$", SAME),
@@ -465,8 +485,14 @@ CASES = [
     Case("a write keeps a backup of what it replaced", ["backups", "{save}"], 0,
          r"^1  \d{4}-\d\d-\d\dT\d\d-\d\d-\d\d\.\d{6}Z\.sav  the game takes it\n   " + HOLDS + "$", SAME,
          first=[["set", "{save}", "trainer.money=5"]], stream="stdout"),
-    Case("25 writes keep the 20 newest backups", ["backups", "{save}"], 0, r"^20  \S+Z\.sav  [^\n]*\n    " + HOLDS + r"\n\Z",
+    Case("25 writes keep the 20 newest backups and the first", ["backups", "{save}"], 0,
+         r"^20  \S+Z\.sav  [^\n]*\n    ASH, [^\n]*\n21  \S+Z\.sav  [^\n]*\n    " + HOLDS + r"\n\Z",
          SAME, first=[["set", "{save}", f"trainer.money={n}"] for n in range(1, 26)], stream="stdout"),
+    Case("after 25 writes restore --before the second brings back the save as it was before the first",
+         ["restore", "{save}", "--before", "{clock}"], 0, r"^quorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into ",
+         "{folder}/original.sav",
+         first=[["copy", "{save}", "{folder}/original.sav"], ["set", "{save}", "trainer.money=1"], ["clock"]] +
+               [["set", "{save}", f"trainer.money={n}"] for n in range(2, 26)]),
     Case("the newest backup holds the bytes from before the last write", ["restore", "{save}"], 0, r"^quorvane-save: restored ",
          "{folder}/before.sav",
          first=[["set", "{save}", f"trainer.money={n}"] for n in range(1, 25)] +
@@ -541,6 +567,21 @@ CASES = [
     Case("restore of a backup that is none", ["restore", "{save}", "3"], REFUSED,
          r"^quorvane-save: WHICH=3 refused: allowed 1 to 1 or a name quorvane-save backups ", SAME,
          first=[["set", "{save}", "trainer.money=5"]]),
+    # A save renamed outside Quorvane keeps its game: its backups are found by the player's name and ID.
+    Case("backups of a renamed save lists those of its game under its old name and says so",
+         ["backups", "{folder}/renamed.sav"], 0, r"^1  \S+Z\.sav  the game takes it\n   " + HOLDS + "$", None,
+         first=[["set", "{save}", "trainer.money=5"], ["rename", "{save}", "{folder}/renamed.sav"]], stream="stdout"),
+    Case("restore of a renamed save finds the backups of its game and says whose they are",
+         ["restore", "{folder}/renamed.sav"], 0,
+         r"\Aquorvane-save: no backups of \S+renamed\.sav under its own name; these are of its game, ASH \(ID \d+\), "
+         r"kept for \S+/save\.sav\nquorvane-save: restored \S+Z\.sav \(" + HOLDS + r"\) into \S+renamed\.sav",
+         "{folder}/before.sav", target="{folder}/renamed.sav",
+         first=[["copy", "{save}", "{folder}/before.sav"], ["set", "{save}", "trainer.money=5"],
+                ["rename", "{save}", "{folder}/renamed.sav"]]),
+    Case("a renamed save of another game finds no backups", ["backups", "{folder}/renamed.sav"], 0,
+         r"^quorvane-save: no backups of \S+renamed\.sav \(", None,
+         first=[["set", "{save}", "trainer.money=5"], ["rename", "{save}", "{folder}/renamed.sav"],
+                ["--no-backup", "set", "{folder}/renamed.sav", "trainer.id=4242"]]),
     Case("restore of a save never written", ["restore", "{save}"], UNREADABLE, r"refused: allowed a save with a backup", SAME),
     # Another program holding the save open: refused, naming it, unless --force.
     Case("a save another program holds open", ["set", "{save}", "trainer.money=5"], UNSAFE_TO_WRITE,
@@ -671,6 +712,12 @@ def prepare(case, folder, save, holders):
                 os.remove(memory)
         elif step[0] == "link":
             os.link(step[1], step[2])
+        elif step[0] == "rename":
+            os.rename(step[1], step[2])
+        elif step[0] == "clock":
+            # The time now as restore --before takes it, for the invocation's {clock}.
+            with open(os.path.join(folder, "clock"), "w") as out:
+                out.write(datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%S.%f"))
         elif step[0] == "tear":
             subprocess.run([TEAR_SAVE, step[1]], check=True)
         else:
@@ -690,6 +737,9 @@ def judge(case, folder, holders):
     backups = {f"backup{i + 1}": name for i, name in enumerate(names)}
     backups.update({f"backup{i + 1}stem": name[:-len(".sav")] for i, name in enumerate(names)})
     backups.update({f"torn{i + 1}": name for i, name in enumerate(n for n in names if n.endswith("-torn.sav"))})
+    clock = os.path.join(folder, "clock")
+    if os.path.exists(clock):
+        backups["clock"] = open(clock).read()
     args = [a.format(save=save, folder=folder, **backups) for a in case.args]
     case.line = case.line.replace("{backup2}", re.escape(backups.get("backup2", "?")))
     done = run(args)

@@ -54,13 +54,33 @@ def huge_file(name, head, filler, tail, size):
     return make
 
 
+def many_entries(name, head, entry, tail, size):
+    """A document of at most size bytes: head, then entry(0), entry(1), ...
+    separated by commas, as many as fit, then tail."""
+    def make(folder):
+        parts, written = [head], len(head) + len(tail)
+        for n in range(size):
+            text = ("," if n else "") + entry(n)
+            if written + len(text) > size:
+                break
+            parts.append(text)
+            written += len(text)
+        with open(os.path.join(folder, name), "w") as out:
+            out.write("".join(parts) + tail)
+    return make
+
+
 def nested(depth):
     return "[" * depth + "]" * depth
 
 
 class Case:
-    def __init__(self, name, args, status, line, make=None):
+    def __init__(self, name, args, status, line, make=None, seconds=SECONDS_ALLOWED):
         self.name, self.args, self.status, self.line, self.make = name, args, status, line, make
+        # How long before it is taken for a hang: the documents of many
+        # entries are read whole first, and under a sanitizer that takes its
+        # time. How fast they are answered is measured in make bench.
+        self.seconds = seconds
 
 
 CASES = [
@@ -94,6 +114,15 @@ CASES = [
     Case("an unknown key 3 MB long", ["apply", "{save}", "{folder}/big.json"], REFUSED,
          r"^quorvane-save: trainer\.K{52}\.\.\. \(3 MiB\)=5 refused: allowed a known key \(nearest: trainer\.[a-z_.]+\)$",
          huge_file("big.json", '{"trainer": {"', "K", '": 5}}', 3 * 1024 * 1024)),
+    # A document within the bound with as many entries as fit is answered at
+    # its first one refused.
+    Case("4 MiB of unknown keys", ["apply", "{save}", "{folder}/keys.json"], REFUSED,
+         r"^quorvane-save: key000000=0 refused: allowed a known key \(nearest: [a-z_.]+\)$",
+         many_entries("keys.json", "{", lambda n: f'"key{n:06d}":0', "}", 4 * 1024 * 1024), seconds=120),
+    Case("100,000 members in the party", ["apply", "{save}", "{folder}/party.json"], REFUSED,
+         r"^quorvane-save: party=100000 members refused: allowed at most 6$",
+         many_entries("party.json", '{"party":[', lambda n: "{}", "]}", len('{"party":[]}') + 3 * 100000 - 1),
+         seconds=120),
     Case("nesting 100,000 deep in a document", ["apply", "{save}", "{folder}/deep.json"], UNREADABLE,
          r"^quorvane-save: FILE=.*/deep\.json refused: allowed a JSON document \(objects and lists nested at most 32 deep\)$",
          text_file("deep.json", nested(100000))),
@@ -122,9 +151,9 @@ def judge(case, folder):
     before = open(save, "rb").read()
     args = [a.format(save=save, folder=folder) for a in case.args]
     try:
-        done = subprocess.run([PROGRAM] + args, capture_output=True, timeout=SECONDS_ALLOWED)
+        done = subprocess.run([PROGRAM] + args, capture_output=True, timeout=case.seconds)
     except subprocess.TimeoutExpired:
-        return [f"still running after {SECONDS_ALLOWED} s (killed)"]
+        return [f"still running after {case.seconds} s (killed)"]
     problems = []
     if done.returncode != case.status:
         problems.append(f"exit status {done.returncode}, not {case.status}")

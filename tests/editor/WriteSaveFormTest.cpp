@@ -168,8 +168,9 @@ TEST_F(WriteSave, FailedWriteLeavesTheSaveOnDiskAsItWasAndCanBeTriedAgain) {
 }
 
 // A save written 25 times from the window: each write keeps what it
-// replaced, the 20 newest stay, and nothing is left beside the save.
-TEST_F(WriteSave, EachPressKeepsABackupOfWhatItReplacesTheTwentyNewest) {
+// replaced, the 20 newest stay with the first (the save as it was before
+// any press), and nothing is left beside the save.
+TEST_F(WriteSave, EachPressKeepsABackupOfWhatItReplacesTheTwentyNewestAndTheFirst) {
     LoadParty({fixture::OfSpecies(153)});
     std::vector<std::vector<uint8_t>> before;
     for (int press = 1; press <= 25; ++press) {
@@ -180,8 +181,9 @@ TEST_F(WriteSave, EachPressKeepsABackupOfWhatItReplacesTheTwentyNewest) {
     }
 
     const std::vector<std::vector<uint8_t>> backups = BackupBytesOf(SavePath());
-    ASSERT_EQ(backups.size(), 20u);
-    for (size_t i = 0; i < backups.size(); ++i) EXPECT_TRUE(SameBytes(backups[i], before[24 - i])) << "backup " << i;
+    ASSERT_EQ(backups.size(), 21u);
+    for (size_t i = 0; i < 20; ++i) EXPECT_TRUE(SameBytes(backups[i], before[24 - i])) << "backup " << i;
+    EXPECT_TRUE(SameBytes(backups[20], before[0]));
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"red.sav"});
 }
 

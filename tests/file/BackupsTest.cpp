@@ -90,18 +90,21 @@ TEST_F(BackupsTest, TheOldBytesAreKeptBeforeTheSaveIsTouched) {
 }
 
 // Each write backs up the bytes it replaces; of 25 writes the 20 newest
-// backups stay, each private to the user, named in the order they were
-// made, beside the file that names the save.
-TEST_F(BackupsTest, TwentyFiveWritesKeepTheTwentyNewestBackups) {
+// backups stay, and the first, which holds the save as it was before any
+// write, each private to the user, named in the order they were made,
+// beside the file that names the save.
+TEST_F(BackupsTest, TwentyFiveWritesKeepTheTwentyNewestBackupsAndTheFirst) {
     for (uint32_t n = 1; n <= 25; ++n) ASSERT_EQ(Write(Version(n)), WriteOutcome::Written) << "write " << n;
 
     const file::BackupList list = file::ListBackups(save);
     ASSERT_FALSE(list.error.has_value());
-    ASSERT_EQ(list.backups.size(), file::kBackupsKept);
-    // Newest first: the bytes before the last write, back to those before the sixth.
+    ASSERT_EQ(list.backups.size(), file::kBackupsKept + 1);
+    // Newest first: the bytes before the last write, back to those before
+    // the sixth, then the original.
     for (size_t i = 0; i < list.backups.size(); ++i) {
         SCOPED_TRACE(list.backups[i].name);
-        EXPECT_TRUE(SameBytes(BytesOfFile(list.backups[i].path), Version(uint32_t(24 - i))));
+        const uint32_t version = i < file::kBackupsKept ? uint32_t(24 - i) : 0;
+        EXPECT_TRUE(SameBytes(BytesOfFile(list.backups[i].path), Version(version)));
         EXPECT_EQ(list.backups[i].size, 32768u);
         EXPECT_EQ(PermissionsOf(list.backups[i].path), mode_t(0600));
         if (i > 0) {
@@ -114,7 +117,7 @@ TEST_F(BackupsTest, TwentyFiveWritesKeepTheTwentyNewestBackups) {
         EXPECT_EQ(PermissionsOf(path), mode_t(0700)) << path;
     const std::string pathLine = save + "\n";
     EXPECT_EQ(BytesOfFile(backupFolder + "/save-path.txt"), std::vector<uint8_t>(pathLine.begin(), pathLine.end()));
-    EXPECT_EQ(NamesInBackupFolder(save).size(), file::kBackupsKept + 1);
+    EXPECT_EQ(NamesInBackupFolder(save).size(), file::kBackupsKept + 2);
     EXPECT_EQ(folder.Names(), Names{"red.sav"});
 }
 

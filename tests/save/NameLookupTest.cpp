@@ -42,7 +42,7 @@ TEST(NameLookup, FindsNamesAsAPersonTypesThem) {
     for (const auto& c : cases) EXPECT_EQ(c.find(c.typed).code, c.code) << c.typed;
 }
 
-TEST(NameLookup, AMisspeltNameComesWithTheNearestKnownOne) {
+TEST(NameLookup, AMisspeltNameComesWithTheNearestKnownOneWhereOneIsNear) {
     struct Case {
         save::NameMatch (*find)(std::string_view);
         const char* typed;
@@ -55,6 +55,11 @@ TEST(NameLookup, AMisspeltNameComesWithTheNearestKnownOne) {
         {save::FindItem, "POTOIN", "POTION"},
         {save::FindItem, "pokebal", "POKé BALL"},
         {save::FindSpecies, "MR MIM", "MR.MIME"},
+        // Beyond two slips, only a name that begins alike for three letters.
+        {save::FindSpecies, "BULBA", "BULBASAUR"},
+        {save::FindSpecies, "SQUIRREL", "SQUIRTLE"},
+        {save::FindSpecies, "CHIKORITA", ""},
+        {save::FindMove, "ZZZZ", ""},
     };
     for (const auto& c : cases) {
         const save::NameMatch match = c.find(c.typed);
