@@ -18,7 +18,7 @@ HallOfFamePage::HallOfFamePage(Session& session, QWidget* parent) : Page(session
     teams_->setHeaderLabels({tr("Team"), tr("Level")});
     teams_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     teams_->setAccessibleName(tr("Hall of Fame teams"));
-    clear_ = new QPushButton(tr("C&lear the Hall of Fame"));
+    clear_ = new QPushButton(tr("Clear the Hall of Fame"));
     clear_->setAccessibleName(Spoken(clear_->text()));
     auto* column = new QVBoxLayout(this);
     column->addWidget(count_);

@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "file/Backups.h"
+#include "pc/AltLettersTypeNothing.h"
 #include "pc/BackupsDialog.h"
 #include "pc/BoxesPage.h"
 #include "pc/DialogFocusReturn.h"
@@ -181,6 +182,8 @@ void MainWindow::BuildMenus() {
     });
     add(tr("&Release"), QKeySequence(Qt::Key_Delete), [this] { boxes_->ReleaseChosen(); });
     add(tr("New mem&ber…"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { boxes_->NewMemberInChosen(); });
+    add(tr("Best &DVs"), QKeySequence(), [this] { member_->GiveBestDvs(); });
+    add(tr("&Full stat experience"), QKeySequence(), [this] { member_->GiveFullStatExperience(); });
     member->addSeparator();
     add(tr("&Import…"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { boxes_->ImportIntoChosen(); });
     add(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { boxes_->ExportChosen(); });
@@ -641,6 +644,7 @@ void MainWindow::ListenAndKeys() {
     ReturnFocusAfterDialogs(this);
     LetEnterPressButtons(this);
     LetUndoReachTheSave(this);
+    KeepAltLettersOutOfFields(this);
 }
 
 }  // namespace pc

@@ -69,7 +69,7 @@ private:
     void BuildMenus();
     // What a screen reader and the keyboard need beyond the widgets: the
     // messages' lifetimes, the focus back after dialogs, Enter on buttons,
-    // the undo keys from any field.
+    // the undo keys from any field, no Alt letter typed into one.
     void ListenAndKeys();
     // After a load, the keyboard on the page's first field, unless it is on
     // the pages already: before the first save the findings are all there

@@ -89,7 +89,7 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     AddLabelled(timeForm, tr("Minu&tes"), minutes_);
     seconds_ = NumberField(0, 255, this);
     AddLabelled(timeForm, tr("&Seconds"), seconds_);
-    clockStopped_ = new QCheckBox(tr("Cloc&k stopped"));
+    clockStopped_ = new QCheckBox(tr("Clock stopped"));
     clockStopped_->setAccessibleName(Spoken(clockStopped_->text()));
     timeForm->addRow(clockStopped_);
 

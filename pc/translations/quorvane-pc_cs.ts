@@ -340,10 +340,6 @@
         <translation>Týmy v Síni slávy</translation>
     </message>
     <message>
-        <source>C&amp;lear the Hall of Fame</source>
-        <translation>&amp;Vymazat Síň slávy</translation>
-    </message>
-    <message>
         <source>Hall of Fame cleared</source>
         <translation>Síň slávy vymazána</translation>
     </message>
@@ -783,6 +779,14 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Best &amp;DVs</source>
+        <translation>Ne&amp;jlepší DV</translation>
+    </message>
+    <message>
+        <source>&amp;Full stat experience</source>
+        <translation>Plné &amp;statové zkušenosti</translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -1011,14 +1015,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>bajt 0x%1</translation>
     </message>
     <message>
-        <source>Best &amp;DVs</source>
-        <translation>N&amp;ejlepší DV</translation>
-    </message>
-    <message>
-        <source>Full st&amp;at experience</source>
-        <translation>Plná statová zk&amp;ušenost</translation>
-    </message>
-    <message>
         <source>best DVs for %1</source>
         <translation>nejlepší DV pro %1</translation>
     </message>
@@ -1033,6 +1029,26 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>%1 has them already.</source>
         <translation>%1 je už má.</translation>
+    </message>
+    <message>
+        <source>Best DVs</source>
+        <translation>Nejlepší DV</translation>
+    </message>
+    <message>
+        <source>Full stat experience</source>
+        <translation>Plné statové zkušenosti</translation>
+    </message>
+    <message>
+        <source>%1 has the best DVs now, %2 in each; its stats follow them.</source>
+        <translation>%1 má teď nejlepší DV, v každém %2; jeho staty se podle nich přepočítaly.</translation>
+    </message>
+    <message>
+        <source>%1 has full stat experience now, %2 in each stat; its stats follow it.</source>
+        <translation>%1 má teď plné statové zkušenosti, %2 v každém statu; jeho staty se podle nich přepočítaly.</translation>
+    </message>
+    <message>
+        <source>There is no member in %1.</source>
+        <translation>Na místě %1 není žádný člen.</translation>
     </message>
 </context>
 <context>
@@ -1081,18 +1097,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Filte&amp;r</source>
         <translation>&amp;Filtr</translation>
-    </message>
-    <message>
-        <source>All &amp;owned</source>
-        <translation>Vše &amp;chyceno</translation>
-    </message>
-    <message>
-        <source>All &amp;seen</source>
-        <translation>Vše &amp;viděno</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>Vy&amp;mazat</translation>
     </message>
     <message>
         <source>No.</source>
@@ -1145,6 +1149,30 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Owned: %1 of %3. Seen: %2 of %3.</source>
         <translation>Chyceno: %1 z %3. Viděno: %2 z %3.</translation>
+    </message>
+    <message>
+        <source>All owned</source>
+        <translation>Vše chyceno</translation>
+    </message>
+    <message>
+        <source>All seen</source>
+        <translation>Vše viděno</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>All %1 species are marked owned in the Pokedex now.</source>
+        <translation>V Pokédexu je teď všech %1 druhů označeno jako chycené.</translation>
+    </message>
+    <message>
+        <source>All %1 species are marked seen in the Pokedex now.</source>
+        <translation>V Pokédexu je teď všech %1 druhů označeno jako viděné.</translation>
+    </message>
+    <message>
+        <source>The Pokedex is cleared: no species owned or seen.</source>
+        <translation>Pokédex je vymazán: žádný druh chycený ani viděný.</translation>
     </message>
 </context>
 <context>
@@ -1285,10 +1313,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>&amp;Seconds</source>
         <translation>Se&amp;kundy</translation>
-    </message>
-    <message>
-        <source>Cloc&amp;k stopped</source>
-        <translation>Hodiny zast&amp;aveny</translation>
     </message>
     <message>
         <source>Badges</source>
@@ -1473,6 +1497,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
             <numerusform>%n členové nesou hráčovo jméno a ID OT: %1</numerusform>
             <numerusform>%n členů nese hráčovo jméno a ID OT: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Clock stopped</source>
+        <translation>Hodiny zastaveny</translation>
     </message>
 </context>
 <context>

@@ -336,10 +336,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>C&amp;lear the Hall of Fame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hall of Fame cleared</source>
         <translation type="unfinished"></translation>
     </message>
@@ -776,6 +772,14 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Best &amp;DVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full stat experience</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberPage</name>
@@ -1003,14 +1007,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Best &amp;DVs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full st&amp;at experience</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>best DVs for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1024,6 +1020,26 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>%1 has them already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best DVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full stat experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has the best DVs now, %2 in each; its stats follow them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has full stat experience now, %2 in each stat; its stats follow it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no member in %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1072,18 +1088,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     <name>pc::PokedexPage</name>
     <message>
         <source>Filte&amp;r</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All &amp;owned</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All &amp;seen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1136,6 +1140,30 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Owned: %1 of %3. Seen: %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All owned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 species are marked owned in the Pokedex now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 species are marked seen in the Pokedex now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pokedex is cleared: no species owned or seen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1275,10 +1303,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>&amp;Seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cloc&amp;k stopped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1462,6 +1486,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
             <numerusform>%n member carries the player&apos;s OT name and ID: %1</numerusform>
             <numerusform>%n members carry the player&apos;s OT name and ID: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Clock stopped</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
