@@ -190,10 +190,10 @@ void MainWindow::BuildMenus() {
     add(tr("Pre&vious box"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
         [this] {
             const int boxes = session_.Document().Layout().boxCount;
-            boxes_->ShowBox((boxes_->ShownBox() + boxes - 1) % boxes);
+            boxes_->TurnToBox((boxes_->ShownBox() + boxes - 1) % boxes);
         });
     add(tr("&Next box"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-        [this] { boxes_->ShowBox((boxes_->ShownBox() + 1) % session_.Document().Layout().boxCount); });
+        [this] { boxes_->TurnToBox((boxes_->ShownBox() + 1) % session_.Document().Layout().boxCount); });
 
     QMenu* game = menuBar()->addMenu(tr("&Game"));
     edition_ = new QActionGroup(this);
@@ -223,7 +223,10 @@ void MainWindow::BuildMenus() {
     QMenu* view = menuBar()->addMenu(tr("&View"));
     for (int i = 0; i < pages_->count(); ++i) {
         QAction* a = view->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(pages_->tabText(i)), this,
-                                     [this, i] { pages_->setCurrentIndex(i); });
+                                     [this, i] {
+                                         pages_->setCurrentIndex(i);
+                                         FocusPageStart();
+                                     });
         a->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)));
     }
     view->addSeparator();
@@ -623,6 +626,11 @@ void MainWindow::ShowMember() {
 void MainWindow::KeyboardIntoPage() {
     const QWidget* focus = QApplication::focusWidget();
     if (focus && pages_->isAncestorOf(focus)) return;
+    FocusPageStart();
+}
+
+void MainWindow::FocusPageStart() {
+    if (!pages_->isVisible()) return;
     QWidget* page = pages_->currentWidget();
     for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain()) {
         if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {

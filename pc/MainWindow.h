@@ -75,6 +75,9 @@ private:
     // the pages already: before the first save the findings are all there
     // is to focus, and a screen reader asked where it is would name them.
     void KeyboardIntoPage();
+    // The keyboard on the first control of the page shown, as the page keys
+    // (Ctrl+1…) leave it.
+    void FocusPageStart();
     void AskOpen();
     void AskWriteAs();
     // Remembers path among the saves opened last.

@@ -289,6 +289,22 @@
         <source>%1 released from %2. Edit, Undo (Ctrl+Z) brings it back.</source>
         <translation>%1 vypuštěn z: %2. Úpravy, Zpět (Ctrl+Z) ho vrátí.</translation>
     </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Box %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1, not in this file</source>
+        <translation>%1, v tomto souboru není</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n member(s)</source>
+        <translation>
+            <numerusform>%1, %n člen</numerusform>
+            <numerusform>%1, %n členové</numerusform>
+            <numerusform>%1, %n členů</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>

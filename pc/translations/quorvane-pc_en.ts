@@ -286,6 +286,21 @@
         <source>%1 released from %2. Edit, Undo (Ctrl+Z) brings it back.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, not in this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n member(s)</source>
+        <translation>
+            <numerusform>%1, %n member</numerusform>
+            <numerusform>%1, %n members</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>pc::FindingsPanel</name>

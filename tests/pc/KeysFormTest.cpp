@@ -240,6 +240,20 @@ TEST(Keys, NoAltLetterOfAPageChangesTheSave) {
     }
 }
 
+// Ctrl+1 to Ctrl+6 show a page with the keyboard on its first control,
+// wherever the keyboard was: in the findings too.
+TEST(Keys, ThePageKeysPutTheKeyboardOnThePage) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    QTabWidget* pages = pc.window->Pages();
+    for (int page = pages->count() - 1; page >= 0; --page) {
+        pc.window->Findings()->List()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
+        EXPECT_EQ(pages->currentIndex(), page);
+        EXPECT_TRUE(pages->currentWidget()->isAncestorOf(QApplication::focusWidget()))
+            << "page " << page << ": the keyboard is on " << QApplication::focusWidget()->metaObject()->className();
+    }
+}
+
 // In each language, each menu's Alt letter opens that menu, whichever page shows.
 TEST(Keys, EveryMenusAltLetterOpensIt) {
     for (Language& language : Languages()) {
