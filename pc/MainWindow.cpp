@@ -538,7 +538,7 @@ bool MainWindow::WriteDocument(const std::optional<Restored>& restored) {
 
 void MainWindow::ShowBackups() {
     if (!session_.IsOpen() || session_.IsBusy()) return;
-    BackupsDialog dialog(session_.Path(), this);
+    BackupsDialog dialog(session_.Path(), session_.Document(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto chosen = dialog.Chosen();
     if (!chosen) return;

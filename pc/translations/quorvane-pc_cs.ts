@@ -70,6 +70,46 @@
         <source>Holds</source>
         <translation>Obsahuje</translation>
     </message>
+    <message>
+        <source>not decimal digits</source>
+        <translation>nejsou desítkové číslice</translation>
+    </message>
+    <message>
+        <source>the same player, money, coins, badges and party as now</source>
+        <translation>stejný hráč, peníze, mince, odznaky i tým jako teď</translation>
+    </message>
+    <message>
+        <source>player %1 (now %2)</source>
+        <translation>hráč %1 (teď %2)</translation>
+    </message>
+    <message>
+        <source>money %1 (now %2)</source>
+        <translation>peníze %1 (teď %2)</translation>
+    </message>
+    <message>
+        <source>coins %1 (now %2)</source>
+        <translation>mince %1 (teď %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badge(s) (now %1)</source>
+        <translation>
+            <numerusform>%n odznak (teď %1)</numerusform>
+            <numerusform>%n odznaky (teď %1)</numerusform>
+            <numerusform>%n odznaků (teď %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>party %1 (now %2)</source>
+        <translation>tým %1 (teď %2)</translation>
+    </message>
+    <message>
+        <source>%1 level %2 (now %3)</source>
+        <translation>%1 úroveň %2 (teď %3)</translation>
+    </message>
+    <message>
+        <source>Unlike the save now</source>
+        <translation>Jinak než teď</translation>
+    </message>
 </context>
 <context>
     <name>pc::BoxesPage</name>

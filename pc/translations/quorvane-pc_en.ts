@@ -70,6 +70,45 @@
         <source>Holds</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not decimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same player, money, coins, badges and party as now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>player %1 (now %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>money %1 (now %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coins %1 (now %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badge(s) (now %1)</source>
+        <translation>
+            <numerusform>%n badge (now %1)</numerusform>
+            <numerusform>%n badges (now %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>party %1 (now %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 level %2 (now %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlike the save now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::BoxesPage</name>
