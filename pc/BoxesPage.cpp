@@ -498,8 +498,11 @@ void BoxesPage::NewMemberInChosen() {
     NewMemberDialog dialog(PlaceText(to), language, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const std::optional<NewMemberDialog::Choice> choice = dialog.Chosen();
+    const save::NewMemberGrowth growth{choice && choice->bestDvs
+                                           ? save::Dvs{save::kMaxDv, save::kMaxDv, save::kMaxDv, save::kMaxDv}
+                                           : save::RandomDvs(random_)};
     const std::optional<save::Member> created =
-        choice ? session_.Document().NewMember(to, choice->species, choice->level) : std::nullopt;
+        choice ? session_.Document().NewMember(to, choice->species, choice->level, growth) : std::nullopt;
     if (!created) {
         emit Said(tr("Not changed: the name typed is no species of the games."));
         return;
@@ -508,7 +511,17 @@ void BoxesPage::NewMemberInChosen() {
                 [to, m = *created](save::SaveDocument& d) { return d.EditMember(to, m); }))
         return;
     FocusSlot(to);
-    emit Said(tr("New member: %1.").arg(SlotText(to, session_.Document().GetMember(to), language)), Tone::Done);
+    const save::Dvs& d = growth.dvs;
+    const QString dvs = tr("Attack %1, Defense %2, Speed %3, Special %4, HP %5")
+                            .arg(int(d.attack))
+                            .arg(int(d.defense))
+                            .arg(int(d.speed))
+                            .arg(int(d.special))
+                            .arg(int(save::HpDv(d)));
+    emit Said((choice->bestDvs ? tr("New member: %1. Its DVs are the best: %2.")
+                               : tr("New member: %1. Its DVs, drawn at random as the game draws them: %2."))
+                  .arg(SlotText(to, session_.Document().GetMember(to), language), dvs),
+              Tone::Done);
 }
 
 bool BoxesPage::Import(const QString& path, const save::MemberSlot& to) {

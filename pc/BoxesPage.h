@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <optional>
+#include <random>
 
 #include "pc/Page.h"
 #include "pc/SlotChoice.h"
@@ -96,6 +97,8 @@ private:
     QLabel* formatNote_;
     int shownBox_ = 0;
     QTemporaryDir dragFolder_;
+    // A new member's DVs, drawn as the game draws them.
+    std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace pc

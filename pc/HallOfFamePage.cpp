@@ -63,7 +63,9 @@ void HallOfFamePage::Refresh() {
                                        QString::number(e.level)});
         team->setExpanded(true);
     }
-    clear_->setEnabled(hall != save::HallOfFame{});
+    // Leftover teams past a count of 0 the game never shows: there is
+    // nothing a player would clear, and a clear would only mark the save changed.
+    clear_->setEnabled(hall.count != 0);
 }
 
 }  // namespace pc

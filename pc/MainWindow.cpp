@@ -415,6 +415,11 @@ bool MainWindow::OpenSave(const QString& path) {
     } else if (!notice.IsEmpty()) {
         said << notice.what << notice.todo;
     }
+    // A save the user may not write is said now, not at the first write.
+    if (const auto& refused = session_.NotWritable()) {
+        const pc::Notice n = NotWritableNotice(*refused);
+        said << n.what << n.todo;
+    }
     // A file of another length than the games write is named at every load.
     const pc::Notice length = LengthNotice(session_.Document());
     if (!length.IsEmpty()) said << length.what << length.todo;

@@ -196,7 +196,8 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
         const auto m = session_.Document().GetMember(choice_.Chosen());
         if (!m) return;
         if (code < 0) {
-            emit Said(tr("%1 is no species of the games.").arg(species_->currentText()));
+            emit Said(tr("%1 is no species of these games; the nearest is %2.")
+                          .arg(species_->currentText().trimmed(), species_->NearestName()));
             return Refresh();
         }
         const game::Language language = LanguageOf(session_.Document());
@@ -248,7 +249,8 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
             if (!m) return;
             const int code = moves_[k].move->Code();
             if (code < 0) {
-                emit Said(tr("%1 is no move of the games.").arg(moves_[k].move->currentText()));
+                emit Said(tr("%1 is no move of these games; the nearest is %2.")
+                              .arg(moves_[k].move->currentText().trimmed(), moves_[k].move->NearestName()));
                 return Refresh();
             }
             EditShown(tr("move %1").arg(k + 1), moves_[k].move->itemText(moves_[k].move->findData(m->record.moves[k])),

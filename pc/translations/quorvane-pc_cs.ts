@@ -242,10 +242,6 @@
         <translation>%1 přesunut do: %2.</translation>
     </message>
     <message>
-        <source>New member: %1.</source>
-        <translation>Nový člen: %1.</translation>
-    </message>
-    <message>
         <source>%1 taken into %2.</source>
         <translation>%1 vložen: %2.</translation>
     </message>
@@ -344,6 +340,18 @@
             <numerusform>%1, %n členové</numerusform>
             <numerusform>%1, %n členů</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Attack %1, Defense %2, Speed %3, Special %4, HP %5</source>
+        <translation>Útok %1, Obrana %2, Rychlost %3, Speciál %4, HP %5</translation>
+    </message>
+    <message>
+        <source>New member: %1. Its DVs are the best: %2.</source>
+        <translation>Nový člen: %1. Jeho DV jsou nejlepší: %2.</translation>
+    </message>
+    <message>
+        <source>New member: %1. Its DVs, drawn at random as the game draws them: %2.</source>
+        <translation>Nový člen: %1. Jeho DV, vylosovaná náhodně, jak je losuje hra: %2.</translation>
     </message>
 </context>
 <context>
@@ -491,10 +499,6 @@
         <translation>%1 ×%2 → ×%3</translation>
     </message>
     <message>
-        <source>%1 is no item of the games.</source>
-        <translation>%1 není předmět těchto her.</translation>
-    </message>
-    <message>
         <source>add %1 ×%2</source>
         <translation>přidání %1 ×%2</translation>
     </message>
@@ -517,6 +521,10 @@
     <message>
         <source>Item to add</source>
         <translation>Předmět k přidání</translation>
+    </message>
+    <message>
+        <source>%1 is no item of these games. The nearest, %2, is put in its place: Add takes it.</source>
+        <translation>%1 není předmět těchto her. Nejbližší, %2, je vložen na jeho místo: Přidat ho vezme.</translation>
     </message>
 </context>
 <context>
@@ -975,10 +983,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Uloženo %1</translation>
     </message>
     <message>
-        <source>%1 is no species of the games.</source>
-        <translation>%1 není druh těchto her.</translation>
-    </message>
-    <message>
         <source>species</source>
         <translation>druh</translation>
     </message>
@@ -1009,10 +1013,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>status</source>
         <translation>stav</translation>
-    </message>
-    <message>
-        <source>%1 is no move of the games.</source>
-        <translation>%1 není útok těchto her.</translation>
     </message>
     <message>
         <source>move %1</source>
@@ -1106,6 +1106,14 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>There is no member in %1.</source>
         <translation>Na místě %1 není žádný člen.</translation>
     </message>
+    <message>
+        <source>%1 is no species of these games; the nearest is %2.</source>
+        <translation>%1 není druh těchto her; nejbližší je %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no move of these games; the nearest is %2.</source>
+        <translation>%1 není útok těchto her; nejbližší je %2.</translation>
+    </message>
 </context>
 <context>
     <name>pc::NameChoosers</name>
@@ -1129,16 +1137,32 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
 <context>
     <name>pc::NewMemberDialog</name>
     <message>
-        <source>New member in %1</source>
-        <translation>Nový člen do %1</translation>
-    </message>
-    <message>
         <source>&amp;Species</source>
         <translation>&amp;Druh</translation>
     </message>
     <message>
         <source>&amp;Level</source>
         <translation>Úro&amp;veň</translation>
+    </message>
+    <message>
+        <source>New member</source>
+        <translation>Nový člen</translation>
+    </message>
+    <message>
+        <source>A new member for %1, as the game makes one it gives you.</source>
+        <translation>Nový člen pro %1, jak ho hra vytvoří, když vám ho dává.</translation>
+    </message>
+    <message>
+        <source>At random, as the game draws them for a new Pokemon</source>
+        <translation>Náhodně, jak je hra losuje novému Pokémonovi</translation>
+    </message>
+    <message>
+        <source>The best: %1 each</source>
+        <translation>Nejlepší: každé %1</translation>
+    </message>
+    <message>
+        <source>&amp;DVs</source>
+        <translation>&amp;Genetické hodnoty (DV)</translation>
     </message>
 </context>
 <context>
@@ -1557,6 +1581,22 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Clock stopped</source>
         <translation>Hodiny zastaveny</translation>
+    </message>
+    <message>
+        <source>%1 is calm; every step brings the mood one back toward it.</source>
+        <translation>%1 je klid; každý krok vrací náladu o jedna zpět k této hodnotě.</translation>
+    </message>
+    <message>
+        <source>At %1 a level up adds %2, walking adds %3 now and then, a deposit in the PC takes %4 and fainting %5. Melanie in Cerulean gives her Bulbasaur from %6; a new game starts at %7.</source>
+        <translation>Při %1 přidá postup o úroveň %2, chůze občas %3, uložení do PC ubere %4 a omdlení %5. Melanie v Ceruleanu dá svého Bulbasaura od %6; nová hra začíná na %7.</translation>
+    </message>
+    <message>
+        <source>The game keeps it for %1, party slot %2.</source>
+        <translation>Hra ji vede pro %1, místo v týmu %2.</translation>
+    </message>
+    <message>
+        <source>No party member is the game&apos;s Pikachu now (a PIKACHU with the player&apos;s OT name and ID), so nothing changes it.</source>
+        <translation>Žádný člen týmu teď není Pikachu hry (PIKACHU s hráčovým jménem a ID OT), takže ji nic nemění.</translation>
     </message>
 </context>
 <context>
@@ -2248,6 +2288,14 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>&quot;%1&quot; holds %2, which the games this save may be of write differently: say its language first (Game, Language of the game).</source>
         <translation>&quot;%1&quot; obsahuje %2, které hry, z nichž tato uložená hra může být, zapisují různě: nejprve řekněte její jazyk (Hra, Jazyk hry).</translation>
+    </message>
+    <message>
+        <source>This save cannot be written where it is%1.</source>
+        <translation>Tuto uloženou hru nelze zapsat tam, kde je%1.</translation>
+    </message>
+    <message>
+        <source>Keep your changes by writing them under another name: File, Write as… (Ctrl+Shift+S).</source>
+        <translation>Změny uchováte zápisem pod jiným jménem: Soubor, Zapsat jako… (Ctrl+Shift+S).</translation>
     </message>
 </context>
 </TS>

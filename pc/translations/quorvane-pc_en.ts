@@ -241,10 +241,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New member: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 taken into %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -339,6 +335,18 @@
             <numerusform>%1, %n member</numerusform>
             <numerusform>%1, %n members</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Attack %1, Defense %2, Speed %3, Special %4, HP %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New member: %1. Its DVs are the best: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New member: %1. Its DVs, drawn at random as the game draws them: %2.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -483,10 +491,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is no item of the games.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>add %1 ×%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -508,6 +512,10 @@
     </message>
     <message>
         <source>Item to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no item of these games. The nearest, %2, is put in its place: Add takes it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -966,10 +974,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is no species of the games.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>species</source>
         <translation type="unfinished"></translation>
     </message>
@@ -999,10 +1003,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is no move of the games.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1096,6 +1096,14 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>There is no member in %1.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 is no species of these games; the nearest is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no move of these games; the nearest is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::NameChoosers</name>
@@ -1119,15 +1127,31 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
 <context>
     <name>pc::NewMemberDialog</name>
     <message>
-        <source>New member in %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Species</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new member for %1, as the game makes one it gives you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At random, as the game draws them for a new Pokemon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best: %1 each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;DVs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1543,6 +1567,22 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Clock stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is calm; every step brings the mood one back toward it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 a level up adds %2, walking adds %3 now and then, a deposit in the PC takes %4 and fainting %5. Melanie in Cerulean gives her Bulbasaur from %6; a new game starts at %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game keeps it for %1, party slot %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No party member is the game&apos;s Pikachu now (a PIKACHU with the player&apos;s OT name and ID), so nothing changes it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2233,6 +2273,14 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>&quot;%1&quot; holds %2, which the games this save may be of write differently: say its language first (Game, Language of the game).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This save cannot be written where it is%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your changes by writing them under another name: File, Write as… (Ctrl+Shift+S).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -200,8 +200,10 @@ TEST(BoxesPage, ANewMemberOfASpeciesAndLevelGoesIntoTheFirstEmptySlot) {
     boxes->NewMemberInChosen();
     EXPECT_EQ(boxes->ButtonOf(MemberSlot::Box(2, 7))->accessibleName(), "Box 3, slot 8: PIKACHU PIKACHU, level 12");
     EXPECT_EQ(pc.UndoText(), "&Undo: new PIKACHU, level 12, in Box 3, slot 8");
-    const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
-        return d.EditMember(MemberSlot::Box(2, 7), *d.NewMember(MemberSlot::Box(2, 7), 0x54, 12));
+    // Its DVs drawn at random, as the game draws a new Pokemon's.
+    const save::Dvs dvs = pc.window->CurrentSession().Document().GetMember(MemberSlot::Box(2, 7))->record.dvs;
+    const auto expected = ByTheModel(pc.original, [dvs](save::SaveDocument& d) {
+        return d.EditMember(MemberSlot::Box(2, 7), *d.NewMember(MemberSlot::Box(2, 7), 0x54, 12, {dvs}));
     });
     EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
     pc.Undo();
