@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -130,9 +131,14 @@ MainWindow::MainWindow() {
     UpdateTitle();
     UpdateActions();
     const QSettings settings;
-    if (!restoreGeometry(settings.value("window/geometry").toByteArray())) resize(1100, 700);
+    if (!restoreGeometry(settings.value("window/geometry").toByteArray()))
+        resize(screen() ? DefaultSize().boundedTo(screen()->availableSize()) : DefaultSize());
     restoreState(settings.value("window/state").toByteArray());
 }
+
+// Wide enough for the party beside four columns of a box and the findings,
+// high enough for a Japanese box's eight rows, and within a 1366x768 screen.
+QSize MainWindow::DefaultSize() { return {1240, 700}; }
 
 MainWindow::~MainWindow() {
     // The pages and the findings read the session and the slot chosen,

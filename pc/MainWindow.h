@@ -31,6 +31,8 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow();
     ~MainWindow() override;
+    // The size the window opens at before it remembers one.
+    static QSize DefaultSize();
 
     // Opens the save at path, after asking what to do with unwritten
     // changes; false when it was not opened.
