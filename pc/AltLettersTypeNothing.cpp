@@ -17,8 +17,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
-        if (!qobject_cast<QLineEdit*>(watched) && !qobject_cast<QAbstractSpinBox*>(watched) &&
-            !qobject_cast<QComboBox*>(watched))
+        // Only the key as it reaches the field with the keyboard: one a
+        // field hands on to a part of its own, or any other widget's, is
+        // left alone.
+        auto* field = qobject_cast<QWidget*>(watched);
+        if (!field || !field->hasFocus() ||
+            (!qobject_cast<QLineEdit*>(field) && !qobject_cast<QAbstractSpinBox*>(field) && !qobject_cast<QComboBox*>(field)))
             return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
         const Qt::KeyboardModifiers modifiers = key->modifiers();
