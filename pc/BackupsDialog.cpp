@@ -10,19 +10,22 @@
 #include <QTableWidget>
 #include <QTimeZone>
 #include <QVBoxLayout>
+#include <bit>
 
 #include "file/BoundedFileRead.h"
 #include "pc/LanguageMemory.h"
 #include "pc/SlotNames.h"
 #include "pc/Wording.h"
 #include "save/BackupJudgement.h"
+#include "save/Bcd.h"
+#include "save/SaveDifference.h"
 #include "ui/BusyWork.h"
 
 namespace pc {
 
 namespace {
 
-enum Column { kNumber, kMade, kGame, kHolds, kColumns };
+enum Column { kNumber, kMade, kGame, kHolds, kUnlikeNow, kColumns };
 
 QString MadeText(const file::Backup& backup) {
     const qint64 ms = std::chrono::duration_cast<std::chrono::milliseconds>(backup.time.time_since_epoch()).count();
@@ -30,23 +33,67 @@ QString MadeText(const file::Backup& backup) {
     return QLocale().toString(made, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
 }
 
+// Whether a backup holds a save to tell: a blank file holds only noise.
+bool HoldsASave(const save::BackupJudgement& judgement) {
+    return judgement.document.IsLoaded() && judgement.verdict != save::BackupVerdict::NoGameSaved;
+}
+
+// "BULBASAUR 9, PIKACHU 12", or "none".
+QString PartyText(const save::SaveDocument& document) {
+    const game::Language language = LanguageOf(document);
+    QStringList party;
+    for (const save::Member& m : document.GetParty())
+        party << BackupsDialog::tr("%1 %2").arg(SpeciesText(m.record.species, language)).arg(m.record.level);
+    return party.isEmpty() ? BackupsDialog::tr("none") : party.join(QStringLiteral(", "));
+}
+
 // "ASH, play time 12:34:56; party: BULBASAUR 9, PIKACHU 12"; empty where the
-// bytes hold no save, and for a blank file, which holds only noise.
+// bytes hold no save.
 QString HoldsText(const save::BackupJudgement& judgement) {
-    if (!judgement.document.IsLoaded() || judgement.verdict == save::BackupVerdict::NoGameSaved) return {};
+    if (!HoldsASave(judgement)) return {};
     const save::Trainer trainer = judgement.document.GetTrainer();
     const save::PlayTime& t = trainer.playTime;
     const QString time = QStringLiteral("%1:%2:%3")
                              .arg(t.hours)
                              .arg(t.minutes, 2, 10, QLatin1Char('0'))
                              .arg(t.seconds, 2, 10, QLatin1Char('0'));
-    const game::Language language = LanguageOf(judgement.document);
-    QStringList party;
-    for (const save::Member& m : judgement.document.GetParty())
-        party << BackupsDialog::tr("%1 %2").arg(SpeciesText(m.record.species, language)).arg(m.record.level);
     return BackupsDialog::tr("%1, play time %2; party: %3")
-        .arg(NameSlotText(trainer.name, language), time,
-             party.isEmpty() ? BackupsDialog::tr("none") : party.join(QStringLiteral(", ")));
+        .arg(NameSlotText(trainer.name, LanguageOf(judgement.document)), time, PartyText(judgement.document));
+}
+
+// Money or coins as the save spells them.
+template <size_t N>
+QString BcdText(const std::array<uint8_t, N>& bytes) {
+    const auto value = save::BcdValue(bytes);
+    return value ? QString::number(*value) : BackupsDialog::tr("not decimal digits");
+}
+
+// What a backup holds that differs from the save now, as the model tells
+// it: "money 1111 (now 2222); SPARKY level 12 (now 14)"; empty where it
+// holds no save.
+QString UnlikeNowText(const save::BackupJudgement& judgement, const save::SaveDocument& now) {
+    if (!HoldsASave(judgement) || !now.IsLoaded()) return {};
+    const save::SaveDocument& held = judgement.document;
+    const save::SaveDifference difference = save::DifferenceOf(held, now);
+    if (!difference.Any()) return BackupsDialog::tr("the same player, money, coins, badges and party as now");
+    const save::Trainer a = held.GetTrainer(), b = now.GetTrainer();
+    const game::Language heldLanguage = LanguageOf(held), nowLanguage = LanguageOf(now);
+    QStringList parts;
+    if (difference.name)
+        parts << BackupsDialog::tr("player %1 (now %2)")
+                     .arg(NameSlotText(a.name, heldLanguage), NameSlotText(b.name, nowLanguage));
+    if (difference.money) parts << BackupsDialog::tr("money %1 (now %2)").arg(BcdText(a.money), BcdText(b.money));
+    if (difference.coins) parts << BackupsDialog::tr("coins %1 (now %2)").arg(BcdText(a.coins), BcdText(b.coins));
+    if (difference.badges)
+        parts << BackupsDialog::tr("%n badge(s) (now %1)", nullptr, std::popcount(a.badges)).arg(std::popcount(b.badges));
+    if (difference.party) parts << BackupsDialog::tr("party %1 (now %2)").arg(PartyText(held), PartyText(now));
+    const std::vector<save::Member> partyHeld = held.GetParty(), partyNow = now.GetParty();
+    for (const uint8_t slot : difference.levels)
+        parts << BackupsDialog::tr("%1 level %2 (now %3)")
+                     .arg(NicknameText(partyHeld[slot], heldLanguage))
+                     .arg(partyHeld[slot].record.level)
+                     .arg(partyNow[slot].record.level);
+    return parts.join(QStringLiteral("; "));
 }
 
 // What the game ignores or undoes in a backup it takes, one finding a line.
@@ -64,7 +111,7 @@ struct Listed {
 
 }  // namespace
 
-BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog(parent) {
+BackupsDialog::BackupsDialog(const QString& savePath, const save::SaveDocument& now, QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Backups"));
     // Twenty backups on a slow disk are twenty slow reads.
     Listed listed = WhileBusy([&] {
@@ -87,8 +134,8 @@ BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog
                                       "into the save, after a backup of what the save holds now."));
     intro->setWordWrap(true);
     table_ = new QTableWidget(int(backups_.size()), kColumns);
-    table_->setHorizontalHeaderLabels({tr("No."), tr("Made"), tr("The game"), tr("Holds")});
-    table_->horizontalHeader()->setSectionResizeMode(kHolds, QHeaderView::Stretch);
+    table_->setHorizontalHeaderLabels({tr("No."), tr("Made"), tr("The game"), tr("Holds"), tr("Unlike the save now")});
+    table_->horizontalHeader()->setSectionResizeMode(kUnlikeNow, QHeaderView::Stretch);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -101,7 +148,8 @@ BackupsDialog::BackupsDialog(const QString& savePath, QWidget* parent) : QDialog
         otherGames_.push_back(judgement.otherGame);
         languages_.push_back(LanguageOf(judgement.document));
         holds_.push_back(HoldsText(judgement));
-        const QString cells[kColumns] = {QString::number(row + 1), MadeText(b), BackupVerdictText(judgement), holds_.back()};
+        const QString cells[kColumns] = {QString::number(row + 1), MadeText(b), BackupVerdictText(judgement), holds_.back(),
+                                         UnlikeNowText(judgement, now)};
         for (int column = 0; column < kColumns; ++column) {
             auto* cell = new QTableWidgetItem(cells[column]);
             cell->setToolTip(QString::fromStdString(b.name));

@@ -5,6 +5,7 @@
 
 #include "file/Backups.h"
 #include "game/Language.h"
+#include "save/SaveDocument.h"
 #include "save/SaveOwner.h"
 
 class QTableWidget;
@@ -14,14 +15,17 @@ namespace pc {
 
 // A save's backups, newest first and numbered as quorvane-save backups
 // numbers them, each with when it was made, what the game makes of it, as
-// the model judges it, and what it holds (trainer, play time, party); the
+// the model judges it, what it holds (trainer, play time, party) and what
+// of that differs from the save now (save::DifferenceOf), so that two
+// backups of one afternoon are told apart; the
 // one chosen is what Restore answers. A backup of another game than the
 // save holds is chosen only after the user says so. The backups are read
 // off the window's thread.
 class BackupsDialog : public QDialog {
     Q_OBJECT
 public:
-    BackupsDialog(const QString& savePath, QWidget* parent = nullptr);
+    // now: the save as the window holds it, which each backup is told against.
+    BackupsDialog(const QString& savePath, const save::SaveDocument& now, QWidget* parent = nullptr);
     // The backup to restore, once the dialog was accepted.
     std::optional<file::Backup> Chosen() const;
     // The chosen backup as the list shows it: when it was made, "2026-12-13

@@ -1,5 +1,6 @@
 #include "pc/BoxesPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 #include "pc/LastFolder.h"
@@ -39,19 +41,21 @@ namespace {
 
 using Place = save::MemberSlot::Place;
 
-// Enter on a slot asks for its member.
+// The keys on a slot: Enter asks for its member; the arrows, Home, End
+// and Page Up/Down walk the party and the box as the grid they are drawn.
 class SlotKeys : public QObject {
 public:
     explicit SlotKeys(BoxesPage* page) : QObject(page), page_(page) {}
-    bool eventFilter(QObject*, QEvent* event) override {
+    bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->modifiers() & ~Qt::KeypadModifier) return false;
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        if (modifiers == Qt::NoModifier && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             emit page_->ShowMemberAsked();
             return true;
         }
-        return false;
+        auto* slot = qobject_cast<SlotButton*>(watched);
+        return slot && page_->Walk(slot->Slot(), key->key(), modifiers);
     }
 
 private:
@@ -157,12 +161,88 @@ void BoxesPage::ArrangeBox(uint8_t capacity) {
     arranged_ = capacity;
     // Four columns, which a small screen holds, and as many rows as the box
     // needs, in the order the game lists it: 5 rows for 20, 8 for 30.
-    constexpr int kColumns = 4;
     for (uint8_t i = 0; i < box_.size(); ++i) {
         boxGrid_->removeWidget(box_[i]);
-        if (i < capacity) boxGrid_->addWidget(box_[i], i / kColumns, i % kColumns);
+        if (i < capacity) boxGrid_->addWidget(box_[i], i / kBoxColumns, i % kBoxColumns);
         box_[i]->setVisible(i < capacity);
     }
+}
+
+bool BoxesPage::Walk(const save::MemberSlot& from, int key, Qt::KeyboardModifiers modifiers) {
+    const int boxes = session_.Document().Layout().boxCount;
+    if (modifiers == Qt::ControlModifier) {
+        if (key != Qt::Key_Home && key != Qt::Key_End) return false;
+        TurnToBox(key == Qt::Key_Home ? 0 : boxes - 1);
+        return true;
+    }
+    if (modifiers != Qt::NoModifier) return false;
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        TurnToBox((shownBox_ + (key == Qt::Key_PageUp ? boxes - 1 : 1)) % boxes);
+        return true;
+    }
+    const std::optional<save::MemberSlot> to = from.place == Place::Box ? BoxStep(from.index, key) : ColumnStep(from, key);
+    if (!to) return false;
+    FocusSlot(*to);
+    return true;
+}
+
+std::optional<save::MemberSlot> BoxesPage::ColumnStep(const save::MemberSlot& from, int key) const {
+    // The party and the Day Care below it are one column.
+    const int last = int(party_.size());
+    const int i = from.place == Place::Daycare ? last : from.index;
+    auto at = [last](int k) {
+        return k >= last ? save::MemberSlot::Daycare() : save::MemberSlot::Party(uint8_t(std::max(k, 0)));
+    };
+    switch (key) {
+        case Qt::Key_Up: return at(i - 1);
+        case Qt::Key_Down: return at(std::min(i + 1, last));
+        case Qt::Key_Home: return at(0);
+        case Qt::Key_End: return at(last);
+        case Qt::Key_Left: return from;
+        // Right, into the box's row beside the slot.
+        case Qt::Key_Right: {
+            const int rows = (arranged_ + kBoxColumns - 1) / kBoxColumns;
+            return save::MemberSlot::Box(uint8_t(shownBox_), uint8_t(std::min(i, rows - 1) * kBoxColumns));
+        }
+        default: return std::nullopt;
+    }
+}
+
+std::optional<save::MemberSlot> BoxesPage::BoxStep(int i, int key) const {
+    const int last = arranged_ - 1;
+    auto box = [this](int k) { return save::MemberSlot::Box(uint8_t(shownBox_), uint8_t(k)); };
+    switch (key) {
+        case Qt::Key_Up: return box(i >= kBoxColumns ? i - kBoxColumns : i);
+        case Qt::Key_Down: return box(i + kBoxColumns <= last ? i + kBoxColumns : i);
+        case Qt::Key_Right: return box(std::min(i + 1, last));
+        case Qt::Key_Home: return box(0);
+        case Qt::Key_End: return box(last);
+        // Left from the first column, out to the party slot of that row.
+        case Qt::Key_Left:
+            return i % kBoxColumns == 0 ? save::MemberSlot::Party(uint8_t(std::min(i / kBoxColumns, int(party_.size()) - 1)))
+                                        : box(i - 1);
+        default: return std::nullopt;
+    }
+}
+
+QString BoxesPage::BoxText(int box) const {
+    const save::SaveDocument& d = session_.Document();
+    const auto members = d.GetBox(uint8_t(box));
+    const QString which = tr("Box %1 of %2").arg(box + 1).arg(d.Layout().boxCount);
+    if (!members) return tr("%1, not in this file").arg(which);
+    return tr("%1, %n member(s)", nullptr, int(members->size())).arg(which);
+}
+
+void BoxesPage::TurnToBox(int box) {
+    if (!session_.IsOpen() || box < 0 || box >= session_.Document().Layout().boxCount) return;
+    // The keyboard, on a slot of the box, stays on that slot of the next,
+    // which a screen reader then reads after the box.
+    const auto* focus = qobject_cast<const SlotButton*>(QApplication::focusWidget());
+    const bool onBox = focus && isAncestorOf(focus) && focus->Slot().place == Place::Box;
+    const uint8_t index = onBox ? focus->Slot().index : 0;
+    ShowBox(box);
+    if (onBox) FocusSlot(save::MemberSlot::Box(uint8_t(box), index));
+    emit Said(BoxText(box), Tone::Hint);
 }
 
 void BoxesPage::FillBoxChooser() {
@@ -423,8 +503,11 @@ void BoxesPage::NewMemberInChosen() {
     NewMemberDialog dialog(PlaceText(to), language, this);
     if (dialog.exec() != QDialog::Accepted) return;
     const std::optional<NewMemberDialog::Choice> choice = dialog.Chosen();
+    const save::NewMemberGrowth growth{choice && choice->bestDvs
+                                           ? save::Dvs{save::kMaxDv, save::kMaxDv, save::kMaxDv, save::kMaxDv}
+                                           : save::RandomDvs(random_)};
     const std::optional<save::Member> created =
-        choice ? session_.Document().NewMember(to, choice->species, choice->level) : std::nullopt;
+        choice ? session_.Document().NewMember(to, choice->species, choice->level, growth) : std::nullopt;
     if (!created) {
         emit Said(tr("Not changed: the name typed is no species of the games."));
         return;
@@ -433,7 +516,17 @@ void BoxesPage::NewMemberInChosen() {
                 [to, m = *created](save::SaveDocument& d) { return d.EditMember(to, m); }))
         return;
     FocusSlot(to);
-    emit Said(tr("New member: %1.").arg(SlotText(to, session_.Document().GetMember(to), language)), Tone::Done);
+    const save::Dvs& d = growth.dvs;
+    const QString dvs = tr("Attack %1, Defense %2, Speed %3, Special %4, HP %5")
+                            .arg(int(d.attack))
+                            .arg(int(d.defense))
+                            .arg(int(d.speed))
+                            .arg(int(d.special))
+                            .arg(int(save::HpDv(d)));
+    emit Said((choice->bestDvs ? tr("New member: %1. Its DVs are the best: %2.")
+                               : tr("New member: %1. Its DVs, drawn at random as the game draws them: %2."))
+                  .arg(SlotText(to, session_.Document().GetMember(to), language), dvs),
+              Tone::Done);
 }
 
 std::optional<save::GivenNames> BoxesPage::AskNames(const QString& path) {

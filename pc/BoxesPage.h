@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <optional>
+#include <random>
 
 #include "pc/Page.h"
 #include "pc/SlotChoice.h"
@@ -33,6 +34,15 @@ public:
     // The button of a slot, when it is on the page (its box shown).
     SlotButton* ButtonOf(const save::MemberSlot& slot) const;
     void FocusSlot(const save::MemberSlot& slot);
+    // The box shown turned to box, and said as BoxText says it.
+    void TurnToBox(int box);
+    // "Box 3 of 12, 7 members".
+    QString BoxText(int box) const;
+    // A key pressed on the slot from, walking the grid: the arrows by row
+    // and column, Home and End to the first and last slot, Page Up/Down to
+    // the box before and after, Ctrl+Home/End to the first and last box.
+    // False for a key that is no such walk.
+    bool Walk(const save::MemberSlot& from, int key, Qt::KeyboardModifiers modifiers);
 
     // The member commands, on the chosen slot.
     void CutChosen();
@@ -64,6 +74,12 @@ signals:
     void ShowMemberAsked();
 
 private:
+    // The box's slots are drawn four in a row, which a small screen holds.
+    static constexpr int kBoxColumns = 4;
+    // Where a walk by key goes from a slot of the party's column (the
+    // party, then the Day Care), and from slot i of the box.
+    std::optional<save::MemberSlot> ColumnStep(const save::MemberSlot& from, int key) const;
+    std::optional<save::MemberSlot> BoxStep(int i, int key) const;
     SlotButton* NewSlot(const save::MemberSlot& slot);
     QMimeData* DragData(const save::MemberSlot& slot);
     // slot, or the first empty one after the list's members for an empty slot further on.
@@ -84,6 +100,8 @@ private:
     QLabel* formatNote_;
     int shownBox_ = 0;
     QTemporaryDir dragFolder_;
+    // A new member's DVs, drawn as the game draws them.
+    std::mt19937 random_{std::random_device{}()};
 };
 
 }  // namespace pc

@@ -18,7 +18,7 @@ HallOfFamePage::HallOfFamePage(Session& session, QWidget* parent) : Page(session
     teams_->setHeaderLabels({tr("Team"), tr("Level")});
     teams_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     teams_->setAccessibleName(tr("Hall of Fame teams"));
-    clear_ = new QPushButton(tr("C&lear the Hall of Fame"));
+    clear_ = new QPushButton(tr("Clear the Hall of Fame"));
     clear_->setAccessibleName(Spoken(clear_->text()));
     auto* column = new QVBoxLayout(this);
     column->addWidget(count_);
@@ -63,7 +63,9 @@ void HallOfFamePage::Refresh() {
                                        QString::number(e.level)});
         team->setExpanded(true);
     }
-    clear_->setEnabled(hall != save::HallOfFame{});
+    // Leftover teams past a count of 0 the game never shows: there is
+    // nothing a player would clear, and a clear would only mark the save changed.
+    clear_->setEnabled(hall.count != 0);
 }
 
 }  // namespace pc

@@ -119,6 +119,11 @@ QWidget* ItemsPage::BuildStore(Store& s) {
     column->addLayout(adding);
 
     connect(add, &QPushButton::clicked, this, [this, store] { Add(*store); });
+    // What was typed to add to one save is not offered to the next.
+    connect(&session_, &Session::Opened, this, [store] {
+        store->newItem->setCurrentIndex(-1);
+        store->newItem->clearEditText();
+    });
     connect(remove, &QPushButton::clicked, this, [this, store] { Remove(*store); });
     connect(up, &QPushButton::clicked, this, [this, store] { Shift(*store, -1); });
     connect(down, &QPushButton::clicked, this, [this, store] { Shift(*store, +1); });
@@ -183,7 +188,10 @@ void ItemsPage::EditEntry(const Store& s, int row, int column, int value) {
 void ItemsPage::Add(const Store& s) {
     const int item = s.newItem->Code();
     if (item < 0) {
-        emit Said(tr("%1 is no item of the games.").arg(s.newItem->currentText()));
+        const QString typed = s.newItem->currentText().trimmed();
+        s.newItem->OfferNearest();
+        emit Said(tr("%1 is no item of these games. The nearest, %2, is put in its place: Add takes it.")
+                      .arg(typed, s.newItem->currentText()));
         return;
     }
     const save::ItemStore store = s.store;

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include "file/Backups.h"
+#include "pc/AltLettersTypeNothing.h"
 #include "pc/BackupsDialog.h"
 #include "pc/BoxesPage.h"
 #include "pc/ChoreActions.h"
@@ -130,9 +132,14 @@ MainWindow::MainWindow() {
     UpdateTitle();
     UpdateActions();
     const QSettings settings;
-    if (!restoreGeometry(settings.value("window/geometry").toByteArray())) resize(1100, 700);
+    if (!restoreGeometry(settings.value("window/geometry").toByteArray()))
+        resize(screen() ? DefaultSize().boundedTo(screen()->availableSize()) : DefaultSize());
     restoreState(settings.value("window/state").toByteArray());
 }
+
+// Wide enough for the party beside four columns of a box and the findings,
+// high enough for a Japanese box's eight rows, and within a 1366x768 screen.
+QSize MainWindow::DefaultSize() { return {1240, 700}; }
 
 MainWindow::~MainWindow() {
     // The pages and the findings read the session and the slot chosen,
@@ -183,16 +190,18 @@ void MainWindow::BuildMenus() {
     });
     add(tr("&Release"), QKeySequence(Qt::Key_Delete), [this] { boxes_->ReleaseChosen(); });
     add(tr("New mem&ber…"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { boxes_->NewMemberInChosen(); });
+    add(tr("Best &DVs"), QKeySequence(), [this] { member_->GiveBestDvs(); });
+    add(tr("&Full stat experience"), QKeySequence(), [this] { member_->GiveFullStatExperience(); });
     member->addSeparator();
     add(tr("&Import…"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { boxes_->ImportIntoChosen(); });
     add(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { boxes_->ExportChosen(); });
     add(tr("Pre&vious box"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
         [this] {
             const int boxes = session_.Document().Layout().boxCount;
-            boxes_->ShowBox((boxes_->ShownBox() + boxes - 1) % boxes);
+            boxes_->TurnToBox((boxes_->ShownBox() + boxes - 1) % boxes);
         });
     add(tr("&Next box"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-        [this] { boxes_->ShowBox((boxes_->ShownBox() + 1) % session_.Document().Layout().boxCount); });
+        [this] { boxes_->TurnToBox((boxes_->ShownBox() + 1) % session_.Document().Layout().boxCount); });
 
     QMenu* game = menuBar()->addMenu(tr("&Game"));
     edition_ = new QActionGroup(this);
@@ -222,7 +231,10 @@ void MainWindow::BuildMenus() {
     QMenu* view = menuBar()->addMenu(tr("&View"));
     for (int i = 0; i < pages_->count(); ++i) {
         QAction* a = view->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(pages_->tabText(i)), this,
-                                     [this, i] { pages_->setCurrentIndex(i); });
+                                     [this, i] {
+                                         pages_->setCurrentIndex(i);
+                                         FocusPageStart();
+                                     });
         a->setShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + i)));
     }
     view->addSeparator();
@@ -411,6 +423,11 @@ bool MainWindow::OpenSave(const QString& path) {
     } else if (!notice.IsEmpty()) {
         said << notice.what << notice.todo;
     }
+    // A save the user may not write is said now, not at the first write.
+    if (const auto& refused = session_.NotWritable()) {
+        const pc::Notice n = NotWritableNotice(*refused);
+        said << n.what << n.todo;
+    }
     // A file of another length than the games write is named at every load.
     const pc::Notice length = LengthNotice(session_.Document());
     if (!length.IsEmpty()) said << length.what << length.todo;
@@ -534,7 +551,7 @@ bool MainWindow::WriteDocument(const std::optional<Restored>& restored) {
 
 void MainWindow::ShowBackups() {
     if (!session_.IsOpen() || session_.IsBusy()) return;
-    BackupsDialog dialog(session_.Path(), this);
+    BackupsDialog dialog(session_.Path(), session_.Document(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     const auto chosen = dialog.Chosen();
     if (!chosen) return;
@@ -622,6 +639,11 @@ void MainWindow::ShowMember() {
 void MainWindow::KeyboardIntoPage() {
     const QWidget* focus = QApplication::focusWidget();
     if (focus && pages_->isAncestorOf(focus)) return;
+    FocusPageStart();
+}
+
+void MainWindow::FocusPageStart() {
+    if (!pages_->isVisible()) return;
     QWidget* page = pages_->currentWidget();
     for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain()) {
         if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) {
@@ -643,6 +665,7 @@ void MainWindow::ListenAndKeys() {
     ReturnFocusAfterDialogs(this);
     LetEnterPressButtons(this);
     LetUndoReachTheSave(this);
+    KeepAltLettersOutOfFields(this);
 }
 
 }  // namespace pc

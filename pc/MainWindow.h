@@ -31,6 +31,8 @@ class MainWindow : public QMainWindow {
 public:
     MainWindow();
     ~MainWindow() override;
+    // The size the window opens at before it remembers one.
+    static QSize DefaultSize();
 
     // Opens the save at path, after asking what to do with unwritten
     // changes; false when it was not opened.
@@ -69,12 +71,15 @@ private:
     void BuildMenus();
     // What a screen reader and the keyboard need beyond the widgets: the
     // messages' lifetimes, the focus back after dialogs, Enter on buttons,
-    // the undo keys from any field.
+    // the undo keys from any field, no Alt letter typed into one.
     void ListenAndKeys();
     // After a load, the keyboard on the page's first field, unless it is on
     // the pages already: before the first save the findings are all there
     // is to focus, and a screen reader asked where it is would name them.
     void KeyboardIntoPage();
+    // The keyboard on the first control of the page shown, as the page keys
+    // (Ctrl+1…) leave it.
+    void FocusPageStart();
     void AskOpen();
     void AskWriteAs();
     // Remembers path among the saves opened last.

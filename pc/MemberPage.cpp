@@ -144,24 +144,20 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     }
 
     // What a player trains a member towards, in one step each; the stats
-    // follow in the model, as the game computes them.
-    auto* best = new QPushButton(tr("Best &DVs"));
-    auto* full = new QPushButton(tr("Full st&at experience"));
+    // follow in the model, as the game computes them. The buttons carry no
+    // Alt letter: a change of the save comes from the Member menu or from a
+    // button the keyboard was moved to, never from a letter tried in passing.
+    auto* best = new QPushButton(tr("Best DVs"));
+    auto* full = new QPushButton(tr("Full stat experience"));
     auto* training = new QHBoxLayout;
     for (QPushButton* b : {best, full}) {
-        b->setAccessibleName(Spoken(b->text()));
+        b->setAccessibleName(b->text());
         training->addWidget(b);
     }
     training->addStretch();
     statGrid->addLayout(training, 6, 0, 1, 6);
-    connect(best, &QPushButton::clicked, this, [this] {
-        EditWhole(tr("best DVs for %1"), [](save::Member& m) {
-            m.record.dvs = {save::kMaxDv, save::kMaxDv, save::kMaxDv, save::kMaxDv};
-        });
-    });
-    connect(full, &QPushButton::clicked, this, [this] {
-        EditWhole(tr("full stat experience for %1"), [](save::Member& m) { m.record.statExp.fill(save::kMaxStatExp); });
-    });
+    connect(best, &QPushButton::clicked, this, &MemberPage::GiveBestDvs);
+    connect(full, &QPushButton::clicked, this, &MemberPage::GiveFullStatExperience);
 
     auto* left = new QVBoxLayout;
     left->addWidget(who);
@@ -200,7 +196,8 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
         const auto m = session_.Document().GetMember(choice_.Chosen());
         if (!m) return;
         if (code < 0) {
-            emit Said(tr("%1 is no species of the games.").arg(species_->currentText()));
+            emit Said(tr("%1 is no species of these games; the nearest is %2.")
+                          .arg(species_->currentText().trimmed(), species_->NearestName()));
             return Refresh();
         }
         const game::Language language = LanguageOf(session_.Document());
@@ -252,7 +249,8 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
             if (!m) return;
             const int code = moves_[k].move->Code();
             if (code < 0) {
-                emit Said(tr("%1 is no move of the games.").arg(moves_[k].move->currentText()));
+                emit Said(tr("%1 is no move of these games; the nearest is %2.")
+                              .arg(moves_[k].move->currentText().trimmed(), moves_[k].move->NearestName()));
                 return Refresh();
             }
             EditShown(tr("move %1").arg(k + 1), moves_[k].move->itemText(moves_[k].move->findData(m->record.moves[k])),
@@ -277,17 +275,41 @@ void MemberPage::EditShown(const QString& field, const QString& was, const QStri
     Change(step, [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
 }
 
-void MemberPage::EditWhole(const QString& step, const std::function<void(save::Member&)>& edit) {
+void MemberPage::GiveBestDvs() {
+    EditWhole(tr("best DVs for %1"),
+              [](const QString& name) {
+                  return tr("%1 has the best DVs now, %2 in each; its stats follow them.").arg(name).arg(int(save::kMaxDv));
+              },
+              [](save::Member& m) { m.record.dvs = {save::kMaxDv, save::kMaxDv, save::kMaxDv, save::kMaxDv}; });
+}
+
+void MemberPage::GiveFullStatExperience() {
+    EditWhole(tr("full stat experience for %1"),
+              [](const QString& name) {
+                  return tr("%1 has full stat experience now, %2 in each stat; its stats follow it.")
+                      .arg(name)
+                      .arg(int(save::kMaxStatExp));
+              },
+              [](save::Member& m) { m.record.statExp.fill(save::kMaxStatExp); });
+}
+
+void MemberPage::EditWhole(const QString& step, const std::function<QString(const QString&)>& done, const std::function<void(save::Member&)>& edit) {
     const save::MemberSlot slot = choice_.Chosen();
     const auto member = session_.Document().GetMember(slot);
-    if (!member) return;
+    const game::Language language = LanguageOf(session_.Document());
+    if (!member) {
+        emit Said(tr("There is no member in %1.").arg(PlaceText(slot)));
+        return;
+    }
     save::Member changed = *member;
     edit(changed);
     if (changed == *member) {
-        emit Said(tr("%1 has them already.").arg(SlotText(slot, member, LanguageOf(session_.Document()))));
+        emit Said(tr("%1 has them already.").arg(SlotText(slot, member, language)));
         return;
     }
-    Change(step.arg(NicknameText(*member, LanguageOf(session_.Document()))), [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); });
+    const QString name = NicknameText(*member, language);
+    if (Change(step.arg(name), [slot, changed](save::SaveDocument& d) { return d.EditMember(slot, changed); }))
+        emit Said(done(name), Tone::Done);
 }
 
 void MemberPage::EditNumber(QSpinBox* box, const QString& field, const std::function<uint32_t(const save::Member&)>& read,

@@ -30,6 +30,9 @@ public:
     QWidget* FieldOf(const QString& key) const;
     // The keyboard on the page's heading, which names the slot and its member.
     void FocusHeading();
+    // The chosen member trained to the most, as one step each, said when done.
+    void GiveBestDvs();
+    void GiveFullStatExperience();
 
 private:
     struct MoveRow {
@@ -42,8 +45,10 @@ private:
     void EditShown(const QString& field, const QString& was, const QString& now,
                    const std::function<void(save::Member&)>& edit);
     // The member shown with edit made to it, as one step named step (its %1
-    // the nickname); the model brings along what the game draws from it.
-    void EditWhole(const QString& step, const std::function<void(save::Member&)>& edit);
+    // the nickname), said once made in the words done gives for the
+    // nickname; the model brings along what the game draws from it.
+    void EditWhole(const QString& step, const std::function<QString(const QString&)>& done,
+                   const std::function<void(save::Member&)>& edit);
     void EditNumber(QSpinBox* box, const QString& field, const std::function<uint32_t(const save::Member&)>& read,
                     const std::function<void(save::Member&, uint32_t)>& write);
     void EditName(QLineEdit* field, const QString& what, bool nickname);

@@ -160,6 +160,17 @@ int NameChooser::Code() const {
     return match.code && findData(*match.code) >= 0 ? *match.code : -1;
 }
 
+QString NameChooser::NearestName() const {
+    return QString::fromStdString(Find(kind_, currentText().trimmed().toStdString(), language_).nearest);
+}
+
+void NameChooser::OfferNearest() {
+    const QString nearest = NearestName();
+    if (nearest.isEmpty()) return;
+    setEditText(nearest);
+    lineEdit()->selectAll();
+}
+
 NameChooser* SpeciesChooser(game::Language language, QWidget* parent) {
     return new NameChooser(NameChooser::Kind::Species, language, parent);
 }

@@ -24,6 +24,11 @@ public:
     void ShowCode(int code);
     // The code of the name typed or picked; -1 when it names nothing listed.
     int Code() const;
+    // The name listed nearest to the one typed, as the model finds it.
+    QString NearestName() const;
+    // The nearest name offered in place of the text typed, selected, so that
+    // the next Enter or Add takes it.
+    void OfferNearest();
 
 private:
     void List();

@@ -1,6 +1,7 @@
 #include "pc/NoticeBar.h"
 
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
@@ -10,6 +11,9 @@
 namespace pc {
 
 namespace {
+
+// The room above and below a message's text.
+constexpr int kMarginTop = 4, kMarginBottom = 4;
 
 // The colour a tone tints the bar with, and the icon beside its text.
 struct Look {
@@ -44,6 +48,11 @@ NoticeBar::NoticeBar(QWidget* parent) : QFrame(parent) {
     row->addWidget(text_, 1);
     row->addWidget(close_, 0, Qt::AlignTop);
     connect(close_, &QToolButton::clicked, this, &NoticeBar::Clear);
+    // The line keeps the room of a message of one line while empty, so that
+    // a message that comes does not push the page down.
+    const int line = std::max({fontMetrics().height(), style()->pixelMetric(QStyle::PM_SmallIconSize),
+                               close_->sizeHint().height()});
+    setMinimumHeight(line + kMarginTop + kMarginBottom + 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     Clear();
 }
 
@@ -60,7 +69,7 @@ void NoticeBar::Say(const QString& text, Tone tone, Lasts lasts) {
     setPalette(p);
     setAutoFillBackground(true);
     setFrameShape(QFrame::StyledPanel);
-    layout()->setContentsMargins(8, 4, 4, 4);
+    layout()->setContentsMargins(8, kMarginTop, 4, kMarginBottom);
     const int side = style()->pixelMetric(QStyle::PM_SmallIconSize);
     icon_->setPixmap(style()->standardIcon(look.icon).pixmap(side, side));
     icon_->show();

@@ -36,9 +36,9 @@ PokedexPage::PokedexPage(Session& session, QWidget* parent) : Page(session, pare
     filter_->setAccessibleName(Spoken(filterLabel->text()));
     top->addWidget(filterLabel);
     top->addWidget(filter_, 1);
-    auto* allOwned = new QPushButton(tr("All &owned"));
-    auto* allSeen = new QPushButton(tr("All &seen"));
-    auto* clear = new QPushButton(tr("&Clear"));
+    auto* allOwned = new QPushButton(tr("All owned"));
+    auto* allSeen = new QPushButton(tr("All seen"));
+    auto* clear = new QPushButton(tr("Clear"));
     for (QPushButton* b : {allOwned, allSeen, clear}) {
         b->setAccessibleName(Spoken(b->text()));
         top->addWidget(b);
@@ -79,15 +79,23 @@ PokedexPage::PokedexPage(Session& session, QWidget* parent) : Page(session, pare
         if (item->column() == kOwnedColumn || item->column() == kSeenColumn) Flip(item->row(), item->column());
     });
     // Space on a row's flag cell ticks it, as on a check box.
-    connect(allOwned, &QPushButton::clicked, this, [this] { SetAll(true, false, true, tr("Pokedex: all owned")); });
-    connect(allSeen, &QPushButton::clicked, this, [this] { SetAll(false, true, true, tr("Pokedex: all seen")); });
-    connect(clear, &QPushButton::clicked, this, [this] { SetAll(true, true, false, tr("Pokedex: cleared")); });
+    connect(allOwned, &QPushButton::clicked, this, [this] {
+        SetAll(true, false, true, tr("Pokedex: all owned"),
+               tr("All %1 species are marked owned in the Pokedex now.").arg(int(game::kSpeciesCount)));
+    });
+    connect(allSeen, &QPushButton::clicked, this, [this] {
+        SetAll(false, true, true, tr("Pokedex: all seen"),
+               tr("All %1 species are marked seen in the Pokedex now.").arg(int(game::kSpeciesCount)));
+    });
+    connect(clear, &QPushButton::clicked, this, [this] {
+        SetAll(true, true, false, tr("Pokedex: cleared"), tr("The Pokedex is cleared: no species owned or seen."));
+    });
 }
 
 void PokedexPage::Refresh() {
     const save::Pokedex p = session_.Document().GetPokedex();
     const std::vector<uint8_t> owned = save::DexNumbersIn(p.owned), seen = save::DexNumbersIn(p.seen);
-    totals_->setText(tr("Owned: %1 of %3. Seen: %2 of %3.").arg(owned.size()).arg(seen.size()).arg(game::kSpeciesCount));
+    totals_->setText(tr("Owned: %1 of %3. Seen: %2 of %3.").arg(owned.size()).arg(seen.size()).arg(int(game::kSpeciesCount)));
     const QSignalBlocker quiet(table_);
     const game::Language language = LanguageOf(session_.Document());
     bool renamed = false;
@@ -123,12 +131,12 @@ void PokedexPage::Flip(int row, int column) {
     Change(step, [p](save::SaveDocument& d) { return d.SetPokedex(p); });
 }
 
-void PokedexPage::SetAll(bool owned, bool seen, bool on, const QString& step) {
+void PokedexPage::SetAll(bool owned, bool seen, bool on, const QString& step, const QString& done) {
     save::Pokedex p = session_.Document().GetPokedex();
     const std::vector<uint8_t> dex = on ? AllDex() : std::vector<uint8_t>{};
     if (owned) p.owned = save::WithDexNumbers(p.owned, dex);
     if (seen) p.seen = save::WithDexNumbers(p.seen, dex);
-    Change(step, [p](save::SaveDocument& d) { return d.SetPokedex(p); });
+    if (Change(step, [p](save::SaveDocument& d) { return d.SetPokedex(p); })) emit Said(done, Tone::Done);
 }
 
 void PokedexPage::ApplyFilter() {

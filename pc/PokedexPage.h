@@ -18,7 +18,8 @@ public:
     QLineEdit* Filter() const { return filter_; }
     // "Owned: 12 of 151. Seen: 40 of 151."
     QLabel* Totals() const { return totals_; }
-    void SetAll(bool owned, bool seen, bool on, const QString& step);
+    // Every species marked or unmarked as one step named step, said by done.
+    void SetAll(bool owned, bool seen, bool on, const QString& step, const QString& done);
 
 private:
     void Flip(int row, int column);

@@ -35,7 +35,7 @@ BackupPutBack OfferBackupsOf(const QString& path, QWidget* parent) {
     question.exec();
     if (question.clickedButton() != show) return {};
 
-    BackupsDialog dialog(path, parent);
+    BackupsDialog dialog(path, save::SaveDocument(), parent);
     if (dialog.exec() != QDialog::Accepted) return {};
     const auto chosen = dialog.Chosen();
     if (!chosen) return {};

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "pc/LanguageMemory.h"
+#include "file/WriteTarget.h"
 #include "ui/BusyWork.h"
 
 namespace pc {
@@ -56,8 +57,15 @@ bool Session::IsBusy() const { return busy_ || BusyWorkUnderWay(); }
 
 save::LoadCheck Session::Open(const QString& path) {
     auto next = std::make_unique<save::SaveDocument>();
-    const save::LoadCheck check = OnFile([&] { return next->Load(path.toStdString(), save::LayoutsTaken::Every); });
+    std::optional<file::FileError> notWritable;
+    const save::LoadCheck check = OnFile([&] {
+        save::LoadCheck loaded = next->Load(path.toStdString(), save::LayoutsTaken::Every);
+        const file::WriteTarget target = file::OpenWriteTarget(file::CurrentFileOps(), path.toStdString());
+        if (target.state == file::WriteTarget::State::Refused) notWritable = file::FileError{target.path, target.error};
+        return loaded;
+    });
     if (!save::TakesImage(check.verdict) || check.game != save::GameSees::ASave) return check;
+    notWritable_ = notWritable;
     TakeRememberedLanguage(*next);
     undo_.clear();
     document_ = std::move(next);
@@ -104,6 +112,8 @@ save::WriteResult Session::Write(const save::WriteOptions& options) {
 
 save::WriteResult Session::WriteAs(const QString& path, const save::WriteOptions& options) {
     const save::WriteResult result = OnFile([&] { return document_->WriteAs(path.toStdString(), options); });
+    // The save belongs to the file written from now on.
+    if (result.disk.outcome == file::WriteOutcome::Written) notWritable_.reset();
     emit Changed();
     return result;
 }

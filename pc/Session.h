@@ -5,8 +5,10 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "file/FileError.h"
 #include "save/SaveDocument.h"
 
 namespace pc {
@@ -28,6 +30,10 @@ public:
     // in the language the user chose for it before, if they did.
     save::LoadCheck Open(const QString& path);
     bool IsOpen() const { return document_ && document_->IsLoaded(); }
+    // Why a write of the save would be refused, found at open as the write
+    // finds it (file::OpenWriteTarget): a file the user may not write, or
+    // that nobody may; none for one a write may go into.
+    const std::optional<file::FileError>& NotWritable() const { return notWritable_; }
     const save::SaveDocument& Document() const { return *document_; }
     QString Path() const;
     QUndoStack* Undo() { return &undo_; }
@@ -88,6 +94,7 @@ private:
     std::unique_ptr<save::SaveDocument> document_;
     QUndoStack undo_;
     bool busy_ = false;
+    std::optional<file::FileError> notWritable_;
 };
 
 }  // namespace pc

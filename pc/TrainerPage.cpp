@@ -17,6 +17,7 @@
 #include "save/Options.h"
 #include "save/Bcd.h"
 #include "save/NameText.h"
+#include "save/PikachuHappiness.h"
 #include "save/SaveLayout.h"
 #include "ui/ChooserWidget.h"
 #include "pc/SlotNames.h"
@@ -89,7 +90,7 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     AddLabelled(timeForm, tr("Minu&tes"), minutes_);
     seconds_ = NumberField(0, 255, this);
     AddLabelled(timeForm, tr("&Seconds"), seconds_);
-    clockStopped_ = new QCheckBox(tr("Cloc&k stopped"));
+    clockStopped_ = new QCheckBox(tr("Clock stopped"));
     clockStopped_->setAccessibleName(Spoken(clockStopped_->text()));
     timeForm->addRow(clockStopped_);
 
@@ -122,8 +123,16 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     auto* pikachuForm = new QFormLayout(pikachu_);
     happiness_ = NumberField(0, 255, this);
     AddLabelled(pikachuForm, tr("Ha&ppiness"), happiness_);
+    // What the game does with them, beside the bare numbers.
+    happinessNote_ = new QLabel;
+    happinessNote_->setWordWrap(true);
+    pikachuForm->addRow(happinessNote_);
     mood_ = NumberField(0, 255, this);
     AddLabelled(pikachuForm, tr("Mood"), mood_);
+    mood_->setAccessibleDescription(tr("%1 is calm; every step brings the mood one back toward it.").arg(int(save::kCalmMood)));
+    auto* moodNote = new QLabel(mood_->accessibleDescription());
+    moodNote->setWordWrap(true);
+    pikachuForm->addRow(moodNote);
 
     auto* right = new QVBoxLayout;
     right->addWidget(badges);
@@ -280,7 +289,35 @@ void TrainerPage::Refresh() {
     if (pikachu) {
         ShowNumber(happiness_, pikachu->happiness);
         ShowNumber(mood_, pikachu->mood);
+        const QString note = HappinessText(pikachu->happiness);
+        if (note != happinessNote_->text()) {
+            happinessNote_->setText(note);
+            happiness_->setAccessibleDescription(note);
+        }
     }
+}
+
+QString TrainerPage::HappinessText(uint8_t happiness) const {
+    const save::SaveDocument& d = session_.Document();
+    const std::vector<save::Member> party = d.GetParty();
+    const std::optional<uint8_t> slot = save::HappyPikachuSlot(party, d.GetTrainer());
+    const save::HappinessChanges c = save::HappinessChangesAt(happiness);
+    const QString changes =
+        tr("At %1 a level up adds %2, walking adds %3 now and then, a deposit in the PC takes %4 and fainting %5. "
+           "Melanie in Cerulean gives her Bulbasaur from %6; a new game starts at %7.")
+            .arg(int(happiness))
+            .arg(c.levelUp)
+            .arg(c.walking)
+            .arg(-c.deposited)
+            .arg(-c.fainted)
+            .arg(int(save::kMelaniesBulbasaurHappiness))
+            .arg(int(save::kNewGameHappiness));
+    const QString whose = slot ? tr("The game keeps it for %1, party slot %2.")
+                                     .arg(NicknameText(party[*slot], LanguageOf(d)))
+                                     .arg(*slot + 1)
+                               : tr("No party member is the game's Pikachu now (a PIKACHU with the player's OT name "
+                                    "and ID), so nothing changes it.");
+    return changes + QLatin1Char(' ') + whose;
 }
 
 QWidget* TrainerPage::FieldOf(const QString& key) const {

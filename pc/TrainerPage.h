@@ -23,6 +23,9 @@ public:
     QWidget* FieldOf(const QString& key) const;
 
 private:
+    // What the game does with the Pikachu's happiness at happiness, and
+    // which party member it keeps it for.
+    QString HappinessText(uint8_t happiness) const;
     // The trainer with edit made, as one step; a new name or ID takes along
     // the trainer's own members unless the user unticked them.
     void ChangeTrainer(const QString& name, const std::function<void(save::Trainer&)>& edit);
@@ -48,6 +51,7 @@ private:
     QGroupBox* pikachu_;
     QSpinBox* happiness_;
     QSpinBox* mood_;
+    QLabel* happinessNote_;
 };
 
 }  // namespace pc

@@ -28,6 +28,11 @@ QString Why(const std::optional<file::FileError>& error) {
 
 }  // namespace
 
+Notice NotWritableNotice(const file::FileError& error) {
+    return {Words::tr("This save cannot be written where it is%1.").arg(Why(error)),
+            Words::tr("Keep your changes by writing them under another name: File, Write as… (Ctrl+Shift+S).")};
+}
+
 Notice LoadNotice(save::LoadVerdict verdict) {
     switch (verdict) {
         case save::LoadVerdict::Loaded: return {};

@@ -29,6 +29,8 @@ Notice RefusedLoadNotice(const save::LoadCheck& check, qint64 fileSize);
 // A save of another length than the games write: how long it is, and the
 // boxes it is too short to hold; empty for one of the games' length.
 Notice LengthNotice(const save::SaveDocument& document);
+// A save opened that a write could not go into, for error.
+Notice NotWritableNotice(const file::FileError& error);
 // A save whose last write did not finish, with the backup of the bytes from before it.
 Notice UnfinishedWriteNotice(const QString& backup);
 // The language a save's names are read in, where it is a guess the user

@@ -11,6 +11,11 @@
 
 namespace save {
 
+Dvs RandomDvs(std::mt19937& random) {
+    std::uniform_int_distribution<int> dv(0, kMaxDv);
+    return {uint8_t(dv(random)), uint8_t(dv(random)), uint8_t(dv(random)), uint8_t(dv(random))};
+}
+
 namespace {
 
 uint8_t CatchRateByte(uint8_t dex, Edition edition) {

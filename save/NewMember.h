@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <random>
 
 #include "game/Language.h"
 #include "save/Edition.h"
@@ -17,6 +18,10 @@ struct NewMemberGrowth {
     Dvs dvs;
     StatValues statExp{};
 };
+
+// DVs as the game draws them for a new Pokemon: each of the four 0..15,
+// at random, the HP DV following from them.
+Dvs RandomDvs(std::mt19937& random);
 
 // A party member of species (the species byte) at level, made by trainer in
 // edition of language:

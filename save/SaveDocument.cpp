@@ -504,8 +504,10 @@ std::optional<MemberFix> SaveDocument::FixOf(const Finding& finding) const {
     return MemberFix{at->slot, *fixed};
 }
 
-std::optional<Member> SaveDocument::NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const {
-    const std::optional<Member> created = save::NewMember(species, level, edition_, GameLanguage().language, GetTrainer());
+std::optional<Member> SaveDocument::NewMember(const MemberSlot& slot, uint8_t species, uint8_t level,
+                                              const NewMemberGrowth& growth) const {
+    const std::optional<Member> created =
+        save::NewMember(species, level, edition_, GameLanguage().language, GetTrainer(), growth);
     if (!created) return std::nullopt;
     return Carried(*created, Place::Party, slot.place);
 }

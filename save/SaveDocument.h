@@ -22,6 +22,7 @@
 #include "save/MemberFile.h"
 #include "save/MemberSlot.h"
 #include "save/NamesAcrossTheBorder.h"
+#include "save/NewMember.h"
 #include "save/PlaceKeys.h"
 #include "save/Pokedex.h"
 #include "save/Refusal.h"
@@ -254,8 +255,10 @@ public:
 
     // A member of species (the species byte) at level as the game creates one
     // for the player and keeps it at slot (save/NewMember.h): this save's
-    // game, language and trainer; none for a species or level the game has not.
-    std::optional<Member> NewMember(const MemberSlot& slot, uint8_t species, uint8_t level) const;
+    // game, language and trainer, with growth's DVs and stat experience;
+    // none for a species or level the game has not.
+    std::optional<Member> NewMember(const MemberSlot& slot, uint8_t species, uint8_t level,
+                                    const NewMemberGrowth& growth = {}) const;
 
     // The member at slot becomes after: the fields that differ from what the
     // save holds are the ones given, and the game's consequences follow from

@@ -70,6 +70,46 @@
         <source>Holds</source>
         <translation>Obsahuje</translation>
     </message>
+    <message>
+        <source>not decimal digits</source>
+        <translation>nejsou desítkové číslice</translation>
+    </message>
+    <message>
+        <source>the same player, money, coins, badges and party as now</source>
+        <translation>stejný hráč, peníze, mince, odznaky i tým jako teď</translation>
+    </message>
+    <message>
+        <source>player %1 (now %2)</source>
+        <translation>hráč %1 (teď %2)</translation>
+    </message>
+    <message>
+        <source>money %1 (now %2)</source>
+        <translation>peníze %1 (teď %2)</translation>
+    </message>
+    <message>
+        <source>coins %1 (now %2)</source>
+        <translation>mince %1 (teď %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badge(s) (now %1)</source>
+        <translation>
+            <numerusform>%n odznak (teď %1)</numerusform>
+            <numerusform>%n odznaky (teď %1)</numerusform>
+            <numerusform>%n odznaků (teď %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>party %1 (now %2)</source>
+        <translation>tým %1 (teď %2)</translation>
+    </message>
+    <message>
+        <source>%1 level %2 (now %3)</source>
+        <translation>%1 úroveň %2 (teď %3)</translation>
+    </message>
+    <message>
+        <source>Unlike the save now</source>
+        <translation>Jinak než teď</translation>
+    </message>
 </context>
 <context>
     <name>pc::BoxesPage</name>
@@ -202,10 +242,6 @@
         <translation>%1 přesunut do: %2.</translation>
     </message>
     <message>
-        <source>New member: %1.</source>
-        <translation>Nový člen: %1.</translation>
-    </message>
-    <message>
         <source>%1 taken into %2.</source>
         <translation>%1 vložen: %2.</translation>
     </message>
@@ -288,6 +324,34 @@
     <message>
         <source>%1 released from %2. Edit, Undo (Ctrl+Z) brings it back.</source>
         <translation>%1 vypuštěn z: %2. Úpravy, Zpět (Ctrl+Z) ho vrátí.</translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation>Box %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1, not in this file</source>
+        <translation>%1, v tomto souboru není</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n member(s)</source>
+        <translation>
+            <numerusform>%1, %n člen</numerusform>
+            <numerusform>%1, %n členové</numerusform>
+            <numerusform>%1, %n členů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attack %1, Defense %2, Speed %3, Special %4, HP %5</source>
+        <translation>Útok %1, Obrana %2, Rychlost %3, Speciál %4, HP %5</translation>
+    </message>
+    <message>
+        <source>New member: %1. Its DVs are the best: %2.</source>
+        <translation>Nový člen: %1. Jeho DV jsou nejlepší: %2.</translation>
+    </message>
+    <message>
+        <source>New member: %1. Its DVs, drawn at random as the game draws them: %2.</source>
+        <translation>Nový člen: %1. Jeho DV, vylosovaná náhodně, jak je losuje hra: %2.</translation>
     </message>
 </context>
 <context>
@@ -470,10 +534,6 @@
         <translation>Týmy v Síni slávy</translation>
     </message>
     <message>
-        <source>C&amp;lear the Hall of Fame</source>
-        <translation>&amp;Vymazat Síň slávy</translation>
-    </message>
-    <message>
         <source>Hall of Fame cleared</source>
         <translation>Síň slávy vymazána</translation>
     </message>
@@ -569,10 +629,6 @@
         <translation>%1 ×%2 → ×%3</translation>
     </message>
     <message>
-        <source>%1 is no item of the games.</source>
-        <translation>%1 není předmět těchto her.</translation>
-    </message>
-    <message>
         <source>add %1 ×%2</source>
         <translation>přidání %1 ×%2</translation>
     </message>
@@ -595,6 +651,10 @@
     <message>
         <source>Item to add</source>
         <translation>Předmět k přidání</translation>
+    </message>
+    <message>
+        <source>%1 is no item of these games. The nearest, %2, is put in its place: Add takes it.</source>
+        <translation>%1 není předmět těchto her. Nejbližší, %2, je vložen na jeho místo: Přidat ho vezme.</translation>
     </message>
 </context>
 <context>
@@ -913,6 +973,14 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>%1, %2</source>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>Best &amp;DVs</source>
+        <translation>Ne&amp;jlepší DV</translation>
+    </message>
+    <message>
+        <source>&amp;Full stat experience</source>
+        <translation>Plné &amp;statové zkušenosti</translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberNamesDialog</name>
@@ -1064,10 +1132,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Uloženo %1</translation>
     </message>
     <message>
-        <source>%1 is no species of the games.</source>
-        <translation>%1 není druh těchto her.</translation>
-    </message>
-    <message>
         <source>species</source>
         <translation>druh</translation>
     </message>
@@ -1098,10 +1162,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>status</source>
         <translation>stav</translation>
-    </message>
-    <message>
-        <source>%1 is no move of the games.</source>
-        <translation>%1 není útok těchto her.</translation>
     </message>
     <message>
         <source>move %1</source>
@@ -1160,14 +1220,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>bajt 0x%1</translation>
     </message>
     <message>
-        <source>Best &amp;DVs</source>
-        <translation>N&amp;ejlepší DV</translation>
-    </message>
-    <message>
-        <source>Full st&amp;at experience</source>
-        <translation>Plná statová zk&amp;ušenost</translation>
-    </message>
-    <message>
         <source>best DVs for %1</source>
         <translation>nejlepší DV pro %1</translation>
     </message>
@@ -1182,6 +1234,34 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>%1 has them already.</source>
         <translation>%1 je už má.</translation>
+    </message>
+    <message>
+        <source>Best DVs</source>
+        <translation>Nejlepší DV</translation>
+    </message>
+    <message>
+        <source>Full stat experience</source>
+        <translation>Plné statové zkušenosti</translation>
+    </message>
+    <message>
+        <source>%1 has the best DVs now, %2 in each; its stats follow them.</source>
+        <translation>%1 má teď nejlepší DV, v každém %2; jeho staty se podle nich přepočítaly.</translation>
+    </message>
+    <message>
+        <source>%1 has full stat experience now, %2 in each stat; its stats follow it.</source>
+        <translation>%1 má teď plné statové zkušenosti, %2 v každém statu; jeho staty se podle nich přepočítaly.</translation>
+    </message>
+    <message>
+        <source>There is no member in %1.</source>
+        <translation>Na místě %1 není žádný člen.</translation>
+    </message>
+    <message>
+        <source>%1 is no species of these games; the nearest is %2.</source>
+        <translation>%1 není druh těchto her; nejbližší je %2.</translation>
+    </message>
+    <message>
+        <source>%1 is no move of these games; the nearest is %2.</source>
+        <translation>%1 není útok těchto her; nejbližší je %2.</translation>
     </message>
 </context>
 <context>
@@ -1206,16 +1286,32 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
 <context>
     <name>pc::NewMemberDialog</name>
     <message>
-        <source>New member in %1</source>
-        <translation>Nový člen do %1</translation>
-    </message>
-    <message>
         <source>&amp;Species</source>
         <translation>&amp;Druh</translation>
     </message>
     <message>
         <source>&amp;Level</source>
         <translation>Úro&amp;veň</translation>
+    </message>
+    <message>
+        <source>New member</source>
+        <translation>Nový člen</translation>
+    </message>
+    <message>
+        <source>A new member for %1, as the game makes one it gives you.</source>
+        <translation>Nový člen pro %1, jak ho hra vytvoří, když vám ho dává.</translation>
+    </message>
+    <message>
+        <source>At random, as the game draws them for a new Pokemon</source>
+        <translation>Náhodně, jak je hra losuje novému Pokémonovi</translation>
+    </message>
+    <message>
+        <source>The best: %1 each</source>
+        <translation>Nejlepší: každé %1</translation>
+    </message>
+    <message>
+        <source>&amp;DVs</source>
+        <translation>&amp;Genetické hodnoty (DV)</translation>
     </message>
 </context>
 <context>
@@ -1230,18 +1326,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Filte&amp;r</source>
         <translation>&amp;Filtr</translation>
-    </message>
-    <message>
-        <source>All &amp;owned</source>
-        <translation>Vše &amp;chyceno</translation>
-    </message>
-    <message>
-        <source>All &amp;seen</source>
-        <translation>Vše &amp;viděno</translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
-        <translation>Vy&amp;mazat</translation>
     </message>
     <message>
         <source>No.</source>
@@ -1294,6 +1378,30 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Owned: %1 of %3. Seen: %2 of %3.</source>
         <translation>Chyceno: %1 z %3. Viděno: %2 z %3.</translation>
+    </message>
+    <message>
+        <source>All owned</source>
+        <translation>Vše chyceno</translation>
+    </message>
+    <message>
+        <source>All seen</source>
+        <translation>Vše viděno</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Vymazat</translation>
+    </message>
+    <message>
+        <source>All %1 species are marked owned in the Pokedex now.</source>
+        <translation>V Pokédexu je teď všech %1 druhů označeno jako chycené.</translation>
+    </message>
+    <message>
+        <source>All %1 species are marked seen in the Pokedex now.</source>
+        <translation>V Pokédexu je teď všech %1 druhů označeno jako viděné.</translation>
+    </message>
+    <message>
+        <source>The Pokedex is cleared: no species owned or seen.</source>
+        <translation>Pokédex je vymazán: žádný druh chycený ani viděný.</translation>
     </message>
 </context>
 <context>
@@ -1434,10 +1542,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>&amp;Seconds</source>
         <translation>Se&amp;kundy</translation>
-    </message>
-    <message>
-        <source>Cloc&amp;k stopped</source>
-        <translation>Hodiny zast&amp;aveny</translation>
     </message>
     <message>
         <source>Badges</source>
@@ -1622,6 +1726,26 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
             <numerusform>%n členové nesou hráčovo jméno a ID OT: %1</numerusform>
             <numerusform>%n členů nese hráčovo jméno a ID OT: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Clock stopped</source>
+        <translation>Hodiny zastaveny</translation>
+    </message>
+    <message>
+        <source>%1 is calm; every step brings the mood one back toward it.</source>
+        <translation>%1 je klid; každý krok vrací náladu o jedna zpět k této hodnotě.</translation>
+    </message>
+    <message>
+        <source>At %1 a level up adds %2, walking adds %3 now and then, a deposit in the PC takes %4 and fainting %5. Melanie in Cerulean gives her Bulbasaur from %6; a new game starts at %7.</source>
+        <translation>Při %1 přidá postup o úroveň %2, chůze občas %3, uložení do PC ubere %4 a omdlení %5. Melanie v Ceruleanu dá svého Bulbasaura od %6; nová hra začíná na %7.</translation>
+    </message>
+    <message>
+        <source>The game keeps it for %1, party slot %2.</source>
+        <translation>Hra ji vede pro %1, místo v týmu %2.</translation>
+    </message>
+    <message>
+        <source>No party member is the game&apos;s Pikachu now (a PIKACHU with the player&apos;s OT name and ID), so nothing changes it.</source>
+        <translation>Žádný člen týmu teď není Pikachu hry (PIKACHU s hráčovým jménem a ID OT), takže ji nic nemění.</translation>
     </message>
 </context>
 <context>
@@ -2313,6 +2437,14 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>&quot;%1&quot; holds %2, which the games this save may be of write differently: say its language first (Game, Language of the game).</source>
         <translation>&quot;%1&quot; obsahuje %2, které hry, z nichž tato uložená hra může být, zapisují různě: nejprve řekněte její jazyk (Hra, Jazyk hry).</translation>
+    </message>
+    <message>
+        <source>This save cannot be written where it is%1.</source>
+        <translation>Tuto uloženou hru nelze zapsat tam, kde je%1.</translation>
+    </message>
+    <message>
+        <source>Keep your changes by writing them under another name: File, Write as… (Ctrl+Shift+S).</source>
+        <translation>Změny uchováte zápisem pod jiným jménem: Soubor, Zapsat jako… (Ctrl+Shift+S).</translation>
     </message>
 </context>
 </TS>

@@ -70,6 +70,45 @@
         <source>Holds</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>not decimal digits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the same player, money, coins, badges and party as now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>player %1 (now %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>money %1 (now %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coins %1 (now %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n badge(s) (now %1)</source>
+        <translation>
+            <numerusform>%n badge (now %1)</numerusform>
+            <numerusform>%n badges (now %1)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>party %1 (now %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 level %2 (now %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unlike the save now</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::BoxesPage</name>
@@ -202,10 +241,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New member: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 taken into %2.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -284,6 +319,33 @@
     </message>
     <message>
         <source>%1 released from %2. Edit, Undo (Ctrl+Z) brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, not in this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n member(s)</source>
+        <translation>
+            <numerusform>%1, %n member</numerusform>
+            <numerusform>%1, %n members</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Attack %1, Defense %2, Speed %3, Special %4, HP %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New member: %1. Its DVs are the best: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New member: %1. Its DVs, drawn at random as the game draws them: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -464,10 +526,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>C&amp;lear the Hall of Fame</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hall of Fame cleared</source>
         <translation type="unfinished"></translation>
     </message>
@@ -561,10 +619,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is no item of the games.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>add %1 ×%2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -586,6 +640,10 @@
     </message>
     <message>
         <source>Item to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no item of these games. The nearest, %2, is put in its place: Add takes it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -904,6 +962,14 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>%1, %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Best &amp;DVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Full stat experience</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberNamesDialog</name>
@@ -1055,10 +1121,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 is no species of the games.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>species</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1088,10 +1150,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is no move of the games.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1150,14 +1208,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Best &amp;DVs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Full st&amp;at experience</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>best DVs for %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1171,6 +1221,34 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>%1 has them already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best DVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full stat experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has the best DVs now, %2 in each; its stats follow them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has full stat experience now, %2 in each stat; its stats follow it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no member in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no species of these games; the nearest is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no move of these games; the nearest is %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1196,15 +1274,31 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
 <context>
     <name>pc::NewMemberDialog</name>
     <message>
-        <source>New member in %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>&amp;Species</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New member</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new member for %1, as the game makes one it gives you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At random, as the game draws them for a new Pokemon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The best: %1 each</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;DVs</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1219,18 +1313,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     <name>pc::PokedexPage</name>
     <message>
         <source>Filte&amp;r</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All &amp;owned</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All &amp;seen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&amp;Clear</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1283,6 +1365,30 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Owned: %1 of %3. Seen: %2 of %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All owned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All seen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 species are marked owned in the Pokedex now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 species are marked seen in the Pokedex now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pokedex is cleared: no species owned or seen.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1422,10 +1528,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>&amp;Seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cloc&amp;k stopped</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1609,6 +1711,26 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
             <numerusform>%n member carries the player&apos;s OT name and ID: %1</numerusform>
             <numerusform>%n members carry the player&apos;s OT name and ID: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Clock stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is calm; every step brings the mood one back toward it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At %1 a level up adds %2, walking adds %3 now and then, a deposit in the PC takes %4 and fainting %5. Melanie in Cerulean gives her Bulbasaur from %6; a new game starts at %7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game keeps it for %1, party slot %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No party member is the game&apos;s Pikachu now (a PIKACHU with the player&apos;s OT name and ID), so nothing changes it.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2298,6 +2420,14 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>&quot;%1&quot; holds %2, which the games this save may be of write differently: say its language first (Game, Language of the game).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This save cannot be written where it is%1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep your changes by writing them under another name: File, Write as… (Ctrl+Shift+S).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -14,6 +14,7 @@
 #include "file/SaveWrite.h"
 #include "pc/BackupsDialog.h"
 #include "save/SaveLayout.h"
+#include "support/LoadedDocument.h"
 #include "support/SoundSave.h"
 #include "tests/pc/QuestionAnswer.h"
 
@@ -48,21 +49,46 @@ protected:
 
     QTemporaryDir folder;
     const std::string path = folder.filePath(QStringLiteral("red.sav")).toStdString();
+    const save::SaveDocument now = fixture::Loaded(fixture::SoundSave());
 };
 
 TEST_F(BackupsDialogTest, EachBackupShowsWhatTheGameMakesOfItAndWhoseGameItIs) {
-    pc::BackupsDialog dialog(QString::fromStdString(path));
+    pc::BackupsDialog dialog(QString::fromStdString(path), now);
     ASSERT_EQ(dialog.Table()->rowCount(), 3);
     EXPECT_EQ(Cell(dialog, 0, 2), "the game takes it (information: Checksum of boxes 1 to 6, Checksum of box 1)");
     EXPECT_TRUE(dialog.Table()->item(0, 2)->toolTip().contains("the game ignores it"));
     EXPECT_EQ(Cell(dialog, 1, 2), "the game takes it; a save of ASH (ID 4242), not of ASH (ID 4660) as the save holds");
     EXPECT_EQ(Cell(dialog, 2, 2), "torn: a write of the save did not finish");
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 3; ++row) {
         EXPECT_EQ(Cell(dialog, row, 3), "ASH, play time 12:34:56; party: BULBASAUR 5") << row;
+        EXPECT_EQ(Cell(dialog, row, 4), "the same player, money, coins, badges and party as now") << row;
+    }
+}
+
+// Two backups written one after the other, differing only in money, each
+// say their money against the save's now.
+TEST(BackupsDialog, TwoBackupsThatDifferOnlyInMoneyReadDifferently) {
+    QTemporaryDir folder;
+    const std::string path = folder.filePath(QStringLiteral("red.sav")).toStdString();
+    auto withMoney = [](uint8_t high, uint8_t low) {
+        Bytes image = fixture::SoundSave();
+        image[save::kInternational.money] = 0x00;
+        image[save::kInternational.money + 1] = high, image[save::kInternational.money + 2] = low;
+        fixture::SealMainData(image);
+        return image;
+    };
+    Put(path, withMoney(0x11, 0x11));
+    ASSERT_EQ(file::WriteSave(path, withMoney(0x22, 0x22)).outcome, file::WriteOutcome::Written);
+    ASSERT_EQ(file::WriteSave(path, fixture::SoundSave()).outcome, file::WriteOutcome::Written);
+    pc::BackupsDialog dialog(QString::fromStdString(path), fixture::Loaded(fixture::SoundSave()));
+    ASSERT_EQ(dialog.Table()->rowCount(), 2);
+    EXPECT_EQ(dialog.Table()->item(0, 3)->text(), dialog.Table()->item(1, 3)->text());
+    EXPECT_EQ(dialog.Table()->item(0, 4)->text(), "money 2222 (now 3000)");
+    EXPECT_EQ(dialog.Table()->item(1, 4)->text(), "money 1111 (now 3000)");
 }
 
 TEST_F(BackupsDialogTest, ABackupOfAnotherGameIsRestoredOnlyOnceTheUserSaysSo) {
-    pc::BackupsDialog dialog(QString::fromStdString(path));
+    pc::BackupsDialog dialog(QString::fromStdString(path), now);
     dialog.show();
     dialog.Table()->selectRow(1);
     {
@@ -82,7 +108,7 @@ TEST_F(BackupsDialogTest, ABackupOfAnotherGameIsRestoredOnlyOnceTheUserSaysSo) {
     EXPECT_EQ(dialog.Chosen()->path, file::ListBackups(path).backups[1].path);
 
     // A backup of the save's own game goes without a question.
-    pc::BackupsDialog own(QString::fromStdString(path));
+    pc::BackupsDialog own(QString::fromStdString(path), now);
     own.show();
     own.Table()->selectRow(0);
     own.RestoreButton()->click();

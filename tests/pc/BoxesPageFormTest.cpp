@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -205,8 +206,10 @@ TEST(BoxesPage, ANewMemberOfASpeciesAndLevelGoesIntoTheFirstEmptySlot) {
     boxes->NewMemberInChosen();
     EXPECT_EQ(boxes->ButtonOf(MemberSlot::Box(2, 7))->accessibleName(), "Box 3, slot 8: PIKACHU PIKACHU, level 12");
     EXPECT_EQ(pc.UndoText(), "&Undo: new PIKACHU, level 12, in Box 3, slot 8");
-    const auto expected = ByTheModel(pc.original, [](save::SaveDocument& d) {
-        return d.EditMember(MemberSlot::Box(2, 7), *d.NewMember(MemberSlot::Box(2, 7), 0x54, 12));
+    // Its DVs drawn at random, as the game draws a new Pokemon's.
+    const save::Dvs dvs = pc.window->CurrentSession().Document().GetMember(MemberSlot::Box(2, 7))->record.dvs;
+    const auto expected = ByTheModel(pc.original, [dvs](save::SaveDocument& d) {
+        return d.EditMember(MemberSlot::Box(2, 7), *d.NewMember(MemberSlot::Box(2, 7), 0x54, 12, {dvs}));
     });
     EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
     pc.Undo();
@@ -263,7 +266,6 @@ TEST(BoxesPage, AMemberFromTheJapaneseGamesComesInWithTheNamesTheUserGives) {
     const QString file = pc.folder.filePath("pikachu.pkm");
     save::SaveDocument japanese = fixture::Loaded(fixture::japanese::SoundSave());
     ASSERT_EQ(japanese.ExportMemberFile(MemberSlot::Party(1), file.toStdString()), save::ExportOutcome::Written);
-    QString offered;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<pc::MemberNamesDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
@@ -291,6 +293,72 @@ TEST(BoxesPage, AMemberFromTheJapaneseGamesWhoseNamesAreNotGivenStaysOut) {
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(pc.window->Boxes()->Import(file, MemberSlot::Party(1)));
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+}
+
+// The keys walk the party and the box as they are drawn: the box four slots
+// a row, the party and the Day Care a column beside it.
+TEST(BoxesPage, TheArrowsHomeAndEndWalkTheSlotsByRowAndColumn) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    pc.window->Pages()->setCurrentWidget(boxes);
+    boxes->FocusSlot(MemberSlot::Box(2, 2));
+    const struct {
+        Qt::Key key;
+        MemberSlot to;
+    } walk[] = {
+        {Qt::Key_Down, MemberSlot::Box(2, 6)},   {Qt::Key_Right, MemberSlot::Box(2, 7)},
+        {Qt::Key_Up, MemberSlot::Box(2, 3)},     {Qt::Key_Up, MemberSlot::Box(2, 3)},
+        {Qt::Key_End, MemberSlot::Box(2, 19)},   {Qt::Key_Down, MemberSlot::Box(2, 19)},
+        {Qt::Key_Right, MemberSlot::Box(2, 19)}, {Qt::Key_Left, MemberSlot::Box(2, 18)},
+        {Qt::Key_Home, MemberSlot::Box(2, 0)},   {Qt::Key_Down, MemberSlot::Box(2, 4)},
+        {Qt::Key_Left, MemberSlot::Party(1)},    {Qt::Key_Down, MemberSlot::Party(2)},
+        {Qt::Key_End, MemberSlot::Daycare()},    {Qt::Key_Up, MemberSlot::Party(5)},
+        {Qt::Key_Right, MemberSlot::Box(2, 16)}, {Qt::Key_Left, MemberSlot::Party(4)},
+        {Qt::Key_Home, MemberSlot::Party(0)},    {Qt::Key_Up, MemberSlot::Party(0)},
+    };
+    for (const auto& [key, to] : walk) {
+        const QString from = QApplication::focusWidget()->accessibleName();
+        QTest::keyClick(QApplication::focusWidget(), key);
+        EXPECT_EQ(QApplication::focusWidget(), boxes->ButtonOf(to))
+            << QTest::toString(key) << " from " << from.toStdString() << " went to "
+            << QApplication::focusWidget()->accessibleName().toStdString();
+        EXPECT_TRUE(pc.window->Choice().Chosen() == to);
+    }
+    EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
+}
+
+// Page Up and Down turn to the box before and after, Ctrl+Home and Ctrl+End
+// to the first and last, the keyboard staying on its slot; each box is
+// said with its count, and so is Ctrl+Page Down's from the party.
+TEST(BoxesPage, PageKeysTurnTheBoxAndSayIt) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    pc::BoxesPage* boxes = pc.window->Boxes();
+    pc.window->Pages()->setCurrentWidget(boxes);
+    boxes->FocusSlot(MemberSlot::Box(2, 6));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int box;
+        const char* said;
+    } turns[] = {
+        {Qt::Key_PageDown, Qt::NoModifier, 3, "Box 4 of 12, 20 members"},
+        {Qt::Key_PageUp, Qt::NoModifier, 2, "Box 3 of 12, 7 members"},
+        {Qt::Key_End, Qt::ControlModifier, 11, "Box 12 of 12, 0 members"},
+        {Qt::Key_PageDown, Qt::NoModifier, 0, "Box 1 of 12, 0 members"},
+        {Qt::Key_PageUp, Qt::NoModifier, 11, "Box 12 of 12, 0 members"},
+        {Qt::Key_Home, Qt::ControlModifier, 0, "Box 1 of 12, 0 members"},
+    };
+    for (const auto& [key, modifiers, box, said] : turns) {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        EXPECT_EQ(boxes->ShownBox(), box) << said;
+        EXPECT_EQ(QApplication::focusWidget(), boxes->ButtonOf(MemberSlot::Box(uint8_t(box), 6))) << said;
+        EXPECT_EQ(pc.window->Notice()->Text(), said);
+    }
+    boxes->FocusSlot(MemberSlot::Party(0));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(boxes->ShownBox(), 1);
+    EXPECT_EQ(pc.window->Notice()->Text(), "Box 2 of 12, 3 members");
+    EXPECT_EQ(QApplication::focusWidget(), boxes->ButtonOf(MemberSlot::Party(0)));
 }
 
 }  // namespace

@@ -158,6 +158,12 @@ TEST(DesktopHabits, MoveToOpensOnTheFirstFreePlaceElsewhere) {
     }
 }
 
+QAction* MenuAction(pc::MainWindow& window, const QString& text) {
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
 // Best DVs and full stat experience are each one step of the model's
 // EditMember, which brings the stats along.
 TEST(DesktopHabits, BestDvsAndFullStatExperienceAreEachOneStepWithTheStatsFollowing) {
@@ -173,8 +179,16 @@ TEST(DesktopHabits, BestDvsAndFullStatExperienceAreEachOneStepWithTheStatsFollow
     ASSERT_NE(button("Full stat experience"), nullptr);
     button("Best DVs")->click();
     EXPECT_EQ(pc.UndoText(), "&Undo: best DVs for IVY");
-    button("Full stat experience")->click();
+    EXPECT_EQ(pc.window->Notice()->Text(), "IVY has the best DVs now, 15 in each; its stats follow them.");
+    // From the Member menu too, on the party's page, said as the button says it.
+    pc.window->Pages()->setCurrentWidget(pc.window->Boxes());
+    pc.window->Boxes()->FocusSlot(MemberSlot::Party(1));
+    QAction* full = MenuAction(*pc.window, "&Full stat experience");
+    ASSERT_NE(full, nullptr);
+    full->trigger();
     EXPECT_EQ(pc.UndoText(), "&Undo: full stat experience for IVY");
+    EXPECT_EQ(pc.window->Notice()->Text(), "IVY has full stat experience now, 65535 in each stat; its stats follow it.");
+    EXPECT_EQ(pc.window->Notice()->ShownTone(), pc::Tone::Done);
     const auto expected = ByTheModelsVerb(pc.original, [](save::SaveDocument& d) {
         save::Member m = *d.GetMember(MemberSlot::Party(1));
         m.record.dvs = {15, 15, 15, 15};
@@ -248,8 +262,9 @@ TEST(DesktopHabits, ThePokedexPageShowsItsTotals) {
     PcWithSave pc(image);
     pc::PokedexPage* dex = pc.window->Pokedex();
     EXPECT_EQ(dex->Totals()->text(), "Owned: 1 of 151. Seen: 4 of 151.");
-    dex->SetAll(false, true, true, "all seen");
+    dex->SetAll(false, true, true, "all seen", "All are seen.");
     EXPECT_EQ(dex->Totals()->text(), "Owned: 1 of 151. Seen: 151 of 151.");
+    EXPECT_EQ(pc.window->Notice()->Text(), "All are seen.");
 }
 
 // Answers the Backups dialog when it opens: keeps its rows, then restores
@@ -279,12 +294,6 @@ public:
 private:
     QTimer watch_;
 };
-
-QAction* MenuAction(pc::MainWindow& window, const QString& text) {
-    for (QAction* a : window.findChildren<QAction*>())
-        if (a->text() == text) return a;
-    return nullptr;
-}
 
 // Each backup is listed as quorvane-save backups lists it, with what it
 // holds; a restore says Restored, with which backup.

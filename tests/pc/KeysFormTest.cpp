@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -71,22 +73,40 @@ TEST(Keys, UndoAndRedoReachTheSaveFromTheNextField) {
 // The mnemonic key of a text with &, or an empty sequence.
 QKeySequence KeyOf(const QString& text) { return QKeySequence::mnemonic(text); }
 
-// Every Alt letter a window offers while page is shown: the menus', and
-// those of the controls that show.
-std::multimap<QString, QString> AltLetters(PcWithSave& pc) {
-    std::multimap<QString, QString> letters;
+// The Alt letters of the controls that show in root, added to letters.
+void AddControlLetters(QWidget* root, std::multimap<QString, QString>& letters) {
     auto add = [&](const QString& text) {
         const QKeySequence key = KeyOf(text);
         if (!key.isEmpty()) letters.emplace(key.toString(), text);
     };
-    for (QAction* top : pc.window->menuBar()->actions()) add(top->text());
-    for (QWidget* w : pc.window->findChildren<QWidget*>()) {
+    for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
         if (auto* label = qobject_cast<QLabel*>(w); label && label->buddy()) add(label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(w)) add(button->text());
         if (auto* group = qobject_cast<QGroupBox*>(w)) add(group->title());
     }
+}
+
+// Every Alt letter a window offers while page is shown: the menus', and
+// those of the controls that show.
+std::multimap<QString, QString> AltLetters(PcWithSave& pc) {
+    std::multimap<QString, QString> letters;
+    for (QAction* top : pc.window->menuBar()->actions())
+        if (const QKeySequence key = KeyOf(top->text()); !key.isEmpty()) letters.emplace(key.toString(), top->text());
+    AddControlLetters(pc.window.get(), letters);
     return letters;
+}
+
+// The letters of letters taken twice or more, each with the texts that take it.
+QStringList Twice(const std::multimap<QString, QString>& letters) {
+    QStringList twice;
+    for (auto it = letters.begin(); it != letters.end(); it = letters.upper_bound(it->first)) {
+        if (letters.count(it->first) < 2) continue;
+        QStringList texts;
+        for (auto [from, to] = letters.equal_range(it->first); from != to; ++from) texts << from->second;
+        twice << it->first + QStringLiteral(" for ") + texts.join(QStringLiteral(", "));
+    }
+    return twice;
 }
 
 struct Language {
@@ -112,14 +132,8 @@ TEST(Keys, AltLettersAreUniqueInEveryLanguage) {
             PcWithSave pc(fixture::PartyOfThreeAndBoxes());
             for (int page = 0; page < pc.window->Pages()->count(); ++page) {
                 pc.window->Pages()->setCurrentIndex(page);
-                const auto letters = AltLetters(pc);
-                for (auto it = letters.begin(); it != letters.end(); it = letters.upper_bound(it->first)) {
-                    if (letters.count(it->first) < 2) continue;
-                    QStringList texts;
-                    for (auto [from, to] = letters.equal_range(it->first); from != to; ++from) texts << from->second;
-                    ADD_FAILURE() << language.name << ", page " << page << ": " << it->first.toStdString() << " for "
-                                  << texts.join(", ").toStdString();
-                }
+                for (const QString& twice : Twice(AltLetters(pc)))
+                    ADD_FAILURE() << language.name << ", page " << page << ": " << twice.toStdString();
             }
             QList<QMenu*> menus = pc.window->menuBar()->findChildren<QMenu*>();
             menus << pc.window->Boxes()->MenuOf(save::MemberSlot::Party(0));
@@ -135,6 +149,108 @@ TEST(Keys, AltLettersAreUniqueInEveryLanguage) {
             }
         }
         if (language.translator) QApplication::removeTranslator(language.translator.get());
+    }
+}
+
+// The window's action whose shortcut is key, in whichever language.
+QAction* ActionOfKey(PcWithSave& pc, const QKeySequence& key) {
+    for (QAction* a : pc.window->findChildren<QAction*>())
+        if (a->shortcuts().contains(key)) return a;
+    return nullptr;
+}
+
+// In each language, no dialog the save's commands open offers an Alt letter
+// twice: moving a member or a whole box, a new member, a release, the backups.
+TEST(Keys, AltLettersAreUniqueInEveryDialog) {
+    const struct {
+        QKeySequence key;
+        MemberSlot on;
+    } opening[] = {{QKeySequence(Qt::CTRL | Qt::Key_M), MemberSlot::Party(0)},
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), MemberSlot::Box(2, 0)},
+                   {QKeySequence(Qt::CTRL | Qt::Key_N), MemberSlot::Party(3)},
+                   {QKeySequence(Qt::Key_Delete), MemberSlot::Party(0)},
+                   {QKeySequence(Qt::CTRL | Qt::Key_B), MemberSlot::Party(0)}};
+    for (Language& language : Languages()) {
+        if (language.translator) QApplication::installTranslator(language.translator.get());
+        {
+            PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+            pc.window->Pages()->setCurrentWidget(pc.window->Boxes());
+            QStringList seen;
+            QTimer look;
+            QObject::connect(&look, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                seen << dialog->windowTitle();
+                std::multimap<QString, QString> letters;
+                AddControlLetters(dialog, letters);
+                for (const QString& twice : Twice(letters))
+                    ADD_FAILURE() << language.name << ", " << dialog->windowTitle().toStdString() << ": "
+                                  << twice.toStdString();
+                dialog->reject();
+            });
+            look.start(10);
+            for (const auto& [key, on] : opening) {
+                pc.window->Boxes()->FocusSlot(on);
+                QAction* action = ActionOfKey(pc, key);
+                ASSERT_NE(action, nullptr) << key.toString().toStdString();
+                const qsizetype before = seen.size();
+                action->trigger();
+                EXPECT_EQ(seen.size(), before + 1) << language.name << ": " << action->text().toStdString()
+                                                   << " opened no dialog";
+            }
+        }
+        if (language.translator) QApplication::removeTranslator(language.translator.get());
+    }
+}
+
+// No Alt letter a page offers changes the save: a player trying a page's
+// letters to reach a field changes nothing, and no dialog opens. A button
+// that changes the save is reached by its menu or by Tab.
+TEST(Keys, NoAltLetterOfAPageChangesTheSave) {
+    for (Language& language : Languages()) {
+        if (language.translator) QApplication::installTranslator(language.translator.get());
+        {
+            PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+            QStringList opened;
+            QTimer close;
+            QObject::connect(&close, &QTimer::timeout, [&] {
+                if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    opened << dialog->windowTitle();
+                    dialog->reject();
+                }
+            });
+            close.start(10);
+            for (int page = 0; page < pc.window->Pages()->count(); ++page) {
+                pc.window->Pages()->setCurrentIndex(page);
+                for (int letter = Qt::Key_A; letter <= Qt::Key_Z; ++letter) {
+                    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : pc.window.get();
+                    QTest::keyClick(focus, Qt::Key(letter), Qt::AltModifier);
+                    // A menu opened by its letter is closed again.
+                    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+                }
+                // A button pressed by its letter clicks once its press has shown.
+                QTest::qWait(200);
+                EXPECT_EQ(pc.window->CurrentSession().Undo()->count(), 0)
+                    << language.name << ", page " << page << ": " << pc.UndoText().toStdString();
+                EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original)) << language.name << ", page " << page;
+            }
+            EXPECT_TRUE(opened.isEmpty()) << language.name << ": " << opened.join(", ").toStdString();
+        }
+        if (language.translator) QApplication::removeTranslator(language.translator.get());
+    }
+}
+
+// Ctrl+1 to Ctrl+6 show a page with the keyboard on its first control,
+// wherever the keyboard was: in the findings too.
+TEST(Keys, ThePageKeysPutTheKeyboardOnThePage) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    QTabWidget* pages = pc.window->Pages();
+    for (int page = pages->count() - 1; page >= 0; --page) {
+        pc.window->Findings()->List()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
+        EXPECT_EQ(pages->currentIndex(), page);
+        EXPECT_TRUE(pages->currentWidget()->isAncestorOf(QApplication::focusWidget()))
+            << "page " << page << ": the keyboard is on " << QApplication::focusWidget()->metaObject()->className();
     }
 }
 

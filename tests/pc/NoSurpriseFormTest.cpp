@@ -2,6 +2,10 @@
 // quitting after an edit, a cut carried into another save, a release or a
 // clearing with no question, a file that is no save.
 #include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTimer>
 #include <QApplication>
 #include <QLabel>
 #include <QSpinBox>
@@ -9,6 +13,9 @@
 #include <gtest/gtest.h>
 
 #include "pc/BoxesPage.h"
+#include "pc/HallOfFamePage.h"
+#include "pc/ItemsPage.h"
+#include "pc/NewMemberDialog.h"
 #include "pc/MemberPage.h"
 #include "pc/NoticeBar.h"
 #include "pc/SlotButton.h"
@@ -17,6 +24,8 @@
 #include "tests/pc/QuestionAnswer.h"
 
 namespace {
+
+using save::MemberSlot;
 
 // Quitting after an edit drops the undo steps while the window goes: none
 // of what listened to them may be gone by then. Fifty rounds, as a crash
@@ -154,6 +163,163 @@ TEST(NoSurprise, ANumberTypedBeyondAFieldsRangeIsRefusedInWords) {
     QTest::keyClicks(money, "123456");
     QTest::keyClick(money, Qt::Key_Return);
     EXPECT_EQ(pc.Bytes()[0x25F3], 0x12);
+}
+
+// A save a write could not go into is said at open, with the way to keep
+// the changes; a save that may be written says nothing of it.
+TEST(NoSurprise, ASaveThatCannotBeWrittenIsSaidAtOpenPointingToWriteAs) {
+    PcWithSave pc(fixture::SoundSave());
+    EXPECT_FALSE(pc.window->Notice()->Text().contains("cannot be written")) << pc.window->Notice()->Text().toStdString();
+    ASSERT_TRUE(QFile::setPermissions(pc.path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ASSERT_TRUE(pc.window->OpenSave(pc.path));
+    const QString said = pc.window->Notice()->Text();
+    EXPECT_TRUE(said.contains("This save cannot be written where it is")) << said.toStdString();
+    EXPECT_TRUE(said.contains("File, Write as… (Ctrl+Shift+S)")) << said.toStdString();
+    const QString elsewhere = pc.folder.filePath("copy.sav");
+    ASSERT_TRUE(pc.window->WriteSaveAs(elsewhere));
+    ASSERT_TRUE(pc.window->OpenSave(elsewhere));
+    EXPECT_FALSE(pc.window->Notice()->Text().contains("cannot be written"));
+}
+
+// A Hall of Fame the game shows empty (a count of 0, whatever its teams'
+// bytes hold) offers nothing to clear, and its page changes nothing.
+TEST(NoSurprise, AnEmptyHallOfFameHasNothingToClear) {
+    std::vector<uint8_t> image = fixture::SoundSave();
+    image[0x0598] = 0x54, image[0x0599] = 50;  // a team's bytes left behind a count of 0
+    fixture::SealMainData(image);
+    PcWithSave pc(image);
+    pc.window->Pages()->setCurrentWidget(pc.window->HallOfFame());
+    QPushButton* clear = nullptr;
+    for (QPushButton* b : pc.window->HallOfFame()->findChildren<QPushButton*>())
+        if (b->accessibleName() == "Clear the Hall of Fame") clear = b;
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->isEnabled());
+    clear->click();
+    EXPECT_EQ(pc.window->CurrentSession().Undo()->count(), 0);
+    EXPECT_FALSE(pc.window->isWindowModified());
+}
+
+// A name typed that is no item is said so, and the nearest is put in its
+// place for the next Add; what was typed for one save is gone in the next.
+TEST(NoSurprise, AnUnknownItemOffersTheNearestAndIsForgottenInTheNextSave) {
+    PcWithSave pc(fixture::SoundSave());
+    pc::ItemsPage* items = pc.window->Items();
+    pc.window->Pages()->setCurrentWidget(items);
+    QComboBox* newItem = nullptr;
+    QPushButton* add = nullptr;
+    for (QComboBox* c : items->findChildren<QComboBox*>())
+        if (c->accessibleName() == "New item (Bag)") newItem = c;
+    for (QPushButton* b : items->findChildren<QPushButton*>())
+        if (b->accessibleName() == "Add (Bag)") add = b;
+    ASSERT_TRUE(newItem && add);
+    newItem->setEditText("POTOIN");
+    add->click();
+    EXPECT_EQ(pc.window->CurrentSession().Undo()->count(), 0);
+    EXPECT_EQ(pc.window->Notice()->Text(), "POTOIN is no item of these games. The nearest, POTION, is put in its place: "
+                                           "Add takes it.");
+    EXPECT_EQ(newItem->currentText(), "POTION");
+    add->click();
+    EXPECT_EQ(pc.UndoText(), "&Undo: Bag: add POTION ×1");
+
+    newItem->setEditText("ANTIDOTE");
+    {
+        QuestionAnswer discard(QMessageBox::Discard);
+        ASSERT_TRUE(pc.window->OpenSave(pc.path));
+    }
+    EXPECT_EQ(newItem->currentText(), "");
+}
+
+// Answers the New member dialog with a species and the DVs chosen by their
+// entry (0 at random, 1 the best), and keeps its title.
+class NewMemberDialogAnswer {
+public:
+    NewMemberDialogAnswer(const QString& species, int dvs) {
+        QObject::connect(&watch_, &QTimer::timeout, [this, species, dvs] {
+            auto* dialog = qobject_cast<pc::NewMemberDialog*>(QApplication::activeModalWidget());
+            if (!dialog || asked) return;
+            asked = true;
+            title = dialog->windowTitle();
+            for (QLabel* l : dialog->findChildren<QLabel*>()) said << l->text();
+            const QList<QComboBox*> choosers = dialog->findChildren<QComboBox*>();
+            for (QComboBox* c : choosers) {
+                if (c->accessibleName() == "Species") c->setEditText(species);
+                if (c->accessibleName() == "DVs") {
+                    for (int i = 0; i < c->count(); ++i) offered << c->itemText(i);
+                    c->setCurrentIndex(dvs);
+                }
+            }
+            dialog->accept();
+        });
+        watch_.start(10);
+    }
+    bool asked = false;
+    QString title;
+    QStringList said, offered;
+
+private:
+    QTimer watch_;
+};
+
+// The New member dialog's title is short enough to show whole, says where
+// the member goes inside, and offers the DVs at random, as the game draws
+// them, or the best; the DVs given are said once it is made.
+TEST(NoSurprise, ANewMembersDvsAreChosenAndSaid) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    pc.window->Pages()->setCurrentWidget(pc.window->Boxes());
+    pc.window->Boxes()->FocusSlot(MemberSlot::Party(3));
+    {
+        NewMemberDialogAnswer best("PIKACHU", 1);
+        pc.window->Boxes()->NewMemberInChosen();
+        ASSERT_TRUE(best.asked);
+        EXPECT_EQ(best.title, "New member");
+        EXPECT_TRUE(best.said.contains("A new member for Party, slot 4, as the game makes one it gives you."))
+            << best.said.join(" | ").toStdString();
+        EXPECT_EQ(best.offered, (QStringList{"At random, as the game draws them for a new Pokemon", "The best: 15 each"}));
+    }
+    const save::Member made = *pc.window->CurrentSession().Document().GetMember(MemberSlot::Party(3));
+    EXPECT_EQ(made.record.dvs, (save::Dvs{15, 15, 15, 15}));
+    EXPECT_EQ(pc.window->Notice()->Text(), "New member: Party, slot 4: PIKACHU PIKACHU, level 5. Its DVs are the best: "
+                                           "Attack 15, Defense 15, Speed 15, Special 15, HP 15.");
+    pc.window->Boxes()->FocusSlot(MemberSlot::Party(4));
+    {
+        NewMemberDialogAnswer random("PIKACHU", 0);
+        pc.window->Boxes()->NewMemberInChosen();
+        ASSERT_TRUE(random.asked);
+    }
+    const save::Dvs d = pc.window->CurrentSession().Document().GetMember(MemberSlot::Party(4))->record.dvs;
+    EXPECT_EQ(pc.window->Notice()->Text(),
+              QString("New member: Party, slot 5: PIKACHU PIKACHU, level 5. Its DVs, drawn at random as the game draws "
+                      "them: Attack %1, Defense %2, Speed %3, Special %4, HP %5.")
+                  .arg(d.attack)
+                  .arg(d.defense)
+                  .arg(d.speed)
+                  .arg(d.special)
+                  .arg(8 * (d.attack % 2) + 4 * (d.defense % 2) + 2 * (d.speed % 2) + d.special % 2));
+}
+
+// Yellow's Pikachu's happiness is shown with what the game does with it at
+// that value, and whom it keeps it for: a PIKACHU of the player's.
+TEST(NoSurprise, HappinessIsShownWithWhatTheGameDoesWithIt) {
+    std::vector<uint8_t> image = fixture::SoundSave();
+    image[0x271C] = 90, image[0x271D] = 128;
+    image[0x29C3] = 0x54;  // Yellow's starter
+    fixture::SealMainData(image);
+    PcWithSave yellow(image);
+    auto* happiness = qobject_cast<QSpinBox*>(yellow.window->Trainer()->FieldOf("pikachu"));
+    ASSERT_TRUE(happiness);
+    EXPECT_EQ(happiness->accessibleDescription().toStdString(),
+              "At 90 a level up adds 5, walking adds 2 now and then, a deposit in the PC takes 3 and fainting 1. Melanie "
+              "in Cerulean gives her Bulbasaur from 147; a new game starts at 90. No party member is the game's "
+              "Pikachu now (a PIKACHU with the player's OT name and ID), so nothing changes it.");
+    image[0x2F2D] = image[0x2F34] = 0x54;  // the party's BULBASAUR, the player's own, becomes a PIKACHU
+    fixture::SealMainData(image);
+    PcWithSave withPikachu(image);
+    happiness = qobject_cast<QSpinBox*>(withPikachu.window->Trainer()->FieldOf("pikachu"));
+    happiness->setValue(150);
+    EXPECT_EQ(happiness->accessibleDescription().toStdString(),
+              "At 150 a level up adds 3, walking adds 1 now and then, a deposit in the PC takes 3 and fainting 1. "
+              "Melanie in Cerulean gives her Bulbasaur from 147; a new game starts at 90. The game keeps it for "
+              "BULBA, party slot 1.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "save/NewMember.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 #include "game/SpeciesTable.h"
 #include "save/ExperienceCurve.h"
@@ -75,6 +76,22 @@ TEST(NewMember, TakesDvsAndStatExperienceWhenGiven) {
     EXPECT_EQ(made->record.currentHp, 703);
     EXPECT_EQ(made->record.dvs, (save::Dvs{15, 15, 15, 15}));
     EXPECT_EQ(made->record.statExp[save::kSpeed], 65535);
+}
+
+// Random DVs are each 0..15, every one of those drawn for each of the four
+// over many draws, as the game's random bytes give them.
+TEST(NewMember, RandomDvsReachEveryValueOfEachDv) {
+    std::mt19937 random(2026);
+    std::array<std::set<int>, 4> seen;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const save::Dvs d = save::RandomDvs(random);
+        const int dvs[4] = {d.attack, d.defense, d.speed, d.special};
+        for (size_t k = 0; k < 4; ++k) {
+            ASSERT_LE(dvs[k], 15);
+            seen[k].insert(dvs[k]);
+        }
+    }
+    for (size_t k = 0; k < 4; ++k) EXPECT_EQ(seen[k].size(), 16u) << k;
 }
 
 TEST(NewMember, EverySpeciesAtEveryEdgeIsAMemberTheRulesTake) {
