@@ -1,44 +1,72 @@
-// `quorvane-save export SAVE [-o FILE]`
+// `quorvane-save export SAVE... [-o FILE|FOLDER]`
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
+#include "cli/EachSave.h"
 #include "cli/JsonTextWriter.h"
 #include "cli/SaveJson.h"
+#include "cli/SaveFile.h"
 #include "cli/StandardStreams.h"
 
 namespace cli {
 
 namespace {
 
-ExitStatus RunExport(const std::string& savePath, const std::optional<std::string>& output, const SaveOptions& options) {
+// The document of the save at savePath into out (standard output or a file).
+ExitStatus ExportInto(const std::string& savePath, const std::string& out, const SaveOptions& options) {
     JsonTextWriter document;
     WriteSaveJson(document, OpenSave(savePath, options));
-    if (!output || IsStandardStream(*output)) {
+    if (IsStandardStream(out)) {
         std::cout << document.Written() << '\n';
         return ExitStatus::Done;
     }
-    std::ofstream out(*output, std::ios::binary | std::ios::trunc);
-    out << document.Written() << '\n';
-    out.close();
-    if (!out) throw BadInput{"FILE", *output, "a file this program may write", ExitStatus::Failed};
+    std::ofstream file(out, std::ios::binary | std::ios::trunc);
+    file << document.Written() << '\n';
+    file.close();
+    if (!file) throw BadInput{"FILE", out, "a file this program may write", ExitStatus::Failed};
     return ExitStatus::Done;
 }
 
+// red.sav's document in folder: folder/red.json.
+std::string DocumentIn(const std::string& folder, const std::string& savePath) {
+    return (std::filesystem::path(folder) / std::filesystem::path(savePath).filename().replace_extension(".json")).string();
+}
+
+ExitStatus RunExport(const std::vector<std::string>& savePaths, const std::optional<std::string>& output,
+                     const SaveOptions& options) {
+    const bool intoFolder = output && std::filesystem::is_directory(*output);
+    if (savePaths.size() > 1 && !intoFolder)
+        throw BadInput{"-o", output.value_or("(none)"),
+                       "a folder for the documents of several saves, each named as its save (red.sav's red.json)",
+                       ExitStatus::Usage};
+    return ForEachSave(savePaths, [&](const std::string& savePath) {
+        return ExportInto(savePath, intoFolder ? DocumentIn(*output, savePath) : output.value_or("-"), options);
+    });
+}
+
 struct ExportGiven {
-    std::string savePath;
+    std::vector<std::string> savePaths;
     std::optional<std::string> output;
 };
 
 CommandRun DeclareExport(CLI::App& exportCommand) {
     const auto given = std::make_shared<ExportGiven>();
-    Describe(exportCommand, "The whole save as one JSON document, keys in a fixed order",
-             "quorvane-save export red.sav -o red.json");
-    SaveArgument(exportCommand, given->savePath);
-    Optional(exportCommand, "-o,--output", given->output, "Write the document to FILE rather than to standard output (- is standard output, ./- a file named -)");
-    return [given](const SaveOptions& options) { return RunExport(given->savePath, given->output, options); };
+    Describe(exportCommand,
+             "The whole save as one JSON document, keys in a fixed order; several saves into a folder, each as its "
+             "name with .json",
+             "quorvane-save export red.sav -o red.json    (and: export *.sav -o documents/)");
+    SavesArgument(exportCommand, given->savePaths);
+    Optional(exportCommand, "-o,--output", given->output,
+             "Write the document to FILE rather than to standard output (- is standard output, ./- a file named -); "
+             "a folder takes each save's document as its name with .json");
+    return [given](const SaveOptions& options) { return RunExport(given->savePaths, given->output, options); };
 }
 
 }  // namespace

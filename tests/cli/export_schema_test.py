@@ -3,7 +3,8 @@
 sound saves of each variant, of every language's games among them, and a
 save of noise, whose odd bytes the
 document must still carry (names with codes, items and species that are
-none, money that is not decimal).
+none, money that is not decimal); all of them exported at once into a
+folder, each as its own export.
 
 usage: export_schema_test.py QUORVANE_SAVE MAKE_SOUND_SAVE MAKE_NOISE_SAVE SCHEMA
 """
@@ -41,5 +42,18 @@ with tempfile.TemporaryDirectory() as folder:
         else:
             passed += 1
             print(f"ok   {name}")
+    # Every save at once into a folder: each document named as its save, the same as its own export.
+    documents = f"{folder}/documents"
+    subprocess.run(["mkdir", documents], check=True)
+    subprocess.run([program, "export", *saves.values(), "-o", documents], capture_output=True, check=True)
+    for name, save in saves.items():
+        alone = subprocess.run([program, "export", save], capture_output=True, text=True, check=True).stdout
+        with open(f"{documents}/{name}.json") as document:
+            if document.read() == alone:
+                passed += 1
+                print(f"ok   {name} exported into a folder beside the others")
+            else:
+                failed += 1
+                print(f"FAIL {name} exported into a folder is not its own export")
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)
