@@ -51,6 +51,10 @@ constexpr Composition kCompositions[] = {
 }  // namespace
 
 std::optional<std::string_view> Composed(std::string_view base, std::string_view mark) {
+    // Every letter of any name goes by here: a base that is no ASCII letter,
+    // or a mark outside U+0300..U+036F (0xCC 0x80 .. 0xCD 0xAF), composes nothing.
+    const bool combining = mark.size() == 2 && (mark[0] == '\xCC' || mark[0] == '\xCD');
+    if (base.size() != 1 || !combining) return std::nullopt;
     for (const Composition& c : kCompositions)
         if (c.base == base && c.mark == mark) return c.letter;
     return std::nullopt;

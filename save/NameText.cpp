@@ -74,7 +74,42 @@ std::span<const Keyed> IndexOf(CharacterSet set) {
     return {};
 }
 
+// The characters of one byte (A-Z, digits, signs) straight from the byte:
+// most letters of most names are one, and a binary search over strings for
+// each was most of the codec's time.
+using OneByteCodes = std::array<int16_t, 256>;  // the code, or -1
+
+template <const auto& Index>
+constexpr OneByteCodes OneByteIndex() {
+    OneByteCodes codes{};
+    codes.fill(-1);
+    for (const Keyed& k : Index)
+        // The first of keys alike, as the binary search finds it.
+        if (k.form == Form::Character && k.key.size() == 1 && codes[uint8_t(k.key[0])] < 0)
+            codes[uint8_t(k.key[0])] = k.code;
+    return codes;
+}
+
+constexpr OneByteCodes kOneByteEnglish = OneByteIndex<kIndexEnglish>();
+constexpr OneByteCodes kOneByteFrenchGerman = OneByteIndex<kIndexFrenchGerman>();
+constexpr OneByteCodes kOneByteSpanishItalian = OneByteIndex<kIndexSpanishItalian>();
+constexpr OneByteCodes kOneByteJapanese = OneByteIndex<kIndexJapanese>();
+
+const OneByteCodes& OneByteOf(CharacterSet set) {
+    switch (set) {
+        case CharacterSet::English: return kOneByteEnglish;
+        case CharacterSet::FrenchGerman: return kOneByteFrenchGerman;
+        case CharacterSet::SpanishItalian: return kOneByteSpanishItalian;
+        case CharacterSet::Japanese: break;
+    }
+    return kOneByteJapanese;
+}
+
 std::optional<uint8_t> Find(CharacterSet set, Form form, std::string_view key) {
+    if (form == Form::Character && key.size() == 1) {
+        const int16_t code = OneByteOf(set)[uint8_t(key[0])];
+        return code < 0 ? std::nullopt : std::optional<uint8_t>(uint8_t(code));
+    }
     const std::span<const Keyed> index = IndexOf(set);
     const Keyed wanted{form, key, 0};
     const auto at = std::lower_bound(index.begin(), index.end(), wanted);
