@@ -120,12 +120,20 @@ def heard_each_once(heard, expected, failures):
 
 def into_field(heard, log, pyatspi, page, letter, name):
     """The page's key, then the field's Alt letter once the page shows the
-    field, and all of its text selected once the field has the focus: a
-    busy machine draws a page later than a fixed pause expects."""
+    field and the keyboard has moved onto the page, and all of its text
+    selected once the field has the focus: a busy machine draws a page later
+    than a fixed pause expects."""
+    def focused():
+        return heard.find(lambda a: a.getState().contains(pyatspi.STATE_FOCUSED), showing_only=True)
+
+    before = focused()
     keys(log, "key", page)
     field = heard.must(lambda: heard.find(lambda a: a.name == name and a.getRoleName() != "label" and
                                           a.getState().contains(pyatspi.STATE_SHOWING)),
                        f"{page} showed no field {name!r}")
+    # The page key puts the keyboard on the page's first control: a letter
+    # pressed before it lands there has the keyboard taken from its field.
+    heard.must(lambda: (now := focused()) is not None and now != before, f"{page} left the keyboard where it was")
     keys(log, "key", letter)
     heard.must(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), f"{letter} did not put the focus on {name!r}")
     keys(log, "key", "ctrl+a")
