@@ -11,6 +11,7 @@
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/PlaceKeys.h"
+#include "save/UnseenLetter.h"
 
 namespace pc {
 
@@ -200,14 +201,12 @@ QString FieldText(const std::string& key) {
     return k;
 }
 
-// A letter as it can be seen: a space, a combining mark or a half-width
-// kana looks like nothing, or like another letter.
+// A letter as it can be seen (save/UnseenLetter.h).
 QString LetterShown(const std::string& letter) {
     const QString text = QString::fromStdString(letter);
-    const char32_t c = text.isEmpty() ? 0 : text.toUcs4().front();
-    const bool unseen = QChar::isSpace(c) || !QChar::isPrint(c) || QChar::isMark(c) || (c >= 0xFF61 && c <= 0xFFDC);
+    const std::optional<uint32_t> unseen = save::UnseenCodePoint(letter);
     if (!unseen) return text;
-    return QStringLiteral("\"%1\" (U+%2)").arg(text, QStringLiteral("%1").arg(uint(c), 4, 16, QLatin1Char('0')).toUpper());
+    return QStringLiteral("\"%1\" (U+%2)").arg(text, QStringLiteral("%1").arg(*unseen, 4, 16, QLatin1Char('0')).toUpper());
 }
 
 }  // namespace
