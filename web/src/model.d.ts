@@ -93,6 +93,11 @@ export interface QuorvaneModule {
   speciesNames(language: GameLanguage): string;
   moveNames(language: GameLanguage): string;
   itemNames(language: GameLanguage): string;
+  // The backups the page keeps in the browser's storage, kept as the other
+  // front ends keep theirs on disk (the newest, the first, the torn):
+  // given their times oldest first (JSON [ms, ...]), the JSON list of the
+  // indexes to drop.
+  backupsToDrop(timesJson: string): string;
 }
 
 declare const createQuorvane: (options?: object) => Promise<QuorvaneModule>;
