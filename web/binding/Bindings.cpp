@@ -1,6 +1,7 @@
 // The module's interface, exactly web/src/model.d.ts.
 #include <emscripten/bind.h>
 
+#include "BackupsToDrop.h"
 #include "NameLists.h"
 #include "WebDocument.h"
 
@@ -34,4 +35,5 @@ EMSCRIPTEN_BINDINGS(quorvane) {
     emscripten::function("speciesNames", &web::SpeciesNames);
     emscripten::function("moveNames", &web::MoveNames);
     emscripten::function("itemNames", &web::ItemNames);
+    emscripten::function("backupsToDrop", &web::BackupsToDrop);
 }
