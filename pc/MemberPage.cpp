@@ -17,7 +17,7 @@
 #include "pc/NameChoosers.h"
 #include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
-#include "pc/Wording.h"
+#include "pc/RefusalWording.h"
 #include "save/MemberRules.h"
 #include "save/NameText.h"
 #include "save/PartyRecord.h"

@@ -6,7 +6,7 @@
 
 #include "file/Backups.h"
 #include "pc/BackupsDialog.h"
-#include "pc/Wording.h"
+#include "pc/WriteWording.h"
 #include "save/SaveDocument.h"
 #include "ui/BusyWork.h"
 

@@ -21,7 +21,7 @@
 #include "save/SaveLayout.h"
 #include "ui/ChooserWidget.h"
 #include "pc/SlotNames.h"
-#include "pc/Wording.h"
+#include "pc/RefusalWording.h"
 
 namespace pc {
 
