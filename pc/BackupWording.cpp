@@ -37,4 +37,9 @@ QString OtherGameText(const save::OtherGame& other, game::Language language) {
     return Words::tr("a save of %1, not of %2 as the save holds").arg(owner(other.bytes), owner(other.file));
 }
 
+QString RestoredText(const QString& file, const QString& made, const QString& holds) {
+    return holds.isEmpty() ? Words::tr("Restored into %1 the backup made %2.").arg(file, made)
+                           : Words::tr("Restored into %1 the backup made %2 (%3).").arg(file, made, holds);
+}
+
 }  // namespace pc

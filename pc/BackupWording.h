@@ -15,4 +15,8 @@ QString BackupVerdictText(const save::BackupJudgement& judgement);
 // names in the letters of language's games.
 QString OtherGameText(const save::OtherGame& other, game::Language language);
 
+// "Restored into FILE the backup made MADE (HOLDS)." after a backup went back
+// into its file, HOLDS left out when empty.
+QString RestoredText(const QString& file, const QString& made, const QString& holds);
+
 }  // namespace pc

@@ -39,6 +39,7 @@
 #include "pc/SlotNames.h"
 #include "pc/TrainerPage.h"
 #include "pc/UndoFromAnywhere.h"
+#include "pc/BackupWording.h"
 #include "pc/LoadWording.h"
 #include "pc/LanguageWording.h"
 #include "pc/WriteWording.h"
@@ -563,9 +564,7 @@ bool MainWindow::WriteDocument(const std::optional<Restored>& restored) {
     told_ = Told::Nothing;
     const QString name = QFileInfo(session_.Path()).fileName();
     if (restored) {
-        const QString what = restored->holds.isEmpty() ? tr("Restored into %1 the backup made %2.").arg(name, restored->made)
-                                                       : tr("Restored into %1 the backup made %2 (%3).")
-                                                             .arg(name, restored->made, restored->holds);
+        const QString what = RestoredText(name, restored->made, restored->holds);
         notice_->Say(result.disk.backup.empty()
                          ? what
                          : tr("%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.")

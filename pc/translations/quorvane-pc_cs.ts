@@ -946,14 +946,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Zapsáno jako %1; okno od teď zapisuje tam. Co ten soubor obsahoval předtím, je uloženo v záloze (Soubor, Zálohy…).</translation>
     </message>
     <message>
-        <source>Restored into %1 the backup made %2.</source>
-        <translation>Do %1 obnovena záloha vytvořená %2.</translation>
-    </message>
-    <message>
-        <source>Restored into %1 the backup made %2 (%3).</source>
-        <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
-    </message>
-    <message>
         <source>%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.</source>
         <translation>%1 Co uložená hra obsahovala předtím, je také uloženo v záloze; Úpravy, Zpět obnovení vrátí.</translation>
     </message>
@@ -1427,14 +1419,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Zálohu nelze přečíst.</translation>
     </message>
     <message>
-        <source>Restored into %1 the backup made %2.</source>
-        <translation>Do %1 obnovena záloha vytvořená %2.</translation>
-    </message>
-    <message>
-        <source>Restored into %1 the backup made %2 (%3).</source>
-        <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
-    </message>
-    <message>
         <source>%1 What the file held before is kept as a backup too.</source>
         <translation>%1 Co soubor obsahoval předtím, je také uloženo v záloze.</translation>
     </message>
@@ -1750,6 +1734,14 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
 </context>
 <context>
     <name>pc::Wording</name>
+    <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation>Do %1 obnovena záloha vytvořená %2.</translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
+    </message>
     <message>
         <source>the name</source>
         <translation>jméno</translation>

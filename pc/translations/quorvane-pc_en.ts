@@ -935,14 +935,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Restored into %1 the backup made %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restored into %1 the backup made %2 (%3).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1414,14 +1406,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Restored into %1 the backup made %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restored into %1 the backup made %2 (%3).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 What the file held before is kept as a backup too.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1735,6 +1719,14 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
 </context>
 <context>
     <name>pc::Wording</name>
+    <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message>
         <source>the name</source>
         <translation type="unfinished"></translation>
