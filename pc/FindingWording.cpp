@@ -4,6 +4,7 @@
 #include "pc/TypeColours.h"
 #include "pc/WordingContext.h"
 #include "save/DocumentFindings.h"
+#include "save/ExperienceCurve.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/PlaceKeys.h"
@@ -104,7 +105,8 @@ QString FindingText(const save::Finding& f, const QString& where, game::Language
             break;
         case K::NoSuchSpecies: what = Words::tr("species byte %1 is no species: the game reads garbage for it").arg(hex(0)); break;
         case K::ExperienceBeyondLevel100:
-            what = Words::tr("experience %1 above level 100's %2: the game computes a level above 100").arg(n(0), n(1));
+            what = Words::tr("experience %1 above level %3's %2: the game computes a level above %3")
+                       .arg(n(0), n(1), QString::number(save::kMaxLevel));
             break;
         case K::LevelNotOfExperience:
             what = Words::tr("level %1 but experience %2 gives level %3: the game sets level %3 at its next experience gain")

@@ -17,7 +17,9 @@ Notice LoadNotice(save::LoadVerdict verdict) {
             return {Words::tr("The file cannot be read."),
                     Words::tr("Check that it is there and that you may read it, then open it again.")};
         case save::LoadVerdict::WrongLength:
-            return {Words::tr("This file is not a battery save of Pokemon Red, Blue or Yellow: a save has 13604 to 50000 bytes."),
+            return {Words::tr("This file is not a battery save of Pokemon Red, Blue or Yellow: a save has %1 to %2 bytes.")
+                        .arg(save::kMinSaveSize)
+                        .arg(save::kMaxSaveSize),
                     Words::tr("Open the .sav file your emulator keeps beside the game.")};
         // Quorvane PC takes the saves of every layout (Session::Open).
         case save::LoadVerdict::JapaneseSave: return {};

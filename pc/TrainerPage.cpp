@@ -19,6 +19,7 @@
 #include "save/NameText.h"
 #include "save/PikachuHappiness.h"
 #include "save/SaveLayout.h"
+#include "save/TrainerBounds.h"
 #include "ui/ChooserWidget.h"
 #include "pc/SlotNames.h"
 #include "pc/RefusalWording.h"
@@ -91,11 +92,11 @@ QGroupBox* TrainerPage::PlayerBox() {
     AddLabelled(form, tr("&Name"), name_);
     id_ = NumberField(0, 0xFFFF, this);
     AddLabelled(form, tr("&ID"), id_);
-    money_ = NumberField(kNotDigits, int(save::BcdMax(3)), this);
+    money_ = NumberField(kNotDigits, int(save::TrainerBoundOf("trainer.money").most), this);
     money_->setSpecialValueText(tr("not decimal digits"));
     money_->setPrefix(QStringLiteral("¥"));
     AddLabelled(form, tr("M&oney"), money_);
-    coins_ = NumberField(kNotDigits, int(save::BcdMax(2)), this);
+    coins_ = NumberField(kNotDigits, int(save::TrainerBoundOf("trainer.coins").most), this);
     coins_->setSpecialValueText(tr("not decimal digits"));
     AddLabelled(form, tr("&Coins"), coins_);
     carry_ = new QCheckBox(tr("Take own members a&long"));

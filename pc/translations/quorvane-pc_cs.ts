@@ -1831,8 +1831,8 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Ověřte, že existuje a že ho smíte číst, a otevřete ho znovu.</translation>
     </message>
     <message>
-        <source>This file is not a battery save of Pokemon Red, Blue or Yellow: a save has 13604 to 50000 bytes.</source>
-        <translation>Tento soubor není uložená hra Pokemon Red, Blue ani Yellow: uložená hra má 13604 až 50000 bajtů.</translation>
+        <source>This file is not a battery save of Pokemon Red, Blue or Yellow: a save has %1 to %2 bytes.</source>
+        <translation>Tento soubor není uložená hra Pokemon Red, Blue ani Yellow: uložená hra má %1 až %2 bajtů.</translation>
     </message>
     <message>
         <source>Open the .sav file your emulator keeps beside the game.</source>
@@ -2087,8 +2087,8 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>bajt druhu %1 není žádný druh: hra za něj čte nesmysly</translation>
     </message>
     <message>
-        <source>experience %1 above level 100&apos;s %2: the game computes a level above 100</source>
-        <translation>zkušenosti %1 nad %2 pro úroveň 100: hra spočítá úroveň nad 100</translation>
+        <source>experience %1 above level %3&apos;s %2: the game computes a level above %3</source>
+        <translation>zkušenosti %1 nad %2 pro úroveň %3: hra spočítá úroveň nad %3</translation>
     </message>
     <message>
         <source>level %1 but experience %2 gives level %3: the game sets level %3 at its next experience gain</source>

@@ -1816,7 +1816,7 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This file is not a battery save of Pokemon Red, Blue or Yellow: a save has 13604 to 50000 bytes.</source>
+        <source>This file is not a battery save of Pokemon Red, Blue or Yellow: a save has %1 to %2 bytes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2072,7 +2072,7 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>experience %1 above level 100&apos;s %2: the game computes a level above 100</source>
+        <source>experience %1 above level %3&apos;s %2: the game computes a level above %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
