@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "json/JsonTreeWriter.h"
 #include "game/GameCounts.h"
 #include "game/SpeciesIndex.h"
+#include "json/JsonTreeWriter.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
