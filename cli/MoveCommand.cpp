@@ -8,9 +8,9 @@
 #include "cli/ChangeMade.h"
 #include "cli/Commands.h"
 #include "cli/EditRun.h"
-#include "json/MemberJson.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
+#include "json/MemberJson.h"
 #include "save/NameLookup.h"
 
 namespace cli {
