@@ -55,7 +55,7 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
         }
         const save::PartyRecord& r = given.member.record;
         // A species or level the game has not is refused by EditMember, as for any member.
-        base = d.NewMember(slot, r.species, place == save::MemberPlace::Party ? r.level : r.boxLevel).value_or(base);
+        base = d.NewMember(slot, r.species, save::LevelIn(r, place)).value_or(base);
     }
     const MemberPatch after = ReadMemberPatch(patch, base, place, d.Layout(), key, reader, names);
     save::MemberEdit edit = d.EditMemberAsGiven(slot, after.member, after.given);

@@ -227,7 +227,7 @@ void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place, 
     out.Field("nickname", save::NameText(m.nickname, letters));
     out.Field("ot_name", save::NameText(m.otName, letters));
     out.Field("ot_id", r.otId);
-    out.Field("level", place == MemberPlace::Party ? r.level : r.boxLevel);
+    out.Field("level", LevelIn(r, place));
     out.Field("exp", r.experience);
     out.Field("hp", r.currentHp);
     out.Key("status");
@@ -287,7 +287,7 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, Membe
         if (has(k)) PutName(reader.Text(patch[k], at(k), "text"), layout.NameLength(), at(k), *slot, names);
     if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWidestWord));
     if (has("level")) {
-        (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kWidestByte, kLevels));
+        LevelIn(r, place) = uint8_t(reader.Number(patch["level"], at("level"), kWidestByte, kLevels));
         given.level = true;
     }
     if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), save::kMostExperience), given.experience = true;
