@@ -243,22 +243,22 @@ Trainer SaveDocument::GetTrainer() const { return ReadTrainer(Bytes(), Layout())
 EditVerdict SaveDocument::SetTrainer(const Trainer& t, Carry carry) {
     const Trainer before = GetTrainer();
     if (t == before) return std::nullopt;
-    for (auto [name, was, field] : {std::tuple(&t.name, &before.name, "trainer.name"),
-                                    std::tuple(&t.rival, &before.rival, "trainer.rival")})
+    for (auto [name, was, field] : {std::tuple(&t.name, &before.name, TrainerField::Name),
+                                    std::tuple(&t.rival, &before.rival, TrainerField::Rival)})
         if (*name != *was && !IsTrainerName(*name, Layout()))
-            return Refusal{field, NameText(*name), 1, Layout().trainerNameLength, Reason::NameLength};
+            return Refusal{std::string(KeyOf(field)), NameText(*name), 1, Layout().trainerNameLength, Reason::NameLength};
     for (auto [bcd, was, bound] : {std::tuple(std::span<const uint8_t>(t.money), std::span<const uint8_t>(before.money),
-                                              TrainerBoundOf("trainer.money")),
+                                              TrainerBoundOf(TrainerField::Money)),
                                    std::tuple(std::span<const uint8_t>(t.coins), std::span<const uint8_t>(before.coins),
-                                              TrainerBoundOf("trainer.coins"))})
+                                              TrainerBoundOf(TrainerField::Coins))})
         if (!std::equal(bcd.begin(), bcd.end(), was.begin()) && !BcdValue(bcd))
-            return Refusal{std::string(bound.field), HexOf(bcd), bound.least, bound.most, Reason::NotDecimalDigits};
+            return Refusal{std::string(KeyOf(bound.field)), HexOf(bcd), bound.least, bound.most, Reason::NotDecimalDigits};
     const PlayTime &p = t.playTime, &q = before.playTime;
-    for (auto [now, was, bound] : {std::tuple(p.minutes, q.minutes, TrainerBoundOf("trainer.play_time.minutes")),
-                                   std::tuple(p.seconds, q.seconds, TrainerBoundOf("trainer.play_time.seconds")),
-                                   std::tuple(p.frames, q.frames, TrainerBoundOf("trainer.play_time.frames"))})
+    for (auto [now, was, bound] : {std::tuple(p.minutes, q.minutes, TrainerBoundOf(TrainerField::Minutes)),
+                                   std::tuple(p.seconds, q.seconds, TrainerBoundOf(TrainerField::Seconds)),
+                                   std::tuple(p.frames, q.frames, TrainerBoundOf(TrainerField::Frames))})
         if (now != was && (now < bound.least || now > bound.most))
-            return Refusal{std::string(bound.field), Number(now), bound.least, bound.most, Reason::OutOfRange};
+            return Refusal{std::string(KeyOf(bound.field)), Number(now), bound.least, bound.most, Reason::OutOfRange};
     if (carry == Carry::Members && (!SameName(t.name, before.name) || t.id != before.id)) CarryOt(t);
     WriteTrainer(Image(), Layout(), t);
     touched_.Add(Region::Trainer);
