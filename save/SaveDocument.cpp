@@ -729,6 +729,11 @@ bool SaveDocument::StampInto(std::span<uint8_t> image, const WriteOptions& optio
     return true;
 }
 
+void SaveDocument::WrittenByFrontEnd(const WriteOptions& options) {
+    Stamp(options);
+    onDisk_.Loaded(Bytes());
+}
+
 std::vector<uint8_t> SaveDocument::AsWritten(const WriteOptions& options) const {
     std::vector<uint8_t> bytes(Bytes().begin(), Bytes().end());
     StampInto(bytes, options);

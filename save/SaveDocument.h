@@ -358,6 +358,11 @@ public:
     // The bytes the write would put into the file now, stamped as it stamps
     // them; what the game makes of the save is judged on these.
     std::vector<uint8_t> AsWritten(const WriteOptions& options = {}) const;
+    // The front end put AsWritten's bytes into the file itself (a browser
+    // hands the file to the user): they are stamped into the document and
+    // become what the file holds, so that the next write's checksums are
+    // judged against them, not against the bytes first loaded.
+    void WrittenByFrontEnd(const WriteOptions& options = {});
 
     // Puts bytes in place of the document's: bytes it held before (an undo)
     // or a backup of its file (a restore), which its own write then puts into
