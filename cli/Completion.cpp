@@ -34,7 +34,7 @@ std::vector<std::string> PartsOf(const std::string& key) {
 std::vector<std::string> NumbersFor(const std::string& letter, const save::SaveDocument& document, uint8_t box) {
     size_t most = 0;
     const save::SaveLayout& layout = document.Layout();
-    if (letter == "N") most = std::min<size_t>(document.GetParty().size() + 1, save::kMaxPartyCount);
+    if (letter == "N") most = std::min<size_t>(document.GetParty().size() + 1, save::kMostPartyCount);
     else if (letter == "B") most = layout.boxCount;
     else if (letter == "S") most = std::min<size_t>(document.GetBox(box).value_or(std::vector<save::Member>{}).size() + 1,
                                                      layout.boxCapacity);

@@ -100,7 +100,7 @@ QString FindingText(const save::Finding& f, const QString& where, game::Language
         case K::NoSuchSpecies: what = Words::tr("species byte %1 is no species: the game reads garbage for it").arg(hex(0)); break;
         case K::ExperienceBeyondLevel100:
             what = Words::tr("experience %1 above level %3's %2: the game computes a level above %3")
-                       .arg(n(0), n(1), QString::number(save::kMaxLevel));
+                       .arg(n(0), n(1), QString::number(save::kMostLevel));
             break;
         case K::LevelNotOfExperience:
             what = Words::tr("level %1 but experience %2 gives level %3: the game sets level %3 at its next experience gain")

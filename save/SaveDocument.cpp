@@ -70,7 +70,7 @@ std::span<const uint8_t> PartyBlock(std::span<const uint8_t> image, const SaveLa
 
 uint8_t CapacityOf(Place place, const SaveLayout& layout) {
     switch (place) {
-        case Place::Party: return kMaxPartyCount;
+        case Place::Party: return kMostPartyCount;
         case Place::Box: return layout.boxCapacity;
         case Place::Daycare: break;
     }
@@ -118,12 +118,12 @@ Member Moved(const Member& member, Place from, Place to, Edition edition) {
 // left as it comes: zeroing it touched every page of it, most of them for
 // nothing, in every process that opens a save. (A plain new[] leaves it so
 // as make_unique_for_overwrite would, which not every standard library has.)
-SaveDocument::SaveDocument() : own_(new uint8_t[kMaxSaveSize]), storage_(own_.get(), kMaxSaveSize) {}
+SaveDocument::SaveDocument() : own_(new uint8_t[kMostSaveSize]), storage_(own_.get(), kMostSaveSize) {}
 
-SaveDocument::SaveDocument(std::span<uint8_t, kMaxSaveSize> storage) : storage_(storage) {}
+SaveDocument::SaveDocument(std::span<uint8_t, kMostSaveSize> storage) : storage_(storage) {}
 
 LoadCheck SaveDocument::Load(const std::string& path, LayoutsTaken taken) {
-    const file::FileReadResult read = file::ReadBoundedFile(path, kMinSaveSize, kMaxSaveSize);
+    const file::FileReadResult read = file::ReadBoundedFile(path, kLeastSaveSize, kMostSaveSize);
     LoadCheck check = CheckLoad(read.status, read.bytes, taken);
     if (!TakesImage(check.verdict)) return check;
     taken_ = taken;
@@ -340,7 +340,7 @@ EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>
         const std::string entry = field + "." + Number(uint32_t(i + 1));
         if (!game::ItemOfId(stacks[i].item)) return Refusal{entry, Number(stacks[i].item), 0, 0, Reason::NoSuchItem};
         if (!IsGameQuantity(stacks[i].quantity))
-            return Refusal{entry, Number(stacks[i].quantity), kLeastItemQuantity, kMaxItemQuantity, Reason::OutOfRange};
+            return Refusal{entry, Number(stacks[i].quantity), kLeastItemQuantity, kMostItemQuantity, Reason::OutOfRange};
     }
     if (stacks == before) return std::nullopt;
     WriteItems(Image(), Layout(), store, list.With(stacks));
@@ -350,7 +350,7 @@ EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>
 
 EditVerdict SaveDocument::AddItem(ItemStore store, uint8_t item, uint8_t quantity) {
     if (!IsGameQuantity(quantity))
-        return Refusal{ItemStoreName(store), Number(quantity), kLeastItemQuantity, kMaxItemQuantity, Reason::OutOfRange};
+        return Refusal{ItemStoreName(store), Number(quantity), kLeastItemQuantity, kMostItemQuantity, Reason::OutOfRange};
     return SetItems(store, WithItemAdded(GetItems(store), item, quantity));
 }
 
@@ -763,7 +763,7 @@ WriteResult SaveDocument::RestoreBackup(const std::string& path, std::span<const
         result.refusal = WriteRefusal::BackupIsNoSave;
         return result;
     }
-    const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMaxSaveSize * 2);
+    const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMostSaveSize * 2);
     if (now.status == file::FileReadStatus::Ok) result.otherGame = AnotherGame(backup, now.bytes);
     if (result.otherGame && !options.restoreAnotherGame) {
         result.refusal = WriteRefusal::BackupOfAnotherGame;
@@ -785,7 +785,7 @@ WriteResult SaveDocument::Write(const WriteOptions& options) { return WriteInto(
 
 WriteResult SaveDocument::WriteAs(const std::string& path, const WriteOptions& options) {
     SaveOnDisk there;
-    const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMaxSaveSize * 2);
+    const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMostSaveSize * 2);
     if (now.status == file::FileReadStatus::Ok)
         there.Loaded(now.bytes);
     else

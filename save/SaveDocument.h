@@ -122,7 +122,7 @@ public:
     // A document that keeps its bytes itself.
     SaveDocument();
     // A document that keeps its bytes in storage, which outlives it.
-    explicit SaveDocument(std::span<uint8_t, kMaxSaveSize> storage);
+    explicit SaveDocument(std::span<uint8_t, kMostSaveSize> storage);
     SaveDocument(SaveDocument&&) = default;
     SaveDocument& operator=(SaveDocument&&) = default;
 

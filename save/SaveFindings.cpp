@@ -110,7 +110,7 @@ void CheckItems(std::span<const uint8_t> image, const SaveLayout& layout, ItemSt
         const std::string entry = where + "." + std::to_string(i + 1);
         if (!game::ItemOfId(stacks[i].item)) f.Add(entry, K::NoSuchItem, stacks[i].item);
         if (!IsGameQuantity(stacks[i].quantity))
-            f.Add(entry, K::QuantityOutOfRange, stacks[i].quantity, kLeastItemQuantity, kMaxItemQuantity);
+            f.Add(entry, K::QuantityOutOfRange, stacks[i].quantity, kLeastItemQuantity, kMostItemQuantity);
     }
 }
 
