@@ -1,8 +1,8 @@
-#include "cli/JsonTreeWriter.h"
+#include "json/JsonTreeWriter.h"
 
 #include <utility>
 
-namespace cli {
+namespace savejson {
 
 Json& JsonTreeWriter::Next() {
     if (open_.empty()) return document_;
@@ -40,4 +40,4 @@ Json JsonTreeWriter::Take() {
     return std::exchange(document_, Json());
 }
 
-}  // namespace cli
+}  // namespace savejson

@@ -1,16 +1,15 @@
-#include "cli/MemberJson.h"
+#include "json/MemberJson.h"
 
 #include <array>
 
-#include "cli/BadInput.h"
-#include "cli/JsonTreeWriter.h"
+#include "json/JsonTreeWriter.h"
 #include "game/GameCounts.h"
 #include "game/SpeciesIndex.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
 
-namespace cli {
+namespace savejson {
 
 namespace {
 
@@ -42,7 +41,7 @@ void WriteStatus(JsonWriter& out, uint8_t status) {
 }
 
 uint8_t StatusOf(const Json& list, const std::string& key, const ValueReader& reader) {
-    if (!list.is_array()) throw BadInput{key, Shown(list), kStatusAllowed};
+    if (!list.is_array()) throw BadValue{key, Shown(list), kStatusAllowed};
     uint8_t status = 0;
     for (const Json& entry : list) {
         const std::string name = reader.Text(entry, key, kStatusAllowed);
@@ -54,7 +53,7 @@ uint8_t StatusOf(const Json& list, const std::string& key, const ValueReader& re
                                         [&](const save::StatusCondition& s) { return name == s.name; });
         if (known != std::end(save::kStatusConditions)) status |= known->bit;
         else if (const auto byte = ByteOfText(name)) status |= *byte;
-        else throw BadInput{key, name, kStatusAllowed};
+        else throw BadValue{key, name, kStatusAllowed};
     }
     return status;
 }
@@ -74,7 +73,7 @@ uint8_t MoveOf(const Json& value, const std::string& key, const ValueReader& rea
     if (name.empty() || name == "none") return 0;
     if (const auto byte = ByteOfText(name)) return *byte;
     const save::NameMatch match = save::FindMove(name, language);
-    if (!match.code) throw BadInput{key, name, "a move of the games, or null for none" + NearestText(match.nearest)};
+    if (!match.code) throw BadValue{key, name, "a move of the games, or null for none" + NearestText(match.nearest)};
     return *match.code;
 }
 
@@ -86,7 +85,7 @@ uint8_t TypeOf(const Json& value, const std::string& key, const ValueReader& rea
     const std::string name = reader.Text(value, key, kTypesAllowed);
     if (const auto byte = ByteOfText(name)) return *byte;
     const save::NameMatch match = save::FindType(name, language);
-    if (!match.code) throw BadInput{key, name, "a type of the games" + NearestText(match.nearest)};
+    if (!match.code) throw BadValue{key, name, "a type of the games" + NearestText(match.nearest)};
     return *match.code;
 }
 
@@ -95,7 +94,7 @@ uint8_t TypeOf(const Json& value, const std::string& key, const ValueReader& rea
 void ReadTypes(const Json& types, const std::string& key, save::PartyRecord& r, const ValueReader& reader,
                game::Language language) {
     const Json list = types.is_array() ? types : Json::array({types});
-    if (list.empty() || list.size() > 2) throw BadInput{key, Shown(types), kTypesAllowed};
+    if (list.empty() || list.size() > 2) throw BadValue{key, Shown(types), kTypesAllowed};
     r.type1 = TypeOf(list[0], Child(key, "1"), reader, language);
     r.type2 = list.size() == 2 ? TypeOf(list[1], Child(key, "2"), reader, language) : r.type1;
 }
@@ -114,7 +113,7 @@ std::optional<int64_t> DexNumberOf(const Json& value) {
 uint8_t SpeciesOf(const Json& value, const std::string& key, const ValueReader& reader, game::Language language) {
     if (const std::optional<int64_t> dex = DexNumberOf(value)) {
         if (*dex < 1 || *dex > game::kSpeciesCount)
-            throw BadInput{key, Shown(value),
+            throw BadValue{key, Shown(value),
                            "a species of the games: its name, or its Pokedex number 1 to " +
                                std::to_string(game::kSpeciesCount)};
         return game::kInternalOfDex[size_t(*dex)];
@@ -122,7 +121,7 @@ uint8_t SpeciesOf(const Json& value, const std::string& key, const ValueReader& 
     const std::string name = reader.Text(value, key, "a species of the games: its name, or its Pokedex number");
     if (const auto byte = ByteOfText(name)) return *byte;
     const save::NameMatch match = save::FindSpecies(name, language);
-    if (!match.code) throw BadInput{key, name, "a species of the games" + NearestText(match.nearest)};
+    if (!match.code) throw BadValue{key, name, "a species of the games" + NearestText(match.nearest)};
     return *match.code;
 }
 
@@ -151,7 +150,7 @@ void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::Par
 void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, save::GivenFields& given, ValueReader& reader,
                game::Language language) {
     if (moves.is_array()) {
-        if (moves.size() > 4) throw BadInput{key, std::to_string(moves.size()) + " moves", "at most 4 moves"};
+        if (moves.size() > 4) throw BadValue{key, std::to_string(moves.size()) + " moves", "at most 4 moves"};
         for (size_t k = 0; k < 4; ++k) {
             if (k < moves.size()) ReadMoveSlot(moves[k], k, Child(key, std::to_string(k + 1)), r, given, reader, language);
             else r.moves[k] = 0, r.pp[k] = 0, given.moves[k] = given.ppLeft[k] = given.ppUps[k] = true;
@@ -175,7 +174,7 @@ void ReadEach(const Json& value, const std::string& key, const std::vector<std::
     if (oneForAll && !value.is_object()) {
         std::string list;
         for (size_t s = 0; s < names.size(); ++s) list += (s == 0 ? "" : s + 1 == names.size() ? " and " : ", ") + names[s];
-        throw BadInput{key, Shown(value), most + " for all of them, or an object of " + list};
+        throw BadValue{key, Shown(value), most + " for all of them, or an object of " + list};
     }
     OnlyKnownKeys(value, key, names);
     for (size_t s = 0; s < names.size(); ++s)
@@ -286,7 +285,7 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, Membe
         // A member given with its species (a party member copied here) drops
         // its stats, as the game's PC does; stats given alone would be a
         // change the save cannot hold.
-        throw BadInput{at("stats"), Shown(patch["stats"]),
+        throw BadValue{at("stats"), Shown(patch["stats"]),
                       "stats only in the party (a box or the Day Care keeps none: the game computes them as the member joins the party)"};
     } else if (has("stats")) {
         read.statsDropped = true;
@@ -295,4 +294,4 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, Membe
     return read;
 }
 
-}  // namespace cli
+}  // namespace savejson

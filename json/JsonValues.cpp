@@ -1,16 +1,15 @@
-#include "cli/JsonValues.h"
+#include "json/JsonValues.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "cli/BadInput.h"
 #include "save/NameLookup.h"
 
-namespace cli {
+namespace savejson {
 
 std::string Shown(const Json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
-BadInput NotAWholeNumber(const Json& value, const std::string& key, const std::string& range) {
+BadValue NotAWholeNumber(const Json& value, const std::string& key, const std::string& range) {
     std::string instead;
     switch (value.type()) {
         case Json::value_t::string: instead = ", not text"; break;
@@ -44,17 +43,17 @@ uint32_t ValueReader::Number(const Json& value, const std::string& key, uint32_t
 }
 
 std::string ValueReader::Text(const Json& value, const std::string& key, const std::string& allowed) const {
-    if (!value.is_string()) throw BadInput{key, Shown(value), allowed};
+    if (!value.is_string()) throw BadValue{key, Shown(value), allowed};
     return value.get<std::string>();
 }
 
 bool ValueReader::Flag(const Json& value, const std::string& key) const {
-    if (!value.is_boolean()) throw BadInput{key, Shown(value), "true or false"};
+    if (!value.is_boolean()) throw BadValue{key, Shown(value), "true or false"};
     return value.get<bool>();
 }
 
 void OnlyKnownKeys(const Json& object, const std::string& key, const std::vector<std::string>& known) {
-    if (!object.is_object()) throw BadInput{key, Shown(object), "an object with the keys " + [&] {
+    if (!object.is_object()) throw BadValue{key, Shown(object), "an object with the keys " + [&] {
         std::string list;
         for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
         return list;
@@ -66,7 +65,7 @@ void OnlyKnownKeys(const Json& object, const std::string& key, const std::vector
     for (const auto& [name, value] : object.items()) {
         if (std::find(known.begin(), known.end(), name) != known.end()) continue;
         if (slots && isNumber(name))
-            throw BadInput{Child(key, name), Shown(value), Child(key, known.front()) + " to " + Child(key, known.back())};
+            throw BadValue{Child(key, name), Shown(value), Child(key, known.front()) + " to " + Child(key, known.back())};
         throw UnknownKey{{Child(key, name), Shown(value), "a known key" + NearestText(save::NearestName(name, known), key)}};
     }
 }
@@ -93,4 +92,4 @@ std::string NearestText(const std::string& nearest, const std::string& parent) {
 
 std::string Child(const std::string& key, const std::string& child) { return key.empty() ? child : key + "." + child; }
 
-}  // namespace cli
+}  // namespace savejson

@@ -3,13 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/JsonWriter.h"
+#include "json/JsonWriter.h"
 
 // The document as text, byte for byte what Json's dump(2) makes of the same
 // document, written as it is made. The export of a whole save is some
 // 40,000 short pieces: each goes straight into a buffer of the writer's own,
 // which grows as it fills.
-namespace cli {
+namespace savejson {
 
 class JsonTextWriter final : public JsonWriter {
 public:
@@ -58,4 +58,4 @@ private:
     bool afterKey_ = false;
 };
 
-}  // namespace cli
+}  // namespace savejson

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
 
-#include "cli/JsonWriter.h"
+#include "json/JsonWriter.h"
 
 // The document as a Json, for the commands that look into it (diff, the
 // changes a set lists, the nearest key).
-namespace cli {
+namespace savejson {
 
 class JsonTreeWriter final : public JsonWriter {
 public:
@@ -33,4 +33,4 @@ private:
     std::string key_;
 };
 
-}  // namespace cli
+}  // namespace savejson

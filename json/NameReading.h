@@ -10,7 +10,7 @@
 // by the names the games of one language give them (the save's, or an edit
 // document's own) or by the English games' names; the names of trainers and
 // members put into the save's character map.
-namespace cli {
+namespace savejson {
 
 struct NameReading {
     game::Language names;     // whose games' names the edit gives, beside English ones
@@ -21,10 +21,10 @@ struct NameReading {
 };
 
 // Puts text into slot, as the name at key of at most maxLength characters,
-// in the letters of the save's games. BadInput naming key when the text is
-// empty or longer, or holds a letter those games' names lack, named with
-// the language the save is taken for.
+// in the letters of the save's games. NameRefused naming key when the text
+// is empty or longer, or holds a letter those games' names lack, with the
+// language the save is taken for.
 void PutName(const std::string& text, size_t maxLength, const std::string& key, save::NameSlot& slot,
              const NameReading& reading);
 
-}  // namespace cli
+}  // namespace savejson

@@ -1,16 +1,15 @@
-#include "cli/NameReading.h"
+#include "json/NameReading.h"
 
-#include "cli/BadInput.h"
-#include "cli/RefusalText.h"
+#include "json/Refused.h"
 #include "save/NameText.h"
 
-namespace cli {
+namespace savejson {
 
 void PutName(const std::string& text, size_t maxLength, const std::string& key, save::NameSlot& slot,
              const NameReading& reading) {
     if (const save::EditVerdict refused =
             save::PutNameText(text, maxLength, key, slot, reading.save))
-        throw BadInput{refused->field, refused->value, NameAllowedText(*refused, reading.save)};
+        throw NameRefused{*refused, reading.save};
 }
 
-}  // namespace cli
+}  // namespace savejson

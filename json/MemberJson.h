@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
-#include "cli/JsonValues.h"
-#include "cli/JsonWriter.h"
-#include "cli/NameReading.h"
+#include "json/JsonValues.h"
+#include "json/JsonWriter.h"
+#include "json/NameReading.h"
 #include "save/EditFollowUp.h"
 #include "save/Member.h"
 #include "save/MemberBounds.h"
@@ -12,7 +12,7 @@
 // One member as the JSON document has it: species, its two stored types,
 // names, numbers, status, moves, DVs, stat experience, stats (party only)
 // and catch rate.
-namespace cli {
+namespace savejson {
 
 // Its species, types and moves as the games of language name them, its
 // names in their letters.
@@ -38,4 +38,4 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, save:
                             const save::SaveLayout& layout, const std::string& key, ValueReader& reader,
                             const NameReading& names);
 
-}  // namespace cli
+}  // namespace savejson

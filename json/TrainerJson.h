@@ -1,15 +1,15 @@
 #pragma once
 #include <string>
 
-#include "cli/JsonValues.h"
-#include "cli/JsonWriter.h"
-#include "cli/NameReading.h"
+#include "json/JsonValues.h"
+#include "json/JsonWriter.h"
+#include "json/NameReading.h"
 #include "save/SaveLayout.h"
 #include "save/Trainer.h"
 
 // The trainer as the JSON document has it: names, ID, money and coins as
 // numbers, badges by name, the options by name and the play time.
-namespace cli {
+namespace savejson {
 
 // Its names in the letters of the games of language.
 void WriteTrainerJson(JsonWriter& out, const save::Trainer& trainer, game::Language language);
@@ -22,4 +22,4 @@ const std::vector<std::string>& BadgeNames();
 save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, const save::SaveLayout& layout,
                                ValueReader& reader, const NameReading& names);
 
-}  // namespace cli
+}  // namespace savejson

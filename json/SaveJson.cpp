@@ -1,13 +1,13 @@
-#include "cli/SaveJson.h"
+#include "json/SaveJson.h"
 
-#include "cli/JsonTreeWriter.h"
-#include "cli/MemberJson.h"
-#include "cli/TrainerJson.h"
+#include "json/JsonTreeWriter.h"
+#include "json/MemberJson.h"
+#include "json/TrainerJson.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
 
-namespace cli {
+namespace savejson {
 
 namespace {
 
@@ -53,13 +53,22 @@ void WriteItems(JsonWriter& out, const std::vector<save::ItemStack>& stacks, gam
 
 }  // namespace
 
-void WriteSaveJson(JsonWriter& out, const SaveFile& save, const save::Regions& only) {
+Json GameJson(const save::SaveDocument& document, const GameNamed& game) {
+    if (game) return *game;
+    switch (document.GameEdition()) {
+        case save::Edition::RedBlue: return "red/blue";
+        case save::Edition::Yellow: return "yellow";
+        case save::Edition::Unknown: break;
+    }
+    return nullptr;
+}
+
+void WriteSaveJson(JsonWriter& out, const save::SaveDocument& d, const GameNamed& game, const save::Regions& only) {
     using save::Region;
-    const save::SaveDocument& d = save.document;
     const game::Language language = d.GameLanguage().language;
     out.BeginObject();
     out.Field("format", kFormat);
-    out.Field("game", GameJson(save));
+    out.Field("game", GameJson(d, game));
     out.Field("language", game::CodeOf(language));
     if (only.Has(Region::Trainer)) {
         out.Key("trainer");
@@ -125,10 +134,10 @@ void WriteSaveJson(JsonWriter& out, const SaveFile& save, const save::Regions& o
     out.End();
 }
 
-Json SaveJson(const SaveFile& save, const save::Regions& only) {
+Json SaveJson(const save::SaveDocument& document, const GameNamed& game, const save::Regions& only) {
     JsonTreeWriter tree;
-    WriteSaveJson(tree, save, only);
+    WriteSaveJson(tree, document, game, only);
     return tree.Take();
 }
 
-}  // namespace cli
+}  // namespace savejson

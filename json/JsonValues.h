@@ -6,11 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "cli/BadInput.h"
+#include "json/Refused.h"
 
 // Reading the values of an edit document, each refused by its key when it
 // is not of the kind its key takes.
-namespace cli {
+namespace savejson {
 
 using Json = nlohmann::ordered_json;
 
@@ -48,11 +48,7 @@ private:
 
 // The refusal of value where key takes a whole number within range, saying
 // what value is instead: text is shown in its quotes, for "5" is no 5.
-BadInput NotAWholeNumber(const Json& value, const std::string& key, const std::string& range);
-
-// A key the document has nowhere: the command, knowing every key of the
-// save, names the nearest (cli/NearestKey.h).
-struct UnknownKey : BadInput {};
+BadValue NotAWholeNumber(const Json& value, const std::string& key, const std::string& range);
 
 // Refuses the first key of object that is not one of known (UnknownKey, with
 // the nearest of known; a slot number past the slots with the slots there
@@ -70,4 +66,4 @@ std::string NearestText(const std::string& nearest, const std::string& parent = 
 // key.child, or child alone at the top.
 std::string Child(const std::string& key, const std::string& child);
 
-}  // namespace cli
+}  // namespace savejson

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "cli/JsonValues.h"
+#include "json/JsonValues.h"
 
 // A JSON document made piece by piece, in the order it reads: the export's
 // parts describe themselves once through it, and either a Json comes of
 // them (JsonTreeWriter) or the text straight away (JsonTextWriter), without
 // a tree built only to be printed.
-namespace cli {
+namespace savejson {
 
 class JsonWriter {
 public:
@@ -51,4 +51,4 @@ public:
     }
 };
 
-}  // namespace cli
+}  // namespace savejson

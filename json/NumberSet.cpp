@@ -1,12 +1,11 @@
-#include "cli/NumberSet.h"
+#include "json/NumberSet.h"
 
 #include <algorithm>
 #include <charconv>
 #include <set>
 
-#include "cli/BadInput.h"
 
-namespace cli {
+namespace savejson {
 
 namespace {
 
@@ -32,12 +31,12 @@ struct Reading {
 
     uint32_t One(const std::string& part, const std::string& shown) const {
         if (const auto n = WholeNumber(part)) {
-            if (*n < 1 || *n > most) throw BadInput{key, shown, allowed};
+            if (*n < 1 || *n > most) throw BadValue{key, shown, allowed};
             return *n;
         }
         if (named)
             if (const auto n = named(part)) return *n;
-        throw BadInput{key, shown, allowed};
+        throw BadValue{key, shown, allowed};
     }
 
     void Part(const std::string& typed) {
@@ -51,9 +50,9 @@ struct Reading {
         const size_t dash = part.find('-');
         if (dash != std::string::npos && dash > 0 && WholeNumber(Trimmed(part.substr(0, dash)))) {
             const std::string last = Trimmed(part.substr(dash + 1));
-            if (!WholeNumber(last)) throw BadInput{key, part, allowed};
+            if (!WholeNumber(last)) throw BadValue{key, part, allowed};
             const uint32_t from = One(Trimmed(part.substr(0, dash)), part), to = One(last, part);
-            if (from > to) throw BadInput{key, part, allowed};
+            if (from > to) throw BadValue{key, part, allowed};
             for (uint32_t n = from; n <= to; ++n) numbers.insert(n);
             return;
         }
@@ -77,7 +76,7 @@ std::vector<uint32_t> NumbersOfSet(const Json& value, const std::string& key, ui
         if (v.is_string()) reading.Text(v.get<std::string>());
         else if (v.is_number_integer() && v.get<int64_t>() >= 1 && v.get<int64_t>() <= int64_t(most))
             reading.numbers.insert(uint32_t(v.get<int64_t>()));
-        else throw BadInput{key, Shown(v), allowed};
+        else throw BadValue{key, Shown(v), allowed};
     };
     if (value.is_array())
         for (const Json& v : value) entry(v);
@@ -85,4 +84,4 @@ std::vector<uint32_t> NumbersOfSet(const Json& value, const std::string& key, ui
     return {reading.numbers.begin(), reading.numbers.end()};
 }
 
-}  // namespace cli
+}  // namespace savejson

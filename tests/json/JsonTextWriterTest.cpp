@@ -3,18 +3,18 @@
 // and nested containers, and whole saves.
 #include <gtest/gtest.h>
 
-#include "cli/JsonTextWriter.h"
-#include "cli/SaveJson.h"
+#include "json/JsonTextWriter.h"
+#include "json/SaveJson.h"
 #include "support/FixtureSave.h"
 #include "support/JapaneseSoundSave.h"
 #include "support/SoundSave.h"
 
 namespace {
 
-using cli::Json;
+using savejson::Json;
 
 std::string Written(const Json& document) {
-    cli::JsonTextWriter writer;
+    savejson::JsonTextWriter writer;
     writer.Value(document);
     return std::string(writer.Written());
 }
@@ -50,7 +50,7 @@ TEST(JsonTextWriter, RefusesTextThatIsNoUtf8AsDumpDoes) {
     for (const char* notUtf8 : {"\xC3(", "\xC0\xAF", "\xE0\x80\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF0\x8F\xBF\xBF",
                                 "a\x80", "\xE3\x81"}) {
         SCOPED_TRACE(notUtf8);
-        cli::JsonTextWriter writer;
+        savejson::JsonTextWriter writer;
         EXPECT_THROW(writer.Text(notUtf8), Json::type_error);
     }
 }
@@ -66,11 +66,11 @@ TEST(JsonTextWriter, WritesTheExportOfASaveAsItsTreeDumps) {
                                            fixture::MakeSave(std::vector<fixture::Member>(6), 32768, 3),
                                            fixture::SoundSaveOfLanguage("german"), fixture::japanese::SoundSave()};
     for (const std::vector<uint8_t>& image : images) {
-        cli::SaveFile save{save::SaveDocument{}, {}};
-        save.document.LoadBytes(image, "red.sav");
-        cli::JsonTextWriter writer;
-        cli::WriteSaveJson(writer, save);
-        EXPECT_EQ(writer.Written(), cli::SaveJson(save).dump(2));
+        save::SaveDocument document;
+        document.LoadBytes(image, "red.sav");
+        savejson::JsonTextWriter writer;
+        savejson::WriteSaveJson(writer, document, std::nullopt);
+        EXPECT_EQ(writer.Written(), savejson::SaveJson(document, std::nullopt).dump(2));
     }
 }
 

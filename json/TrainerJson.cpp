@@ -1,9 +1,8 @@
-#include "cli/TrainerJson.h"
+#include "json/TrainerJson.h"
 
 #include <algorithm>
 
-#include "cli/BadInput.h"
-#include "cli/NumberSet.h"
+#include "json/NumberSet.h"
 #include "game/Badges.h"
 #include "save/Bcd.h"
 #include "save/NameLookup.h"
@@ -11,7 +10,7 @@
 #include "save/Options.h"
 #include "save/SaveLayout.h"
 
-namespace cli {
+namespace savejson {
 
 namespace {
 
@@ -46,7 +45,7 @@ std::array<uint8_t, N> BcdOf(const Json& value, const std::string& key, const st
     if (!value.is_number_integer()) throw NotAWholeNumber(value, key, allowed);
     ValueReader strict;
     const uint32_t n = strict.Number(value, key, most);
-    if (!strict.Saturations().empty()) throw BadInput{key, Shown(value), allowed};
+    if (!strict.Saturations().empty()) throw BadValue{key, Shown(value), allowed};
     std::array<uint8_t, N> bytes;
     save::WriteBcd(n, bytes);
     return bytes;
@@ -77,7 +76,7 @@ size_t OneOf(const Json& value, const std::string& key, const std::vector<std::s
     const std::string allowed = Choices(names);
     const std::string text = reader.Text(value, key, allowed);
     const auto found = std::find(names.begin(), names.end(), text);
-    if (found == names.end()) throw BadInput{key, text, allowed};
+    if (found == names.end()) throw BadValue{key, text, allowed};
     return size_t(found - names.begin());
 }
 
@@ -94,7 +93,7 @@ uint8_t OptionsOf(const Json& patch, uint8_t byte, ValueReader& reader) {
         } else {
             ValueReader strict;
             frames = uint8_t(strict.Number(v, key, save::kMostTextFrames));
-            if (!strict.Saturations().empty()) throw BadInput{key, Shown(v), Choices(kTextSpeedNames)};
+            if (!strict.Saturations().empty()) throw BadValue{key, Shown(v), Choices(kTextSpeedNames)};
         }
         options.textFrames = frames;
     }
@@ -118,7 +117,7 @@ uint8_t BadgesOf(const Json& value) {
         if (name.size() > 5 && name.substr(name.size() - 5) == "BADGE") name.resize(name.size() - 5);
         const auto found = std::find(BadgeNames().begin(), BadgeNames().end(), name);
         if (found == BadgeNames().end())
-            throw BadInput{key, typed, allowed + NearestText(save::NearestName(name, BadgeNames()))};
+            throw BadValue{key, typed, allowed + NearestText(save::NearestName(name, BadgeNames()))};
         return uint32_t(found - BadgeNames().begin() + 1);
     };
     uint8_t badges = 0;
@@ -196,4 +195,4 @@ save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, c
     return t;
 }
 
-}  // namespace cli
+}  // namespace savejson

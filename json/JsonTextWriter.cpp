@@ -1,11 +1,11 @@
-#include "cli/JsonTextWriter.h"
+#include "json/JsonTextWriter.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
 
-namespace cli {
+namespace savejson {
 
 namespace {
 
@@ -185,4 +185,4 @@ void JsonTextWriter::Value(const Json& value) {
     }
 }
 
-}  // namespace cli
+}  // namespace savejson
