@@ -4,6 +4,7 @@
 //
 // usage: node --no-experimental-fetch binding_test.mjs MODULE_DIR QUORVANE_SAVE MAKE_SOUND_SAVE
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { after, before, test } from "node:test";
 
 import { Scratch } from "./Fixtures.mjs";
@@ -38,7 +39,7 @@ test("a move writes the bytes quorvane-save's move writes", () => {
     const doc = opened(c.variant);
     const verdict = JSON.parse(doc.move(c.from, c.to));
     assert.deepEqual(verdict, { taken: true, changed: true, landed: c.to }, `${c.from} to ${c.to}`);
-    assert.deepEqual(doc.bytes(), scratch.written(c.variant, "move", "SAVE", c.from, c.to), `${c.from} to ${c.to}`);
+    assert.deepEqual(doc.bytes(), scratch.written(c.variant, ["move", "SAVE", c.from, c.to]), `${c.from} to ${c.to}`);
     doc.delete();
   }
 });
@@ -132,11 +133,11 @@ test("a member file out and back in writes what quorvane-save's member commands 
   const file = doc.memberFile("party.2");
   assert.equal(file.length, 75);
   const exported = scratch.path("ivy.pkm");
-  scratch.written("pc", "member", "export", "SAVE", "party.2", exported);
+  scratch.written("pc", ["member", "export", "SAVE", "party.2", exported]);
   assert.deepEqual(file, scratch.bytes(exported));
   const verdict = JSON.parse(doc.importMemberFile("boxes.1.1", file, "", ""));
   assert.equal(verdict.landed, "boxes.1.1");
-  assert.deepEqual(doc.bytes(), scratch.written("pc", "member", "import", "SAVE", "boxes.1.1", exported));
+  assert.deepEqual(doc.bytes(), scratch.written("pc", ["member", "import", "SAVE", "boxes.1.1", exported]));
   doc.delete();
 });
 
@@ -144,4 +145,82 @@ test("the page's backups go by the rule of the backups on disk", () => {
   const times = (count) => JSON.stringify(Array.from({ length: count }, (_, i) => 1000 * i));
   assert.deepEqual(JSON.parse(quorvane.backupsToDrop(times(21))), []);
   assert.deepEqual(JSON.parse(quorvane.backupsToDrop(times(23))), [1, 2]);
+});
+
+// The page's edit, an edit document put in by the module, and the terminal
+// program's apply of the same document, then its other commands: the same
+// bytes.
+function assertAppliedAlike(variant, edits, ...then) {
+  const doc = opened(variant);
+  const verdict = JSON.parse(doc.apply(JSON.stringify(edits)));
+  assert.equal(verdict.taken, true, JSON.stringify(verdict.refused));
+  for (const [command, ...args] of then) {
+    const answer = JSON.parse(doc[command](...args));
+    assert.equal(answer.taken, true, `${command} ${args}: ${JSON.stringify(answer)}`);
+  }
+  const document = scratch.text(`edits-${++scratch.count}.json`, JSON.stringify(edits));
+  const cliCommands = then.map(([command, ...args]) => [command, "SAVE", ...args]);
+  assert.deepEqual(doc.bytes(), scratch.written(variant, ["apply", "SAVE", document], ...cliCommands));
+  doc.delete();
+}
+
+test("an edit document writes the bytes quorvane-save's apply writes", () => {
+  assertAppliedAlike("pc", { trainer: { money: 123456 } });
+  assertAppliedAlike("pc", { party: { 2: { level: 50 } } });
+  assertAppliedAlike("german", { party: { 1: { nickname: "BLÜTE" } } });
+  assertAppliedAlike("japanese", { trainer: { money: 999999, coins: 9999 } });
+  assertAppliedAlike("pc", { party: { 1: { hp: 1 }, 3: { hp: 2 } } }, ["heal", "party"]);
+});
+
+test("a member moved into box 8 slot 30 of a Japanese save writes what quorvane-save writes", () => {
+  const doc = opened("japanese");
+  const member = JSON.parse(doc.exportJson()).party[0];
+  doc.delete();
+  // The fixture's box 8 holds 29 members; the party gets a second one to move.
+  assertAppliedAlike("japanese", { party: [member, member] }, ["move", "party.2", "boxes.8.30"]);
+});
+
+test("the export is quorvane-save's export", () => {
+  for (const variant of ["pc", "german", "japanese"]) {
+    const doc = opened(variant);
+    const file = scratch.save(variant);
+    const cli = execFileSync(quorvaneSave, ["export", file], { encoding: "utf8" });
+    assert.equal(doc.exportJson() + "\n", cli, variant);
+    doc.delete();
+  }
+});
+
+test("an edit document refused is put back whole, with the refusal as data", () => {
+  const cases = [
+    { edits: '{"trainer": {"money": 1000000}}', refused: { reason: "BadValue", field: "trainer.money" } },
+    { edits: '{"trainer": {"monie": 1}}', refused: { reason: "UnknownKey", field: "trainer.monie" } },
+    { edits: '{"trainer": ', refused: { reason: "NotJson", value: "Syntax" } },
+    // The money is taken before the level is refused: both go.
+    { edits: '{"trainer": {"money": 5}, "party": {"1": {"level": 101}}}', refused: { field: "party.1.level" } },
+  ];
+  for (const c of cases) {
+    const doc = opened("pc");
+    const loaded = doc.bytes();
+    const verdict = JSON.parse(doc.apply(c.edits));
+    assert.equal(verdict.taken, false, c.edits);
+    for (const [key, value] of Object.entries(c.refused)) assert.equal(verdict.refused[key], value, `${c.edits}: ${key}`);
+    assert.deepEqual(doc.bytes(), loaded, c.edits);
+    assert.equal(doc.canUndo(), false);
+    doc.delete();
+  }
+});
+
+test("a value the game's rules put otherwise is said, as the model's rule", () => {
+  const doc = opened("pc");
+  const verdict = JSON.parse(doc.apply('{"party": {"1": {"level": 20, "exp": 5}}}'));
+  assert.deepEqual(verdict.notTaken, [{ key: "party.1.exp", rule: "LevelDecides", given: 5, took: 5460, basis: 20 }]);
+  doc.delete();
+});
+
+test("a heal names the members it healed, and heals no one twice", () => {
+  const doc = opened("pc");
+  doc.apply('{"party": {"1": {"hp": 1}, "3": {"hp": 2}}}');
+  assert.deepEqual(JSON.parse(doc.heal("party")), { taken: true, changed: true, healed: ["party.1", "party.3"] });
+  assert.deepEqual(JSON.parse(doc.heal("party")), { taken: true, changed: false, healed: [] });
+  doc.delete();
 });

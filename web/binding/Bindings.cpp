@@ -12,6 +12,8 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("load", &WebDocument::Load)
         .function("language", &WebDocument::Language)
         .function("chooseLanguage", &WebDocument::ChooseLanguage)
+        .function("exportJson", &WebDocument::ExportJson)
+        .function("apply", &WebDocument::Apply)
         .function("move", &WebDocument::Move)
         .function("release", &WebDocument::Release)
         .function("newMember", &WebDocument::NewMember)

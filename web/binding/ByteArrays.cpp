@@ -6,6 +6,8 @@ std::vector<uint8_t> BytesOf(const emscripten::val& array) {
     return emscripten::convertJSArrayToNumberVector<uint8_t>(array);
 }
 
+std::vector<uint8_t> Copied(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
+
 emscripten::val ArrayOf(std::span<const uint8_t> bytes) {
     const emscripten::val view(emscripten::typed_memory_view(bytes.size(), bytes.data()));
     return emscripten::val::global("Uint8Array").new_(view);

@@ -11,6 +11,7 @@
 namespace web {
 
 std::vector<uint8_t> BytesOf(const emscripten::val& array);
+std::vector<uint8_t> Copied(std::span<const uint8_t> bytes);
 emscripten::val ArrayOf(std::span<const uint8_t> bytes);
 
 }  // namespace web

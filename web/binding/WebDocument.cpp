@@ -11,8 +11,6 @@ namespace web {
 
 namespace {
 
-std::vector<uint8_t> CopyOf(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
-
 std::string_view LayoutName(const save::LoadCheck& check) {
     if (check.layoutBasis == save::LayoutBasis::Either) return "either";
     return check.layout->kind == save::LayoutKind::Japanese ? "japanese" : "international";
@@ -35,7 +33,7 @@ std::string WebDocument::Load(const emscripten::val& bytes) {
     next.TakeRememberedLanguage();
     document_ = std::move(next);
     steps_.Clear();
-    written_ = CopyOf(document_.Bytes());
+    written_ = Copied(document_.Bytes());
     return answer.dump();
 }
 
@@ -66,7 +64,7 @@ emscripten::val WebDocument::Bytes() const { return ArrayOf(document_.AsWritten(
 
 void WebDocument::Written() {
     document_.Stamp();
-    written_ = CopyOf(document_.Bytes());
+    written_ = Copied(document_.Bytes());
 }
 
 bool WebDocument::Undo() {
@@ -80,11 +78,11 @@ bool WebDocument::Redo() {
 }
 
 Json WebDocument::Change(const std::function<save::EditVerdict(save::SaveDocument&)>& verb) {
-    std::vector<uint8_t> before = CopyOf(document_.Bytes());
+    std::vector<uint8_t> before = Copied(document_.Bytes());
     const save::EditVerdict verdict = verb(document_);
     const std::span<const uint8_t> now = document_.Bytes();
     const bool changed = !std::equal(before.begin(), before.end(), now.begin(), now.end());
-    if (changed) steps_.Push(std::move(before), CopyOf(now));
+    if (changed) steps_.Push(std::move(before), Copied(now));
     return VerdictOf(verdict, changed);
 }
 

@@ -21,6 +21,9 @@ public:
     std::string Language() const;
     bool ChooseLanguage(const std::string& code);
 
+    std::string ExportJson() const;
+    std::string Apply(const std::string& json);
+
     std::string Move(const std::string& from, const std::string& to);
     std::string Release(const std::string& place);
     std::string NewMember(const std::string& place, int species, int level);
