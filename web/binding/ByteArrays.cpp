@@ -13,4 +13,10 @@ emscripten::val ArrayOf(std::span<const uint8_t> bytes) {
     return emscripten::val::global("Uint8Array").new_(view);
 }
 
+emscripten::val TextOf(std::string_view text) {
+    static const emscripten::val decoder = emscripten::val::global("TextDecoder").new_();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    return decoder.call<emscripten::val>("decode", emscripten::val(emscripten::typed_memory_view(text.size(), bytes)));
+}
+
 }  // namespace web

@@ -51,10 +51,10 @@ Json RefusalOf(const std::exception_ptr& thrown) {
 
 }  // namespace
 
-std::string WebDocument::ExportJson() const {
+emscripten::val WebDocument::ExportJson() const {
     savejson::JsonTextWriter out;
     savejson::WriteSaveJson(out, document_, std::nullopt);
-    return std::string(out.Written());
+    return TextOf(out.Written());
 }
 
 // A document is refused at its first value refused, with the save perhaps

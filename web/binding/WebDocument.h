@@ -21,7 +21,8 @@ public:
     std::string Language() const;
     bool ChooseLanguage(const std::string& code);
 
-    std::string ExportJson() const;
+    // A string of JavaScript's (TextOf).
+    emscripten::val ExportJson() const;
     std::string Apply(const std::string& json);
 
     std::string Move(const std::string& from, const std::string& to);
