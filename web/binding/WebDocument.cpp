@@ -4,6 +4,7 @@
 
 #include "ByteArrays.h"
 #include "EnumNames.h"
+#include "HomeFolder.h"
 #include "game/Language.h"
 #include "save/LayoutOfSave.h"
 
@@ -52,7 +53,9 @@ std::string WebDocument::Language() const {
 
 bool WebDocument::ChooseLanguage(const std::string& code) {
     const std::optional<game::Language> language = game::LanguageOfCode(code);
-    return language && document_.ChooseLanguage(*language);
+    if (!language || !document_.ChooseLanguage(*language)) return false;
+    KeepHomeFolder();
+    return true;
 }
 
 bool WebDocument::HasChanges() const {

@@ -113,6 +113,8 @@ export interface Document {
   // user said it (or the layout is Japanese), possible: the languages
   // chooseLanguage takes}
   language(): string;
+  // Kept for the save (its player's name and ID) in the browser's storage,
+  // and taken at every later load of it, as the other front ends keep it.
   chooseLanguage(language: GameLanguage): boolean;
   // The whole save as `quorvane-save export` writes it (quorvane-save/1).
   exportJson(): string;
