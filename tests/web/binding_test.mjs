@@ -224,3 +224,60 @@ test("a heal names the members it healed, and heals no one twice", () => {
   assert.deepEqual(JSON.parse(doc.heal("party")), { taken: true, changed: false, healed: [] });
   doc.delete();
 });
+
+// The international games' main checksum, as the game computes it: the
+// complement of the sum of 0x2598..0x3522, at 0x3523.
+function sealMainData(bytes) {
+  let sum = 0;
+  for (let at = 0x2598; at <= 0x3522; ++at) sum += bytes[at];
+  bytes[0x3523] = ~sum & 0xff;
+}
+
+test("a finding the model can mend is mended as one undoable step", () => {
+  const bytes = scratch.bytes(scratch.save("pc"));
+  // party.1's HP, big-endian after its species byte in its record (0x2F34): 255, above its most.
+  bytes[0x2f35] = 0;
+  bytes[0x2f36] = 255;
+  sealMainData(bytes);
+  const doc = new quorvane.Document();
+  assert.equal(JSON.parse(doc.load(bytes)).taken, true);
+  const findings = JSON.parse(doc.findings());
+  const index = findings.findIndex((f) => f.kind === "HpAboveMost");
+  assert.deepEqual(findings[index], { key: "party.1", kind: "HpAboveMost", values: [255, 19, 0, 0], information: false, fixable: true });
+  assert.deepEqual(JSON.parse(doc.fix(index)), { taken: true, changed: true });
+  assert.equal(JSON.parse(doc.findings()).some((f) => f.kind === "HpAboveMost"), false);
+  assert.equal(JSON.parse(doc.exportJson()).party[0].hp, 19);
+  doc.undo();
+  assert.deepEqual(JSON.parse(doc.findings())[index], findings[index]);
+  doc.delete();
+});
+
+test("a new member lands where the document puts one from outside, never over a member", () => {
+  const doc = opened("pc");
+  assert.deepEqual(JSON.parse(doc.newMember("boxes.1.7", 153, 12)), { taken: true, changed: true, landed: "boxes.1.1" });
+  const box = JSON.parse(doc.exportJson()).boxes.list[0];
+  assert.equal(box.length, 1);
+  assert.equal(box[0].level, 12);
+  const refused = JSON.parse(doc.newMember("party.1", 153, 5));
+  assert.equal(refused.refused.reason, "BadValue");
+  assert.equal(JSON.parse(doc.newMember("boxes.1.2", 0, 5)).refused.field, "species");
+  doc.delete();
+});
+
+test("a backup is judged against the save now, and put back as one undoable step", () => {
+  const doc = opened("pc");
+  const backup = doc.bytes();
+  doc.apply('{"trainer": {"money": 777}}');
+  const edited = doc.bytes();
+  const judged = JSON.parse(doc.judgeBackup(backup));
+  assert.equal(judged.verdict, "GameTakes");
+  assert.equal(judged.holds.player, "ASH");
+  assert.deepEqual(judged.differs, { name: false, money: true, coins: false, badges: false, party: false, levels: [] });
+  assert.deepEqual(JSON.parse(doc.restore(backup)), { taken: true, changed: true });
+  assert.deepEqual(doc.bytes(), backup);
+  doc.undo();
+  assert.deepEqual(doc.bytes(), edited);
+  assert.equal(JSON.parse(doc.restore(new Uint8Array(100))).taken, false);
+  assert.equal(JSON.parse(doc.judgeBackup(new Uint8Array(100))).verdict, "NoSave");
+  doc.delete();
+});
