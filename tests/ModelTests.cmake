@@ -1,6 +1,7 @@
-# The test fixtures (saves laid out byte by byte) and the model's own tests,
-# which the top build (tests/CMakeLists.txt) and the web build
-# (web/CMakeLists.txt, compiled to WebAssembly and run under Node) both build.
+# The test fixtures (saves laid out byte by byte), the model's own tests and
+# the document JSON's, which the top build (tests/CMakeLists.txt,
+# tests/json/) and the web build (web/CMakeLists.txt, compiled to
+# WebAssembly and run under Node) both build.
 set(quorvane_fixture_sources
   support/FixtureSave.cpp
   support/JapaneseSoundSave.cpp
@@ -76,3 +77,10 @@ set(quorvane_model_test_sources
   save/UnseenLetterTest.cpp
 )
 list(TRANSFORM quorvane_model_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
+
+# The document's JSON in process: its text as Json's own dump writes it, and
+# the values it refuses as data.
+set(quorvane_json_test_sources
+  json/JsonTextWriterTest.cpp
+  json/JsonValuesTest.cpp)
+list(TRANSFORM quorvane_json_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
