@@ -78,9 +78,10 @@ set(quorvane_model_test_sources
 )
 list(TRANSFORM quorvane_model_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
 
-# The document's JSON in process: its text as Json's own dump writes it, and
-# the values it refuses as data.
+# The document's JSON in process: its text as Json's own dump writes it, an
+# edit document's refusals and the values it does not take, as data.
 set(quorvane_json_test_sources
+  json/ApplyEditsTest.cpp
   json/JsonTextWriterTest.cpp
   json/JsonValuesTest.cpp)
 list(TRANSFORM quorvane_json_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
