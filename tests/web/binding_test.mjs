@@ -281,3 +281,26 @@ test("a backup is judged against the save now, and put back as one undoable step
   assert.equal(JSON.parse(doc.judgeBackup(new Uint8Array(100))).verdict, "NoSave");
   doc.delete();
 });
+
+test("a language said for a save is taken again at its next load, as the other front ends take it", async () => {
+  // A module of its own, whose memory keeps the word: the other tests' saves
+  // are of the same player.
+  const own = await loadModule(moduleDir);
+  const load = () => {
+    const doc = new own.Document();
+    assert.equal(JSON.parse(doc.load(scratch.bytes(scratch.save("pc")))).taken, true);
+    return doc;
+  };
+  const doc = load();
+  assert.equal(JSON.parse(doc.language()).basis, "Guess");
+  assert.equal(doc.chooseLanguage("ja"), false, "the Japanese games lay their saves out otherwise");
+  assert.equal(doc.chooseLanguage("fr"), true);
+  assert.deepEqual(JSON.parse(doc.language()), { language: "fr", basis: "Given", said: true, possible: ["en", "fr", "de", "es", "it"] });
+  doc.delete();
+  const again = load();
+  assert.equal(JSON.parse(again.language()).language, "fr");
+  again.delete();
+  const other = opened("pc");
+  assert.equal(JSON.parse(other.language()).basis, "Guess", "the other module keeps no word");
+  other.delete();
+});
