@@ -304,3 +304,13 @@ test("a language said for a save is taken again at its next load, as the other f
   assert.equal(JSON.parse(other.language()).basis, "Guess", "the other module keeps no word");
   other.delete();
 });
+
+test("the page is told what the model's write would refuse", () => {
+  const doc = opened("pc");
+  assert.equal(doc.writeRefusal(), "");
+  const bytes = scratch.bytes(scratch.save("pc"));
+  bytes[0x3523] ^= 0xff; // the main checksum, as a damaged save holds it
+  assert.equal(JSON.parse(doc.load(bytes)).checksumTaken, false);
+  assert.equal(doc.writeRefusal(), "ChecksumRefused");
+  doc.delete();
+});

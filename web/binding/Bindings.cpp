@@ -30,6 +30,7 @@ EMSCRIPTEN_BINDINGS(quorvane) {
         .function("canUndo", &WebDocument::CanUndo)
         .function("canRedo", &WebDocument::CanRedo)
         .function("hasChanges", &WebDocument::HasChanges)
+        .function("writeRefusal", &WebDocument::WriteRefusal)
         .function("bytes", &WebDocument::Bytes)
         .function("written", &WebDocument::Written)
         .function("judgeBackup", &WebDocument::JudgeBackup)

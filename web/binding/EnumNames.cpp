@@ -159,4 +159,17 @@ std::string_view EnumName(savejson::LanguageRefused::Why why) {
     return "";
 }
 
+std::string_view EnumName(save::WriteRefusal refusal) {
+    switch (refusal) {
+    case save::WriteRefusal::None: return "None";
+    case save::WriteRefusal::BadPartySpecies: return "BadPartySpecies";
+    case save::WriteRefusal::ChecksumRefused: return "ChecksumRefused";
+    case save::WriteRefusal::GameSeesNoSave: return "GameSeesNoSave";
+    case save::WriteRefusal::BackupIsNoSave: return "BackupIsNoSave";
+    case save::WriteRefusal::BackupOfAnotherGame: return "BackupOfAnotherGame";
+    case save::WriteRefusal::LayoutUnknown: return "LayoutUnknown";
+    }
+    return "";
+}
+
 }  // namespace web

@@ -63,6 +63,11 @@ bool WebDocument::HasChanges() const {
     return !std::equal(now.begin(), now.end(), written_.begin(), written_.end());
 }
 
+std::string WebDocument::WriteRefusal() const {
+    const save::WriteRefusal refusal = document_.RefusalBeforeStamp();
+    return refusal == save::WriteRefusal::None ? "" : std::string(EnumName(refusal));
+}
+
 emscripten::val WebDocument::Bytes() const { return ArrayOf(document_.AsWritten()); }
 
 void WebDocument::Written() {

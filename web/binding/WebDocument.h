@@ -47,6 +47,9 @@ public:
     // Whether the save holds bytes the file was not last given (Written).
     bool HasChanges() const;
 
+    // Why the model's write would write nothing ("GameSeesNoSave",
+    // "LayoutUnknown", "ChecksumRefused"); empty where it would write.
+    std::string WriteRefusal() const;
     // The bytes to write, stamped as the model's write stamps them.
     emscripten::val Bytes() const;
     // The page put Bytes() into the file: the document holds them stamped,
