@@ -170,7 +170,7 @@ void ApplyBoxes(save::SaveDocument& d, const Json& edits, const NameReading& nam
             continue;
         }
         ApplyMemberList(d, edit, key, d.Layout().boxCapacity, members.value_or(std::vector<save::Member>{}),
-                        [box](uint8_t index) { return MemberSlot::Box(box, index); }, names, notTaken);
+                        [b = box](uint8_t index) { return MemberSlot::Box(b, index); }, names, notTaken);
     }
 }
 

@@ -6,23 +6,33 @@
 # any static host serves it as it is.
 WASM_BUILD_DIR ?= $(BUILD_DIR)/wasm
 SITE_DIR ?= $(BUILD_DIR)/web
-# Where the page's build (npm run build) leaves the site.
+# Where the page's build (npm run build) leaves the site; it takes the module
+# in, so that the offline worker's version changes with the model's.
 PAGE_DIST ?= web/dist
 PORT ?= 8080
 # Emscripten's optimiser is a Node program that needs Debian's Node modules.
 export NODE_PATH ?= /usr/share/nodejs
 
-.PHONY: web web-deps web-module web-site
+.PHONY: web web-deps web-configure web-module web-tests web-site
 
 web-deps:
 	@scripts/install-web-deps.sh
 
-web-module: web-deps
+web-configure: web-deps
 	@[ -f $(WASM_BUILD_DIR)/CMakeCache.txt ] || emcmake cmake -S web -B $(WASM_BUILD_DIR) -G "$(CMAKE_GENERATOR)" >/dev/null
+
+web-module: web-configure
+	@cmake --build $(WASM_BUILD_DIR) -j $(JOBS) --target quorvane_web
+
+# The module and the model's tests in WebAssembly, which make test runs
+# under Node (tests/web), after the site its browser tests open.
+web-tests: web-configure
 	@cmake --build $(WASM_BUILD_DIR) -j $(JOBS)
 
+test: web-tests
+
 web-site: web-module
-	@if [ -f web/package.json ]; then cd web && npm ci --no-audit --no-fund && npm run build; fi
+	@if [ -f web/package.json ]; then cd web && npm ci --no-audit --no-fund && QUORVANE_MODULE_DIR=$(abspath $(WASM_BUILD_DIR)) npm run build; fi
 	@rm -rf $(SITE_DIR) && mkdir -p $(SITE_DIR)
 	@if [ -d $(PAGE_DIST) ]; then cp -R $(PAGE_DIST)/. $(SITE_DIR)/; fi
 	@cp $(WASM_BUILD_DIR)/quorvane.mjs $(WASM_BUILD_DIR)/quorvane.wasm $(SITE_DIR)/

@@ -798,20 +798,17 @@ WriteResult SaveDocument::WriteAs(const std::string& path, const WriteOptions& o
     return result;
 }
 
+WriteRefusal SaveDocument::RefusalBeforeStamp(const WriteOptions& options) const {
+    if (loaded_.game != GameSees::ASave && !options.writeWhereTheGameSeesNoSave) return WriteRefusal::GameSeesNoSave;
+    if (loaded_.layoutBasis == LayoutBasis::Either) return WriteRefusal::LayoutUnknown;
+    if (!loaded_.checksumAccepted && !options.stampRefusedChecksum) return WriteRefusal::ChecksumRefused;
+    return WriteRefusal::None;
+}
+
 WriteResult SaveDocument::WriteInto(SaveOnDisk& disk, const std::string& path, const WriteOptions& options) {
     WriteResult result;
-    if (loaded_.game != GameSees::ASave && !options.writeWhereTheGameSeesNoSave) {
-        result.refusal = WriteRefusal::GameSeesNoSave;
-        return result;
-    }
-    if (loaded_.layoutBasis == LayoutBasis::Either) {
-        result.refusal = WriteRefusal::LayoutUnknown;
-        return result;
-    }
-    if (!loaded_.checksumAccepted && !options.stampRefusedChecksum) {
-        result.refusal = WriteRefusal::ChecksumRefused;
-        return result;
-    }
+    result.refusal = RefusalBeforeStamp(options);
+    if (result.refusal != WriteRefusal::None) return result;
     if (!Stamp(options)) {
         result.refusal = WriteRefusal::BadPartySpecies;
         return result;

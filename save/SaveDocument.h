@@ -352,6 +352,11 @@ public:
     // one is made. Written, the document belongs to that file and writes
     // there from then on; else it stays with its own.
     WriteResult WriteAs(const std::string& path, const WriteOptions& options = {});
+    // What a write with options refuses before it stamps a byte (the game
+    // sees no save, the layout is open, a checksum the game refused): for a
+    // front end that writes the bytes itself (AsWritten). None where the
+    // write goes on.
+    WriteRefusal RefusalBeforeStamp(const WriteOptions& options = {}) const;
     // What the write stamps before the bytes go to disk, alone: false when the
     // party's stamp met a listed species that is none (no checksum written).
     bool Stamp(const WriteOptions& options = {});
