@@ -732,6 +732,7 @@ bool SaveDocument::StampInto(std::span<uint8_t> image, const WriteOptions& optio
 void SaveDocument::WrittenByFrontEnd(const WriteOptions& options) {
     Stamp(options);
     onDisk_.Loaded(Bytes());
+    TakeWritten();
 }
 
 std::vector<uint8_t> SaveDocument::AsWritten(const WriteOptions& options) const {
@@ -817,15 +818,17 @@ WriteResult SaveDocument::WriteInto(SaveOnDisk& disk, const std::string& path, c
     asked.keepBackup = options.keepBackup;
     asked.refuseWhenHeldOpen = !options.force;
     result.disk = disk.Write(path, Bytes(), asked);
-    if (result.disk.outcome == file::WriteOutcome::Written) {
-        unfinished_.reset();
-        // A player renamed is whose game the file holds from now on: the
-        // language the user gave goes along.
-        if (language_ && language_->basis == LanguageBasis::Given) RememberLanguage(Bytes(), language_->language);
-        // The file now holds these bytes: what the game sees is theirs.
-        loaded_ = CheckLoad(file::FileReadStatus::Ok, Bytes(), taken_, chosen_);
-    }
+    if (result.disk.outcome == file::WriteOutcome::Written) TakeWritten();
     return result;
+}
+
+void SaveDocument::TakeWritten() {
+    unfinished_.reset();
+    // A player renamed is whose game the file holds from now on: the
+    // language the user gave goes along.
+    if (language_ && language_->basis == LanguageBasis::Given) RememberLanguage(Bytes(), language_->language);
+    // The file now holds these bytes: what the game sees is theirs.
+    loaded_ = CheckLoad(file::FileReadStatus::Ok, Bytes(), taken_, chosen_);
 }
 
 }  // namespace save

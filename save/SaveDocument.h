@@ -410,6 +410,8 @@ private:
     bool TakeLayout(const SaveLayout& layout);
     // Write and WriteAs: the document into the file at path, which disk knows.
     WriteResult WriteInto(SaveOnDisk& disk, const std::string& path, const WriteOptions& options);
+    // What a write leaves behind once the file holds the document's bytes.
+    void TakeWritten();
     bool StampInto(std::span<uint8_t> image, const WriteOptions& options) const;
     EditVerdict PlaceIsThere(const MemberSlot& slot) const;
     // EditMember's work: the fields given, or those that differ (a form's).
