@@ -154,8 +154,10 @@ def check_usable(window, log, box, capacity, failures):
             window.focused()), f"Right did not reach {name}")
         area = window.visible_area(focus)
         if not window.wait_for(lambda: inside(window.rect(focus), window.visible_area(focus))):
+            # The walk goes on from a slot out of sight only by waiting out each slot after it.
             failures.append(f"{name} at {window.rect(focus)}, with the keyboard on it, is not whole inside the "
                             f"page's visible area {area}")
+            return
 
 
 def run_inside(scratch, program, make_sound_save, variant, mode, width, height):
