@@ -72,6 +72,41 @@ private:
 
 BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Page(session, parent), choice_(choice) {
     auto* keys = new SlotKeys(this);
+    auto* left = new QVBoxLayout;
+    left->addWidget(PartyBox(keys), 1);
+    left->addWidget(DaycareBox(keys));
+    QGroupBox* boxGroup = PcBox(keys);
+
+    auto* inner = new QWidget;
+    auto* columns = new QHBoxLayout(inner);
+    columns->addLayout(left, 1);
+    columns->addWidget(boxGroup, 3);
+    FillScrolled(this, inner);
+    FollowTheChoice();
+}
+
+void BoxesPage::FollowTheChoice() {
+    connect(boxChooser_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) ShowBox(index);
+    });
+    connect(&choice_, &SlotChoice::PickedChanged, this, &BoxesPage::ShowPicks);
+    // The slots picked name the members there as they were.
+    connect(&session_, &Session::Changed, this, [this] { choice_.SetPicked({}); });
+    connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
+        for (SlotButton* b : party_) b->SetChosen(b->Slot() == choice_.Chosen());
+        for (SlotButton* b : box_) b->SetChosen(b->Slot() == choice_.Chosen());
+        daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
+    });
+    // A cut belongs to the save it was made in.
+    connect(&session_, &Session::Opened, this, [this] { choice_.SetCut({}); });
+    connect(&choice_, &SlotChoice::CutChanged, this, [this] {
+        for (SlotButton* b : party_) b->SetCut(choice_.IsCut(b->Slot()));
+        for (SlotButton* b : box_) b->SetCut(choice_.IsCut(b->Slot()));
+        daycare_->SetCut(choice_.IsCut(daycare_->Slot()));
+    });
+}
+
+QGroupBox* BoxesPage::PartyBox(QObject* keys) {
     auto* partyBox = new QGroupBox(tr("Party"));
     auto* partyColumn = new QVBoxLayout(partyBox);
     for (uint8_t i = 0; i < party_.size(); ++i) {
@@ -80,16 +115,19 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
         partyColumn->addWidget(party_[i]);
     }
     partyColumn->addStretch();
+    return partyBox;
+}
+
+QGroupBox* BoxesPage::DaycareBox(QObject* keys) {
     auto* daycareBox = new QGroupBox(tr("Day Care"));
     auto* daycareColumn = new QVBoxLayout(daycareBox);
     daycare_ = NewSlot(save::MemberSlot::Daycare());
     daycare_->installEventFilter(keys);
     daycareColumn->addWidget(daycare_);
+    return daycareBox;
+}
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(partyBox, 1);
-    left->addWidget(daycareBox);
-
+QGroupBox* BoxesPage::PcBox(QObject* keys) {
     auto* boxGroup = new QGroupBox(tr("PC box"));
     auto* boxColumn = new QVBoxLayout(boxGroup);
     auto* chooserRow = new QHBoxLayout;
@@ -121,31 +159,7 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
     }
     ArrangeBox(session_.Document().Layout().boxCapacity);
     boxColumn->addStretch();
-
-    auto* inner = new QWidget;
-    auto* columns = new QHBoxLayout(inner);
-    columns->addLayout(left, 1);
-    columns->addWidget(boxGroup, 3);
-    FillScrolled(this, inner);
-
-    connect(boxChooser_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0) ShowBox(index);
-    });
-    connect(&choice_, &SlotChoice::PickedChanged, this, &BoxesPage::ShowPicks);
-    // The slots picked name the members there as they were.
-    connect(&session_, &Session::Changed, this, [this] { choice_.SetPicked({}); });
-    connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
-        for (SlotButton* b : party_) b->SetChosen(b->Slot() == choice_.Chosen());
-        for (SlotButton* b : box_) b->SetChosen(b->Slot() == choice_.Chosen());
-        daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
-    });
-    // A cut belongs to the save it was made in.
-    connect(&session_, &Session::Opened, this, [this] { choice_.SetCut({}); });
-    connect(&choice_, &SlotChoice::CutChanged, this, [this] {
-        for (SlotButton* b : party_) b->SetCut(choice_.IsCut(b->Slot()));
-        for (SlotButton* b : box_) b->SetCut(choice_.IsCut(b->Slot()));
-        daycare_->SetCut(choice_.IsCut(daycare_->Slot()));
-    });
+    return boxGroup;
 }
 
 SlotButton* BoxesPage::NewSlot(const save::MemberSlot& slot) {

@@ -13,6 +13,8 @@ class QLabel;
 class QMenu;
 class QMimeData;
 
+class QGroupBox;
+
 namespace pc {
 
 class SlotButton;
@@ -89,6 +91,13 @@ signals:
     void ShowMemberAsked();
 
 private:
+    // The page's group boxes and their slots, each made once; keys walks
+    // the slots as a grid.
+    QGroupBox* PartyBox(QObject* keys);
+    QGroupBox* DaycareBox(QObject* keys);
+    QGroupBox* PcBox(QObject* keys);
+    // The slots show the member chosen, the ones picked and the one cut.
+    void FollowTheChoice();
     // The box's slots are drawn four in a row, which a small screen holds.
     static constexpr int kBoxColumns = 4;
     // Where a walk by key goes from a slot of the party's column (the
