@@ -75,6 +75,22 @@ MainWindow::MainWindow() {
     InstallMenuItemAccessible();
     setAcceptDrops(true);
     notice_ = new NoticeBar;
+    BuildPages();
+    BuildCentral();
+    BuildFindings();
+    ListenAndKeys();
+    FollowTheSession();
+
+    BuildMenus();
+    UpdateTitle();
+    UpdateActions();
+    const QSettings settings;
+    if (!restoreGeometry(settings.value("window/geometry").toByteArray()))
+        resize(screen() ? DefaultSize().boundedTo(screen()->availableSize()) : DefaultSize());
+    restoreState(settings.value("window/state").toByteArray());
+}
+
+void MainWindow::BuildPages() {
     pages_ = new QTabWidget;
     pages_->setDocumentMode(true);
     trainer_ = new TrainerPage(session_);
@@ -93,7 +109,9 @@ MainWindow::MainWindow() {
     pages_->addTab(hallOfFame_, tr("Hall of Fame"));
     for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_})
         connect(page, &Page::Said, notice_, &NoticeBar::Say);
+}
 
+void MainWindow::BuildCentral() {
     auto* central = new QWidget;
     auto* column = new QVBoxLayout(central);
     column->setContentsMargins(4, 4, 4, 4);
@@ -108,7 +126,9 @@ MainWindow::MainWindow() {
     column->addWidget(noSave_, 1);
     setCentralWidget(central);
     pages_->hide();
+}
 
+void MainWindow::BuildFindings() {
     findings_ = new FindingsPanel(session_);
     findingsDock_ = new QDockWidget(tr("Findings"));
     findingsDock_->setObjectName(QStringLiteral("findings"));
@@ -117,8 +137,9 @@ MainWindow::MainWindow() {
     addDockWidget(Qt::RightDockWidgetArea, findingsDock_);
     connect(findings_, &FindingsPanel::JumpAsked, this, &MainWindow::JumpTo);
     connect(findings_, &FindingsPanel::Said, notice_, &NoticeBar::Say);
-    ListenAndKeys();
+}
 
+void MainWindow::FollowTheSession() {
     connect(boxes_, &BoxesPage::ShowMemberAsked, this, &MainWindow::ShowMember);
     connect(&session_, &Session::Changed, this, [this] {
         UpdateTitle();
@@ -131,14 +152,6 @@ MainWindow::MainWindow() {
         UpdateActions();
     });
     connect(pages_, &QTabWidget::currentChanged, this, [this] { UpdateActions(); });
-
-    BuildMenus();
-    UpdateTitle();
-    UpdateActions();
-    const QSettings settings;
-    if (!restoreGeometry(settings.value("window/geometry").toByteArray()))
-        resize(screen() ? DefaultSize().boundedTo(screen()->availableSize()) : DefaultSize());
-    restoreState(settings.value("window/state").toByteArray());
 }
 
 // Wide enough for the party beside four columns of a box and the findings,

@@ -68,6 +68,13 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The window's parts, each made once: the pages in their tabs, the
+    // central column with the message line, the findings' dock.
+    void BuildPages();
+    void BuildCentral();
+    void BuildFindings();
+    // The title and the actions follow the session and the page shown.
+    void FollowTheSession();
     void BuildMenus();
     // Each menu of the bar, in its order; the View menu puts Findings' fix
     // into the Edit menu.
