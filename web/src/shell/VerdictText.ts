@@ -1,0 +1,25 @@
+// A verb's answer in the page's words: the refusal, or what was done and
+// each value the game's rules did not take.
+import type { LoadVerdict, Verdict } from "../model";
+import type { WordKey } from "../words/en";
+import { hasWord } from "../words/Words";
+
+type Named = (key: WordKey, named: Record<string, unknown>) => string;
+type Words = (key: string, ...args: (string | number)[]) => string;
+
+export function refusalText(refused: NonNullable<Verdict["refused"]>, named: Named): string {
+  const key = `refusal.${refused.reason}`;
+  return named(hasWord(key) ? key : "refusal.other", refused);
+}
+
+export function verdictText(verdict: Verdict, done: string, words: Words, named: Named): string {
+  if (!verdict.taken) return words("verdict.refused", verdict.refused ? refusalText(verdict.refused, named) : "");
+  const lines = [verdict.changed === false ? words("verdict.unchanged") : done];
+  for (const value of verdict.notTaken ?? []) lines.push(words("verdict.notTaken", value.key, value.given, value.took));
+  return lines.join(" ");
+}
+
+export function loadRefusalText(verdict: LoadVerdict, words: Words): string {
+  const key = `load.${verdict.why}`;
+  return hasWord(key) ? words(key) : words("load.other", verdict.why ?? "");
+}
