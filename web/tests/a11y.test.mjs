@@ -1,0 +1,54 @@
+// axe-core finds no serious or critical violation on any page of the site,
+// in English and in Czech, on a computer's window and on a phone's.
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { after, before, test } from "node:test";
+import { fixtureSave, launchChromium, openPage, openThroughInput, scratchFolder, serveSite } from "./support/site.mjs";
+
+const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+let server, browser;
+const save = fixtureSave(scratchFolder(), "yellow");
+
+before(async () => {
+  server = await serveSite();
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function seriousViolations(page, where) {
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
+  return violations
+    .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
+    .map((violation) => `${where}: ${violation.id} (${violation.impact}) at ${violation.nodes.map((node) => node.target.join(" ")).slice(0, 3).join(", ")}`);
+}
+
+const sizes = [
+  { width: 1280, height: 800 },
+  { width: 360, height: 640 },
+];
+
+for (const language of ["en", "cs"]) {
+  for (const viewport of sizes) {
+    test(`every page in ${language} at ${viewport.width}x${viewport.height}`, async () => {
+      const { context, page, foreign } = await openPage(browser, server.origin, { viewport, bypassCSP: true });
+      await page.selectOption("#page-language", language);
+      await page.addScriptTag({ path: axeSource });
+      const found = await seriousViolations(page, "start");
+      await openThroughInput(page, save);
+      const tabs = await page.locator("[role=tab]").evaluateAll((all) => all.map((tab) => tab.id));
+      assert.ok(tabs.length >= 7, `tabs: ${tabs}`);
+      for (const tab of tabs) {
+        await page.click(`#${tab}`);
+        await page.waitForSelector(`#panel[aria-labelledby=${tab}]`);
+        found.push(...(await seriousViolations(page, tab)));
+      }
+      assert.deepEqual(found, []);
+      assert.deepEqual(foreign, []);
+      await context.close();
+    });
+  }
+}
