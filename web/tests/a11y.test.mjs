@@ -34,7 +34,7 @@ const sizes = [
 for (const language of ["en", "cs"]) {
   for (const viewport of sizes) {
     test(`every page in ${language} at ${viewport.width}x${viewport.height}`, async () => {
-      const { context, page, foreign } = await openPage(browser, server.origin, { viewport, bypassCSP: true });
+      const { context, page, foreign, errors } = await openPage(browser, server.origin, { viewport, bypassCSP: true });
       await page.selectOption("#page-language", language);
       await page.addScriptTag({ path: axeSource });
       const found = await seriousViolations(page, "start");
@@ -48,6 +48,8 @@ for (const language of ["en", "cs"]) {
       }
       assert.deepEqual(found, []);
       assert.deepEqual(foreign, []);
+      assert.deepEqual(errors, []);
+  assert.deepEqual(errors, []);
       await context.close();
     });
   }

@@ -10,6 +10,7 @@ import { editedByTerminal, fixtureSave, launchChromium, openPage, openThroughInp
 let server, browser;
 const folder = scratchFolder();
 const foreign = [];
+const errors = [];
 
 before(async () => {
   server = await serveSite();
@@ -24,6 +25,7 @@ after(async () => {
 async function freshPage() {
   const opened = await openPage(browser, server.origin);
   foreign.push(opened.foreign);
+  errors.push(opened.errors);
   return opened;
 }
 
@@ -134,8 +136,9 @@ test("written back into the same file through the File System Access API", async
   await context.close();
 });
 
-test("no request went to another origin", () => {
+test("no request went to another origin, and the page threw no error", () => {
   assert.deepEqual(foreign.flat(), []);
+  assert.deepEqual(errors.flat(), []);
 });
 
 function copy(path, name) {

@@ -17,7 +17,7 @@ after(async () => {
 });
 
 test("with the network cut after one visit, the page reloads and opens a save", async () => {
-  const { context, page, foreign } = await openPage(browser, server.origin);
+  const { context, page, foreign, errors } = await openPage(browser, server.origin);
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     if (!navigator.serviceWorker.controller) await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
@@ -29,5 +29,6 @@ test("with the network cut after one visit, the page reloads and opens a save", 
   assert.equal(await page.inputValue("#trainer-name"), "ASH");
   assert.ok(await page.locator("#tab-pikachu").isVisible());
   assert.deepEqual(foreign, []);
+  assert.deepEqual(errors, []);
   await context.close();
 });

@@ -48,7 +48,9 @@ export class App {
       get doc() {
         return app.session!.doc;
       },
-      model: app.model,
+      get model() {
+        return app.model;
+      },
       save: () => app.session!.save(),
       words: (key, ...args) => app.words(key, ...args),
       report: (verdictJson, done) => app.report(verdictJson, done),

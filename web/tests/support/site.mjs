@@ -55,7 +55,7 @@ export function launchChromium() {
 }
 
 // A browser context of its own (its own storage), recording every request
-// that is not to the site's origin.
+// that is not to the site's origin, and every error the page throws.
 export async function openPage(browser, origin, options = {}) {
   const context = await browser.newContext({ acceptDownloads: true, viewport: { width: 1280, height: 800 }, ...options });
   const foreign = [];
@@ -65,9 +65,11 @@ export async function openPage(browser, origin, options = {}) {
   });
   context.setDefaultTimeout(10_000);
   const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
   await page.goto(`${origin}/`);
   await page.waitForSelector("body[data-ready=true]");
-  return { context, page, foreign };
+  return { context, page, foreign, errors };
 }
 
 export function scratchFolder() {
