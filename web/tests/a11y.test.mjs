@@ -1,5 +1,6 @@
 // axe-core finds no serious or critical violation on any page of the site,
-// in English and in Czech, on a computer's window and on a phone's.
+// in English and in Czech, on a computer's window, on a phone's and on the
+// computer's window zoomed to 200%; and no page is wider than the window.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { after, before, test } from "node:test";
@@ -26,15 +27,17 @@ async function seriousViolations(page, where) {
     .map((violation) => `${where}: ${violation.id} (${violation.impact}) at ${violation.nodes.map((node) => node.target.join(" ")).slice(0, 3).join(", ")}`);
 }
 
+// 200% zoom of 1280x800 lays the page out in 640x400 CSS pixels.
 const sizes = [
-  { width: 1280, height: 800 },
-  { width: 360, height: 640 },
+  { viewport: { width: 1280, height: 800 }, name: "1280x800" },
+  { viewport: { width: 360, height: 640 }, name: "360x640" },
+  { viewport: { width: 640, height: 400 }, deviceScaleFactor: 2, name: "1280x800 at 200%" },
 ];
 
 for (const language of ["en", "cs"]) {
-  for (const viewport of sizes) {
-    test(`every page in ${language} at ${viewport.width}x${viewport.height}`, async () => {
-      const { context, page, foreign, errors } = await openPage(browser, server.origin, { viewport, bypassCSP: true });
+  for (const { viewport, deviceScaleFactor, name } of sizes) {
+    test(`every page in ${language} at ${name}`, async () => {
+      const { context, page, foreign, errors } = await openPage(browser, server.origin, { viewport, deviceScaleFactor, bypassCSP: true });
       await page.selectOption("#page-language", language);
       await page.addScriptTag({ path: axeSource });
       const found = await seriousViolations(page, "start");
@@ -45,6 +48,8 @@ for (const language of ["en", "cs"]) {
         await page.click(`#${tab}`);
         await page.waitForSelector(`#panel[aria-labelledby=${tab}]`);
         found.push(...(await seriousViolations(page, tab)));
+        const width = await page.evaluate(() => document.documentElement.scrollWidth);
+        if (width > viewport.width) found.push(`${tab}: ${width} px wide`);
       }
       assert.deepEqual(found, []);
       assert.deepEqual(foreign, []);

@@ -36,6 +36,7 @@ export class App {
     this.wireFileBar();
     this.wireKeys();
     this.wireDrop();
+    this.wireLeaving();
     this.wirePageLanguage();
     this.drawAll();
   }
@@ -72,6 +73,7 @@ export class App {
   }
 
   async open(file: OpenedFile): Promise<void> {
+    if (this.hasUnsavedChanges() && !window.confirm(this.words("file.closeUnsaved"))) return;
     const opened = Session.open(this.model, file);
     if (!(opened instanceof Session)) {
       this.say(this.words("file.notOpened", file.name, loadRefusalText(opened, this.words)));
@@ -135,9 +137,13 @@ export class App {
     this.drawFileBar();
   }
 
+  private hasUnsavedChanges(): boolean {
+    return !!this.session && !sameBytes(this.session.doc.bytes(), this.session.bytesOnDisk);
+  }
+
   private close(): void {
     if (!this.session) return;
-    if (this.session.doc.hasChanges() && !window.confirm(this.words("file.closeUnsaved"))) return;
+    if (this.hasUnsavedChanges() && !window.confirm(this.words("file.closeUnsaved"))) return;
     this.session.close();
     this.session = null;
     this.drawAll();
@@ -196,8 +202,7 @@ export class App {
     byId<HTMLButtonElement>("redo").disabled = !session?.doc.canRedo();
     byId("download").hidden = !session?.file.handle;
     const name = session?.file.name ?? "";
-    const unsaved = session && !sameBytes(session.doc.bytes(), session.bytesOnDisk);
-    byId("file-name").textContent = session ? this.words("file.current", unsaved ? this.words("file.unsaved", name) : name) : "";
+    byId("file-name").textContent = session ? this.words("file.current", this.hasUnsavedChanges() ? this.words("file.unsaved", name) : name) : "";
   }
 
   private chooseLanguage(language: string): void {
@@ -240,6 +245,13 @@ export class App {
       event.preventDefault();
       if (isUndo) this.undo();
       else this.redo();
+    });
+  }
+
+  // Leaving the page with changes not written asks first, as closing does.
+  private wireLeaving(): void {
+    window.addEventListener("beforeunload", (event) => {
+      if (this.hasUnsavedChanges()) event.preventDefault();
     });
   }
 
