@@ -3,27 +3,36 @@
 // save now), put back as one undo step, or downloaded.
 import { download } from "../files/FileAccess";
 import { backups, type Backup } from "../files/Store";
+import type { BackupJudgement } from "../model";
 import type { Page, PageContext } from "../page";
 import { button, heading, paragraph } from "./Controls";
 
-interface Judgement {
-  taken: boolean;
-  holds: { player: string; money: number | string; coins: number | string; badges: unknown; party: unknown };
-  differs: unknown[];
+type Holds = NonNullable<BackupJudgement["holds"]>;
+type Differs = NonNullable<BackupJudgement["differs"]>;
+
+function holdsText(ctx: PageContext, holds: Holds): string {
+  const species = new Map<number, string>(JSON.parse(ctx.model.speciesNames(ctx.save().language)));
+  const counted = (value: number | null) => (value === null ? ctx.words("backups.notDigits") : value);
+  const [hours, minutes, seconds] = holds.playTime;
+  const played = `${hours}:${String(minutes).padStart(2, "0")}:${String(seconds).padStart(2, "0")}`;
+  const party = holds.party.map((member) => ctx.words("backups.member", species.get(member.species) ?? `0x${member.species.toString(16)}`, member.level));
+  return ctx.words("backups.holds", holds.player, counted(holds.money), counted(holds.coins), holds.badges, played, party.join(", "));
 }
 
-const listed = (value: unknown): string =>
-  Array.isArray(value) ? value.map((entry) => (typeof entry === "object" ? Object.values(entry as object).join(" ") : String(entry))).join(", ") : String(value);
+function differsText(ctx: PageContext, differs: Differs): string {
+  const parts = (["name", "money", "coins", "badges", "party"] as const).filter((part) => differs[part]).map((part) => ctx.words(`backups.differs.${part}`));
+  if (differs.levels.length > 0) parts.push(ctx.words("backups.differs.levels"));
+  return parts.length === 0 ? ctx.words("backups.same") : ctx.words("backups.differs", parts.join(", "));
+}
 
 function judgement(ctx: PageContext, backup: Backup): HTMLElement[] {
-  const judged: Judgement = JSON.parse(ctx.doc.judgeBackup(backup.bytes));
-  const holds = judged.holds;
-  const badges = Array.isArray(holds.badges) ? holds.badges.length : String(holds.badges);
-  return [
-    paragraph(ctx.words(judged.taken ? "backups.taken" : "backups.notTaken")),
-    paragraph(ctx.words("backups.holds", holds.player, holds.money, holds.coins, badges, listed(holds.party))),
-    paragraph(judged.differs.length === 0 ? ctx.words("backups.same") : ctx.words("backups.differs", listed(judged.differs))),
-  ];
+  const judged: BackupJudgement = JSON.parse(ctx.doc.judgeBackup(backup.bytes));
+  const lines = [paragraph(ctx.words(`backups.verdict.${judged.verdict}`))];
+  if (judged.findings > 0) lines.push(paragraph(ctx.words("backups.findings", judged.findings)));
+  if (judged.otherGame) lines.push(paragraph(ctx.words("backups.otherGame")));
+  if (judged.holds) lines.push(paragraph(holdsText(ctx, judged.holds)));
+  if (judged.differs) lines.push(paragraph(differsText(ctx, judged.differs)));
+  return lines;
 }
 
 function entry(ctx: PageContext, backup: Backup): HTMLElement {

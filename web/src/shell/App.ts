@@ -84,8 +84,6 @@ export class App {
     this.drawAll();
     byId("panel").focus();
     const notes = [this.words("file.opened", file.name)];
-    if (opened.loaded.gameSees === "noSave") notes.push(this.words("load.noSave"));
-    if (opened.loaded.gameSees === "notSaved") notes.push(this.words("load.notSaved"));
     if (!opened.loaded.checksumTaken) notes.push(this.words("load.checksum"));
     this.say(notes.join(" "));
     await keepRecent(file.handle ? { name: file.name, time: Date.now(), handle: file.handle } : { name: file.name, time: Date.now(), bytes: file.bytes });
@@ -129,6 +127,7 @@ export class App {
         download(name, bytes);
       }
       session.bytesOnDisk = bytes;
+      session.doc.written();
       await keepRecent(handle ? { name, time: Date.now(), handle } : { name, time: Date.now(), bytes });
       this.say(`${this.words(saidKey, name)} ${this.words("backups.kept")}`);
     } catch (error) {
@@ -138,7 +137,7 @@ export class App {
   }
 
   private hasUnsavedChanges(): boolean {
-    return !!this.session && !sameBytes(this.session.doc.bytes(), this.session.bytesOnDisk);
+    return !!this.session?.doc.hasChanges();
   }
 
   private close(): void {
@@ -284,8 +283,4 @@ export class App {
       keepFocusWhile(() => this.drawAll());
     });
   }
-}
-
-function sameBytes(a: Uint8Array, b: Uint8Array): boolean {
-  return a.length === b.length && a.every((byte, index) => byte === b[index]);
 }

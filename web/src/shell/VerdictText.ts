@@ -20,6 +20,6 @@ export function verdictText(verdict: Verdict, done: string, words: Words, named:
 }
 
 export function loadRefusalText(verdict: LoadVerdict, words: Words): string {
-  const key = `load.${verdict.why}`;
+  const key = verdict.why && verdict.why !== "Loaded" ? `load.${verdict.why}` : `load.${verdict.gameSees}`;
   return hasWord(key) ? words(key) : words("load.other", verdict.why ?? "");
 }
