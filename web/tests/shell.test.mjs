@@ -79,3 +79,16 @@ test("a file opened before opens again from the recent files after a reload", as
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test("a save whose language the model guessed shows the guess, and the language said is taken", async () => {
+  const { context, page, errors } = await openPage(browser, server.origin);
+  await openThroughInput(page, fixtureSave(folder, "french"));
+  await page.waitForSelector("#save-language:not([hidden])");
+  assert.equal(await page.inputValue("#save-language-choice"), "fr");
+  await page.selectOption("#save-language-choice", "fr");
+  await page.click("#save-language-use");
+  await page.waitForSelector("#save-language[hidden]", { state: "attached" });
+  assert.match(await status(page), /Français/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
