@@ -38,8 +38,9 @@ build: configure
 run: deps build
 	./$(BUILD_DIR)/quorvane
 
-# The web tests run the WebAssembly module, which mk/web.mk builds.
-test: deps build web-module
+# The web tests run the WebAssembly module and the site over it, which
+# mk/web.mk builds.
+test: deps build web-site
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS)
 
 clean:

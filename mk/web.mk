@@ -6,7 +6,8 @@
 # any static host serves it as it is.
 WASM_BUILD_DIR ?= $(BUILD_DIR)/wasm
 SITE_DIR ?= $(BUILD_DIR)/web
-# Where the page's build (npm run build) leaves the site.
+# Where the page's build (npm run build) leaves the site; it takes the module
+# in, so that the offline worker's version changes with the model's.
 PAGE_DIST ?= web/dist
 PORT ?= 8080
 # Emscripten's optimiser is a Node program that needs Debian's Node modules.
@@ -22,7 +23,7 @@ web-module: web-deps
 	@cmake --build $(WASM_BUILD_DIR) -j $(JOBS)
 
 web-site: web-module
-	@if [ -f web/package.json ]; then cd web && npm ci --no-audit --no-fund && npm run build; fi
+	@if [ -f web/package.json ]; then cd web && npm ci --no-audit --no-fund && QUORVANE_MODULE_DIR=$(abspath $(WASM_BUILD_DIR)) npm run build; fi
 	@rm -rf $(SITE_DIR) && mkdir -p $(SITE_DIR)
 	@if [ -d $(PAGE_DIST) ]; then cp -R $(PAGE_DIST)/. $(SITE_DIR)/; fi
 	@cp $(WASM_BUILD_DIR)/quorvane.mjs $(WASM_BUILD_DIR)/quorvane.wasm $(SITE_DIR)/
