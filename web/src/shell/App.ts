@@ -91,7 +91,7 @@ export class App {
 
   private changed(): void {
     this.session!.changed();
-    keepFocusWhile(() => this.drawSave());
+    keepFocusWhile(() => this.drawSave(), this.tabs.panel);
   }
 
   private undo(): void {

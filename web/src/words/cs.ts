@@ -104,7 +104,7 @@ export const cs: Record<WordKey, string> = {
   "refusal.FileTooShort": "Soubor je příliš krátký, aby obsahoval {field}.",
   "refusal.YellowOnly": "Tohle má jen uložená hra Pokémon Yellow.",
   "refusal.ListTooLong": "{field} pojme nejvýš {most} položek.",
-  "refusal.BadValue": "{key} nemůže být {value} (povoleno: {allowed}).",
+  "refusal.BadValue": "{field} nemůže být {value} (povoleno: {allowed}).",
   "refusal.other": "{field} = {value} odmítnuto ({reason}).",
 
   "common.remove": "Odebrat",

@@ -102,7 +102,7 @@ export const en = {
   "refusal.FileTooShort": "The file is too short to hold {field}.",
   "refusal.YellowOnly": "Only a save of Pokemon Yellow has this.",
   "refusal.ListTooLong": "{field} holds at most {most} entries.",
-  "refusal.BadValue": "{key} cannot be {value} (allowed: {allowed}).",
+  "refusal.BadValue": "{field} cannot be {value} (allowed: {allowed}).",
   "refusal.other": "{field} = {value} refused ({reason}).",
 
   "common.remove": "Remove",
