@@ -25,5 +25,8 @@ export function watchForUpdates(say: Say): void {
     localStorage.setItem(versionKey, version);
     if (before && before !== version) say("app.updated");
   });
-  navigator.serviceWorker.controller?.postMessage("version");
+  // Asked at start, and when the first visit's worker takes the page over.
+  const askVersion = () => navigator.serviceWorker.controller?.postMessage("version");
+  navigator.serviceWorker.addEventListener("controllerchange", askVersion);
+  askVersion();
 }

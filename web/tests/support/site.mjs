@@ -27,13 +27,14 @@ const types = {
   ".webmanifest": "application/manifest+json",
 };
 
-// The site's folder over HTTP on the loopback address, as any static host serves it.
-export async function serveSite() {
+// The site's folder (or a copy of it) over HTTP on the loopback address, as
+// any static host serves it.
+export async function serveSite(folder = site) {
   const server = createServer((request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, "http://localhost").pathname));
     if (path.endsWith("/")) path += "index.html";
-    const file = join(site, path);
-    if (!file.startsWith(site) || !existsSync(file) || !statSync(file).isFile()) {
+    const file = join(folder, path);
+    if (!file.startsWith(folder) || !existsSync(file) || !statSync(file).isFile()) {
       response.statusCode = 404;
       return response.end();
     }
