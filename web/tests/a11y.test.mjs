@@ -42,11 +42,15 @@ for (const language of ["en", "cs"]) {
       await page.addScriptTag({ path: axeSource });
       const found = await seriousViolations(page, "start");
       await openThroughInput(page, save);
+      // A write, so that the backups page lists a backup with its judgement.
+      await Promise.all([page.waitForEvent("download"), page.click("#save")]);
+      await page.waitForFunction(() => document.querySelector("#status").textContent.includes("Backups") || document.querySelector("#status").textContent.includes("Zálohách"));
       const tabs = await page.locator("[role=tab]").evaluateAll((all) => all.map((tab) => tab.id));
       assert.ok(tabs.length >= 7, `tabs: ${tabs}`);
       for (const tab of tabs) {
         await page.click(`#${tab}`);
         await page.waitForSelector(`#panel[aria-labelledby=${tab}]`);
+        if (tab === "tab-backups") await page.waitForSelector("button[id^=backup-restore-]");
         found.push(...(await seriousViolations(page, tab)));
         const width = await page.evaluate(() => document.documentElement.scrollWidth);
         if (width > viewport.width) found.push(`${tab}: ${width} px wide`);
