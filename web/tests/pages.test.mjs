@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { copyFileSync, readFileSync } from "node:fs";
 import { after, before, test } from "node:test";
-import { editedByTerminal, fixtureSave, launchChromium, openPage, openThroughInput, scratchFolder, serveSite } from "./support/site.mjs";
+import { editedByTerminal, exportedByTerminal, fixtureSave, launchChromium, openPage, openThroughInput, scratchFolder, serveSite } from "./support/site.mjs";
 
 let server, browser;
 const folder = scratchFolder();
@@ -46,6 +46,24 @@ const edits = [
     edit: async (page) => {
       await page.click("#tab-bag");
       await page.click("#bag-remove-0");
+    },
+  },
+  {
+    what: "a count in the bag changed",
+    variant: "sound",
+    terminal: ["bag.POTION=9"],
+    edit: async (page) => {
+      await page.click("#tab-bag");
+      await commit(page, "#bag-count-0", "9");
+    },
+  },
+  {
+    what: "one species marked seen",
+    variant: "sound",
+    terminal: (path) => [`pokedex.seen=${[...exportedByTerminal(path).pokedex.seen, 151].join(",")}`],
+    edit: async (page) => {
+      await page.click("#tab-pokedex");
+      await page.check("#dex-seen-151");
     },
   },
   {
@@ -94,7 +112,7 @@ for (const { what, variant, terminal, edit } of edits) {
     const path = fixtureSave(folder, variant, `${variant}.sav`);
     const terminalCopy = `${folder}/${variant}-terminal.sav`;
     copyFileSync(path, terminalCopy);
-    const expected = editedByTerminal(terminalCopy, ...terminal);
+    const expected = editedByTerminal(terminalCopy, ...(typeof terminal === "function" ? terminal(path) : terminal));
     const { context, page, foreign, errors } = await openPage(browser, server.origin);
     await openThroughInput(page, path);
     await edit(page);

@@ -85,12 +85,24 @@ export function fixtureSave(folder, variant, name = `${variant}.sav`) {
   return path;
 }
 
+// The terminal program with a data folder of its own: no language said
+// before in the user's folder counts, and no backup lands there.
+function terminalEnvironment() {
+  return { ...process.env, XDG_DATA_HOME: join(scratchFolder(), "data") };
+}
+
 // The same edit by the terminal program, for the bytes the page must write.
 export function editedByTerminal(path, ...assignments) {
-  const env = { ...process.env, XDG_DATA_HOME: join(scratchFolder(), "data") };
+  const env = terminalEnvironment();
   const edited = spawnSync(quorvaneSave, ["--no-backup", "set", path, ...assignments], { encoding: "utf8", env });
   if (edited.status !== 0) throw new Error(`quorvane-save set: ${edited.stderr}`);
   return readFileSync(path);
+}
+
+export function exportedByTerminal(path) {
+  const exported = spawnSync(quorvaneSave, ["export", path], { encoding: "utf8", env: terminalEnvironment() });
+  if (exported.status !== 0) throw new Error(`quorvane-save export: ${exported.stderr}`);
+  return JSON.parse(exported.stdout);
 }
 
 export async function openThroughInput(page, path) {
