@@ -41,7 +41,6 @@ async function drawRecent(list: HTMLElement, words: Words, open: Open, say: (tex
         await forgetRecent(recent.name);
         await drawRecent(list, words, open, say);
       });
-      forget.className = "quiet";
       item.append(openButton, " ", forget);
       return item;
     }),
