@@ -54,14 +54,19 @@ test("each message goes into the polite live region once, the same words twice a
 test("the arrow keys walk the tabs and show each one's page", async () => {
   const { context, page, errors } = await openPage(browser, server.origin);
   await openThroughInput(page, fixtureSave(folder, "sound"));
-  await page.focus("#tab-trainer");
+  const tabs = await page.locator("[role=tab]").evaluateAll((all) => all.map((tab) => tab.id));
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  await page.focus(`#${tabs[0]}`);
   await page.keyboard.press("ArrowRight");
-  assert.equal(await page.evaluate(() => document.activeElement.id), "tab-bag");
-  assert.equal(await page.getAttribute("#panel", "aria-labelledby"), "tab-bag");
+  assert.equal(await focused(), tabs[1]);
+  assert.equal(await page.getAttribute("#panel", "aria-labelledby"), tabs[1]);
   await page.keyboard.press("End");
-  assert.equal(await page.evaluate(() => document.activeElement.id), "tab-backups");
+  assert.equal(await focused(), tabs.at(-1));
   await page.keyboard.press("ArrowRight");
-  assert.equal(await page.evaluate(() => document.activeElement.id), "tab-trainer");
+  assert.equal(await focused(), tabs[0]);
+  await page.keyboard.press("ArrowLeft");
+  assert.equal(await focused(), tabs.at(-1));
+  assert.equal(await page.getAttribute("#panel", "aria-labelledby"), tabs.at(-1));
   assert.equal(await page.locator("[role=tab][tabindex='0']").count(), 1);
   assert.deepEqual(errors, []);
   await context.close();
