@@ -11,7 +11,7 @@ async function loadModel(): Promise<QuorvaneModule> {
   // Resolved at run time against the page, so the bundle leaves the module
   // to be served beside it.
   const url = new URL("quorvane.mjs", document.baseURI).href;
-  const { default: createQuorvane } = await import(/* @vite-ignore */ url);
+  const { default: createQuorvane } = await import(url);
   return createQuorvane();
 }
 

@@ -12,17 +12,15 @@ export interface SaveLanguage {
 
 export class Session {
   private exported: SaveExport | null = null;
-  // The bytes the file holds as far as the page knows: as read, then as
-  // last written; what a write keeps as the backup.
-  bytesOnDisk: Uint8Array;
 
   private constructor(
     readonly doc: Document,
     readonly file: Omit<OpenedFile, "bytes">,
     readonly loaded: LoadVerdict,
-  ) {
-    this.bytesOnDisk = new Uint8Array();
-  }
+    // The bytes the file holds as far as the page knows: as read, then as
+    // last written; what a write keeps as the backup.
+    public bytesOnDisk: Uint8Array,
+  ) {}
 
   // The document of a file the model took, or the load's verdict why not.
   static open(model: QuorvaneModule, file: OpenedFile): Session | LoadVerdict {
@@ -32,9 +30,7 @@ export class Session {
       doc.delete();
       return verdict;
     }
-    const session = new Session(doc, { name: file.name, handle: file.handle }, verdict);
-    session.bytesOnDisk = file.bytes;
-    return session;
+    return new Session(doc, { name: file.name, handle: file.handle }, verdict, file.bytes);
   }
 
   save(): SaveExport {

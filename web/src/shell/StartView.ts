@@ -8,7 +8,7 @@ type Open = (file: OpenedFile) => Promise<void>;
 
 export function drawStart(view: HTMLElement, words: Words, open: Open, say: (text: string) => void): void {
   const heading = document.createElement("h2");
-  heading.textContent = words("file.open").replace(/…$/, "");
+  heading.textContent = words("file.openHeading");
   const tagline = document.createElement("p");
   tagline.textContent = words("app.tagline");
   const drop = document.createElement("p");

@@ -14,6 +14,7 @@ export const cs: Record<WordKey, string> = {
   "pageLanguage.label": "Jazyk stránky",
 
   "file.open": "Otevřít uloženou hru…",
+  "file.openHeading": "Otevřít uloženou hru",
   "file.save": "Uložit",
   "file.saveAs": "Uložit jako stažený soubor",
   "file.dropHere": "Nebo soubor uložené hry přetáhněte kamkoli na tuto stránku.",

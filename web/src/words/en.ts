@@ -12,6 +12,7 @@ export const en = {
   "pageLanguage.label": "Page language",
 
   "file.open": "Open a save…",
+  "file.openHeading": "Open a save",
   "file.save": "Save",
   "file.saveAs": "Save as download",
   "file.dropHere": "Or drop a save file anywhere on this page.",
