@@ -82,7 +82,7 @@ export class App {
     this.session?.close();
     this.session = opened;
     this.drawAll();
-    byId("panel").focus();
+    byId("panel").focus({ preventScroll: true });
     const notes = [this.words("file.opened", file.name)];
     if (!opened.loaded.checksumTaken) notes.push(this.words("load.checksum"));
     this.say(notes.join(" "));
