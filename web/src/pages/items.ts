@@ -36,8 +36,11 @@ function entries(ctx: PageContext, id: string, key: string): HTMLElement {
   return table;
 }
 
+// Only items not in the list yet are offered: one already there has its
+// count in the list.
 function adding(ctx: PageContext, id: string, key: string): HTMLElement {
-  const names: [number, string][] = JSON.parse(ctx.model.itemNames(ctx.save().language));
+  const held = new Set(ctx.save()[key].map((entry: { item: string }) => entry.item));
+  const names = (JSON.parse(ctx.model.itemNames(ctx.save().language)) as [number, string][]).filter(([, name]) => !held.has(name));
   const choice = select(`${id}-add-item`, names.map(([, name]) => [name, name]), names[0]?.[1] ?? "", () => {});
   const count = textField(`${id}-add-count`, 1, () => {}, true);
   const form = document.createElement("div");
