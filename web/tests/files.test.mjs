@@ -83,7 +83,7 @@ test("a refused money is said and changes nothing", async () => {
   await context.close();
 });
 
-test("the download holds the bytes quorvane-save writes for the same edit, and its backup restores as one undo step", async () => {
+test("the download holds the bytes quorvane-save writes for the same edit; its backup holds the file as it was, and restores as one undo step", async () => {
   const { context, page } = await freshPage();
   const path = fixtureSave(folder, "sound", "download.sav");
   const expected = editedByTerminal(copy(path, "download-terminal.sav"), "trainer.money=12345");
@@ -97,6 +97,8 @@ test("the download holds the bytes quorvane-save writes for the same edit, and i
   const restore = page.locator("button[id^=backup-restore-]");
   await restore.waitFor();
   assert.equal(await restore.count(), 1);
+  const [backup] = await Promise.all([page.waitForEvent("download"), page.click("button[id^=backup-download-]")]);
+  assert.deepEqual(readFileSync(await backup.path()), readFileSync(path));
   await restore.click();
   await page.click("#tab-trainer");
   assert.equal(await page.inputValue("#trainer-money"), "3000");
