@@ -12,20 +12,32 @@ export type GameLanguage = string;
 
 // What an edit answers (JSON of Document verbs that change the save).
 // Taken: the save changed (one undo step), or nothing needed changing.
-// notTaken: values given that the game's rules put otherwise (the export's
-// key, what was given, what was taken instead).
+// notTaken (apply): values given that the game's rules put otherwise: the
+// export's key, the model's rule (save::Overruled's: "LevelDecides",
+// "StatFormula", "HpFollowsMaxHp", "HpWithinMaxHp", "PpWithinMove",
+// "SpeciesDecidesTypes"; or "StatsNotKept", stats given with a member of a
+// box or the Day Care, given then the text given), what was given, what was
+// taken, and what decided it (the level, the max HP, the move, ...).
+// language (apply): the document named things as the games of another
+// language than the save's (given: its "language"; names and before: the
+// codes; saveReadAsIt: the save is read in it from now on).
 // refused: nothing changed; reason is save::Reason's name
 // ("OutOfRange", "PartyFull", ...), with its field, value, least, most,
 // letter as the model gives them; or, for a value the binding or the JSON
 // layer cannot read (a place key of no slot, a new member in a slot that
 // holds one), reason "BadValue" with field, value and allowed (English);
+// of an edit document, also "UnknownKey" (allowed names the nearest key),
+// "NotThisGame", "NoSuchLanguage", "OtherLayout" (its "language"), and
+// "NotJson" (value: "Syntax", "TooDeep" or "KeyTwice"; allowed: the
+// parser's words); a document refused changes nothing;
 // for a member file the model cannot read, field "file" and reason the
 // file's check ("WrongLength", "WrongMagic", "BadCheckBytes",
 // "NoSuchSpecies", "NoSuchMove").
 export interface Verdict {
   taken: boolean;
   changed?: boolean;
-  notTaken?: { key: string; given: string; took: string }[];
+  notTaken?: { key: string; rule: string; given: number | string; took?: number; basis?: number }[];
+  language?: { given: string; names: GameLanguage; before: GameLanguage; saveReadAsIt: boolean };
   refused?: {
     reason: string;
     field: string;
@@ -101,6 +113,8 @@ export interface Document {
   // user said it (or the layout is Japanese), possible: the languages
   // chooseLanguage takes}
   language(): string;
+  // Kept for the save (its player's name and ID) in the browser's storage,
+  // and taken at every later load of it, as the other front ends keep it.
   chooseLanguage(language: GameLanguage): boolean;
   // The whole save as `quorvane-save export` writes it (quorvane-save/1).
   exportJson(): string;

@@ -15,7 +15,10 @@ export function refusalText(refused: NonNullable<Verdict["refused"]>, named: Nam
 export function verdictText(verdict: Verdict, done: string, words: Words, named: Named): string {
   if (!verdict.taken) return words("verdict.refused", verdict.refused ? refusalText(verdict.refused, named) : "");
   const lines = [verdict.changed === false ? words("verdict.unchanged") : done];
-  for (const value of verdict.notTaken ?? []) lines.push(words("verdict.notTaken", value.key, value.given, value.took));
+  for (const value of verdict.notTaken ?? []) {
+    const rule = hasWord(`rule.${value.rule}`) ? words(`rule.${value.rule}`) : value.rule;
+    lines.push(value.took === undefined ? words("verdict.notKept", value.key, rule) : words("verdict.notTaken", value.key, value.given, rule, value.took));
+  }
   return lines.join(" ");
 }
 

@@ -75,7 +75,15 @@ export const cs: Record<WordKey, string> = {
   "page.backups": "Zálohy",
 
   "verdict.unchanged": "Nebylo třeba nic měnit.",
-  "verdict.notTaken": "{0} = {1} nepřijato: podle pravidel hry je to {2}.",
+  "verdict.notTaken": "{0} = {1} nepřijato: {2}; je to {3}.",
+  "verdict.notKept": "{0} neuchováno: {1}.",
+  "rule.LevelDecides": "zkušenosti určuje úroveň",
+  "rule.StatFormula": "statistiky se řídí vzorcem hry",
+  "rule.HpFollowsMaxHp": "HP se posouvají s maximem HP",
+  "rule.HpWithinMaxHp": "HP nepřesáhnou maximum HP",
+  "rule.PpWithinMove": "PP nepřesáhnou, co útok pojme",
+  "rule.SpeciesDecidesTypes": "typy určuje druh",
+  "rule.StatsNotKept": "box ani školka statistiky neuchovávají",
   "verdict.refused": "Nezměněno: {0}",
 
   "refusal.OutOfRange": "{field} musí být od {least} do {most}, ne {value}.",
@@ -106,6 +114,11 @@ export const cs: Record<WordKey, string> = {
   "refusal.YellowOnly": "Tohle má jen uložená hra Pokémon Yellow.",
   "refusal.ListTooLong": "{field} pojme nejvýš {most} položek.",
   "refusal.BadValue": "{field} nemůže být {value} (povoleno: {allowed}).",
+  "refusal.UnknownKey": "{field} není klíč uložené hry (nejbližší: {allowed}).",
+  "refusal.NotThisGame": "Dokument je z jiné hry než tato uložená hra: {value}.",
+  "refusal.NoSuchLanguage": "{value} není jazyk her.",
+  "refusal.OtherLayout": "Dokument je z her druhého rozložení ({value}).",
+  "refusal.NotJson": "Dokument není JSON, který model přečte ({allowed}).",
   "refusal.other": "{field} = {value} odmítnuto ({reason}).",
 
   "common.remove": "Odebrat",

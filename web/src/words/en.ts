@@ -73,7 +73,15 @@ export const en = {
   "page.backups": "Backups",
 
   "verdict.unchanged": "Nothing needed changing.",
-  "verdict.notTaken": "{0} = {1} not taken: the game's rules make it {2}.",
+  "verdict.notTaken": "{0} = {1} not taken: {2}; it is {3}.",
+  "verdict.notKept": "{0} not kept: {1}.",
+  "rule.LevelDecides": "the level decides the experience",
+  "rule.StatFormula": "stats follow the game's formula",
+  "rule.HpFollowsMaxHp": "HP move with the max HP",
+  "rule.HpWithinMaxHp": "HP stay within the max HP",
+  "rule.PpWithinMove": "PP stay within what the move holds",
+  "rule.SpeciesDecidesTypes": "the species decides its types",
+  "rule.StatsNotKept": "a box and the Day Care keep no stats",
   "verdict.refused": "Not changed: {0}",
 
   "refusal.OutOfRange": "{field} must be from {least} to {most}, not {value}.",
@@ -104,6 +112,11 @@ export const en = {
   "refusal.YellowOnly": "Only a save of Pokemon Yellow has this.",
   "refusal.ListTooLong": "{field} holds at most {most} entries.",
   "refusal.BadValue": "{field} cannot be {value} (allowed: {allowed}).",
+  "refusal.UnknownKey": "{field} is no key of a save (the nearest: {allowed}).",
+  "refusal.NotThisGame": "The document is of another game than this save: {value}.",
+  "refusal.NoSuchLanguage": "{value} is no language of the games.",
+  "refusal.OtherLayout": "The document is of the other layout's games ({value}).",
+  "refusal.NotJson": "The document is no JSON the model reads ({allowed}).",
   "refusal.other": "{field} = {value} refused ({reason}).",
 
   "common.remove": "Remove",
