@@ -57,7 +57,7 @@ std::string OwnerText(const save::SaveOwner& owner, game::Language language) {
 }  // namespace
 
 std::vector<uint8_t> SaveNowOf(const std::string& savePath) {
-    file::FileReadResult read = file::ReadBoundedFile(savePath, 0, save::kMaxSaveSize);
+    file::FileReadResult read = file::ReadBoundedFile(savePath, 0, save::kMostSaveSize);
     return read.status == file::FileReadStatus::Ok ? std::move(read.bytes) : std::vector<uint8_t>();
 }
 

@@ -11,6 +11,7 @@
 #include "json/TrainerJson.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
+#include "save/TrainerFields.h"
 
 namespace cli {
 
@@ -33,7 +34,7 @@ std::vector<std::string> PartsOf(const std::string& key) {
 std::vector<std::string> NumbersFor(const std::string& letter, const save::SaveDocument& document, uint8_t box) {
     size_t most = 0;
     const save::SaveLayout& layout = document.Layout();
-    if (letter == "N") most = std::min<size_t>(document.GetParty().size() + 1, save::kMaxPartyCount);
+    if (letter == "N") most = std::min<size_t>(document.GetParty().size() + 1, save::kMostPartyCount);
     else if (letter == "B") most = layout.boxCount;
     else if (letter == "S") most = std::min<size_t>(document.GetBox(box).value_or(std::vector<save::Member>{}).size() + 1,
                                                      layout.boxCapacity);
@@ -94,7 +95,7 @@ std::vector<std::string> NamesFor(const std::string& key, game::Language languag
         for (const game::Move& m : game::kMoves) names.push_back(*save::MoveName(m.number, language));
     else if (last == "types")
         for (const game::TypeName& t : game::kTypeNames) names.push_back(*save::TypeName(t.code, language));
-    else if (key == "trainer.badges")
+    else if (key == save::KeyOf(save::TrainerField::Badges))
         names = BadgeNames();
     else if (parts.size() == 1 && (key == "bag" || key == "pc_items"))
         for (const game::Item& item : game::kItems)

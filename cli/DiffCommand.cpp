@@ -46,7 +46,7 @@ void NameInLanguageOf(const SaveFile& save, SaveFile& other) {
 
 SaveFile OpenBackup(const file::Backup& backup, const SaveFile& of) {
     SaveFile save{save::SaveDocument{}, of.options};
-    const auto bytes = file::ReadBackup(backup, save::kMaxSaveSize);
+    const auto bytes = file::ReadBackup(backup, save::kMostSaveSize);
     if (!bytes || !save::TakesImage(save.document.LoadBytes(*bytes, backup.path).verdict))
         throw BadInput{"OTHER", backup.name, "a backup that holds a save of these games", ExitStatus::Unreadable};
     if (of.options.game)

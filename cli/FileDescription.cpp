@@ -41,7 +41,7 @@ FileKind Kind(const std::vector<uint8_t>& head, uint64_t size) {
         break;
     }
     if (size >= kSmallestRom && (size & (size - 1)) == 0 && !RomTitle(head).empty()) return FileKind::GameBoyRom;
-    if (size >= save::kMinSaveSize && size <= save::kMaxSaveSize) return FileKind::BatterySave;
+    if (size >= save::kLeastSaveSize && size <= save::kMostSaveSize) return FileKind::BatterySave;
     return FileKind::Unknown;
 }
 

@@ -149,7 +149,7 @@ ExitStatus RunRestore(const std::string& savePath, const std::optional<std::stri
                                 : Chosen{NewestTaken(list, savePath, saveNow, before, beforeText.value_or(""), options.language),
                                          false};
     const file::Backup& backup = chosen.backup;
-    const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMaxSaveSize);
+    const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, save::kMostSaveSize);
     if (!bytes) throw BadInput{"WHICH", backup.name, "a backup that can be read whole", ExitStatus::Unreadable};
     const BackupContents contents = ContentsOf(backup, saveNow, savePath, options.language);
     if (answering.dryRun) {

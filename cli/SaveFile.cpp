@@ -93,8 +93,8 @@ SaveFile OpenSave(const std::string& path, const SaveOptions& options, Access ac
         case save::LoadVerdict::WrongLength:
             // The games write 32 KiB; emulators keep the same bytes in shorter or longer files.
             throw BadInput{"SAVE", path,
-                          "a battery save, 32 KiB as the games write it (" + SizeText(save::kMinSaveSize) + " to " +
-                              SizeText(save::kMaxSaveSize) + " taken); " + WhatTheFileIs(path),
+                          "a battery save, 32 KiB as the games write it (" + SizeText(save::kLeastSaveSize) + " to " +
+                              SizeText(save::kMostSaveSize) + " taken); " + WhatTheFileIs(path),
                           ExitStatus::Unreadable};
         default: break;
     }

@@ -174,7 +174,7 @@ ExitStatus ShowOne(const std::string& savePath, std::optional<int> box, bool jso
     trainer.Add({"Rival", Shown(t["rival"])});
     trainer.Print(std::cout);
 
-    std::cout << "\nParty (" << j["party"].size() << " of " << int(save::kMaxPartyCount) << "):\n";
+    std::cout << "\nParty (" << j["party"].size() << " of " << int(save::kMostPartyCount) << "):\n";
     PrintMembers(j["party"], true, "  ");
 
     std::cout << "\nBoxes (box " << Shown(boxes["current"]) << " current"

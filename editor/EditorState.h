@@ -14,7 +14,7 @@ struct EditorState {
     char moveRows[editor::kMoveRowCount][editor::kMoveRowSize];
     char speciesRows[editor::kSpeciesRowCount][editor::kSpeciesRowSize];
     uint8_t speciesTypes[editor::kSpeciesRowCount][2];    // entry = dex number - 1
-    uint8_t saveImage[save::kMaxSaveSize];
+    uint8_t saveImage[save::kMostSaveSize];
     uint8_t moveNumberOfRow[editor::kMoveRowCount];
     uint8_t speciesNumberOfRow[editor::kSpeciesRowCount]; // in the order shown
     uint8_t moveRowOfNumber[256];

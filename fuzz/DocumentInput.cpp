@@ -44,7 +44,7 @@ constexpr std::array<Place, 22> PlacesOf(const SaveLayout& l) {
         {"hall_of_fame", kHallOfFameOffset, kHallOfFameTeams * kHallOfFameTeamSize},
         {"bank2", l.banks[0], l.BankEnd(0) - l.banks[0]},
         {"bank3", l.banks[1], l.BankEnd(1) - l.banks[1]},
-        {"anywhere", 0, kMaxSaveSize},
+        {"anywhere", 0, kMostSaveSize},
     }};
 }
 constexpr std::array<Place, 22> kInternationalPlaces = PlacesOf(kInternational);
@@ -58,7 +58,7 @@ constexpr SaveShape kShapes[] = {
     {&kInternational, kInternational.BankEnd(1) - 1},
     {&kInternational, kInternational.BankEnd(1)},
     {&kInternational, 32769},
-    {&kInternational, kMaxSaveSize},
+    {&kInternational, kMostSaveSize},
     {&kJapanese, 32768},
     {&kJapanese, kJapanese.MinSize()},
     {&kJapanese, kJapanese.BankEnd(0) - 1},
@@ -66,15 +66,15 @@ constexpr SaveShape kShapes[] = {
     {&kJapanese, kJapanese.BankEnd(1) - 1},
     {&kJapanese, kJapanese.BankEnd(1)},
     {&kJapanese, 32769},
-    {&kJapanese, kMaxSaveSize},
+    {&kJapanese, kMostSaveSize},
 };
 
 // Built once for each layout: every input starts from one, cut to its
 // length (a sound save cut after its main data or a bank is a sound save of
 // that length).
 const std::vector<uint8_t>& LongestSoundSave(const SaveLayout& layout) {
-    static const std::vector<uint8_t> international = fixture::SoundSave(kMaxSaveSize);
-    static const std::vector<uint8_t> japanese = fixture::japanese::SoundSave(kMaxSaveSize);
+    static const std::vector<uint8_t> international = fixture::SoundSave(kMostSaveSize);
+    static const std::vector<uint8_t> japanese = fixture::japanese::SoundSave(kMostSaveSize);
     return layout.kind == LayoutKind::Japanese ? japanese : international;
 }
 

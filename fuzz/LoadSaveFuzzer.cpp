@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> file(data, size);
     constexpr save::LayoutsTaken kTheWindows = save::LayoutsTaken::InternationalOnly;
     const save::LoadCheck check = save::CheckLoad(file::FileReadStatus::Ok, file, kTheWindows);
-    if (size < save::kMinSaveSize || size > save::kMaxSaveSize) {
+    if (size < save::kLeastSaveSize || size > save::kMostSaveSize) {
         FUZZ_CHECK(check.verdict == LoadVerdict::WrongLength, "a file of a wrong length was not refused for it");
         return 0;
     }
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                    "a refused party lists a member after the first bad species");
         return 0;
     }
-    FUZZ_CHECK(count >= 1 && count <= save::kMaxPartyCount, "a party count outside 1..6 was accepted");
+    FUZZ_CHECK(count >= 1 && count <= save::kMostPartyCount, "a party count outside 1..6 was accepted");
     FUZZ_CHECK(check.listedDex.size() == count, "the party list does not name every member");
 
     // The editor window's commit of each member as shown, through the document it works on.

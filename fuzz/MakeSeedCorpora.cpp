@@ -67,10 +67,10 @@ void WriteSaveSeeds(const std::filesystem::path& folder) {
     // The editor window refuses a save of the Japanese games.
     Write(folder, "japanese.sav", fixture::japanese::SoundSave());
     // Sizes at and just past both bounds of what a load takes, and none.
-    Write(folder, "smallest.sav", fixture::MakeSave({OfDex(25)}, save::kMinSaveSize, 2));
-    Write(folder, "largest.sav", fixture::MakeSave({OfDex(25), OfDex(7)}, save::kMaxSaveSize, 3));
-    Write(folder, "one-byte-short.sav", fixture::MakeSave({OfDex(25)}, save::kMinSaveSize - 1, 4));
-    Write(folder, "one-byte-over.sav", fixture::MakeSave({OfDex(25)}, save::kMaxSaveSize + 1, 5));
+    Write(folder, "smallest.sav", fixture::MakeSave({OfDex(25)}, save::kLeastSaveSize, 2));
+    Write(folder, "largest.sav", fixture::MakeSave({OfDex(25), OfDex(7)}, save::kMostSaveSize, 3));
+    Write(folder, "one-byte-short.sav", fixture::MakeSave({OfDex(25)}, save::kLeastSaveSize - 1, 4));
+    Write(folder, "one-byte-over.sav", fixture::MakeSave({OfDex(25)}, save::kMostSaveSize + 1, 5));
     Write(folder, "empty.sav", {});
 
     Bytes noMembers = fixture::MakeSave({});
@@ -85,9 +85,9 @@ void WriteSaveSeeds(const std::filesystem::path& folder) {
     // Values at the edges of what a commit accepts, and just past them.
     fixture::Member highest = OfDex(game::kSpeciesCount);
     highest.level = 100;
-    highest.maxHp = highest.attack = highest.defense = highest.speed = highest.special = save::kMaxStat;
+    highest.maxHp = highest.attack = highest.defense = highest.speed = highest.special = save::kMostStat;
     highest.otId = 65535;
-    highest.experience = save::kMostExperience;
+    highest.experience = save::kMostExperienceStored;
     highest.moves[0] = highest.moves[1] = highest.moves[2] = highest.moves[3] = game::kMoveCount;
     fixture::Member tooHigh = OfDex(150);
     tooHigh.level = 101;
@@ -138,8 +138,8 @@ void WriteMemberSeeds(const std::filesystem::path& folder) {
     Write(folder, "bulbasaur.pkm", AsBytes(Encoded(fixture::Member())));
     fixture::Member mew = OfDex(game::kSpeciesCount);
     mew.level = 100;
-    mew.maxHp = mew.attack = mew.defense = mew.speed = mew.special = save::kMaxStat;
-    mew.experience = save::kMostExperience;
+    mew.maxHp = mew.attack = mew.defense = mew.speed = mew.special = save::kMostStat;
+    mew.experience = save::kMostExperienceStored;
     mew.moves[0] = mew.moves[1] = mew.moves[2] = mew.moves[3] = game::kMoveCount;
     mew.nickname = "ABCDEFGHIJ";
     Write(folder, "highest-accepted.pkm", AsBytes(Encoded(mew)));

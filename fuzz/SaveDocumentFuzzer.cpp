@@ -51,7 +51,7 @@ save::Member SoundMember(const uint8_t* e, bool party) {
     r.type1 = species.type1;
     r.type2 = species.type2;
     r.catchRate = species.catchRate;
-    const uint8_t level = uint8_t(1 + e[1] % save::kMaxLevel);
+    const uint8_t level = uint8_t(1 + e[1] % save::kMostLevel);
     r.experience = save::LeastExperienceOfLevel(species.growth, level);
     r.boxLevel = level;
     r.dvs = {uint8_t(e[2] >> 4), uint8_t(e[2] & 15), uint8_t(e[3] >> 4), uint8_t(e[3] & 15)};
@@ -151,7 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     Edited edited;
     // The bytes before each edit: those loaded, until an edit is taken.
-    static std::array<uint8_t, save::kMaxSaveSize> afterTaken;
+    static std::array<uint8_t, save::kMostSaveSize> afterTaken;
     const uint8_t* before = file.data();
     const size_t edits = in->edits.size() / fuzz::kEditSize;
     for (size_t n = 0; n < edits; ++n) {

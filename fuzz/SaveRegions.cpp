@@ -84,9 +84,9 @@ std::string FaultOfWrittenSave(std::span<const uint8_t> loaded, std::span<const 
                                int importedSlot) {
     if (written.size() != loaded.size())
         return "written " + std::to_string(written.size()) + " bytes of a " + std::to_string(loaded.size()) + "-byte save";
-    if (written.size() < kMinSaveSize) return "a save too short to hold its checksum was written";
+    if (written.size() < kLeastSaveSize) return "a save too short to hold its checksum was written";
     uint8_t count = loaded[kEditorLayout.party];
-    if (count == 0 || count > kMaxPartyCount) return "a save with a party of " + std::to_string(count) + " was written";
+    if (count == 0 || count > kMostPartyCount) return "a save with a party of " + std::to_string(count) + " was written";
     constexpr size_t kBlock = 256;
     for (size_t offset = 0; offset < written.size(); ++offset) {
         // Most of a save is equal: skip it a block at a time.

@@ -268,7 +268,7 @@ constexpr Learnset Parsed(const LearnsetRow& row) {
             Require(digit >= '0' && digit <= '9', "a level-up move without its level");
             level = level * 10 + unsigned(digit - '0');
         }
-        Require(space != std::string_view::npos && level >= 1 && level <= kMaxLevel, "a level outside 1 to 100");
+        Require(space != std::string_view::npos && level >= 1 && level <= kMostLevel, "a level outside 1 to 100");
         set.byLevel[k++] = {uint8_t(level), MoveNumber(entry.substr(space + 1))};
     });
     return set;

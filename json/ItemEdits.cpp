@@ -10,7 +10,7 @@ namespace savejson {
 
 namespace {
 
-const std::string kQuantities = "1 to " + std::to_string(save::kMaxItemQuantity);
+const std::string kQuantities = "1 to " + std::to_string(save::kMostItemQuantity);
 const std::string kQuantitiesByName = kQuantities + ", or 0 to remove it";
 
 uint8_t ItemOf(const std::string& name, const std::string& key, const std::string& given, game::Language language) {
@@ -38,7 +38,7 @@ std::vector<save::ItemStack> StacksOfList(const Json& edits, const std::string& 
             throw BadValue{at, Shown(edits[i]), "an entry with its item and its count"};
         const std::string name = reader.Text(edits[i]["item"], at + ".item", "an item of the games");
         const uint8_t item = ItemOf(name, at + ".item", name, language);
-        stacks.push_back({item, uint8_t(reader.Number(edits[i]["count"], at + ".count", kWidestByte, kQuantities))});
+        stacks.push_back({item, uint8_t(reader.Number(edits[i]["count"], at + ".count", kMostByte, kQuantities))});
     }
     RefuseCountKept(reader, kQuantities);
     return stacks;
@@ -66,7 +66,7 @@ void SetCountsByName(std::vector<save::ItemStack>& stacks, const Json& edits, co
     for (const auto& [name, count] : edits.items()) {
         const std::string at = key + "." + name;
         const uint8_t item = ItemOf(name, at, Shown(count), language);
-        const uint8_t quantity = uint8_t(reader.Number(count, at, kWidestByte, kQuantitiesByName));
+        const uint8_t quantity = uint8_t(reader.Number(count, at, kMostByte, kQuantitiesByName));
         // Names that differ only as the finder ignores (POTION, potion) name one item: the later would take the earlier's place unseen.
         if (const auto named = keyOfItem.find(item); named != keyOfItem.end())
             throw BadValue{at, Shown(count), "each item once (" + named->second + " gives the same item)"};

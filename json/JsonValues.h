@@ -27,9 +27,9 @@ struct Saturated {
     std::string allowed;
 };
 
-// The most a field of one byte, and of two, stores: the widest a number
+// The most a field of one byte, and of two, stores: the largest number
 // read for it may be.
-constexpr uint32_t kWidestByte = 0xFF, kWidestWord = 0xFFFF;
+constexpr uint32_t kMostByte = 0xFF, kMostWord = 0xFFFF;
 
 class ValueReader {
 public:

@@ -130,7 +130,7 @@ void ApplyMemberList(save::SaveDocument& d, const Json& edits, const std::string
 }  // namespace
 
 void ApplyParty(save::SaveDocument& d, const Json& edits, const NameReading& names, std::vector<NotTaken>& notTaken) {
-    ApplyMemberList(d, edits, save::ListNameOf(MemberSlot::Party(0)), save::kMaxPartyCount, d.GetParty(),
+    ApplyMemberList(d, edits, save::ListNameOf(MemberSlot::Party(0)), save::kMostPartyCount, d.GetParty(),
                     [](uint8_t index) { return MemberSlot::Party(index); }, names, notTaken);
 }
 
@@ -170,7 +170,7 @@ void ApplyBoxes(save::SaveDocument& d, const Json& edits, const NameReading& nam
             continue;
         }
         ApplyMemberList(d, edit, key, d.Layout().boxCapacity, members.value_or(std::vector<save::Member>{}),
-                        [box](uint8_t index) { return MemberSlot::Box(box, index); }, names, notTaken);
+                        [b = box](uint8_t index) { return MemberSlot::Box(b, index); }, names, notTaken);
     }
 }
 

@@ -138,7 +138,7 @@ void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::Par
         r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader, language), given.moves[k] = true;
     // PP Ups given alone leave the PP left to the document's rule (save/EditFollowUp.h).
     if (entry.contains("pp_ups")) {
-        const auto ups = uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), save::kMaxPpUps));
+        const auto ups = uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), save::kMostPpUps));
         r.pp[k] = save::PpByte(save::PpLeft(r.pp[k]), ups), given.ppUps[k] = true;
     }
     if (entry.contains("pp")) {
@@ -184,12 +184,12 @@ void ReadEach(const Json& value, const std::string& key, const std::vector<std::
 void ReadDvs(const Json& value, const std::string& key, save::PartyRecord& r, ValueReader& reader) {
     uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
     ReadEach(value, key, Names(kDvNames, 4), true, kDvRange,
-             [&](size_t s, const Json& v, const std::string& k) { *dvs[s] = uint8_t(reader.Number(v, k, kWidestByte, kDvRange)); });
+             [&](size_t s, const Json& v, const std::string& k) { *dvs[s] = uint8_t(reader.Number(v, k, kMostByte, kDvRange)); });
 }
 
 void ReadStatExp(const Json& value, const std::string& key, save::PartyRecord& r, ValueReader& reader) {
     ReadEach(value, key, Names(kStatNames, save::kStatCount), true, "0 to 65535",
-             [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kWidestWord)); });
+             [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kMostWord)); });
 }
 
 // The stats patch gives, at key: a party member's, each one given; a member
@@ -206,7 +206,7 @@ void ReadStats(const Json& patch, const std::string& key, MemberPlace place, Mem
     }
     save::StatValues stats = save::StatsOf(read.member.record);
     ReadEach(patch["stats"], key, Names(kStatNames, save::kStatCount), false, "", [&](size_t s, const Json& v, const std::string& k) {
-        stats[s] = uint16_t(reader.Number(v, k, kWidestWord));
+        stats[s] = uint16_t(reader.Number(v, k, kMostWord));
         read.given.stats[s] = true;
     });
     save::SetStats(read.member.record, stats);
@@ -285,19 +285,19 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, Membe
     if (has("types")) ReadTypes(patch["types"], at("types"), r, reader, names.names), given.types = true;
     for (auto [k, slot] : {std::pair("nickname", &m.nickname), std::pair("ot_name", &m.otName)})
         if (has(k)) PutName(reader.Text(patch[k], at(k), "text"), layout.NameLength(), at(k), *slot, names);
-    if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWidestWord));
+    if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kMostWord));
     if (has("level")) {
-        LevelIn(r, place) = uint8_t(reader.Number(patch["level"], at("level"), kWidestByte, kLevels));
+        LevelIn(r, place) = uint8_t(reader.Number(patch["level"], at("level"), kMostByte, kLevels));
         given.level = true;
     }
-    if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), save::kMostExperience), given.experience = true;
-    if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWidestWord)), given.hp = true;
+    if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), save::kMostExperienceStored), given.experience = true;
+    if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kMostWord)), given.hp = true;
     if (has("status")) r.status = StatusOf(patch["status"], at("status"), reader);
     if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, given, reader, names.names);
     if (has("dvs")) ReadDvs(patch["dvs"], at("dvs"), r, reader), given.dvs = true;
     if (has("stat_exp")) ReadStatExp(patch["stat_exp"], at("stat_exp"), r, reader), given.statExp = true;
     if (has("stats")) ReadStats(patch, at("stats"), place, read, reader);
-    if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kWidestByte));
+    if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kMostByte));
     return read;
 }
 

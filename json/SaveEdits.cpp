@@ -35,8 +35,8 @@ void ApplyPikachu(save::SaveDocument& d, const Json& edits) {
     OnlyKnownKeys(edits, "pikachu", {"happiness", "mood"});
     ValueReader reader;
     save::Pikachu p = d.GetPikachu().value_or(save::Pikachu{});
-    if (edits.contains("happiness")) p.happiness = uint8_t(reader.Number(edits["happiness"], "pikachu.happiness", kWidestByte));
-    if (edits.contains("mood")) p.mood = uint8_t(reader.Number(edits["mood"], "pikachu.mood", kWidestByte));
+    if (edits.contains("happiness")) p.happiness = uint8_t(reader.Number(edits["happiness"], "pikachu.happiness", kMostByte));
+    if (edits.contains("mood")) p.mood = uint8_t(reader.Number(edits["mood"], "pikachu.mood", kMostByte));
     if (d.GetPikachu() == p) return;
     RefuseUnlessTaken(d.SetPikachu(p), reader);
 }

@@ -9,10 +9,26 @@
 #include "save/NameText.h"
 #include "save/Options.h"
 #include "save/SaveLayout.h"
+#include "save/TrainerFields.h"
 
 namespace savejson {
 
 namespace {
+
+using save::TrainerField;
+
+std::string Key(TrainerField field) { return std::string(save::KeyOf(field)); }
+std::string Leaf(TrainerField field) { return std::string(save::LeafOf(field)); }
+
+// The names of the fields within parent, as its object holds them.
+std::vector<std::string> LeavesOf(std::string_view parent) {
+    const std::string within = std::string(parent) + ".";
+    std::vector<std::string> leaves;
+    for (const save::TrainerFieldRow& row : save::kTrainerFields)
+        if (row.key.starts_with(within) && row.key.find('.', within.size()) == std::string_view::npos)
+            leaves.push_back(std::string(row.key.substr(within.size())));
+    return leaves;
+}
 
 struct TextSpeed {
     uint8_t frames;
@@ -56,12 +72,12 @@ void WriteOptions(JsonWriter& out, uint8_t byte) {
     out.BeginObject();
     const auto speed = std::find_if(std::begin(kTextSpeeds), std::end(kTextSpeeds),
                                     [&](const TextSpeed& s) { return s.frames == options.textFrames; });
-    out.Key("text_speed");
+    out.Key(Leaf(TrainerField::TextSpeed));
     if (speed != std::end(kTextSpeeds)) out.Text(speed->name);
     else out.Whole(options.textFrames);
-    out.Field("battle_animation", options.animationOff ? "off" : "on");
-    out.Field("battle_style", options.battleStyleSet ? "set" : "shift");
-    out.Field("sound", kSounds[size_t(options.sound)]);
+    out.Field(Leaf(TrainerField::BattleAnimation), options.animationOff ? "off" : "on");
+    out.Field(Leaf(TrainerField::BattleStyle), options.battleStyleSet ? "set" : "shift");
+    out.Field(Leaf(TrainerField::Sound), kSounds[size_t(options.sound)]);
     out.End();
 }
 
@@ -82,10 +98,10 @@ size_t OneOf(const Json& value, const std::string& key, const std::vector<std::s
 
 uint8_t OptionsOf(const Json& patch, uint8_t byte, ValueReader& reader) {
     save::Options options = save::OptionsOf(byte);
-    OnlyKnownKeys(patch, "trainer.options", {"text_speed", "battle_animation", "battle_style", "sound"});
-    if (patch.contains("text_speed")) {
-        const Json& v = patch["text_speed"];
-        const std::string key = "trainer.options.text_speed";
+    OnlyKnownKeys(patch, Key(TrainerField::Options), LeavesOf(save::KeyOf(TrainerField::Options)));
+    if (patch.contains(Leaf(TrainerField::TextSpeed))) {
+        const Json& v = patch[Leaf(TrainerField::TextSpeed)];
+        const std::string key = Key(TrainerField::TextSpeed);
         uint8_t frames = 0;
         if (v.is_string()) {
             const size_t k = OneOf(v, key, kTextSpeedNames, reader);
@@ -97,17 +113,19 @@ uint8_t OptionsOf(const Json& patch, uint8_t byte, ValueReader& reader) {
         }
         options.textFrames = frames;
     }
-    if (patch.contains("battle_animation"))
-        options.animationOff = OneOf(patch["battle_animation"], "trainer.options.battle_animation", {"on", "off"}, reader) == 1;
-    if (patch.contains("battle_style"))
-        options.battleStyleSet = OneOf(patch["battle_style"], "trainer.options.battle_style", {"shift", "set"}, reader) == 1;
-    if (patch.contains("sound"))
-        options.sound = save::Sound(OneOf(patch["sound"], "trainer.options.sound", kSounds, reader));
+    const auto chosen = [&](TrainerField field, const std::vector<std::string>& names) {
+        return OneOf(patch[Leaf(field)], Key(field), names, reader);
+    };
+    if (patch.contains(Leaf(TrainerField::BattleAnimation)))
+        options.animationOff = chosen(TrainerField::BattleAnimation, {"on", "off"}) == 1;
+    if (patch.contains(Leaf(TrainerField::BattleStyle)))
+        options.battleStyleSet = chosen(TrainerField::BattleStyle, {"shift", "set"}) == 1;
+    if (patch.contains(Leaf(TrainerField::Sound))) options.sound = save::Sound(chosen(TrainerField::Sound, kSounds));
     return save::ByteOf(options);
 }
 
 uint8_t BadgesOf(const Json& value) {
-    const std::string key = "trainer.badges";
+    const std::string key = Key(TrainerField::Badges);
     std::string names;
     for (const std::string& n : BadgeNames()) names += (names.empty() ? "" : ", ") + n;
     const std::string allowed = "badges by name (" + names + ") or number 1 to 8: all, none, or names, numbers and ranges as 1-3,5";
@@ -126,13 +144,12 @@ uint8_t BadgesOf(const Json& value) {
 }
 
 save::PlayTime PlayTimeOf(const Json& patch, save::PlayTime t, ValueReader& reader) {
-    const std::string key = "trainer.play_time";
-    OnlyKnownKeys(patch, key, {"hours", "minutes", "seconds", "frames", "maxed"});
-    for (auto [name, field] : {std::pair("hours", &t.hours), std::pair("minutes", &t.minutes),
-                               std::pair("seconds", &t.seconds), std::pair("frames", &t.frames)})
-        if (patch.contains(name)) *field = uint8_t(reader.Number(patch[name], Child(key, name), 0xFF));
-    if (patch.contains("maxed")) {
-        const bool maxed = reader.Flag(patch["maxed"], Child(key, "maxed"));
+    OnlyKnownKeys(patch, Key(TrainerField::PlayTime), LeavesOf(save::KeyOf(TrainerField::PlayTime)));
+    for (auto [field, value] : {std::pair(TrainerField::Hours, &t.hours), std::pair(TrainerField::Minutes, &t.minutes),
+                                std::pair(TrainerField::Seconds, &t.seconds), std::pair(TrainerField::Frames, &t.frames)})
+        if (patch.contains(Leaf(field))) *value = uint8_t(reader.Number(patch[Leaf(field)], Key(field), 0xFF));
+    if (patch.contains(Leaf(TrainerField::ClockMaxed))) {
+        const bool maxed = reader.Flag(patch[Leaf(TrainerField::ClockMaxed)], Key(TrainerField::ClockMaxed));
         // The game writes 0xFF; another nonzero byte stops the clock as well and is kept.
         if (maxed != (t.maxed != 0)) t.maxed = maxed ? 0xFF : 0x00;
     }
@@ -153,45 +170,46 @@ const std::vector<std::string>& BadgeNames() {
 void WriteTrainerJson(JsonWriter& out, const save::Trainer& t, game::Language language) {
     const game::CharacterSet letters = game::CharacterSetOf(language);
     out.BeginObject();
-    out.Field("name", save::NameText(t.name, letters));
-    out.Field("id", t.id);
-    out.Field("money", BcdJson(t.money));
-    out.Field("coins", BcdJson(t.coins));
-    out.Key("badges");
+    out.Field(Leaf(TrainerField::Name), save::NameText(t.name, letters));
+    out.Field(Leaf(TrainerField::Id), t.id);
+    out.Field(Leaf(TrainerField::Money), BcdJson(t.money));
+    out.Field(Leaf(TrainerField::Coins), BcdJson(t.coins));
+    out.Key(Leaf(TrainerField::Badges));
     out.BeginArray();
     for (size_t b = 0; b < BadgeNames().size(); ++b)
         if (t.badges & (1u << b)) out.Text(BadgeNames()[b]);
     out.End();
-    out.Field("rival", save::NameText(t.rival, letters));
-    out.Key("options");
+    out.Field(Leaf(TrainerField::Rival), save::NameText(t.rival, letters));
+    out.Key(Leaf(TrainerField::Options));
     WriteOptions(out, t.options);
     const save::PlayTime& p = t.playTime;
-    out.Key("play_time");
+    out.Key(Leaf(TrainerField::PlayTime));
     out.BeginObject();
-    out.Field("hours", p.hours);
-    out.Field("minutes", p.minutes);
-    out.Field("seconds", p.seconds);
-    out.Field("frames", p.frames);
-    out.Field("maxed", p.maxed != 0);
+    out.Field(Leaf(TrainerField::Hours), p.hours);
+    out.Field(Leaf(TrainerField::Minutes), p.minutes);
+    out.Field(Leaf(TrainerField::Seconds), p.seconds);
+    out.Field(Leaf(TrainerField::Frames), p.frames);
+    out.Field(Leaf(TrainerField::ClockMaxed), p.maxed != 0);
     out.End();
     out.End();
 }
 
 save::Trainer ReadTrainerPatch(const Json& patch, const save::Trainer& before, const save::SaveLayout& layout,
                                ValueReader& reader, const NameReading& names) {
-    OnlyKnownKeys(patch, "trainer", {"name", "id", "money", "coins", "badges", "rival", "options", "play_time"});
+    OnlyKnownKeys(patch, std::string(save::kTrainerKey), LeavesOf(save::kTrainerKey));
     save::Trainer t = before;
-    for (auto [name, slot] : {std::pair("name", &t.name), std::pair("rival", &t.rival)}) {
-        if (!patch.contains(name)) continue;
-        const std::string key = Child("trainer", name);
-        PutName(reader.Text(patch[name], key, "text"), layout.trainerNameLength, key, *slot, names);
+    for (auto [field, slot] : {std::pair(TrainerField::Name, &t.name), std::pair(TrainerField::Rival, &t.rival)}) {
+        if (!patch.contains(Leaf(field))) continue;
+        PutName(reader.Text(patch[Leaf(field)], Key(field), "text"), layout.trainerNameLength, Key(field), *slot, names);
     }
-    if (patch.contains("id")) t.id = uint16_t(reader.Number(patch["id"], "trainer.id", 0xFFFF));
-    if (patch.contains("money")) t.money = BcdOf(patch["money"], "trainer.money", before.money);
-    if (patch.contains("coins")) t.coins = BcdOf(patch["coins"], "trainer.coins", before.coins);
-    if (patch.contains("badges")) t.badges = BadgesOf(patch["badges"]);
-    if (patch.contains("options")) t.options = OptionsOf(patch["options"], t.options, reader);
-    if (patch.contains("play_time")) t.playTime = PlayTimeOf(patch["play_time"], t.playTime, reader);
+    const auto given = [&](TrainerField field) { return patch.contains(Leaf(field)); };
+    const auto value = [&](TrainerField field) -> const Json& { return patch[Leaf(field)]; };
+    if (given(TrainerField::Id)) t.id = uint16_t(reader.Number(value(TrainerField::Id), Key(TrainerField::Id), 0xFFFF));
+    if (given(TrainerField::Money)) t.money = BcdOf(value(TrainerField::Money), Key(TrainerField::Money), before.money);
+    if (given(TrainerField::Coins)) t.coins = BcdOf(value(TrainerField::Coins), Key(TrainerField::Coins), before.coins);
+    if (given(TrainerField::Badges)) t.badges = BadgesOf(value(TrainerField::Badges));
+    if (given(TrainerField::Options)) t.options = OptionsOf(value(TrainerField::Options), t.options, reader);
+    if (given(TrainerField::PlayTime)) t.playTime = PlayTimeOf(value(TrainerField::PlayTime), t.playTime, reader);
     return t;
 }
 

@@ -13,14 +13,23 @@ PORT ?= 8080
 # Emscripten's optimiser is a Node program that needs Debian's Node modules.
 export NODE_PATH ?= /usr/share/nodejs
 
-.PHONY: web web-deps web-module web-site
+.PHONY: web web-deps web-configure web-module web-tests web-site
 
 web-deps:
 	@scripts/install-web-deps.sh
 
-web-module: web-deps
+web-configure: web-deps
 	@[ -f $(WASM_BUILD_DIR)/CMakeCache.txt ] || emcmake cmake -S web -B $(WASM_BUILD_DIR) -G "$(CMAKE_GENERATOR)" >/dev/null
+
+web-module: web-configure
+	@cmake --build $(WASM_BUILD_DIR) -j $(JOBS) --target quorvane_web
+
+# The module and the model's tests in WebAssembly, which make test runs
+# under Node (tests/web), after the site its browser tests open.
+web-tests: web-configure
 	@cmake --build $(WASM_BUILD_DIR) -j $(JOBS)
+
+test: web-tests
 
 web-site: web-module
 	@if [ -f web/package.json ]; then cd web && npm ci --no-audit --no-fund && QUORVANE_MODULE_DIR=$(abspath $(WASM_BUILD_DIR)) npm run build; fi

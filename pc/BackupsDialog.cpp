@@ -118,7 +118,7 @@ BackupsDialog::BackupsDialog(const QString& savePath, const save::SaveDocument& 
     Listed listed = WhileBusy([&] {
         Listed l{file::ListBackups(savePath.toStdString()), {}};
         // Whose game the save holds now, to tell a backup of another one.
-        const file::FileReadResult now = file::ReadBoundedFile(savePath.toStdString(), 0, save::kMaxSaveSize);
+        const file::FileReadResult now = file::ReadBoundedFile(savePath.toStdString(), 0, save::kMostSaveSize);
         const std::span<const uint8_t> saveNow =
             now.status == file::FileReadStatus::Ok ? std::span<const uint8_t>(now.bytes) : std::span<const uint8_t>();
         for (const file::Backup& b : l.list.backups) l.judgements.push_back(save::JudgeBackup(b, saveNow));

@@ -390,7 +390,7 @@ void BoxesPage::MoveChosenTo() {
         return;
     }
     const save::SaveDocument& d = session_.Document();
-    QStringList places{tr("Party (%1 of %2)").arg(d.GetParty().size()).arg(save::kMaxPartyCount)};
+    QStringList places{tr("Party (%1 of %2)").arg(d.GetParty().size()).arg(save::kMostPartyCount)};
     std::vector<save::MemberSlot> targets{save::MemberSlot::Party(0)};
     for (uint8_t b = 0; b < d.Layout().boxCount; ++b) {
         const auto members = d.GetBox(b);
@@ -504,7 +504,7 @@ void BoxesPage::NewMemberInChosen() {
     if (dialog.exec() != QDialog::Accepted) return;
     const std::optional<NewMemberDialog::Choice> choice = dialog.Chosen();
     const save::NewMemberGrowth growth{choice && choice->bestDvs
-                                           ? save::Dvs{save::kMaxDv, save::kMaxDv, save::kMaxDv, save::kMaxDv}
+                                           ? save::Dvs{save::kMostDv, save::kMostDv, save::kMostDv, save::kMostDv}
                                            : save::RandomDvs(random_)};
     const std::optional<save::Member> created =
         choice ? session_.Document().NewMember(to, choice->species, choice->level, growth) : std::nullopt;

@@ -91,7 +91,7 @@ private:
     void ArrangeBox(uint8_t capacity);
 
     SlotChoice& choice_;
-    std::array<SlotButton*, save::kMaxPartyCount> party_{};
+    std::array<SlotButton*, save::kMostPartyCount> party_{};
     SlotButton* daycare_;
     std::array<SlotButton*, save::kMostBoxSlots> box_{};
     QGridLayout* boxGrid_;

@@ -1,6 +1,7 @@
 #include "pc/FindingWording.h"
 
 #include "pc/SlotNames.h"
+#include "pc/TrainerFieldWording.h"
 #include "pc/TypeColours.h"
 #include "pc/WordingContext.h"
 #include "save/DocumentFindings.h"
@@ -42,15 +43,8 @@ QString WhereText(const std::string& where, const save::SaveDocument& document) 
     if (const auto* named = std::get_if<save::PlaceKey>(&list); named && named->wholeList)
         return named->slot.place == save::MemberPlace::Party ? Words::tr("Party") : Words::tr("Box %1").arg(named->slot.box + 1);
     if (key == QLatin1String("boxes.current")) return Words::tr("The current box");
-    if (head == QLatin1String("trainer")) {
-        const QString field = parts.value(1);
-        if (field == QLatin1String("name")) return Words::tr("Trainer, name");
-        if (field == QLatin1String("rival")) return Words::tr("Trainer, rival's name");
-        if (field == QLatin1String("money")) return Words::tr("Trainer, money");
-        if (field == QLatin1String("coins")) return Words::tr("Trainer, coins");
-        if (field == QLatin1String("play_time")) return Words::tr("Trainer, play time");
-        return Words::tr("Trainer");
-    }
+    if (const auto field = save::TrainerFieldOf(where)) return Words::tr("Trainer, %1").arg(TrainerFieldText(*field));
+    if (where == save::kTrainerKey) return Words::tr("Trainer");
     if (head == QLatin1String("bag"))
         return parts.size() > 1 ? Words::tr("Bag, entry %1").arg(parts[1]) : Words::tr("Bag");
     if (head == QLatin1String("pc_items"))
@@ -106,7 +100,7 @@ QString FindingText(const save::Finding& f, const QString& where, game::Language
         case K::NoSuchSpecies: what = Words::tr("species byte %1 is no species: the game reads garbage for it").arg(hex(0)); break;
         case K::ExperienceBeyondLevel100:
             what = Words::tr("experience %1 above level %3's %2: the game computes a level above %3")
-                       .arg(n(0), n(1), QString::number(save::kMaxLevel));
+                       .arg(n(0), n(1), QString::number(save::kMostLevel));
             break;
         case K::LevelNotOfExperience:
             what = Words::tr("level %1 but experience %2 gives level %3: the game sets level %3 at its next experience gain")

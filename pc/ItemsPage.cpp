@@ -35,7 +35,7 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         if (index.column() == 0) return ItemChooser(language_(), parent);
         auto* box = new NumberBox(parent);
-        box->setRange(1, save::kMaxItemQuantity);
+        box->setRange(1, save::kMostItemQuantity);
         box->setAccessibleName(ItemsPage::tr("Quantity"));
         connect(box, &NumberBox::Beyond, box, [this, box](const QString& typed) {
             say_(BeyondRangeText(box->accessibleName(), box->LeastTyped(), box->maximum(), typed));
@@ -109,7 +109,7 @@ QWidget* ItemsPage::BuildStore(Store& s) {
     s.newItem->setAccessibleName(tr("New item (%1)").arg(s.name));
     s.newItem->setCurrentIndex(-1);
     s.newItem->lineEdit()->setPlaceholderText(tr("Item to add"));
-    s.newQuantity = NumberField(1, save::kMaxItemQuantity, this);
+    s.newQuantity = NumberField(1, save::kMostItemQuantity, this);
     s.newQuantity->setAccessibleName(tr("New quantity (%1)").arg(s.name));
     auto* add = new QPushButton(tr("Add"));
     add->setAccessibleName(Spoken(add->text()) + QStringLiteral(" (") + s.name + QStringLiteral(")"));

@@ -18,8 +18,8 @@ Notice LoadNotice(save::LoadVerdict verdict) {
                     Words::tr("Check that it is there and that you may read it, then open it again.")};
         case save::LoadVerdict::WrongLength:
             return {Words::tr("This file is not a battery save of Pokemon Red, Blue or Yellow: a save has %1 to %2 bytes.")
-                        .arg(save::kMinSaveSize)
-                        .arg(save::kMaxSaveSize),
+                        .arg(save::kLeastSaveSize)
+                        .arg(save::kMostSaveSize),
                     Words::tr("Open the .sav file your emulator keeps beside the game.")};
         // Quorvane PC takes the saves of every layout (Session::Open).
         case save::LoadVerdict::JapaneseSave: return {};

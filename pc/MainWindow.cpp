@@ -588,7 +588,7 @@ void MainWindow::ShowBackups() {
     if (dialog.exec() != QDialog::Accepted) return;
     const auto chosen = dialog.Chosen();
     if (!chosen) return;
-    const auto bytes = WhileBusy([&] { return file::ReadBackup(*chosen, save::kMaxSaveSize); });
+    const auto bytes = WhileBusy([&] { return file::ReadBackup(*chosen, save::kMostSaveSize); });
     if (!bytes) {
         notice_->Say(tr("The backup cannot be read."));
         return;

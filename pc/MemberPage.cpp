@@ -109,7 +109,7 @@ QGroupBox* MemberPage::WhoBox() {
     AddLabelled(whoForm, tr("OT &ID"), otId_);
     level_ = NumberField(0, 255, this);
     AddLabelled(whoForm, tr("&Level"), level_);
-    experience_ = NumberField(0, int(save::kMostExperience), this);
+    experience_ = NumberField(0, int(save::kMostExperienceStored), this);
     AddLabelled(whoForm, tr("E&xperience"), experience_);
     hp_ = NumberField(0, 0xFFFF, this);
     AddLabelled(whoForm, tr("H&P"), hp_);
@@ -136,7 +136,7 @@ QGroupBox* MemberPage::MovesBox() {
         MoveRow& row = moves_[size_t(k)];
         row.move = MoveChooser(game::Language::English, this);
         row.pp = NumberField(0, save::kMostPpLeft, this);
-        row.ups = NumberField(0, save::kMaxPpUps, this);
+        row.ups = NumberField(0, save::kMostPpUps, this);
         auto* label = new QLabel(tr("Move &%1").arg(k + 1));
         label->setBuddy(row.move);
         row.move->setAccessibleName(Spoken(label->text()));
@@ -167,7 +167,7 @@ QGroupBox* MemberPage::StatsBox() {
             statGrid->addWidget(hpDv_, 1, 1);
             hpDv_->setAccessibleName(tr("HP DV"));
         } else {
-            dvs_[size_t(s - 1)] = NumberField(0, save::kMaxDv, this);
+            dvs_[size_t(s - 1)] = NumberField(0, save::kMostDv, this);
             dvs_[size_t(s - 1)]->setAccessibleName(tr("%1 DV").arg(statNames[s]));
             statGrid->addWidget(dvs_[size_t(s - 1)], s + 1, 1);
         }
@@ -305,9 +305,9 @@ void MemberPage::EditShown(const QString& field, const QString& was, const QStri
 void MemberPage::GiveBestDvs() {
     EditWhole(tr("best DVs for %1"),
               [](const QString& name) {
-                  return tr("%1 has the best DVs now, %2 in each; its stats follow them.").arg(name).arg(int(save::kMaxDv));
+                  return tr("%1 has the best DVs now, %2 in each; its stats follow them.").arg(name).arg(int(save::kMostDv));
               },
-              [](save::Member& m) { m.record.dvs = {save::kMaxDv, save::kMaxDv, save::kMaxDv, save::kMaxDv}; });
+              [](save::Member& m) { m.record.dvs = {save::kMostDv, save::kMostDv, save::kMostDv, save::kMostDv}; });
 }
 
 void MemberPage::GiveFullStatExperience() {
@@ -315,9 +315,9 @@ void MemberPage::GiveFullStatExperience() {
               [](const QString& name) {
                   return tr("%1 has full stat experience now, %2 in each stat; its stats follow it.")
                       .arg(name)
-                      .arg(int(save::kMaxStatExp));
+                      .arg(int(save::kMostStatExp));
               },
-              [](save::Member& m) { m.record.statExp.fill(save::kMaxStatExp); });
+              [](save::Member& m) { m.record.statExp.fill(save::kMostStatExp); });
 }
 
 void MemberPage::EditWhole(const QString& step, const std::function<QString(const QString&)>& done, const std::function<void(save::Member&)>& edit) {

@@ -25,12 +25,12 @@ NewMemberDialog::NewMemberDialog(const QString& place, game::Language language, 
     AddLabelled(form, tr("&Species"), species_);
     // The levels the game's experience curves reach.
     level_ = new QSpinBox(this);
-    level_->setRange(1, save::kMaxLevel);
+    level_->setRange(1, save::kMostLevel);
     level_->setValue(5);
     AddLabelled(form, tr("&Level"), level_);
     dvs_ = new ChooserWidget(this);
     dvs_->addItem(tr("At random, as the game draws them for a new Pokemon"));
-    dvs_->addItem(tr("The best: %1 each").arg(int(save::kMaxDv)));
+    dvs_->addItem(tr("The best: %1 each").arg(int(save::kMostDv)));
     AddLabelled(form, tr("&DVs"), dvs_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -1,5 +1,6 @@
 #include "pc/RefusalWording.h"
 
+#include "pc/TrainerFieldWording.h"
 #include "pc/WordingContext.h"
 #include "save/UnseenLetter.h"
 
@@ -10,15 +11,11 @@ namespace {
 // The field a key names, in words: its last part, or the slot itself.
 QString FieldText(const std::string& key) {
     const QString k = QString::fromStdString(key);
+    const QString keyShown = QStringLiteral(" (") + k + QLatin1Char(')');
+    if (const auto trainer = save::TrainerFieldOf(key)) return Words::tr("the %1").arg(TrainerFieldText(*trainer)) + keyShown;
     const QString last = k.section(QLatin1Char('.'), -1);
+    // A member's fields, by the last part of their keys.
     static const std::pair<const char*, const char*> kFields[] = {
-        {"name", QT_TRANSLATE_NOOP("pc::Wording", "the name")},
-        {"rival", QT_TRANSLATE_NOOP("pc::Wording", "the rival's name")},
-        {"money", QT_TRANSLATE_NOOP("pc::Wording", "the money")},
-        {"coins", QT_TRANSLATE_NOOP("pc::Wording", "the coins")},
-        {"minutes", QT_TRANSLATE_NOOP("pc::Wording", "the minutes")},
-        {"seconds", QT_TRANSLATE_NOOP("pc::Wording", "the seconds")},
-        {"frames", QT_TRANSLATE_NOOP("pc::Wording", "the frames")},
         {"species", QT_TRANSLATE_NOOP("pc::Wording", "the species")},
         {"nickname", QT_TRANSLATE_NOOP("pc::Wording", "the nickname")},
         {"ot_name", QT_TRANSLATE_NOOP("pc::Wording", "the OT name")},
@@ -33,7 +30,7 @@ QString FieldText(const std::string& key) {
         {"special", QT_TRANSLATE_NOOP("pc::Wording", "the Special")},
     };
     for (const auto& [name, text] : kFields)
-        if (last == QLatin1String(name)) return Words::tr(text) + QStringLiteral(" (") + k + QLatin1Char(')');
+        if (last == QLatin1String(name)) return Words::tr(text) + keyShown;
     return k;
 }
 

@@ -40,7 +40,7 @@ BackupPutBack OfferBackupsOf(const QString& path, QWidget* parent) {
     if (dialog.exec() != QDialog::Accepted) return {};
     const auto chosen = dialog.Chosen();
     if (!chosen) return {};
-    const auto bytes = WhileBusy([&] { return file::ReadBackup(*chosen, save::kMaxSaveSize); });
+    const auto bytes = WhileBusy([&] { return file::ReadBackup(*chosen, save::kMostSaveSize); });
     if (!bytes) return {false, RestoreWords::tr("The backup cannot be read.")};
     save::SaveDocument restoring;
     const save::WriteResult result = WhileBusy([&] { return restoring.RestoreBackup(path.toStdString(), *bytes); });

@@ -92,7 +92,7 @@ QSize SlotButton::sizeHint() const {
     // save's language and "Lv 100".
     const QFontMetrics bold(Bold(font()));
     const int name = bold.horizontalAdvance(QString(int(save::kWidestNameSlot - 1), QLatin1Char('W')));
-    const int second = WidestSpecies(font(), language_) + kLevelGap + bold.horizontalAdvance(tr("Lv %1").arg(save::kMaxLevel));
+    const int second = WidestSpecies(font(), language_) + kLevelGap + bold.horizontalAdvance(tr("Lv %1").arg(save::kMostLevel));
     return {kTextLeft + std::max(name, second) + kTextRight, fontMetrics().height() * 2 + 12};
 }
 

@@ -92,11 +92,11 @@ QGroupBox* TrainerPage::PlayerBox() {
     AddLabelled(form, tr("&Name"), name_);
     id_ = NumberField(0, 0xFFFF, this);
     AddLabelled(form, tr("&ID"), id_);
-    money_ = NumberField(kNotDigits, int(save::TrainerBoundOf("trainer.money").most), this);
+    money_ = NumberField(kNotDigits, int(save::TrainerBoundOf(save::TrainerField::Money).most), this);
     money_->setSpecialValueText(tr("not decimal digits"));
     money_->setPrefix(QStringLiteral("¥"));
     AddLabelled(form, tr("M&oney"), money_);
-    coins_ = NumberField(kNotDigits, int(save::TrainerBoundOf("trainer.coins").most), this);
+    coins_ = NumberField(kNotDigits, int(save::TrainerBoundOf(save::TrainerField::Coins).most), this);
     coins_->setSpecialValueText(tr("not decimal digits"));
     AddLabelled(form, tr("&Coins"), coins_);
     carry_ = new QCheckBox(tr("Take own members a&long"));
@@ -268,7 +268,7 @@ void TrainerPage::ChangeName(QLineEdit* field, bool rival) {
     const game::Language language = LanguageOf(session_.Document());
     const QString before = NameSlotText(slot, language);
     if (field->text() == before) return;
-    const std::string key = rival ? "trainer.rival" : "trainer.name";
+    const std::string key(save::KeyOf(rival ? save::TrainerField::Rival : save::TrainerField::Name));
     if (const save::EditVerdict refused = save::PutNameText(field->text().toStdString(),
                                                             session_.Document().Layout().trainerNameLength, key, slot,
                                                             session_.Document().GameLanguage())) {
@@ -356,15 +356,30 @@ QString TrainerPage::HappinessText(uint8_t happiness) const {
 }
 
 QWidget* TrainerPage::FieldOf(const QString& key) const {
-    if (key == "trainer.name") return name_;
-    if (key == "trainer.rival") return rival_;
-    if (key == "trainer.id") return id_;
-    if (key == "trainer.money") return money_;
-    if (key == "trainer.coins") return coins_;
-    if (key.startsWith("trainer.play_time")) return hours_;
-    if (key.startsWith("trainer.options")) return textSpeed_;
-    if (key.startsWith("trainer.badges")) return badges_[0];
     if (key.startsWith("pikachu")) return happiness_;
+    const auto field = save::TrainerFieldOf(key.toStdString());
+    if (!field) return nullptr;
+    using F = save::TrainerField;
+    switch (*field) {
+        case F::Name: return name_;
+        case F::Rival: return rival_;
+        case F::Id: return id_;
+        case F::Money: return money_;
+        case F::Coins: return coins_;
+        case F::Badges: return badges_[0];
+        case F::Options:
+        case F::TextSpeed: return textSpeed_;
+        case F::BattleAnimation: return animation_;
+        case F::BattleStyle: return style_;
+        case F::Sound: return sound_;
+        // The page shows no frames: the hours begin the play time.
+        case F::PlayTime:
+        case F::Hours:
+        case F::Frames: return hours_;
+        case F::Minutes: return minutes_;
+        case F::Seconds: return seconds_;
+        case F::ClockMaxed: return clockStopped_;
+    }
     return nullptr;
 }
 

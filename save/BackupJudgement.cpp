@@ -22,7 +22,7 @@ BackupJudgement JudgeBackupBytes(std::span<const uint8_t> bytes, bool torn, std:
 }
 
 BackupJudgement JudgeBackup(const file::Backup& backup, std::span<const uint8_t> saveNow) {
-    const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, kMaxSaveSize);
+    const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, kMostSaveSize);
     if (!bytes) return {};
     return JudgeBackupBytes(*bytes, backup.torn, saveNow);
 }

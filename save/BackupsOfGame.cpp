@@ -14,7 +14,7 @@ namespace {
 void AddBackupsOfGame(const std::string& folder, const SaveOwner& owner, SaveBackups& found) {
     bool any = false;
     for (file::Backup& backup : file::BackupsIn(folder).backups) {
-        const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, kMaxSaveSize);
+        const std::optional<std::vector<uint8_t>> bytes = file::ReadBackup(backup, kMostSaveSize);
         if (!bytes || OwnerOf(*bytes) != owner) continue;
         found.list.backups.push_back(std::move(backup));
         any = true;
@@ -27,7 +27,7 @@ void AddBackupsOfGame(const std::string& folder, const SaveOwner& owner, SaveBac
 SaveBackups BackupsOfSave(const std::string& savePath) {
     SaveBackups found{file::ListBackups(savePath), {}, std::nullopt};
     if (found.list.error || !found.list.backups.empty()) return found;
-    const file::FileReadResult now = file::ReadBoundedFile(savePath, 0, kMaxSaveSize);
+    const file::FileReadResult now = file::ReadBoundedFile(savePath, 0, kMostSaveSize);
     if (now.status != file::FileReadStatus::Ok) return found;
     const std::optional<SaveOwner> owner = OwnerOf(now.bytes);
     if (!owner) return found;

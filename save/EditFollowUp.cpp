@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kStatFields[kStatCount] = {"stats.hp", "stats.attack", "stats.defense", "stats.speed", "stats.special"};
 
 bool DvsInRange(const Dvs& d) {
-    return d.attack <= kMaxDv && d.defense <= kMaxDv && d.speed <= kMaxDv && d.special <= kMaxDv;
+    return d.attack <= kMostDv && d.defense <= kMostDv && d.speed <= kMostDv && d.special <= kMostDv;
 }
 
 class Following {
@@ -36,7 +36,7 @@ public:
         TakeMovesAsGiven();
         uint8_t& level = LevelIn(r, place_);
         const bool grown = level != LevelIn(b_, place_) || r.dvs != b_.dvs || r.statExp != b_.statExp || otherSpecies;
-        if (dex == 0 || level < 1 || level > kMaxLevel || !DvsInRange(r.dvs)) return out_;
+        if (dex == 0 || level < 1 || level > kMostLevel || !DvsInRange(r.dvs)) return out_;
         // The most HP the edit states: the party's max HP, given or kept.
         const uint16_t mostStated = r.maxHp;
         if (place_ == MemberPlace::Party) {

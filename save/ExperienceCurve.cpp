@@ -23,11 +23,11 @@ uint32_t LeastExperienceOfLevel(game::GrowthRate rate, uint8_t level) {
     return level <= 1 ? 0 : uint32_t(Formula(rate, level));
 }
 
-uint32_t MostExperience(game::GrowthRate rate) { return LeastExperienceOfLevel(rate, kMaxLevel); }
+uint32_t MostExperience(game::GrowthRate rate) { return LeastExperienceOfLevel(rate, kMostLevel); }
 
 uint8_t LevelOfExperience(game::GrowthRate rate, uint32_t experience) {
     uint8_t level = 1;
-    while (level < kMaxLevel && LeastExperienceOfLevel(rate, uint8_t(level + 1)) <= experience) ++level;
+    while (level < kMostLevel && LeastExperienceOfLevel(rate, uint8_t(level + 1)) <= experience) ++level;
     return level;
 }
 

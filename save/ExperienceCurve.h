@@ -7,7 +7,7 @@
 // The experience the games ask of each level, by growth rate.
 namespace save {
 
-using game::kMaxLevel;
+using game::kMostLevel;
 
 // The least experience of level (1..100): what the game compares a member's
 // experience with. Level 1 needs none.

@@ -23,7 +23,7 @@ struct HallOfFameEntry {
     std::array<uint8_t, kMostHallOfFameUnused> unused{};
     bool operator==(const HallOfFameEntry&) const = default;
 };
-using HallOfFameTeam = std::array<HallOfFameEntry, kMaxPartyCount>;
+using HallOfFameTeam = std::array<HallOfFameEntry, kMostPartyCount>;
 
 struct HallOfFame {
     uint8_t count = 0;  // entries into the Hall of Fame, 0..255

@@ -20,9 +20,9 @@ enum class ItemStore { Bag, PcItems };
 
 // What the game keeps of one item: the edits check it, the findings read it.
 constexpr uint8_t kLeastItemQuantity = 1;
-constexpr uint8_t kMaxItemQuantity = 99;
+constexpr uint8_t kMostItemQuantity = 99;
 constexpr bool IsGameQuantity(uint8_t quantity) {
-    return quantity >= kLeastItemQuantity && quantity <= kMaxItemQuantity;
+    return quantity >= kLeastItemQuantity && quantity <= kMostItemQuantity;
 }
 
 struct ItemList {

@@ -35,7 +35,7 @@ bool ListEnds(std::span<const uint8_t> image, size_t countAt, uint8_t capacity, 
 // The party as the games keep it: each listed species is one, its record
 // starts with it, and both its names end within their slots.
 bool PartyReads(std::span<const uint8_t> image, const SaveLayout& layout) {
-    if (!ListEnds(image, layout.party, kMaxPartyCount, 1)) return false;
+    if (!ListEnds(image, layout.party, kMostPartyCount, 1)) return false;
     const uint8_t count = image[layout.party];
     for (uint8_t i = 0; i < count; ++i) {
         const uint8_t species = image[layout.PartySpeciesAt(i)];
@@ -56,7 +56,7 @@ struct Marks {
 Marks MarksOf(std::span<const uint8_t> image, const SaveLayout& layout) {
     if (image.size() < layout.MinSize()) return {};
     const bool marks[] = {
-        ListEnds(image, layout.party, kMaxPartyCount, 1),
+        ListEnds(image, layout.party, kMostPartyCount, 1),
         PartyReads(image, layout),
         NameEnds(image, layout.rivalName, layout.nameSlot),
         ListEnds(image, layout.currentBoxData, layout.boxCapacity, 1),
@@ -88,7 +88,7 @@ LayoutDecision DecideLayout(std::span<const uint8_t> image) {
 }
 
 LayoutDecision Chosen(std::span<const uint8_t> image, const LayoutDecision& decided, const SaveLayout& chosen) {
-    if (decided.basis == LayoutBasis::Sure || !ListEnds(image, chosen.party, kMaxPartyCount, 1)) return decided;
+    if (decided.basis == LayoutBasis::Sure || !ListEnds(image, chosen.party, kMostPartyCount, 1)) return decided;
     return {&chosen, LayoutBasis::Structure};
 }
 

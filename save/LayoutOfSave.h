@@ -34,7 +34,7 @@ struct LayoutDecision {
 // reads clearly better; where neither does, the bytes cannot tell only when
 // the Japanese reading has a party list at all, else they are the
 // international layout's, as is a blank file. image holds at least
-// kMinSaveSize bytes.
+// kLeastSaveSize bytes.
 LayoutDecision DecideLayout(std::span<const uint8_t> image);
 
 // The layout a user's word puts image in: chosen, where the decision is not

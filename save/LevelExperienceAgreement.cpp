@@ -18,7 +18,7 @@ LevelAndExperience Agree(game::GrowthRate rate, LevelAndExperience now, const Ag
     }
     if (edit.experienceGiven && !edit.levelDecides) return agreed;
     if (!(edit.levelGiven || edit.otherSpecies)) return agreed;
-    if (now.level < 1 || now.level > kMaxLevel) return agreed;
+    if (now.level < 1 || now.level > kMostLevel) return agreed;
     if (experienceInRange && LevelOfExperience(rate, now.experience) == now.level) return agreed;
     agreed.experience = std::max(LeastExperienceOfLevel(rate, uint8_t(now.level)), edit.leastExperience);
     return agreed;

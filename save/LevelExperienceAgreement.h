@@ -43,7 +43,7 @@ LevelAndExperience Agree(game::GrowthRate rate, LevelAndExperience now, const Ag
 // The editor window keeps experience at least 1 and at most what its edit
 // holds.
 constexpr uint32_t kWindowLeastExperience = 1;
-constexpr uint32_t kWindowMostExperience = kMostExperience;
+constexpr uint32_t kWindowMostExperience = kMostExperienceStored;
 
 // The rule as the editor window applies it to its controls: given what the
 // member view put into them (shown) and what they hold now (entered), with

@@ -26,7 +26,7 @@ LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image, L
                     const SaveLayout* chosen) {
     LoadCheck check;
     if (read == file::FileReadStatus::CannotRead) return check;
-    if (read == file::FileReadStatus::WrongSize || image.size() < kMinSaveSize || image.size() > kMaxSaveSize) {
+    if (read == file::FileReadStatus::WrongSize || image.size() < kLeastSaveSize || image.size() > kMostSaveSize) {
         check.verdict = LoadVerdict::WrongLength;
         return check;
     }
@@ -48,7 +48,7 @@ LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image, L
         check.verdict = LoadVerdict::NoMembers;
         return check;
     }
-    if (count > kMaxPartyCount) {
+    if (count > kMostPartyCount) {
         check.verdict = LoadVerdict::TooManyMembers;
         return check;
     }

@@ -26,18 +26,18 @@ struct MemberBound {
 using W = MemberBound::Where;
 inline constexpr MemberBound kMemberBounds[] = {
     //  field           where       value                                                     least  most
-    {"level",           W::Party,   [](const PartyRecord& r) -> uint32_t { return r.level; },    1, kMaxLevel},
-    {"level",           W::Stored,  [](const PartyRecord& r) -> uint32_t { return r.boxLevel; }, 1, kMaxLevel},
-    {"stats.hp",        W::Party,   [](const PartyRecord& r) -> uint32_t { return r.maxHp; },    1, kMaxStat},
-    {"stats.attack",    W::Party,   [](const PartyRecord& r) -> uint32_t { return r.attack; },   1, kMaxStat},
+    {"level",           W::Party,   [](const PartyRecord& r) -> uint32_t { return r.level; },    1, kMostLevel},
+    {"level",           W::Stored,  [](const PartyRecord& r) -> uint32_t { return r.boxLevel; }, 1, kMostLevel},
+    {"stats.hp",        W::Party,   [](const PartyRecord& r) -> uint32_t { return r.maxHp; },    1, kMostStat},
+    {"stats.attack",    W::Party,   [](const PartyRecord& r) -> uint32_t { return r.attack; },   1, kMostStat},
     // The game quarters both when a stat passes 255, and divides by them.
-    {"stats.defense",   W::Party,   [](const PartyRecord& r) -> uint32_t { return r.defense; },  4, kMaxStat},
-    {"stats.speed",     W::Party,   [](const PartyRecord& r) -> uint32_t { return r.speed; },    1, kMaxStat},
-    {"stats.special",   W::Party,   [](const PartyRecord& r) -> uint32_t { return r.special; },  4, kMaxStat},
-    {"dvs.attack",      W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.attack; },  0, kMaxDv},
-    {"dvs.defense",     W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.defense; }, 0, kMaxDv},
-    {"dvs.speed",       W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.speed; },   0, kMaxDv},
-    {"dvs.special",     W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.special; }, 0, kMaxDv},
+    {"stats.defense",   W::Party,   [](const PartyRecord& r) -> uint32_t { return r.defense; },  4, kMostStat},
+    {"stats.speed",     W::Party,   [](const PartyRecord& r) -> uint32_t { return r.speed; },    1, kMostStat},
+    {"stats.special",   W::Party,   [](const PartyRecord& r) -> uint32_t { return r.special; },  4, kMostStat},
+    {"dvs.attack",      W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.attack; },  0, kMostDv},
+    {"dvs.defense",     W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.defense; }, 0, kMostDv},
+    {"dvs.speed",       W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.speed; },   0, kMostDv},
+    {"dvs.special",     W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.dvs.special; }, 0, kMostDv},
     {"ot_id",           W::Anywhere, [](const PartyRecord& r) -> uint32_t { return r.otId; },        0, 65535},
 };
 

@@ -48,7 +48,7 @@ constexpr CarriedSpan kCarried[] = {
     {35, record::kLevel, 1},
     {36, record::kStatus, 1},
     {38, record::kCurrentHp, 2},
-    {40, record::kMaxHp, 10},  // max HP and the four stats after it
+    {40, record::kStatHp, 10},  // max HP and the four stats after it
 };
 
 }  // namespace
@@ -106,12 +106,12 @@ DecodeResult DecodeMemberFile(std::span<const uint8_t> bytes) {
         result.check = MemberFileCheck::BadCheckBytes;
         return result;
     }
-    if (plain[kMustBeZeroAt] != 0 || plain[kDexAt] > kMaxFileDex) {
+    if (plain[kMustBeZeroAt] != 0 || plain[kDexAt] > kMostFileDex) {
         result.check = MemberFileCheck::NoSuchSpecies;
         return result;
     }
     for (size_t k = 0; k < kMoveSlots; ++k) {
-        if (plain[kMovesAt + k] > kMaxFileMove) {
+        if (plain[kMovesAt + k] > kMostFileMove) {
             result.check = MemberFileCheck::NoSuchMove;
             return result;
         }

@@ -14,8 +14,8 @@ constexpr size_t kMemberFileSize = 75;
 using MemberFile = std::array<uint8_t, kMemberFileSize>;
 
 // Largest dex number and move number a member file may carry: the games'.
-constexpr uint8_t kMaxFileDex = game::kSpeciesCount;
-constexpr uint8_t kMaxFileMove = game::kMoveCount;
+constexpr uint8_t kMostFileDex = game::kSpeciesCount;
+constexpr uint8_t kMostFileMove = game::kMoveCount;
 
 // A name in the file: the first 10 bytes of the international games' 11-byte
 // slot, whose last byte the file does not carry.

@@ -15,16 +15,16 @@ uint8_t FullPp(uint8_t move) {
     return game::kMoves[move - 1].pp;
 }
 
-uint8_t MaxPp(uint8_t move, uint8_t ups) {
+uint8_t MostPp(uint8_t move, uint8_t ups) {
     constexpr unsigned kMostBonus = 7;
     const unsigned full = FullPp(move);
     return uint8_t(full + ups * std::min(full / 5, kMostBonus));
 }
 
-uint8_t MostPpLeft(uint8_t move, uint8_t ppByte) { return MaxPp(move, PpUps(ppByte)); }
+uint8_t MostPpLeft(uint8_t move, uint8_t ppByte) { return MostPp(move, PpUps(ppByte)); }
 
 uint8_t WithPpUps(uint8_t move, uint8_t ppByte, uint8_t ups) {
-    const int most = MaxPp(move, ups), moved = most - MostPpLeft(move, ppByte);
+    const int most = MostPp(move, ups), moved = most - MostPpLeft(move, ppByte);
     return PpByte(uint8_t(std::clamp(PpLeft(ppByte) + moved, 0, most)), ups);
 }
 

@@ -13,9 +13,9 @@ uint8_t FullPp(uint8_t move);
 
 // The most PP a move holds after ups PP Ups (0..3): its full PP and the
 // bonus of each Up, a fifth of its full PP, rounded down, at most 7.
-uint8_t MaxPp(uint8_t move, uint8_t ups);
+uint8_t MostPp(uint8_t move, uint8_t ups);
 
-// The most PP a slot of move may have left: MaxPp with the PP Ups its PP
+// The most PP a slot of move may have left: MostPp with the PP Ups its PP
 // byte counts. The edits hold a slot to it and the findings find one beyond it.
 uint8_t MostPpLeft(uint8_t move, uint8_t ppByte);
 

@@ -12,7 +12,7 @@
 namespace save {
 
 Dvs RandomDvs(std::mt19937& random) {
-    std::uniform_int_distribution<int> dv(0, kMaxDv);
+    std::uniform_int_distribution<int> dv(0, kMostDv);
     return {uint8_t(dv(random)), uint8_t(dv(random)), uint8_t(dv(random)), uint8_t(dv(random))};
 }
 
@@ -28,7 +28,7 @@ uint8_t CatchRateByte(uint8_t dex, Edition edition) {
 std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition, game::Language language,
                                 const Trainer& trainer, const NewMemberGrowth& growth) {
     const uint8_t dex = game::kDexOfInternal[species];
-    if (dex == 0 || level < 1 || level > kMaxLevel) return std::nullopt;
+    if (dex == 0 || level < 1 || level > kMostLevel) return std::nullopt;
     const game::Species& s = game::kSpecies[dex - 1];
     Member m;
     m.listedSpecies = species;

@@ -35,7 +35,7 @@ PartyRecord DecodeRecord(const uint8_t* b, size_t size) {
     std::copy_n(b + record::kPp, r.pp.size(), r.pp.begin());
     if (size < record::kPartyRecordSize) return r;
     r.level = b[record::kLevel];
-    r.maxHp = uint16_t(Read16(b + record::kMaxHp));
+    r.maxHp = uint16_t(Read16(b + record::kStatHp));
     r.attack = uint16_t(Read16(b + record::kAttack));
     r.defense = uint16_t(Read16(b + record::kDefense));
     r.speed = uint16_t(Read16(b + record::kSpeed));
@@ -60,7 +60,7 @@ void EncodeRecord(const PartyRecord& r, uint8_t* b, size_t size) {
     std::copy(r.pp.begin(), r.pp.end(), b + record::kPp);
     if (size < record::kPartyRecordSize) return;
     b[record::kLevel] = r.level;
-    Write16(b + record::kMaxHp, r.maxHp);
+    Write16(b + record::kStatHp, r.maxHp);
     Write16(b + record::kAttack, r.attack);
     Write16(b + record::kDefense, r.defense);
     Write16(b + record::kSpeed, r.speed);

@@ -13,9 +13,9 @@
 namespace save {
 
 // The four DVs a record keeps, 0..15 each; the HP DV is made of their low bits.
-constexpr uint8_t kMaxDv = 15;
+constexpr uint8_t kMostDv = 15;
 // The most stat experience the game lets a stat gather.
-constexpr uint16_t kMaxStatExp = 65535;
+constexpr uint16_t kMostStatExp = 65535;
 struct Dvs {
     uint8_t attack = 0, defense = 0, speed = 0, special = 0;
     bool operator==(const Dvs&) const = default;
@@ -36,13 +36,13 @@ constexpr uint8_t kLastMove = game::kMoveCount;
 // A PP byte: the PP left in its low 6 bits, the PP Ups used in the 2 above.
 constexpr uint8_t kPpLeftBits = 6;
 constexpr uint8_t kMostPpLeft = (1u << kPpLeftBits) - 1;  // what the 6 bits hold
-constexpr uint8_t kMaxPpUps = 3;
+constexpr uint8_t kMostPpUps = 3;
 constexpr uint8_t PpLeft(uint8_t ppByte) { return ppByte & kMostPpLeft; }
 constexpr uint8_t PpUps(uint8_t ppByte) { return ppByte >> kPpLeftBits; }
 constexpr uint8_t PpByte(uint8_t left, uint8_t ups) { return uint8_t(ups << kPpLeftBits | (left & kMostPpLeft)); }
 
 // The experience field's 24 bits hold up to this.
-constexpr uint32_t kMostExperience = (1u << (8 * record::kExperienceSize)) - 1;
+constexpr uint32_t kMostExperienceStored = (1u << (8 * record::kExperienceSize)) - 1;
 
 // The status byte: sleep turns in bits 0-2, then a bit for each other
 // condition, named as the game prints it. The game keeps one at a time.
@@ -74,7 +74,7 @@ struct PartyRecord {
     uint8_t catchRate = 0;              // 7
     std::array<uint8_t, 4> moves{};     // 8-11, move numbers
     uint16_t otId = 0;                  // 12-13
-    uint32_t experience = 0;            // 14-16, up to kMostExperience
+    uint32_t experience = 0;            // 14-16, up to kMostExperienceStored
     StatValues statExp{};               // 17-26
     Dvs dvs;                            // 27-28
     std::array<uint8_t, 4> pp{};        // 29-32, PP bytes of moves 1-4

@@ -58,7 +58,7 @@ std::optional<std::pair<PlaceKey, size_t>> PlaceIn(const Parts& p, const PlaceKe
 }  // namespace
 
 PlaceKeyBounds PlaceKeyBoundsOf(const SaveLayout& layout) {
-    return {kMaxPartyCount, layout.boxCount, layout.boxCapacity};
+    return {kMostPartyCount, layout.boxCount, layout.boxCapacity};
 }
 
 PlaceKeyReading ReadPlaceKey(std::string_view text, const SaveLayout& layout) {

@@ -70,7 +70,7 @@ std::span<const uint8_t> PartyBlock(std::span<const uint8_t> image, const SaveLa
 
 uint8_t CapacityOf(Place place, const SaveLayout& layout) {
     switch (place) {
-        case Place::Party: return kMaxPartyCount;
+        case Place::Party: return kMostPartyCount;
         case Place::Box: return layout.boxCapacity;
         case Place::Daycare: break;
     }
@@ -118,12 +118,12 @@ Member Moved(const Member& member, Place from, Place to, Edition edition) {
 // left as it comes: zeroing it touched every page of it, most of them for
 // nothing, in every process that opens a save. (A plain new[] leaves it so
 // as make_unique_for_overwrite would, which not every standard library has.)
-SaveDocument::SaveDocument() : own_(new uint8_t[kMaxSaveSize]), storage_(own_.get(), kMaxSaveSize) {}
+SaveDocument::SaveDocument() : own_(new uint8_t[kMostSaveSize]), storage_(own_.get(), kMostSaveSize) {}
 
-SaveDocument::SaveDocument(std::span<uint8_t, kMaxSaveSize> storage) : storage_(storage) {}
+SaveDocument::SaveDocument(std::span<uint8_t, kMostSaveSize> storage) : storage_(storage) {}
 
 LoadCheck SaveDocument::Load(const std::string& path, LayoutsTaken taken) {
-    const file::FileReadResult read = file::ReadBoundedFile(path, kMinSaveSize, kMaxSaveSize);
+    const file::FileReadResult read = file::ReadBoundedFile(path, kLeastSaveSize, kMostSaveSize);
     LoadCheck check = CheckLoad(read.status, read.bytes, taken);
     if (!TakesImage(check.verdict)) return check;
     taken_ = taken;
@@ -243,22 +243,22 @@ Trainer SaveDocument::GetTrainer() const { return ReadTrainer(Bytes(), Layout())
 EditVerdict SaveDocument::SetTrainer(const Trainer& t, Carry carry) {
     const Trainer before = GetTrainer();
     if (t == before) return std::nullopt;
-    for (auto [name, was, field] : {std::tuple(&t.name, &before.name, "trainer.name"),
-                                    std::tuple(&t.rival, &before.rival, "trainer.rival")})
+    for (auto [name, was, field] : {std::tuple(&t.name, &before.name, TrainerField::Name),
+                                    std::tuple(&t.rival, &before.rival, TrainerField::Rival)})
         if (*name != *was && !IsTrainerName(*name, Layout()))
-            return Refusal{field, NameText(*name), 1, Layout().trainerNameLength, Reason::NameLength};
+            return Refusal{std::string(KeyOf(field)), NameText(*name), 1, Layout().trainerNameLength, Reason::NameLength};
     for (auto [bcd, was, bound] : {std::tuple(std::span<const uint8_t>(t.money), std::span<const uint8_t>(before.money),
-                                              TrainerBoundOf("trainer.money")),
+                                              TrainerBoundOf(TrainerField::Money)),
                                    std::tuple(std::span<const uint8_t>(t.coins), std::span<const uint8_t>(before.coins),
-                                              TrainerBoundOf("trainer.coins"))})
+                                              TrainerBoundOf(TrainerField::Coins))})
         if (!std::equal(bcd.begin(), bcd.end(), was.begin()) && !BcdValue(bcd))
-            return Refusal{std::string(bound.field), HexOf(bcd), bound.least, bound.most, Reason::NotDecimalDigits};
+            return Refusal{std::string(KeyOf(bound.field)), HexOf(bcd), bound.least, bound.most, Reason::NotDecimalDigits};
     const PlayTime &p = t.playTime, &q = before.playTime;
-    for (auto [now, was, bound] : {std::tuple(p.minutes, q.minutes, TrainerBoundOf("trainer.play_time.minutes")),
-                                   std::tuple(p.seconds, q.seconds, TrainerBoundOf("trainer.play_time.seconds")),
-                                   std::tuple(p.frames, q.frames, TrainerBoundOf("trainer.play_time.frames"))})
+    for (auto [now, was, bound] : {std::tuple(p.minutes, q.minutes, TrainerBoundOf(TrainerField::Minutes)),
+                                   std::tuple(p.seconds, q.seconds, TrainerBoundOf(TrainerField::Seconds)),
+                                   std::tuple(p.frames, q.frames, TrainerBoundOf(TrainerField::Frames))})
         if (now != was && (now < bound.least || now > bound.most))
-            return Refusal{std::string(bound.field), Number(now), bound.least, bound.most, Reason::OutOfRange};
+            return Refusal{std::string(KeyOf(bound.field)), Number(now), bound.least, bound.most, Reason::OutOfRange};
     if (carry == Carry::Members && (!SameName(t.name, before.name) || t.id != before.id)) CarryOt(t);
     WriteTrainer(Image(), Layout(), t);
     touched_.Add(Region::Trainer);
@@ -340,7 +340,7 @@ EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>
         const std::string entry = field + "." + Number(uint32_t(i + 1));
         if (!game::ItemOfId(stacks[i].item)) return Refusal{entry, Number(stacks[i].item), 0, 0, Reason::NoSuchItem};
         if (!IsGameQuantity(stacks[i].quantity))
-            return Refusal{entry, Number(stacks[i].quantity), kLeastItemQuantity, kMaxItemQuantity, Reason::OutOfRange};
+            return Refusal{entry, Number(stacks[i].quantity), kLeastItemQuantity, kMostItemQuantity, Reason::OutOfRange};
     }
     if (stacks == before) return std::nullopt;
     WriteItems(Image(), Layout(), store, list.With(stacks));
@@ -350,7 +350,7 @@ EditVerdict SaveDocument::SetItems(ItemStore store, const std::vector<ItemStack>
 
 EditVerdict SaveDocument::AddItem(ItemStore store, uint8_t item, uint8_t quantity) {
     if (!IsGameQuantity(quantity))
-        return Refusal{ItemStoreName(store), Number(quantity), kLeastItemQuantity, kMaxItemQuantity, Reason::OutOfRange};
+        return Refusal{ItemStoreName(store), Number(quantity), kLeastItemQuantity, kMostItemQuantity, Reason::OutOfRange};
     return SetItems(store, WithItemAdded(GetItems(store), item, quantity));
 }
 
@@ -729,6 +729,11 @@ bool SaveDocument::StampInto(std::span<uint8_t> image, const WriteOptions& optio
     return true;
 }
 
+void SaveDocument::WrittenByFrontEnd(const WriteOptions& options) {
+    Stamp(options);
+    onDisk_.Loaded(Bytes());
+}
+
 std::vector<uint8_t> SaveDocument::AsWritten(const WriteOptions& options) const {
     std::vector<uint8_t> bytes(Bytes().begin(), Bytes().end());
     StampInto(bytes, options);
@@ -758,7 +763,7 @@ WriteResult SaveDocument::RestoreBackup(const std::string& path, std::span<const
         result.refusal = WriteRefusal::BackupIsNoSave;
         return result;
     }
-    const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMaxSaveSize * 2);
+    const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMostSaveSize * 2);
     if (now.status == file::FileReadStatus::Ok) result.otherGame = AnotherGame(backup, now.bytes);
     if (result.otherGame && !options.restoreAnotherGame) {
         result.refusal = WriteRefusal::BackupOfAnotherGame;
@@ -780,7 +785,7 @@ WriteResult SaveDocument::Write(const WriteOptions& options) { return WriteInto(
 
 WriteResult SaveDocument::WriteAs(const std::string& path, const WriteOptions& options) {
     SaveOnDisk there;
-    const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMaxSaveSize * 2);
+    const file::FileReadResult now = file::ReadBoundedFile(path, 0, kMostSaveSize * 2);
     if (now.status == file::FileReadStatus::Ok)
         there.Loaded(now.bytes);
     else
@@ -793,20 +798,17 @@ WriteResult SaveDocument::WriteAs(const std::string& path, const WriteOptions& o
     return result;
 }
 
+WriteRefusal SaveDocument::RefusalBeforeStamp(const WriteOptions& options) const {
+    if (loaded_.game != GameSees::ASave && !options.writeWhereTheGameSeesNoSave) return WriteRefusal::GameSeesNoSave;
+    if (loaded_.layoutBasis == LayoutBasis::Either) return WriteRefusal::LayoutUnknown;
+    if (!loaded_.checksumAccepted && !options.stampRefusedChecksum) return WriteRefusal::ChecksumRefused;
+    return WriteRefusal::None;
+}
+
 WriteResult SaveDocument::WriteInto(SaveOnDisk& disk, const std::string& path, const WriteOptions& options) {
     WriteResult result;
-    if (loaded_.game != GameSees::ASave && !options.writeWhereTheGameSeesNoSave) {
-        result.refusal = WriteRefusal::GameSeesNoSave;
-        return result;
-    }
-    if (loaded_.layoutBasis == LayoutBasis::Either) {
-        result.refusal = WriteRefusal::LayoutUnknown;
-        return result;
-    }
-    if (!loaded_.checksumAccepted && !options.stampRefusedChecksum) {
-        result.refusal = WriteRefusal::ChecksumRefused;
-        return result;
-    }
+    result.refusal = RefusalBeforeStamp(options);
+    if (result.refusal != WriteRefusal::None) return result;
     if (!Stamp(options)) {
         result.refusal = WriteRefusal::BadPartySpecies;
         return result;

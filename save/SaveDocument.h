@@ -122,7 +122,7 @@ public:
     // A document that keeps its bytes itself.
     SaveDocument();
     // A document that keeps its bytes in storage, which outlives it.
-    explicit SaveDocument(std::span<uint8_t, kMaxSaveSize> storage);
+    explicit SaveDocument(std::span<uint8_t, kMostSaveSize> storage);
     SaveDocument(SaveDocument&&) = default;
     SaveDocument& operator=(SaveDocument&&) = default;
 
@@ -352,12 +352,22 @@ public:
     // one is made. Written, the document belongs to that file and writes
     // there from then on; else it stays with its own.
     WriteResult WriteAs(const std::string& path, const WriteOptions& options = {});
+    // What a write with options refuses before it stamps a byte (the game
+    // sees no save, the layout is open, a checksum the game refused): for a
+    // front end that writes the bytes itself (AsWritten). None where the
+    // write goes on.
+    WriteRefusal RefusalBeforeStamp(const WriteOptions& options = {}) const;
     // What the write stamps before the bytes go to disk, alone: false when the
     // party's stamp met a listed species that is none (no checksum written).
     bool Stamp(const WriteOptions& options = {});
     // The bytes the write would put into the file now, stamped as it stamps
     // them; what the game makes of the save is judged on these.
     std::vector<uint8_t> AsWritten(const WriteOptions& options = {}) const;
+    // The front end put AsWritten's bytes into the file itself (a browser
+    // hands the file to the user): they are stamped into the document and
+    // become what the file holds, so that the next write's checksums are
+    // judged against them, not against the bytes first loaded.
+    void WrittenByFrontEnd(const WriteOptions& options = {});
 
     // Puts bytes in place of the document's: bytes it held before (an undo)
     // or a backup of its file (a restore), which its own write then puts into

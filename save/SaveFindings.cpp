@@ -84,17 +84,17 @@ void CheckTrainer(std::span<const uint8_t> image, const SaveLayout& layout, Find
     const Trainer t = ReadTrainer(image, layout);
     const auto nameEnd = t.name.begin() + long(layout.nameSlot);
     if (std::find(t.name.begin(), nameEnd, kNameTerminator) == nameEnd)
-        f.Add("trainer.name", K::NoEndInPlayerName);
+        f.Add(std::string(KeyOf(TrainerField::Name)), K::NoEndInPlayerName);
     else CheckName(t.name, layout.nameSlot, "trainer", ".name", f);
     CheckName(t.rival, layout.nameSlot, "trainer", ".rival", f);
-    if (!BcdValue(t.money)) f.Add("trainer.money", K::MoneyNotDecimal, Big(t.money));
-    if (!BcdValue(t.coins)) f.Add("trainer.coins", K::CoinsNotDecimal, Big(t.coins));
+    if (!BcdValue(t.money)) f.Add(std::string(KeyOf(TrainerField::Money)), K::MoneyNotDecimal, Big(t.money));
+    if (!BcdValue(t.coins)) f.Add(std::string(KeyOf(TrainerField::Coins)), K::CoinsNotDecimal, Big(t.coins));
     const PlayTime& p = t.playTime;
     auto beyond = [](uint8_t value, const TrainerBound& b) { return value > b.most; };
-    if (beyond(p.minutes, TrainerBoundOf("trainer.play_time.minutes")) ||
-        beyond(p.seconds, TrainerBoundOf("trainer.play_time.seconds")) ||
-        beyond(p.frames, TrainerBoundOf("trainer.play_time.frames")))
-        f.Add("trainer.play_time", K::PlayTimeBeyond59, p.minutes, p.seconds, p.frames);
+    if (beyond(p.minutes, TrainerBoundOf(TrainerField::Minutes)) ||
+        beyond(p.seconds, TrainerBoundOf(TrainerField::Seconds)) ||
+        beyond(p.frames, TrainerBoundOf(TrainerField::Frames)))
+        f.Add(std::string(KeyOf(TrainerField::PlayTime)), K::PlayTimeBeyond59, p.minutes, p.seconds, p.frames);
 }
 
 void CheckItems(std::span<const uint8_t> image, const SaveLayout& layout, ItemStore store, const std::string& where,
@@ -110,7 +110,7 @@ void CheckItems(std::span<const uint8_t> image, const SaveLayout& layout, ItemSt
         const std::string entry = where + "." + std::to_string(i + 1);
         if (!game::ItemOfId(stacks[i].item)) f.Add(entry, K::NoSuchItem, stacks[i].item);
         if (!IsGameQuantity(stacks[i].quantity))
-            f.Add(entry, K::QuantityOutOfRange, stacks[i].quantity, kLeastItemQuantity, kMaxItemQuantity);
+            f.Add(entry, K::QuantityOutOfRange, stacks[i].quantity, kLeastItemQuantity, kMostItemQuantity);
     }
 }
 

@@ -17,12 +17,12 @@
 // others leave zero.
 namespace save {
 
-constexpr size_t kMaxSaveSize = 50000;  // the most the image holds
+constexpr size_t kMostSaveSize = 50000;  // the most the image holds
 constexpr size_t kGameSaveSize = 32768;  // the cartridge's battery RAM, which the games write whole
 constexpr uint8_t kListEnd = 0xFF;      // ends the species and item lists
 
 // What both layouts keep alike.
-constexpr uint8_t kMaxPartyCount = 6;
+constexpr uint8_t kMostPartyCount = 6;
 constexpr uint8_t kBagCapacity = 20;
 constexpr uint8_t kPcItemsCapacity = 50;
 // The Hall of Fame, in bank 0: 50 teams of 6 entries, no checksum. An
@@ -121,7 +121,7 @@ struct SaveLayout {
     // The bytes of a Hall of Fame entry after its nickname's slot.
     constexpr size_t HallOfFameUnused() const { return kHallOfFameEntrySize - 2 - nameSlot; }
 
-    constexpr MemberListShape PartyShape() const { return {kMaxPartyCount, record::kPartyRecordSize, nameSlot}; }
+    constexpr MemberListShape PartyShape() const { return {kMostPartyCount, record::kPartyRecordSize, nameSlot}; }
     constexpr MemberListShape BoxShape() const { return {boxCapacity, record::kBoxRecordSize, nameSlot}; }
     constexpr size_t PartySize() const { return BlockSize(PartyShape()); }
     constexpr size_t BoxSize() const { return BlockSize(BoxShape()); }
@@ -264,10 +264,10 @@ static_assert(kInternational.HallOfFameUnused() == 3 && kJapanese.HallOfFameUnus
 
 // The shortest file a save of either layout may be, and the most boxes,
 // members in a box and name bytes either has.
-constexpr size_t kMinSaveSize = std::min(kInternational.MinSize(), kJapanese.MinSize());
+constexpr size_t kLeastSaveSize = std::min(kInternational.MinSize(), kJapanese.MinSize());
 constexpr uint8_t kMostBoxes = std::max(kInternational.boxCount, kJapanese.boxCount);
 constexpr uint8_t kMostBoxSlots = std::max(kInternational.boxCapacity, kJapanese.boxCapacity);
 constexpr size_t kWidestNameSlot = std::max(kInternational.nameSlot, kJapanese.nameSlot);
-static_assert(kMinSaveSize == 13604, "the smallest save the games write into a file");
+static_assert(kLeastSaveSize == 13604, "the smallest save the games write into a file");
 
 }  // namespace save

@@ -4,6 +4,7 @@
 
 #include "save/GameText.h"
 #include "save/PlaceKeys.h"
+#include "save/TrainerFields.h"
 
 namespace save {
 
@@ -22,8 +23,8 @@ void AddMemberNames(const MemberSlot& slot, const Member& m, const Trainer& trai
 
 std::string KeyOf(const SaveName& name) {
     switch (name.of) {
-        case SaveName::Of::Player: return "trainer.name";
-        case SaveName::Of::Rival: return "trainer.rival";
+        case SaveName::Of::Player: return std::string(KeyOf(TrainerField::Name));
+        case SaveName::Of::Rival: return std::string(KeyOf(TrainerField::Rival));
         case SaveName::Of::Nickname: return NameOf(name.member) + ".nickname";
         case SaveName::Of::OtName: return NameOf(name.member) + ".ot_name";
     }

@@ -19,7 +19,7 @@ StatValues StatsByFormula(uint8_t dex, const Dvs& dvs, const StatValues& statExp
     StatValues stats{};
     for (size_t s = 0; s < kStatCount; ++s) {
         const uint32_t grown = ((base[s] + dv[s]) * 2u + StatExpBonus(statExp[s])) * level / 100;
-        stats[s] = uint16_t(std::min<uint32_t>(grown + (s == kHp ? level + 10u : 5u), kMaxStat));
+        stats[s] = uint16_t(std::min<uint32_t>(grown + (s == kHp ? level + 10u : 5u), kMostStat));
     }
     return stats;
 }

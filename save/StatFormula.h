@@ -8,7 +8,7 @@
 // vitamin, an evolution, a withdrawal from a box).
 namespace save {
 
-constexpr uint16_t kMaxStat = 999;
+constexpr uint16_t kMostStat = 999;
 
 // The stat's bonus from stat experience: the square root, rounded up and at
 // most 255, divided by 4.

@@ -1735,40 +1735,88 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
 <context>
     <name>pc::Wording</name>
     <message>
+        <source>name</source>
+        <translation>jméno</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation>peníze</translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation>mince</translation>
+    </message>
+    <message>
+        <source>badges</source>
+        <translation>odznaky</translation>
+    </message>
+    <message>
+        <source>rival&apos;s name</source>
+        <translation>jméno soupeře</translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation>nastavení</translation>
+    </message>
+    <message>
+        <source>text speed</source>
+        <translation>rychlost textu</translation>
+    </message>
+    <message>
+        <source>battle animation</source>
+        <translation>animace boje</translation>
+    </message>
+    <message>
+        <source>battle style</source>
+        <translation>styl boje</translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation>zvuk</translation>
+    </message>
+    <message>
+        <source>play time</source>
+        <translation>herní čas</translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation>hodiny</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minuty</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekundy</translation>
+    </message>
+    <message>
+        <source>frames</source>
+        <translation>snímky</translation>
+    </message>
+    <message>
+        <source>clock stopped</source>
+        <translation>zastavené hodiny</translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>Trainer, %1</source>
+        <translation>Trenér, %1</translation>
+    </message>
+    <message>
         <source>Restored into %1 the backup made %2.</source>
         <translation>Do %1 obnovena záloha vytvořená %2.</translation>
     </message>
     <message>
         <source>Restored into %1 the backup made %2 (%3).</source>
         <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
-    </message>
-    <message>
-        <source>the name</source>
-        <translation>jméno</translation>
-    </message>
-    <message>
-        <source>the rival&apos;s name</source>
-        <translation>jméno soupeře</translation>
-    </message>
-    <message>
-        <source>the money</source>
-        <translation>peníze</translation>
-    </message>
-    <message>
-        <source>the coins</source>
-        <translation>mince</translation>
-    </message>
-    <message>
-        <source>the minutes</source>
-        <translation>minuty</translation>
-    </message>
-    <message>
-        <source>the seconds</source>
-        <translation>sekundy</translation>
-    </message>
-    <message>
-        <source>the frames</source>
-        <translation>snímky</translation>
     </message>
     <message>
         <source>the species</source>
@@ -2217,26 +2265,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Box %1</source>
         <translation>Box %1</translation>
-    </message>
-    <message>
-        <source>Trainer, name</source>
-        <translation>Trenér, jméno</translation>
-    </message>
-    <message>
-        <source>Trainer, rival&apos;s name</source>
-        <translation>Trenér, jméno soupeře</translation>
-    </message>
-    <message>
-        <source>Trainer, money</source>
-        <translation>Trenér, peníze</translation>
-    </message>
-    <message>
-        <source>Trainer, coins</source>
-        <translation>Trenér, mince</translation>
-    </message>
-    <message>
-        <source>Trainer, play time</source>
-        <translation>Trenér, herní čas</translation>
     </message>
     <message>
         <source>Trainer</source>

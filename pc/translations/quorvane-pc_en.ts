@@ -1720,39 +1720,87 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
 <context>
     <name>pc::Wording</name>
     <message>
+        <source>name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>money</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>coins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>badges</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rival&apos;s name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>battle animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>battle style</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sound</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>play time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clock stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trainer, %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Restored into %1 the backup made %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Restored into %1 the backup made %2 (%3).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the rival&apos;s name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the money</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the coins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the minutes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the seconds</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the frames</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2201,26 +2249,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Box %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trainer, name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trainer, rival&apos;s name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trainer, money</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trainer, coins</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Trainer, play time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -50,6 +50,20 @@ TEST(Heal, ThePartyIsHealedByteForByteAsThePokemonCenterHealsIt) {
     EXPECT_EQ(Of(d), once);
 }
 
+// A save written by a front end that writes its own files (a browser), hurt
+// and written, then healed and written again: the second write's checksum is
+// the healed data's, though that is the data first loaded.
+TEST(Heal, AHealAfterAWriteOfTheHurtPartyIsSealedAgain) {
+    save::SaveDocument d = fixture::Loaded(fixture::WoundedPartyHealed());
+    save::Member hurt = *d.GetMember(MemberSlot::Party(1));
+    hurt.record.currentHp = 3;
+    ASSERT_FALSE(d.EditMember(MemberSlot::Party(1), hurt));
+    d.WrittenByFrontEnd();
+
+    d.Heal(Whole(MemberSlot::Party(0)));
+    EXPECT_EQ(d.AsWritten(), fixture::WoundedPartyHealed());
+}
+
 // One member healed leaves the others as they were.
 TEST(Heal, OneMemberIsHealedAndNoOther) {
     save::SaveDocument d = fixture::Loaded(fixture::WoundedParty());

@@ -153,7 +153,9 @@ TEST(GameText, UnchangedNameIsWrittenBackWithCleanPadding) {
 }
 
 // Ten bytes that end a page followed by one the process may neither read nor
-// write: whoever touches slot byte 10 faults.
+// write: whoever touches slot byte 10 faults. WebAssembly has no such page,
+// nor death tests: there the test is left out.
+#if GTEST_HAS_DEATH_TEST
 class GuardedSlot {
 public:
     GuardedSlot() {
@@ -186,5 +188,6 @@ TEST(GameTextDeathTest, TenLetterNameNeverTouchesByteTen) {
         },
         testing::ExitedWithCode(0), "");
 }
+#endif
 
 }  // namespace

@@ -160,9 +160,11 @@ TEST(JapaneseSave, EachSetterWritesWhereTheJapaneseGamesKeepItsFields) {
         c.edit(d);
         const Bytes written = d.AsWritten();
         const std::vector<size_t> changed = OffsetsChanged(loaded, written);
-        for (const auto& [first, count] : c.spans)
-            EXPECT_TRUE(std::any_of(changed.begin(), changed.end(), [&](size_t at) { return at >= first && at < first + count; }))
-                << c.name << ": nothing written at 0x" << std::hex << first;
+        // Captured by name, not as a structured binding, which clang 14 (emscripten's) cannot capture.
+        for (const auto& span : c.spans)
+            EXPECT_TRUE(std::any_of(changed.begin(), changed.end(),
+                                    [&](size_t at) { return at >= span.first && at < span.first + span.second; }))
+                << c.name << ": nothing written at 0x" << std::hex << span.first;
         for (size_t at : changed) {
             const bool within = at == jp::kChecksumByte ||
                                 std::any_of(c.spans.begin(), c.spans.end(),

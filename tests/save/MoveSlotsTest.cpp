@@ -55,7 +55,7 @@ TEST(MostPpLeft, IsTheMovesFullPpWithTheUpsItsByteCounts) {
 
 // One move of each base PP the games have, with its most PP after 0 to 3 PP
 // Ups: a fifth of the base PP, at most 7, for each.
-TEST(MaxPp, IsTheBasePpWithTheBonusOfEachUp) {
+TEST(MostPp, IsTheBasePpWithTheBonusOfEachUp) {
     struct Case { const char* move; uint8_t number; std::array<uint8_t, 4> most; } cases[] = {
         {"HYPER BEAM, 5", 63, {5, 6, 7, 8}},
         {"DOUBLESLAP, 10", 3, {10, 12, 14, 16}},
@@ -68,7 +68,7 @@ TEST(MaxPp, IsTheBasePpWithTheBonusOfEachUp) {
         {"no move", 0, {0, 0, 0, 0}},
     };
     for (const auto& c : cases)
-        for (uint8_t ups = 0; ups <= 3; ++ups) EXPECT_EQ(save::MaxPp(c.number, ups), c.most[ups]) << c.move << ", " << int(ups) << " Ups";
+        for (uint8_t ups = 0; ups <= 3; ++ups) EXPECT_EQ(save::MostPp(c.number, ups), c.most[ups]) << c.move << ", " << int(ups) << " Ups";
 }
 
 // The PP left move as the most does: the game's PP UP adds its bonus to both.

@@ -79,7 +79,7 @@ TEST(ReadPlaceKey, TakesTheKeysOfTheLayoutAndRefusesEveryOtherText) {
 TEST(PlaceKeys, EverySlotAndListPrintedIsReadBackAsItself) {
     for (const save::SaveLayout* layout : {&save::kInternational, &save::kJapanese}) {
         std::vector<MemberSlot> slots{MemberSlot::Daycare()};
-        for (uint8_t i = 0; i < save::kMaxPartyCount; ++i) slots.push_back(MemberSlot::Party(i));
+        for (uint8_t i = 0; i < save::kMostPartyCount; ++i) slots.push_back(MemberSlot::Party(i));
         for (uint8_t b = 0; b < layout->boxCount; ++b)
             for (uint8_t i = 0; i < layout->boxCapacity; ++i) slots.push_back(MemberSlot::Box(b, i));
         for (const MemberSlot& slot : slots) {

@@ -16,7 +16,7 @@ constexpr size_t kChecksumLast = save::kInternational.checksumLast;
 // A smallest save whose summed range is all zero and whose other bytes are
 // not, so a range one byte too wide or too narrow shows.
 std::vector<uint8_t> ZeroRangeSave() {
-    std::vector<uint8_t> image(save::kMinSaveSize, 0xC3);
+    std::vector<uint8_t> image(save::kLeastSaveSize, 0xC3);
     std::fill(image.begin() + kChecksumFirst, image.begin() + kChecksumLast + 1, 0);
     return image;
 }

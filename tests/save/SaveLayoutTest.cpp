@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(BothLayouts, SaveRegions, testing::Values(&kInternation
 
 TEST(SaveLayouts, SmallestSaveEndsWithTheInternationalChecksumByte) {
     EXPECT_EQ(kInternational.checksumLast - kInternational.checksumFirst + 1, 3979);
-    EXPECT_EQ(kMinSaveSize, kInternational.checksumByte + 1u);
+    EXPECT_EQ(kLeastSaveSize, kInternational.checksumByte + 1u);
     EXPECT_EQ(kJapanese.MinSize(), 0x3595u);
 }
 
@@ -125,7 +125,7 @@ TEST(PartyRecordFields, TileTheRecordWithoutOverlap) {
         {"DVs", record::kDvs, 2},
         {"PP", record::kPp, kMoveSlots},
         {"level", record::kLevel, 1},
-        {"max HP", record::kMaxHp, 2},
+        {"max HP", record::kStatHp, 2},
         {"attack", record::kAttack, 2},
         {"defense", record::kDefense, 2},
         {"speed", record::kSpeed, 2},

@@ -48,7 +48,7 @@ void PutMember(std::vector<uint8_t>& image, uint8_t index, const Member& member)
     Write16(r + record::kOtId, member.otId);
     Write24(r + record::kExperience, member.experience);
     r[record::kLevel] = member.level;
-    Write16(r + record::kMaxHp, member.maxHp);
+    Write16(r + record::kStatHp, member.maxHp);
     Write16(r + record::kAttack, member.attack);
     Write16(r + record::kDefense, member.defense);
     Write16(r + record::kSpeed, member.speed);

@@ -25,15 +25,23 @@ export class Scratch {
     return new Uint8Array(fs.readFileSync(file));
   }
 
-  // quorvane-save run on a new copy of variant with args, "SAVE" among
-  // them for the copy: the bytes it wrote.
-  written(variant, ...args) {
+  // quorvane-save run on a new copy of variant with each command in turn
+  // (its arguments, "SAVE" among them for the copy): the bytes it wrote.
+  written(variant, ...commands) {
     const file = this.save(variant);
-    execFileSync(this.quorvaneSave, args.map((arg) => (arg === "SAVE" ? file : arg)), {
-      env: { ...process.env, XDG_DATA_HOME: path.join(this.folder, "data") },
-      stdio: ["ignore", "ignore", "pipe"],
-    });
+    for (const args of commands)
+      execFileSync(this.quorvaneSave, args.map((arg) => (arg === "SAVE" ? file : arg)), {
+        env: { ...process.env, XDG_DATA_HOME: path.join(this.folder, "data") },
+        stdio: ["ignore", "ignore", "pipe"],
+      });
     return this.bytes(file);
+  }
+
+  // A file in the scratch folder holding text: its path.
+  text(name, text) {
+    const file = this.path(name);
+    fs.writeFileSync(file, text);
+    return file;
   }
 
   // A path in the scratch folder.

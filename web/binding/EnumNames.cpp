@@ -130,4 +130,46 @@ std::string_view EnumName(save::MemberFileCheck check) {
     return "";
 }
 
+std::string_view EnumName(save::Overruled::Rule rule) {
+    switch (rule) {
+    case save::Overruled::Rule::LevelDecides: return "LevelDecides";
+    case save::Overruled::Rule::StatFormula: return "StatFormula";
+    case save::Overruled::Rule::HpFollowsMaxHp: return "HpFollowsMaxHp";
+    case save::Overruled::Rule::HpWithinMaxHp: return "HpWithinMaxHp";
+    case save::Overruled::Rule::PpWithinMove: return "PpWithinMove";
+    case save::Overruled::Rule::SpeciesDecidesTypes: return "SpeciesDecidesTypes";
+    }
+    return "";
+}
+
+std::string_view EnumName(savejson::NotJson::Why why) {
+    switch (why) {
+    case savejson::NotJson::Why::Syntax: return "Syntax";
+    case savejson::NotJson::Why::TooDeep: return "TooDeep";
+    case savejson::NotJson::Why::KeyTwice: return "KeyTwice";
+    }
+    return "";
+}
+
+std::string_view EnumName(savejson::LanguageRefused::Why why) {
+    switch (why) {
+    case savejson::LanguageRefused::Why::NoSuchLanguage: return "NoSuchLanguage";
+    case savejson::LanguageRefused::Why::OtherLayout: return "OtherLayout";
+    }
+    return "";
+}
+
+std::string_view EnumName(save::WriteRefusal refusal) {
+    switch (refusal) {
+    case save::WriteRefusal::None: return "None";
+    case save::WriteRefusal::BadPartySpecies: return "BadPartySpecies";
+    case save::WriteRefusal::ChecksumRefused: return "ChecksumRefused";
+    case save::WriteRefusal::GameSeesNoSave: return "GameSeesNoSave";
+    case save::WriteRefusal::BackupIsNoSave: return "BackupIsNoSave";
+    case save::WriteRefusal::BackupOfAnotherGame: return "BackupOfAnotherGame";
+    case save::WriteRefusal::LayoutUnknown: return "LayoutUnknown";
+    }
+    return "";
+}
+
 }  // namespace web

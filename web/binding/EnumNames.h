@@ -2,10 +2,14 @@
 #include <string_view>
 
 #include "save/BackupJudgement.h"
+#include "save/EditFollowUp.h"
+#include "json/JsonParse.h"
+#include "json/Refused.h"
 #include "save/LoadCheck.h"
 #include "save/MemberFile.h"
 #include "save/Refusal.h"
 #include "save/SaveFindings.h"
+#include "save/SaveDocument.h"
 #include "save/SaveLanguage.h"
 
 // The model's answers named for the page, which words them: each name is
@@ -21,5 +25,9 @@ std::string_view EnumName(save::FindingKind kind);
 std::string_view EnumName(save::BackupVerdict verdict);
 std::string_view EnumName(save::LanguageBasis basis);
 std::string_view EnumName(save::MemberFileCheck check);
+std::string_view EnumName(save::WriteRefusal refusal);
+std::string_view EnumName(save::Overruled::Rule rule);
+std::string_view EnumName(savejson::NotJson::Why why);
+std::string_view EnumName(savejson::LanguageRefused::Why why);
 
 }  // namespace web

@@ -15,8 +15,8 @@ Json Refused(const save::Refusal& refusal) {
 
 Json VerdictOf(const save::EditVerdict& verdict, bool changed) { return verdict ? Refused(*verdict) : Taken(changed); }
 
-Json BadValue(const std::string& field, const std::string& value, const std::string& allowed) {
-    return {{"taken", false}, {"refused", {{"reason", "BadValue"}, {"field", field}, {"value", value}, {"allowed", allowed}}}};
+Json BadValue(const std::string& field, const std::string& value, const std::string& allowed, const std::string& reason) {
+    return {{"taken", false}, {"refused", {{"reason", reason}, {"field", field}, {"value", value}, {"allowed", allowed}}}};
 }
 
 }  // namespace web

@@ -17,6 +17,7 @@ Json Refused(const save::Refusal& refusal);
 Json VerdictOf(const save::EditVerdict& verdict, bool changed);
 // A value the binding could not read, named as the page gave it (a place
 // key of no slot, an order of no name): the model never saw it.
-Json BadValue(const std::string& field, const std::string& value, const std::string& allowed);
+Json BadValue(const std::string& field, const std::string& value, const std::string& allowed,
+              const std::string& reason = "BadValue");
 
 }  // namespace web

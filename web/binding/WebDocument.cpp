@@ -4,14 +4,13 @@
 
 #include "ByteArrays.h"
 #include "EnumNames.h"
+#include "HomeFolder.h"
 #include "game/Language.h"
 #include "save/LayoutOfSave.h"
 
 namespace web {
 
 namespace {
-
-std::vector<uint8_t> CopyOf(std::span<const uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 
 std::string_view LayoutName(const save::LoadCheck& check) {
     if (check.layoutBasis == save::LayoutBasis::Either) return "either";
@@ -35,7 +34,7 @@ std::string WebDocument::Load(const emscripten::val& bytes) {
     next.TakeRememberedLanguage();
     document_ = std::move(next);
     steps_.Clear();
-    written_ = CopyOf(document_.Bytes());
+    written_ = Copied(document_.Bytes());
     return answer.dump();
 }
 
@@ -54,7 +53,9 @@ std::string WebDocument::Language() const {
 
 bool WebDocument::ChooseLanguage(const std::string& code) {
     const std::optional<game::Language> language = game::LanguageOfCode(code);
-    return language && document_.ChooseLanguage(*language);
+    if (!language || !document_.ChooseLanguage(*language)) return false;
+    KeepHomeFolder();
+    return true;
 }
 
 bool WebDocument::HasChanges() const {
@@ -62,11 +63,16 @@ bool WebDocument::HasChanges() const {
     return !std::equal(now.begin(), now.end(), written_.begin(), written_.end());
 }
 
+std::string WebDocument::WriteRefusal() const {
+    const save::WriteRefusal refusal = document_.RefusalBeforeStamp();
+    return refusal == save::WriteRefusal::None ? "" : std::string(EnumName(refusal));
+}
+
 emscripten::val WebDocument::Bytes() const { return ArrayOf(document_.AsWritten()); }
 
 void WebDocument::Written() {
     document_.Stamp();
-    written_ = CopyOf(document_.Bytes());
+    written_ = Copied(document_.Bytes());
 }
 
 bool WebDocument::Undo() {
@@ -80,11 +86,11 @@ bool WebDocument::Redo() {
 }
 
 Json WebDocument::Change(const std::function<save::EditVerdict(save::SaveDocument&)>& verb) {
-    std::vector<uint8_t> before = CopyOf(document_.Bytes());
+    std::vector<uint8_t> before = Copied(document_.Bytes());
     const save::EditVerdict verdict = verb(document_);
     const std::span<const uint8_t> now = document_.Bytes();
     const bool changed = !std::equal(before.begin(), before.end(), now.begin(), now.end());
-    if (changed) steps_.Push(std::move(before), CopyOf(now));
+    if (changed) steps_.Push(std::move(before), Copied(now));
     return VerdictOf(verdict, changed);
 }
 

@@ -21,6 +21,10 @@ public:
     std::string Language() const;
     bool ChooseLanguage(const std::string& code);
 
+    // A string of JavaScript's (TextOf).
+    emscripten::val ExportJson() const;
+    std::string Apply(const std::string& json);
+
     std::string Move(const std::string& from, const std::string& to);
     std::string Release(const std::string& place);
     std::string NewMember(const std::string& place, int species, int level);
@@ -43,6 +47,9 @@ public:
     // Whether the save holds bytes the file was not last given (Written).
     bool HasChanges() const;
 
+    // Why the model's write would write nothing ("GameSeesNoSave",
+    // "LayoutUnknown", "ChecksumRefused"); empty where it would write.
+    std::string WriteRefusal() const;
     // The bytes to write, stamped as the model's write stamps them.
     emscripten::val Bytes() const;
     // The page put Bytes() into the file: the document holds them stamped,

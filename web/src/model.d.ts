@@ -142,6 +142,12 @@ export interface Document {
   canRedo(): boolean;
   // Whether the save holds bytes the file was not last given (written()).
   hasChanges(): boolean;
+  // Why the model's own write would write nothing, which the page holds to
+  // before it writes bytes(): "GameSeesNoSave", "LayoutUnknown" (the bytes
+  // read alike in both layouts: the language must be said first),
+  // "ChecksumRefused" (the game refused the save's checksum when it was
+  // read); "" where a write may go on.
+  writeRefusal(): string;
   // The save to write: stamped as the game needs it (checksums).
   bytes(): Uint8Array;
   // The page put bytes() into the file: no changes to write now.

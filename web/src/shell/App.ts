@@ -113,7 +113,9 @@ export class App {
   private async write(asDownload: boolean): Promise<void> {
     const session = this.session;
     if (!session) return;
-    if (!session.mayWrite()) return this.say(this.words("file.chooseLanguageFirst"));
+    // The model's own write would refuse these; the page writes nothing either.
+    const refusal = session.doc.writeRefusal();
+    if (refusal) return this.say(this.words("file.notWritten", session.file.name, this.words(`write.${refusal}`)));
     const bytes = session.doc.bytes();
     const { name, handle } = session.file;
     try {

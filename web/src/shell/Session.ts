@@ -46,12 +46,6 @@ export class Session {
     return JSON.parse(this.doc.language());
   }
 
-  // Nothing is written until the user says the language of a save whose
-  // bytes fit either layout.
-  mayWrite(): boolean {
-    return this.loaded.layout !== "either" || this.language().said;
-  }
-
   close(): void {
     this.doc.delete();
   }
