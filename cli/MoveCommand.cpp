@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <sstream>
 
 #include "cli/BadInput.h"
 #include "cli/ChangeList.h"
@@ -42,6 +43,38 @@ ExitStatus MoveBox(SaveFile& save, SaveFile& before, uint8_t from, const std::st
                   answering);
 }
 
+// Several members, their slots joined by commas, after the last member of
+// one place, all or none.
+ExitStatus MoveSeveral(SaveFile& save, SaveFile& before, const std::string& from, const std::string& to, bool withHm,
+                       const Answering& answering) {
+    const save::SaveLayout& layout = save.document.Layout();
+    std::vector<save::MemberSlot> slots;
+    std::istringstream list(from);
+    for (std::string one; std::getline(list, one, ',');) {
+        const std::optional<save::MemberSlot> slot = SlotIn(one, layout);
+        if (!slot) throw BadInput{"FROM", one, SlotsAllowed(save::PlaceKeyBoundsOf(layout)) + ", joined by commas for several"};
+        slots.push_back(*slot);
+    }
+    const save::MemberSlot place = PlaceNamed(to, "TO", layout);
+    // Where the first of them lands, asked before they move; a move made had room for them.
+    const std::optional<save::MemberSlot> landing = save.document.FreeSlotIn(place);
+    const size_t had = save.document.RoomIn(place);
+    if (const save::EditVerdict refused =
+            save.document.MoveMembers(slots, place, withHm ? save::HmDeposit::Made : save::HmDeposit::Refused))
+        throw *refused;
+    if (!save.document.HasChanges()) {
+        std::cerr << "quorvane-save: nothing to change: " << from << " are in " << to << " already\n";
+        return ExitStatus::Done;
+    }
+    const size_t moved = had - save.document.RoomIn(place);
+    const std::string first = save::NameOf(*landing),
+                      last = save::NameOf(save::MemberSlot{place.place, place.box, uint8_t(landing->index + moved - 1)});
+    return WriteChangeMade(save, before,
+                           "moved " + std::to_string(moved) + (moved == 1 ? " member" : " members") + " (" + from +
+                               ") to " + (moved == 1 ? first : first + " to " + last),
+                           answering);
+}
+
 // What the game's Day Care did to the member it gave back, as the member
 // was there (before) and is now where it went (after, at place): ", grown
 // to level 8, learned VINE WHIP and POISONPOWDER"; nothing where it neither
@@ -66,6 +99,7 @@ ExitStatus RunMove(const std::string& savePath, const std::string& from, const s
     SaveFile before = SnapshotOf(save);
     const save::SaveLayout& layout = save.document.Layout();
     if (const auto box = BoxIn(from, layout)) return MoveBox(save, before, *box, from, to, answering);
+    if (from.find(',') != std::string::npos) return MoveSeveral(save, before, from, to, withHm, answering);
     const std::optional<save::MemberSlot> named = SlotIn(from, layout);
     const save::PlaceKeyBounds allowed = save::PlaceKeyBoundsOf(layout);
     if (!named)
@@ -105,9 +139,10 @@ CommandRun DeclareMove(CLI::App& move) {
              "Moves a member between the party, the boxes and the Day Care as the game does, after the last member "
              "there or into a slot; or every member of a box into another",
              "quorvane-save move red.sav party.2 daycare    (and: move red.sav daycare party, move red.sav boxes.1.3 "
-             "party.1, move red.sav boxes.2 boxes.5)");
+             "party.1, move red.sav party.2,boxes.1.3 boxes.4, move red.sav boxes.2 boxes.5)");
     SaveArgument(move, given->savePath);
-    Required(move, "FROM", given->from, "party.N, boxes.B.S or daycare; boxes.B for a whole box");
+    Required(move, "FROM", given->from,
+             "party.N, boxes.B.S or daycare; several joined by commas (party.2,boxes.3.1); boxes.B for a whole box");
     Required(move, "TO", given->to, "party, boxes.B or daycare (after the last member there), or the slot it ends up in");
     Flag(move, "--with-hm", given->withHm,
          "Put into the Day Care a member that knows an HM move (CUT, FLY, SURF, STRENGTH or FLASH), which the game's "

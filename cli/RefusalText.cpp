@@ -94,6 +94,9 @@ std::string AllowedText(const save::Refusal& r) {
         case Reason::BoxLacksRoom:
             return "a box with room for " + r.value + (r.value == "1" ? " more member" : " more members") + " (this one has room for " + std::to_string(r.least) + "; a box holds " +
                    std::to_string(r.most) + ")";
+        case Reason::PlaceLacksRoom:
+            return (r.field == "daycare" ? "a Day Care" : "a party") + std::string(" with room for ") + r.value +
+                   " more members (it has room for " + std::to_string(r.least) + "; it holds " + std::to_string(r.most) + ")";
         case Reason::DaycareFull: return "an empty Day Care (it keeps one Pokemon)";
         case Reason::DaycareRefusesHm:
             return "a member that knows no HM move (CUT, FLY, SURF, STRENGTH or FLASH) in the Day Care, as the game "
@@ -168,6 +171,7 @@ std::string RefusalLine(const save::Refusal& r) {
     // A file too short, a list too long or full, a slot past the list or an
     // empty slot refuses the place, not a value.
     const bool valueShown = !r.value.empty() && r.reason != save::Reason::FileTooShort && r.reason != save::Reason::BoxLacksRoom &&
+                            r.reason != save::Reason::PlaceLacksRoom &&
                             r.reason != save::Reason::SlotBeyondList && r.reason != save::Reason::ListTooLong;
     return Printable("quorvane-save: " + Quoted(r.field) + (valueShown ? "=" + Quoted(r.value) : "") + " refused: allowed " +
                    AllowedText(r));

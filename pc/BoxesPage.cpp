@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -42,7 +43,8 @@ namespace {
 using Place = save::MemberSlot::Place;
 
 // The keys on a slot: Enter asks for its member; the arrows, Home, End
-// and Page Up/Down walk the party and the box as the grid they are drawn.
+// and Page Up/Down walk the party and the box as the grid they are drawn;
+// Ctrl+Space picks the slot's member or takes it away.
 class SlotKeys : public QObject {
 public:
     explicit SlotKeys(BoxesPage* page) : QObject(page), page_(page) {}
@@ -55,6 +57,10 @@ public:
             return true;
         }
         auto* slot = qobject_cast<SlotButton*>(watched);
+        if (slot && modifiers == Qt::ControlModifier && key->key() == Qt::Key_Space) {
+            page_->Pick(slot->Slot(), modifiers);
+            return true;
+        }
         return slot && page_->Walk(slot->Slot(), key->key(), modifiers);
     }
 
@@ -125,18 +131,20 @@ BoxesPage::BoxesPage(Session& session, SlotChoice& choice, QWidget* parent) : Pa
     connect(boxChooser_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0) ShowBox(index);
     });
+    connect(&choice_, &SlotChoice::PickedChanged, this, &BoxesPage::ShowPicks);
+    // The slots picked name the members there as they were.
+    connect(&session_, &Session::Changed, this, [this] { choice_.SetPicked({}); });
     connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
         for (SlotButton* b : party_) b->SetChosen(b->Slot() == choice_.Chosen());
         for (SlotButton* b : box_) b->SetChosen(b->Slot() == choice_.Chosen());
         daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
     });
     // A cut belongs to the save it was made in.
-    connect(&session_, &Session::Opened, this, [this] { choice_.SetCut(std::nullopt); });
+    connect(&session_, &Session::Opened, this, [this] { choice_.SetCut({}); });
     connect(&choice_, &SlotChoice::CutChanged, this, [this] {
-        const auto cut = choice_.Cut();
-        for (SlotButton* b : party_) b->SetCut(cut && b->Slot() == *cut);
-        for (SlotButton* b : box_) b->SetCut(cut && b->Slot() == *cut);
-        daycare_->SetCut(cut && daycare_->Slot() == *cut);
+        for (SlotButton* b : party_) b->SetCut(choice_.IsCut(b->Slot()));
+        for (SlotButton* b : box_) b->SetCut(choice_.IsCut(b->Slot()));
+        daycare_->SetCut(choice_.IsCut(daycare_->Slot()));
     });
 }
 
@@ -148,9 +156,16 @@ SlotButton* BoxesPage::NewSlot(const save::MemberSlot& slot) {
     connect(button, &SlotButton::MenuAsked, this, [this](const save::MemberSlot& s, const QPoint& at) {
         MenuOf(s)->popup(at);
     });
-    connect(button, &QAbstractButton::clicked, this, [this, button] { choice_.Choose(button->Slot()); });
-    connect(button, &SlotButton::MemberDropped, this,
-            [this](const save::MemberSlot& from, const save::MemberSlot& to) { Move(from, to); });
+    connect(button, &SlotButton::PickAsked, this, &BoxesPage::Pick);
+    connect(button, &QAbstractButton::clicked, this, [this, button] {
+        choice_.Choose(button->Slot());
+        choice_.SetPicked({});
+    });
+    connect(button, &SlotButton::MembersDropped, this,
+            [this](const std::vector<save::MemberSlot>& from, const save::MemberSlot& to) {
+                if (from.size() == 1) Move(from.front(), to);
+                else MoveSeveral(from, to);
+            });
     connect(button, &SlotButton::FileDropped, this,
             [this](const QString& path, const save::MemberSlot& to) { Import(path, to); });
     return button;
@@ -175,15 +190,77 @@ bool BoxesPage::Walk(const save::MemberSlot& from, int key, Qt::KeyboardModifier
         TurnToBox(key == Qt::Key_Home ? 0 : boxes - 1);
         return true;
     }
-    if (modifiers != Qt::NoModifier) return false;
-    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier) return false;
+    if (modifiers == Qt::NoModifier && (key == Qt::Key_PageUp || key == Qt::Key_PageDown)) {
         TurnToBox((shownBox_ + (key == Qt::Key_PageUp ? boxes - 1 : 1)) % boxes);
         return true;
     }
     const std::optional<save::MemberSlot> to = from.place == Place::Box ? BoxStep(from.index, key) : ColumnStep(from, key);
     if (!to) return false;
+    if (modifiers == Qt::ShiftModifier) {
+        Pick(*to, modifiers);
+        return true;
+    }
     FocusSlot(*to);
+    choice_.SetPicked({});
     return true;
+}
+
+std::vector<save::MemberSlot> BoxesPage::PageOrder() const {
+    std::vector<save::MemberSlot> order;
+    for (const SlotButton* b : party_) order.push_back(b->Slot());
+    order.push_back(daycare_->Slot());
+    for (uint8_t i = 0; i < arranged_; ++i) order.push_back(box_[i]->Slot());
+    return order;
+}
+
+std::vector<save::MemberSlot> BoxesPage::MembersBetween(const save::MemberSlot& anchor, const save::MemberSlot& slot) const {
+    const std::vector<save::MemberSlot> order = PageOrder();
+    const auto to = std::find(order.begin(), order.end(), slot);
+    auto from = std::find(order.begin(), order.end(), anchor);
+    if (to == order.end()) return {};
+    if (from == order.end()) from = to;
+    std::vector<save::MemberSlot> members;
+    for (auto it = std::min(from, to); it <= std::max(from, to); ++it)
+        if (session_.Document().GetMember(*it)) members.push_back(*it);
+    return members;
+}
+
+void BoxesPage::Pick(const save::MemberSlot& slot, Qt::KeyboardModifiers modifiers) {
+    const save::SaveDocument& d = session_.Document();
+    // The first pick starts from the slot chosen before it.
+    const bool first = choice_.Picked().empty();
+    if (first) choice_.SetAnchor(choice_.Chosen());
+    std::vector<save::MemberSlot> picked = choice_.Picked();
+    if (modifiers & Qt::ShiftModifier) {
+        picked = MembersBetween(choice_.Anchor(), slot);
+    } else {
+        if (first && !(choice_.Chosen() == slot) && d.GetMember(choice_.Chosen())) picked.push_back(choice_.Chosen());
+        const auto at = std::find(picked.begin(), picked.end(), slot);
+        if (at != picked.end()) picked.erase(at);
+        else if (d.GetMember(slot)) picked.push_back(slot);
+        choice_.SetAnchor(slot);
+    }
+    FocusSlot(slot);
+    choice_.SetPicked(picked);
+    emit Said(tr("%n member(s) chosen", nullptr, int(picked.size())), Tone::Hint);
+}
+
+std::vector<save::MemberSlot> BoxesPage::Acting() const {
+    std::vector<save::MemberSlot> several = choice_.Picked();
+    if (several.empty()) return {choice_.Chosen()};
+    // The party, the Day Care, then the boxes in order, as the page shows them.
+    auto rank = [](const save::MemberSlot& s) {
+        return std::tuple(s.place == Place::Party ? 0 : s.place == Place::Daycare ? 1 : 2, s.box, s.index);
+    };
+    std::sort(several.begin(), several.end(), [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    return several;
+}
+
+void BoxesPage::ShowPicks() {
+    for (SlotButton* b : party_) b->SetPicked(choice_.IsPicked(b->Slot()));
+    for (SlotButton* b : box_) b->SetPicked(choice_.IsPicked(b->Slot()));
+    daycare_->SetPicked(choice_.IsPicked(daycare_->Slot()));
 }
 
 std::optional<save::MemberSlot> BoxesPage::ColumnStep(const save::MemberSlot& from, int key) const {
@@ -288,7 +365,8 @@ void BoxesPage::ShowBoxMembers(int box, const std::optional<std::vector<save::Me
         box_[i]->setEnabled(members.has_value());
         box_[i]->Show(members && i < members->size() ? std::optional((*members)[i]) : std::nullopt, language);
         box_[i]->SetChosen(box_[i]->Slot() == choice_.Chosen());
-        box_[i]->SetCut(choice_.Cut() && box_[i]->Slot() == *choice_.Cut());
+        box_[i]->SetPicked(choice_.IsPicked(box_[i]->Slot()));
+        box_[i]->SetCut(choice_.IsCut(box_[i]->Slot()));
     }
 }
 
@@ -315,7 +393,16 @@ SlotButton* BoxesPage::ButtonOf(const save::MemberSlot& slot) const {
 void BoxesPage::FocusSlot(const save::MemberSlot& slot) {
     if (slot.place == Place::Box) ShowBox(slot.box);
     choice_.Choose(slot);
-    if (SlotButton* button = ButtonOf(slot)) button->setFocus(Qt::OtherFocusReason);
+    SlotButton* button = ButtonOf(slot);
+    if (!button) return;
+    button->setFocus(Qt::OtherFocusReason);
+    // On a screen too small for the page, the page scrolls to the slot the
+    // keyboard walked to, as it does for one reached by Tab.
+    for (QWidget* w = button->parentWidget(); w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) {
+            area->ensureWidgetVisible(button);
+            break;
+        }
 }
 
 QString BoxesPage::MemberName(const save::MemberSlot& slot) const {
@@ -331,7 +418,7 @@ bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
     const save::MemberSlot target = session_.Document().LandingOf(from, to).value_or(to);
     // A member put back where it is moves nowhere, and nothing is said.
     if (target == from) {
-        choice_.SetCut(std::nullopt);
+        choice_.SetCut({});
         return true;
     }
     const QString step = tr("move %1 from %2 to %3").arg(MemberName(from), PlaceText(from), PlaceText(target));
@@ -357,34 +444,74 @@ bool BoxesPage::Move(const save::MemberSlot& from, const save::MemberSlot& to) {
         Refresh();
         return false;
     }
-    choice_.SetCut(std::nullopt);
+    choice_.SetCut({});
     if (member)
         emit Said(tr("%1 moved to %2.").arg(WhoText(*member, LanguageOf(session_.Document())), PlaceText(target)), Tone::Done);
     return true;
 }
 
 void BoxesPage::CutChosen() {
-    if (!session_.Document().GetMember(choice_.Chosen())) {
-        emit Said(tr("%1 is empty: there is nothing to cut.").arg(PlaceText(choice_.Chosen())));
+    const std::vector<save::MemberSlot> acting = Acting();
+    if (acting.size() > 1) return CutSeveral(acting);
+    const save::MemberSlot slot = acting.front();
+    if (!session_.Document().GetMember(slot)) {
+        emit Said(tr("%1 is empty: there is nothing to cut.").arg(PlaceText(slot)));
         return;
     }
-    choice_.SetCut(choice_.Chosen());
+    choice_.SetCut({slot});
     const save::SaveDocument& d = session_.Document();
-    emit Said(tr("%1 cut: choose a slot and paste to move it there.")
-                  .arg(SlotText(choice_.Chosen(), d.GetMember(choice_.Chosen()), LanguageOf(d))),
+    emit Said(tr("%1 cut: choose a slot and paste to move it there.").arg(SlotText(slot, d.GetMember(slot), LanguageOf(d))),
               Tone::Hint, Lasts::WhileCut);
 }
 
+void BoxesPage::CutSeveral(const std::vector<save::MemberSlot>& several) {
+    choice_.SetCut(several);
+    emit Said(tr("%n member(s) cut: %1. Choose a place and paste to move them there.", nullptr, int(several.size()))
+                  .arg(WhoList(several)),
+              Tone::Hint, Lasts::WhileCut);
+}
+
+QString BoxesPage::WhoList(const std::vector<save::MemberSlot>& several) const {
+    // A screen reader reads the whole message: a few names, then how many more.
+    constexpr size_t kNamed = 3;
+    const save::SaveDocument& d = session_.Document();
+    QStringList names;
+    for (size_t i = 0; i < std::min(several.size(), kNamed); ++i)
+        if (const auto member = d.GetMember(several[i])) names << WhoText(*member, LanguageOf(d));
+    if (several.size() > kNamed) names << tr("%n more", nullptr, int(several.size() - kNamed));
+    return names.join(QStringLiteral(", "));
+}
+
 void BoxesPage::PasteOnChosen() {
-    if (!choice_.Cut()) {
+    const std::vector<save::MemberSlot> cut = choice_.Cut();
+    if (cut.empty()) {
         emit Said(tr("Nothing is cut: cut a member first."));
         return;
     }
-    Move(*choice_.Cut(), choice_.Chosen());
+    if (cut.size() > 1) MoveSeveral(cut, choice_.Chosen());
+    else Move(cut.front(), choice_.Chosen());
+}
+
+bool BoxesPage::MoveSeveral(const std::vector<save::MemberSlot>& from, const save::MemberSlot& to) {
+    // Those in the list of to already stay where they are (MoveMembers).
+    std::vector<save::MemberSlot> moving;
+    std::copy_if(from.begin(), from.end(), std::back_inserter(moving),
+                 [&](const save::MemberSlot& s) { return !save::InOneList(s, to); });
+    if (moving.size() == 1) return Move(moving.front(), session_.Document().LandingIn(moving.front(), to).value_or(to));
+    choice_.SetCut({});
+    if (moving.empty()) return true;
+    const int count = int(moving.size());
+    const QString where = ListText(to);
+    if (!Change(tr("move %n member(s) to %1", nullptr, count).arg(where),
+                [moving, to](save::SaveDocument& d) { return d.MoveMembers(moving, to); }))
+        return false;
+    emit Said(tr("%n member(s) moved to %1.", nullptr, count).arg(where), Tone::Done);
+    return true;
 }
 
 void BoxesPage::MoveChosenTo() {
-    const save::MemberSlot from = choice_.Chosen();
+    const std::vector<save::MemberSlot> acting = Acting();
+    const save::MemberSlot from = acting.front();
     if (!session_.Document().GetMember(from)) {
         emit Said(tr("%1 is empty: there is nothing to move.").arg(PlaceText(from)));
         return;
@@ -400,19 +527,23 @@ void BoxesPage::MoveChosenTo() {
     }
     places << (d.GetDaycare() ? tr("Day Care (taken)") : tr("Day Care (free)"));
     targets.push_back(save::MemberSlot::Daycare());
-    // The list opens on the first place with room, other than the member's own.
+    // The list opens on the first place with room for them, other than their own.
     int first = 0;
     for (size_t i = 0; i < targets.size(); ++i) {
-        if (!save::InOneList(targets[i], from) && d.FreeSlotIn(targets[i])) {
+        const bool theirs = std::any_of(acting.begin(), acting.end(),
+                                        [&](const save::MemberSlot& s) { return save::InOneList(targets[i], s); });
+        if (!theirs && d.RoomIn(targets[i]) >= acting.size()) {
             first = int(i);
             break;
         }
     }
-    const std::optional<int> chosen =
-        ChoosePlace(this, tr("Move to"), tr("Move %1 &to:").arg(SlotText(from, d.GetMember(from), LanguageOf(d))), places, first);
+    const QString what = acting.size() > 1 ? tr("%n member(s)", nullptr, int(acting.size()))
+                                           : SlotText(from, d.GetMember(from), LanguageOf(d));
+    const std::optional<int> chosen = ChoosePlace(this, tr("Move to"), tr("Move %1 &to:").arg(what), places, first);
     if (!chosen) return;
     const save::MemberSlot list = targets[size_t(*chosen)];
-    Move(from, d.LandingIn(from, list).value_or(list));
+    if (acting.size() > 1) MoveSeveral(acting, list);
+    else Move(from, d.LandingIn(from, list).value_or(list));
 }
 
 void BoxesPage::MoveShownBoxTo() {
@@ -443,12 +574,14 @@ void BoxesPage::MoveShownBoxTo() {
     if (!Change(tr("move the %n member(s) of box %1 to box %2", nullptr, int(moving)).arg(from + 1).arg(to + 1),
                 [from, to](save::SaveDocument& doc) { return doc.MoveBox(from, to); }))
         return;
-    choice_.SetCut(std::nullopt);
+    choice_.SetCut({});
     ShowBox(to);
     emit Said(tr("The %n member(s) of box %1 moved to box %2.", nullptr, int(moving)).arg(from + 1).arg(to + 1), Tone::Done);
 }
 
 QMenu* BoxesPage::MenuOf(const save::MemberSlot& slot) {
+    // The menu of a member picked acts on every member picked; of another, on it alone.
+    if (!choice_.IsPicked(slot)) choice_.SetPicked({});
     choice_.Choose(slot);
     const bool holds = session_.Document().GetMember(slot).has_value();
     auto* menu = new QMenu(this);
@@ -460,7 +593,7 @@ QMenu* BoxesPage::MenuOf(const save::MemberSlot& slot) {
     add(tr("&Show"), holds, [this] { emit ShowMemberAsked(); });
     add(tr("&Move to…"), holds, [this] { MoveChosenTo(); });
     add(tr("Cu&t"), holds, [this] { CutChosen(); });
-    add(tr("&Paste"), choice_.Cut().has_value(), [this] { PasteOnChosen(); });
+    add(tr("&Paste"), !choice_.Cut().empty(), [this] { PasteOnChosen(); });
     add(tr("&Export…"), holds, [this] { ExportChosen(); });
     add(tr("&Release"), holds, [this] { ReleaseChosen(); });
     menu->addSeparator();
@@ -470,7 +603,9 @@ QMenu* BoxesPage::MenuOf(const save::MemberSlot& slot) {
 }
 
 void BoxesPage::ReleaseChosen() {
-    const save::MemberSlot slot = choice_.Chosen();
+    const std::vector<save::MemberSlot> acting = Acting();
+    if (acting.size() > 1) return ReleaseSeveral(acting);
+    const save::MemberSlot slot = acting.front();
     const std::optional<save::Member> member = session_.Document().GetMember(slot);
     if (!member) {
         emit Said(tr("%1 is empty: there is nobody to release.").arg(PlaceText(slot)));
@@ -490,6 +625,24 @@ void BoxesPage::ReleaseChosen() {
     emit Said(tr("%1 released from %2. Edit, Undo (Ctrl+Z) brings it back.")
                   .arg(WhoText(*member, LanguageOf(session_.Document())), PlaceText(slot)),
               Tone::Done);
+}
+
+void BoxesPage::ReleaseSeveral(const std::vector<save::MemberSlot>& several) {
+    const int count = int(several.size());
+    QMessageBox question(QMessageBox::Question, tr("Release members"),
+                         tr("Release %n member(s): %1? They leave the save; until you write it, Edit, Undo (Ctrl+Z) "
+                            "brings them back.",
+                            nullptr, count)
+                             .arg(WhoList(several)),
+                         QMessageBox::Cancel, this);
+    QPushButton* release = question.addButton(tr("&Release"), QMessageBox::DestructiveRole);
+    question.setDefaultButton(QMessageBox::Cancel);
+    question.exec();
+    if (question.clickedButton() != release) return;
+    if (!Change(tr("release %n member(s)", nullptr, count),
+                [several](save::SaveDocument& d) { return d.ReleaseMembers(several); }))
+        return;
+    emit Said(tr("%n member(s) released. Edit, Undo (Ctrl+Z) brings them back.", nullptr, count), Tone::Done);
 }
 
 void BoxesPage::NewMemberInChosen() {
@@ -592,13 +745,47 @@ void BoxesPage::ImportIntoChosen() {
     Import(path, choice_.Chosen());
 }
 
+bool BoxesPage::ExportSeveral(const std::vector<save::MemberSlot>& from, const QString& folder) {
+    const QDir into(folder);
+    QStringList taken;
+    for (const save::MemberSlot& slot : from) {
+        // Two members of one name, or a file there already, each keep their own file.
+        const QString name = FileNameOf(slot);
+        QString path = into.filePath(name + QStringLiteral(".pkm"));
+        for (int n = 2; taken.contains(path) || QFileInfo::exists(path); ++n)
+            path = into.filePath(QStringLiteral("%1 %2.pkm").arg(name).arg(n));
+        if (session_.Document().ExportMemberFile(slot, path.toStdString()) != save::ExportOutcome::Written) {
+            emit Said(tr("%1 cannot be written.").arg(path));
+            return false;
+        }
+        taken << path;
+    }
+    emit Said(tr("%n member(s) written to %1.", nullptr, int(from.size())).arg(folder), Tone::Done);
+    return true;
+}
+
+QString BoxesPage::FileNameOf(const save::MemberSlot& slot) const {
+    QString name = MemberName(slot);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return name;
+}
+
 void BoxesPage::ExportChosen() {
-    const save::MemberSlot from = choice_.Chosen();
+    const std::vector<save::MemberSlot> acting = Acting();
+    if (acting.size() > 1) {
+        const QString folder = QFileDialog::getExistingDirectory(
+            this, tr("Export %n member(s) into a folder", nullptr, int(acting.size())), LastFolder());
+        if (folder.isEmpty()) return;
+        RememberFolder(QDir(folder).filePath(QStringLiteral(".")));
+        ExportSeveral(acting, folder);
+        return;
+    }
+    const save::MemberSlot from = acting.front();
     if (!session_.Document().GetMember(from)) {
         emit Said(tr("%1 is empty: there is nothing to export.").arg(PlaceText(from)));
         return;
     }
-    const QString suggested = QDir(LastFolder()).filePath(MemberName(from) + QStringLiteral(".pkm"));
+    const QString suggested = QDir(LastFolder()).filePath(FileNameOf(from) + QStringLiteral(".pkm"));
     const QString chosen = QFileDialog::getSaveFileName(this, tr("Export a member"), suggested,
                                                         tr("Member files (*.pkm);;All files (*)"));
     if (chosen.isEmpty()) return;
@@ -607,13 +794,13 @@ void BoxesPage::ExportChosen() {
 }
 
 QMimeData* BoxesPage::DragData(const save::MemberSlot& slot) {
+    // A member picked takes every member picked along.
+    const std::vector<save::MemberSlot> several = choice_.IsPicked(slot) ? Acting() : std::vector{slot};
     auto* mime = new QMimeData;
-    mime->setData(SlotButton::kSlotMime, SlotButton::MimeOfSlot(slot));
-    // For other programs, the member as a file they can take.
-    if (dragFolder_.isValid()) {
-        QString name = MemberName(slot);
-        name.replace(QLatin1Char('/'), QLatin1Char('_'));
-        const QString path = QDir(dragFolder_.path()).filePath(name + QStringLiteral(".pkm"));
+    mime->setData(SlotButton::kSlotMime, SlotButton::MimeOfSlots(several));
+    // For other programs, a member as a file they can take.
+    if (several.size() == 1 && dragFolder_.isValid()) {
+        const QString path = QDir(dragFolder_.path()).filePath(FileNameOf(slot) + QStringLiteral(".pkm"));
         if (session_.Document().ExportMemberFile(slot, path.toStdString()) == save::ExportOutcome::Written)
             mime->setUrls({QUrl::fromLocalFile(path)});
     }

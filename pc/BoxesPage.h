@@ -19,7 +19,8 @@ class SlotButton;
 
 // The party beside one box, with the Day Care: every slot shows its member,
 // and members move between any two slots by drag and drop, by cut and
-// paste, and by "Move to…".
+// paste, and by "Move to…". Several members picked (Ctrl or Shift with a
+// click or the arrows, Ctrl+Space) move, are released or exported together.
 class BoxesPage : public Page {
     Q_OBJECT
 public:
@@ -42,7 +43,16 @@ public:
     // and column, Home and End to the first and last slot, Page Up/Down to
     // the box before and after, Ctrl+Home/End to the first and last box.
     // False for a key that is no such walk.
+    // With Shift, the walk picks every member from the anchor to where it
+    // goes; without, it picks none.
     bool Walk(const save::MemberSlot& from, int key, Qt::KeyboardModifiers modifiers);
+    // A click with Ctrl (or Ctrl+Space) adds the slot's member to those
+    // picked, or takes it away; with Shift, picks every member from the
+    // anchor to slot. The number picked is said.
+    void Pick(const save::MemberSlot& slot, Qt::KeyboardModifiers modifiers);
+    // The slots the member commands act on: the members picked, in the
+    // page's order; else the chosen slot.
+    std::vector<save::MemberSlot> Acting() const;
 
     // The member commands, on the chosen slot.
     void CutChosen();
@@ -63,11 +73,16 @@ public:
     // Day Care only when the user says so to the question); a member file
     // into a slot.
     bool Move(const save::MemberSlot& from, const save::MemberSlot& to);
+    // Several members into the list of to, after its members: one step.
+    bool MoveSeveral(const std::vector<save::MemberSlot>& from, const save::MemberSlot& to);
     // The names a member file crossing the Japanese border needs, asked of
     // the user: none when they cancel or give a name the game cannot hold.
     std::optional<save::GivenNames> AskNames(const QString& path);
     bool Import(const QString& path, const save::MemberSlot& to);
     bool Export(const save::MemberSlot& from, const QString& path);
+    // Each member of from into a member file of its own in folder, named as
+    // a single export suggests, with a number added where a name is taken.
+    bool ExportSeveral(const std::vector<save::MemberSlot>& from, const QString& folder);
 
 signals:
     // Enter on a slot: show its member.
@@ -85,6 +100,17 @@ private:
     // slot, or the first empty one after the list's members for an empty slot further on.
     save::MemberSlot Landing(const save::MemberSlot& slot) const;
     QString MemberName(const save::MemberSlot& slot) const;
+    // The member's name as a file's, without ".pkm".
+    QString FileNameOf(const save::MemberSlot& slot) const;
+    // The members of the slots from anchor to slot, in the page's order:
+    // the party, the Day Care, the box shown.
+    std::vector<save::MemberSlot> MembersBetween(const save::MemberSlot& anchor, const save::MemberSlot& slot) const;
+    std::vector<save::MemberSlot> PageOrder() const;
+    void ShowPicks();
+    void CutSeveral(const std::vector<save::MemberSlot>& several);
+    void ReleaseSeveral(const std::vector<save::MemberSlot>& several);
+    // "BULBASAUR IVY, BULBASAUR VENUS and 3 more".
+    QString WhoList(const std::vector<save::MemberSlot>& several) const;
     void FillBoxChooser();
     // The box's slots laid out for a box of capacity members; the slots
     // past it hidden.

@@ -24,6 +24,7 @@
 #include "file/Backups.h"
 #include "pc/AltLettersTypeNothing.h"
 #include "pc/BackupsDialog.h"
+#include "pc/BoxesOverview.h"
 #include "pc/BoxesPage.h"
 #include "pc/ChoreActions.h"
 #include "pc/DialogFocusReturn.h"
@@ -273,8 +274,20 @@ void MainWindow::BuildViewMenu(QMenu* edit) {
     view->addSeparator();
     QAction* findings = view->addAction(tr("&Findings"), this, [this] { findings_->List()->setFocus(); });
     findings->setShortcut(QKeySequence(Qt::Key_F6));
+    allBoxes_ = view->addAction(tr("All &boxes…"), this, &MainWindow::ShowAllBoxes);
+    allBoxes_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     QAction* fix = edit->addAction(tr("Put in the game's &value"), this, [this] { findings_->FixChosen(); });
     fix->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+}
+
+void MainWindow::ShowAllBoxes() {
+    if (!session_.IsOpen()) return;
+    BoxesOverview overview(session_.Document(), boxes_->ShownBox(), this);
+    if (overview.exec() != QDialog::Accepted || !overview.Chosen()) return;
+    const uint8_t box = uint8_t(*overview.Chosen());
+    pages_->setCurrentWidget(boxes_);
+    boxes_->FocusSlot(save::MemberSlot::Box(box, 0));
+    boxes_->TurnToBox(box);
 }
 
 void MainWindow::BuildHelpMenu() {
@@ -295,6 +308,7 @@ void MainWindow::UpdateActions() {
     save_->setEnabled(open);
     saveAs_->setEnabled(open);
     backups_->setEnabled(open);
+    allBoxes_->setEnabled(open);
     QUndoStack* stack = session_.Undo();
     undo_->setEnabled(idle && stack->canUndo());
     redo_->setEnabled(idle && stack->canRedo());
@@ -693,7 +707,7 @@ void MainWindow::ListenAndKeys() {
     // hint once the cut ends.
     connect(&session_, &Session::Changed, notice_, [this] { notice_->Ended(Lasts::UntilChange); });
     connect(&choice_, &SlotChoice::CutChanged, notice_, [this] {
-        if (!choice_.Cut()) notice_->Ended(Lasts::WhileCut);
+        if (choice_.Cut().empty()) notice_->Ended(Lasts::WhileCut);
     });
     ReturnFocusAfterDialogs(this);
     LetEnterPressButtons(this);

@@ -79,6 +79,8 @@ private:
     void BuildHelpMenu();
     // The box step boxes on from the one shown, round past either end.
     void TurnBoxBy(int step);
+    // The overview of every box; the box chosen there opened on the Party and boxes page.
+    void ShowAllBoxes();
     // What a screen reader and the keyboard need beyond the widgets: the
     // messages' lifetimes, the focus back after dialogs, Enter on buttons,
     // the undo keys from any field, no Alt letter typed into one.
@@ -141,6 +143,7 @@ private:
     QAction* save_;
     QAction* saveAs_;
     QAction* backups_;
+    QAction* allBoxes_ = nullptr;
     QAction* undo_;
     QAction* redo_;
     QList<QAction*> memberActions_;

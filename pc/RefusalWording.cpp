@@ -79,6 +79,10 @@ QString RefusalText(const save::Refusal& r) {
         case R::BoxLacksRoom:
             why = Words::tr("the box has room for %1 more members, not %2.").arg(least, value);
             break;
+        case R::PlaceLacksRoom:
+            why = r.field == "daycare" ? Words::tr("the Day Care keeps %1 Pokemon, not %2.").arg(most, value)
+                                       : Words::tr("the party has room for %1 more members, not %2.").arg(least, value);
+            break;
         case R::DaycareFull: why = Words::tr("the Day Care keeps one Pokemon, and has one."); break;
         case R::DaycareRefusesHm:
             why = Words::tr("the game's Day Care takes no member that knows an HM move (%1).").arg(value);

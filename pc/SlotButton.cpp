@@ -38,14 +38,26 @@ void SlotButton::Show(const std::optional<save::Member>& member, game::Language 
         language_ = language;
         updateGeometry();
     }
-    const QString text = SlotText(slot_, member, language);
+    text_ = SlotText(slot_, member, language);
     update();
+    Name();
+}
+
+void SlotButton::Name() {
+    const QString name = picked_ ? tr("%1, chosen").arg(text_) : text_;
     // A screen reader is told of a new name each time one is set: only a
     // slot whose text changes tells it.
-    if (text == accessibleName()) return;
-    setText(text);
-    setAccessibleName(text);
-    setToolTip(text);
+    if (name == accessibleName()) return;
+    setText(name);
+    setAccessibleName(name);
+    setToolTip(name);
+}
+
+void SlotButton::SetPicked(bool picked) {
+    if (picked_ == picked) return;
+    picked_ = picked;
+    update();
+    Name();
 }
 
 void SlotButton::SetChosen(bool chosen) {
@@ -105,9 +117,9 @@ void SlotButton::paintEvent(QPaintEvent*) {
     const QRectF frame = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
     QPainterPath outline;
     outline.addRoundedRect(frame, 6, 6);
-    painter.fillPath(outline, chosen_ ? p.color(QPalette::Highlight).lighter(dropTarget_ ? 100 : 170)
+    painter.fillPath(outline, chosen_ || picked_ ? p.color(QPalette::Highlight).lighter(dropTarget_ ? 100 : 170)
                                            : p.color(QPalette::Base));
-    if (chosen_) painter.fillPath(outline, QColor(p.color(QPalette::Base).red(), p.color(QPalette::Base).green(),
+    if (chosen_ || picked_) painter.fillPath(outline, QColor(p.color(QPalette::Base).red(), p.color(QPalette::Base).green(),
                                                       p.color(QPalette::Base).blue(), 150));
     const int band = kBand;
     if (member_) {
@@ -122,7 +134,10 @@ void SlotButton::paintEvent(QPaintEvent*) {
         painter.fillRect(QRectF(left.left(), left.center().y(), band, left.height() / 2), ColourOfType(t2));
         painter.restore();
     }
-    QPen pen(dropTarget_ ? p.color(QPalette::Highlight) : p.color(QPalette::Mid), dropTarget_ ? 2.5 : 1);
+    // A picked member is framed as a drop target is, so that the eye tells
+    // the members picked from the one slot merely chosen.
+    const bool framed = dropTarget_ || picked_;
+    QPen pen(framed ? p.color(QPalette::Highlight) : p.color(QPalette::Mid), framed ? 2.5 : 1);
     if (cut_) pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
     painter.drawPath(outline);
@@ -158,7 +173,16 @@ void SlotButton::paintEvent(QPaintEvent*) {
 }
 
 void SlotButton::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) pressedAt_ = event->position().toPoint();
+    const Qt::KeyboardModifiers picking = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    // The page picks from the slot chosen before the click, then puts the focus here.
+    if (event->button() == Qt::LeftButton && picking) {
+        emit PickAsked(slot_, picking);
+        return;
+    }
+    if (event->button() == Qt::LeftButton) {
+        pressedAt_ = event->position().toPoint();
+        emit Chosen(slot_);
+    }
     QAbstractButton::mousePressEvent(event);
 }
 
@@ -193,32 +217,39 @@ void SlotButton::contextMenuEvent(QContextMenuEvent* event) {
 
 void SlotButton::focusInEvent(QFocusEvent* event) {
     QAbstractButton::focusInEvent(event);
-    emit Chosen(slot_);
+    // A click chooses the slot itself, unless it picks (mousePressEvent).
+    if (event->reason() != Qt::MouseFocusReason) emit Chosen(slot_);
 }
 
-QByteArray SlotButton::MimeOfSlot(const save::MemberSlot& slot) {
+QByteArray SlotButton::MimeOfSlots(const std::vector<save::MemberSlot>& several) {
     QByteArray data;
     QDataStream out(&data, QIODevice::WriteOnly);
-    // The slot means something only to the window it came from; another
+    // The slots mean something only to the window they came from; another
     // Quorvane PC takes the member file the drag carries too.
-    out << qint64(QCoreApplication::applicationPid()) << quint8(slot.place) << quint8(slot.box) << quint8(slot.index);
+    out << qint64(QCoreApplication::applicationPid()) << quint32(several.size());
+    for (const save::MemberSlot& slot : several) out << quint8(slot.place) << quint8(slot.box) << quint8(slot.index);
     return data;
 }
 
-std::optional<save::MemberSlot> SlotButton::SlotOfMime(const QMimeData* mime) {
-    if (!mime || !mime->hasFormat(kSlotMime)) return std::nullopt;
+std::vector<save::MemberSlot> SlotButton::SlotsOfMime(const QMimeData* mime) {
+    if (!mime || !mime->hasFormat(kSlotMime)) return {};
     QDataStream in(mime->data(kSlotMime));
     qint64 pid = 0;
-    quint8 place = 0, box = 0, index = 0;
-    in >> pid >> place >> box >> index;
-    if (in.status() != QDataStream::Ok || pid != QCoreApplication::applicationPid() ||
-        place > quint8(save::MemberSlot::Place::Daycare))
-        return std::nullopt;
-    return save::MemberSlot{save::MemberSlot::Place(place), box, index};
+    quint32 count = 0;
+    in >> pid >> count;
+    if (in.status() != QDataStream::Ok || pid != QCoreApplication::applicationPid()) return {};
+    std::vector<save::MemberSlot> several;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        quint8 place = 0, box = 0, index = 0;
+        in >> place >> box >> index;
+        if (in.status() != QDataStream::Ok || place > quint8(save::MemberSlot::Place::Daycare)) return {};
+        several.push_back(save::MemberSlot{save::MemberSlot::Place(place), box, index});
+    }
+    return several;
 }
 
 bool SlotButton::Accepts(const QMimeData* mime) const {
-    if (const auto from = SlotOfMime(mime)) return !(*from == slot_);
+    if (const auto from = SlotsOfMime(mime); !from.empty()) return from != std::vector{slot_};
     if (!mime->hasUrls() || mime->urls().size() != 1) return false;
     const QUrl url = mime->urls().front();
     return url.isLocalFile() && url.toLocalFile().endsWith(QStringLiteral(".pkm"), Qt::CaseInsensitive);
@@ -226,7 +257,7 @@ bool SlotButton::Accepts(const QMimeData* mime) const {
 
 void SlotButton::dragEnterEvent(QDragEnterEvent* event) {
     if (!Accepts(event->mimeData())) return event->ignore();
-    event->setDropAction(SlotOfMime(event->mimeData()) ? Qt::MoveAction : Qt::CopyAction);
+    event->setDropAction(SlotsOfMime(event->mimeData()).empty() ? Qt::CopyAction : Qt::MoveAction);
     event->accept();
     dropTarget_ = true;
     update();
@@ -234,7 +265,7 @@ void SlotButton::dragEnterEvent(QDragEnterEvent* event) {
 
 void SlotButton::dragMoveEvent(QDragMoveEvent* event) {
     if (!Accepts(event->mimeData())) return event->ignore();
-    event->setDropAction(SlotOfMime(event->mimeData()) ? Qt::MoveAction : Qt::CopyAction);
+    event->setDropAction(SlotsOfMime(event->mimeData()).empty() ? Qt::CopyAction : Qt::MoveAction);
     event->accept();
 }
 
@@ -247,10 +278,10 @@ void SlotButton::dropEvent(QDropEvent* event) {
     dropTarget_ = false;
     update();
     if (!Accepts(event->mimeData())) return event->ignore();
-    if (const auto from = SlotOfMime(event->mimeData())) {
+    if (const auto from = SlotsOfMime(event->mimeData()); !from.empty()) {
         event->setDropAction(Qt::MoveAction);
         event->accept();
-        emit MemberDropped(*from, slot_);
+        emit MembersDropped(from, slot_);
         return;
     }
     event->setDropAction(Qt::CopyAction);

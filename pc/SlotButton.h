@@ -15,7 +15,8 @@ namespace pc {
 // nickname whole on a line of its own, species and level below. A member is dragged from one slot onto another, and
 // out of the window as a member file; a member file is dropped onto it. Its
 // accessible name is the text it shows, "Box 3, slot 7: PIKACHU SPARKY,
-// level 12", so a screen reader says what the eye sees.
+// level 12", so a screen reader says what the eye sees, and ", chosen"
+// after it while the member is among those picked to act on together.
 class SlotButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -35,25 +36,32 @@ public:
     // Marks the slot as the one chosen, which the member commands act on.
     void SetChosen(bool chosen);
     bool IsChosen() const { return chosen_; }
+    // Marks the member as one of those picked to act on together.
+    void SetPicked(bool picked);
+    bool IsPicked() const { return picked_; }
 
     // What a drag from this slot carries: the slot, and a member file for
     // other programs. Set by the page that owns the slot.
     void SetDragData(std::function<QMimeData*(const save::MemberSlot&)> make) { dragData_ = std::move(make); }
 
-    // Where a slot encoded by the window's drag names.
-    static std::optional<save::MemberSlot> SlotOfMime(const QMimeData* mime);
-    static QByteArray MimeOfSlot(const save::MemberSlot& slot);
+    // The slots a drag of the window's names: one, or the members picked.
+    static std::vector<save::MemberSlot> SlotsOfMime(const QMimeData* mime);
+    static QByteArray MimeOfSlots(const std::vector<save::MemberSlot>& several);
+    static QByteArray MimeOfSlot(const save::MemberSlot& slot) { return MimeOfSlots({slot}); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 signals:
-    // A member dragged from another slot of the window onto this one.
-    void MemberDropped(const save::MemberSlot& from, const save::MemberSlot& to);
+    // Members dragged from other slots of the window onto this one.
+    void MembersDropped(const std::vector<save::MemberSlot>& from, const save::MemberSlot& to);
     // A member file dropped onto this slot.
     void FileDropped(const QString& path, const save::MemberSlot& to);
     // The slot took the keyboard focus or a click: it is the one chosen.
     void Chosen(const save::MemberSlot& slot);
+    // A click with Ctrl (add or take away this member) or Shift (every
+    // member from the last slot chosen without Shift to this one).
+    void PickAsked(const save::MemberSlot& slot, Qt::KeyboardModifiers modifiers);
     // A double click: show the slot's member.
     void ShowAsked(const save::MemberSlot& slot);
     // The slot's menu asked for (a right click, the menu key), at a point
@@ -74,12 +82,16 @@ protected:
 
 private:
     bool Accepts(const QMimeData* mime) const;
+    // The accessible name and tooltip: the text shown, and whether picked.
+    void Name();
 
     save::MemberSlot slot_;
     std::optional<save::Member> member_;
     game::Language language_ = game::Language::English;
     bool cut_ = false;
     bool chosen_ = false;
+    bool picked_ = false;
+    QString text_;
     bool dropTarget_ = false;
     QPoint pressedAt_;
     std::function<QMimeData*(const save::MemberSlot&)> dragData_;

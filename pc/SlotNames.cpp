@@ -27,6 +27,15 @@ QString PlaceText(const save::MemberSlot& slot) {
     return SlotWords::tr("Day Care");
 }
 
+QString ListText(const save::MemberSlot& slot) {
+    switch (slot.place) {
+        case save::MemberSlot::Place::Party: return SlotWords::tr("the party");
+        case save::MemberSlot::Place::Box: return SlotWords::tr("box %1").arg(slot.box + 1);
+        case save::MemberSlot::Place::Daycare: break;
+    }
+    return SlotWords::tr("the Day Care");
+}
+
 uint8_t LevelShown(const save::MemberSlot& slot, const save::Member& member) {
     return save::LevelIn(member.record, slot.place);
 }

@@ -15,6 +15,8 @@ game::Language LanguageOf(const save::SaveDocument& document);
 
 // "Party, slot 2", "Box 3, slot 7", "Day Care".
 QString PlaceText(const save::MemberSlot& slot);
+// The list a slot lies in: "the party", "box 3", "the Day Care".
+QString ListText(const save::MemberSlot& slot);
 // "PIKACHU SPARKY, level 12": species, nickname and the level the slot shows.
 QString MemberText(const save::MemberSlot& slot, const save::Member& member, game::Language language);
 // "GYARADOS Leviathan": species and nickname.

@@ -27,6 +27,7 @@ enum class Reason : uint8_t {
     PartyFull,            // most members
     BoxFull,              // most members
     BoxLacksRoom,         // room for value more members: the box has room for least, it holds most
+    PlaceLacksRoom,       // room for value more members: the party or the Day Care (field) has room for least, it holds most
     DaycareFull,          // the Day Care keeps one
     DaycareRefusesHm,     // a member that knows no HM move (value: the HM move it knows)
     SlotEmpty,            // a slot that holds a member

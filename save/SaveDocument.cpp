@@ -103,6 +103,15 @@ Member Carried(const Member& member, Place from, Place to) {
     return member;
 }
 
+// The game's Day Care refusing member, from slot, when it knows an HM move.
+EditVerdict HmRefused(const MemberSlot& slot, const Member& member) {
+    const std::optional<size_t> known = HmMoveSlot(member);
+    if (!known) return std::nullopt;
+    const uint8_t move = member.record.moves[*known];
+    return Refusal{NameOf(slot) + ".moves." + Number(uint32_t(*known + 1)), MoveName(move).value_or(Number(move)), 0, 0,
+                   Reason::DaycareRefusesHm};
+}
+
 // A member as the game's PC and Day Care move it from one place to
 // another: the Day Care takes from and gives to the party alone, so a box's
 // member goes by way of the party.
@@ -578,11 +587,8 @@ EditVerdict SaveDocument::MoveMember(const MemberSlot& from, const MemberSlot& t
     if (target.size() >= capacity) return Refusal{ListNameOf(to), "", 0, capacity, FullReason(to.place)};
     if (to.index > target.size())
         return Refusal{NameOf(to), Number(to.index + 1u), 1, uint32_t(target.size() + 1), Reason::SlotBeyondList};
-    if (const auto slot = HmMoveSlot(*member); to.place == Place::Daycare && !oneList && slot && hm == HmDeposit::Refused) {
-        const uint8_t move = member->record.moves[*slot];
-        return Refusal{NameOf(from) + ".moves." + Number(uint32_t(*slot + 1)), MoveName(move).value_or(Number(move)), 0, 0,
-                       Reason::DaycareRefusesHm};
-    }
+    if (to.place == Place::Daycare && !oneList && hm == HmDeposit::Refused)
+        if (EditVerdict refused = HmRefused(from, *member)) return refused;
     target.insert(target.begin() + to.index, Moved(*member, from.place, to.place, edition_));
     WriteList(to, target);
     if (!oneList) WriteList(from, source);
@@ -602,6 +608,72 @@ EditVerdict SaveDocument::MoveBox(uint8_t from, uint8_t to) {
     members.insert(members.end(), moving.begin(), moving.end());
     WriteList(target, members);
     WriteList(source, {});
+    return std::nullopt;
+}
+
+EditVerdict SaveDocument::MembersAreThere(const std::vector<MemberSlot>& slots) const {
+    for (const MemberSlot& slot : slots) {
+        if (EditVerdict absent = PlaceIsThere(slot)) return absent;
+        if (!GetMember(slot)) return Refusal{NameOf(slot), "", 0, 0, Reason::SlotEmpty};
+    }
+    return std::nullopt;
+}
+
+EditVerdict SaveDocument::PartyKeepsOne(const std::vector<MemberSlot>& leaving) const {
+    auto inParty = [](const MemberSlot& slot) { return slot.place == Place::Party; };
+    const auto first = std::find_if(leaving.begin(), leaving.end(), inParty);
+    if (first == leaving.end() || size_t(std::count_if(leaving.begin(), leaving.end(), inParty)) < GetParty().size())
+        return std::nullopt;
+    return Refusal{NameOf(*first), "", 0, 0, Reason::PartyKeepsOneMember};
+}
+
+void SaveDocument::WriteListsWithout(const std::vector<MemberSlot>& gone) {
+    std::vector<MemberSlot> lists;
+    for (const MemberSlot& slot : gone)
+        if (std::none_of(lists.begin(), lists.end(), [&](const MemberSlot& l) { return InOneList(l, slot); }))
+            lists.push_back(slot);
+    for (const MemberSlot& list : lists) {
+        std::vector<uint8_t> indices;
+        for (const MemberSlot& slot : gone)
+            if (InOneList(slot, list)) indices.push_back(slot.index);
+        std::sort(indices.rbegin(), indices.rend());
+        std::vector<Member> members = ListAt(list);
+        for (uint8_t i : indices) members.erase(members.begin() + i);
+        WriteList(list, members);
+    }
+}
+
+EditVerdict SaveDocument::MoveMembers(const std::vector<MemberSlot>& from, const MemberSlot& to, HmDeposit hm) {
+    if (EditVerdict absent = PlaceIsThere(to)) return absent;
+    if (EditVerdict absent = MembersAreThere(from)) return absent;
+    std::vector<MemberSlot> moving;
+    for (const MemberSlot& slot : from)
+        if (!InOneList(slot, to) && std::find(moving.begin(), moving.end(), slot) == moving.end()) moving.push_back(slot);
+    if (moving.empty()) return std::nullopt;
+    if (EditVerdict kept = PartyKeepsOne(moving)) return kept;
+    if (const uint8_t room = RoomIn(to); moving.size() > room) {
+        const uint8_t capacity = CapacityOf(to.place, Layout());
+        if (room == 0) return Refusal{ListNameOf(to), "", 0, capacity, FullReason(to.place)};
+        return Refusal{ListNameOf(to), Number(uint32_t(moving.size())), room, capacity,
+                       to.place == Place::Box ? Reason::BoxLacksRoom : Reason::PlaceLacksRoom};
+    }
+    if (to.place == Place::Daycare && hm == HmDeposit::Refused)
+        for (const MemberSlot& slot : moving)
+            if (EditVerdict refused = HmRefused(slot, *GetMember(slot))) return refused;
+    std::vector<Member> target = ListAt(to);
+    for (const MemberSlot& slot : moving) target.push_back(Moved(*GetMember(slot), slot.place, to.place, edition_));
+    WriteList(to, target);
+    WriteListsWithout(moving);
+    return std::nullopt;
+}
+
+EditVerdict SaveDocument::ReleaseMembers(const std::vector<MemberSlot>& slots) {
+    if (EditVerdict absent = MembersAreThere(slots)) return absent;
+    std::vector<MemberSlot> gone;
+    for (const MemberSlot& slot : slots)
+        if (std::find(gone.begin(), gone.end(), slot) == gone.end()) gone.push_back(slot);
+    if (EditVerdict kept = PartyKeepsOne(gone)) return kept;
+    WriteListsWithout(gone);
     return std::nullopt;
 }
 
@@ -732,6 +804,7 @@ bool SaveDocument::StampInto(std::span<uint8_t> image, const WriteOptions& optio
 void SaveDocument::WrittenByFrontEnd(const WriteOptions& options) {
     Stamp(options);
     onDisk_.Loaded(Bytes());
+    TakeWritten();
 }
 
 std::vector<uint8_t> SaveDocument::AsWritten(const WriteOptions& options) const {
@@ -817,15 +890,17 @@ WriteResult SaveDocument::WriteInto(SaveOnDisk& disk, const std::string& path, c
     asked.keepBackup = options.keepBackup;
     asked.refuseWhenHeldOpen = !options.force;
     result.disk = disk.Write(path, Bytes(), asked);
-    if (result.disk.outcome == file::WriteOutcome::Written) {
-        unfinished_.reset();
-        // A player renamed is whose game the file holds from now on: the
-        // language the user gave goes along.
-        if (language_ && language_->basis == LanguageBasis::Given) RememberLanguage(Bytes(), language_->language);
-        // The file now holds these bytes: what the game sees is theirs.
-        loaded_ = CheckLoad(file::FileReadStatus::Ok, Bytes(), taken_, chosen_);
-    }
+    if (result.disk.outcome == file::WriteOutcome::Written) TakeWritten();
     return result;
+}
+
+void SaveDocument::TakeWritten() {
+    unfinished_.reset();
+    // A player renamed is whose game the file holds from now on: the
+    // language the user gave goes along.
+    if (language_ && language_->basis == LanguageBasis::Given) RememberLanguage(Bytes(), language_->language);
+    // The file now holds these bytes: what the game sees is theirs.
+    loaded_ = CheckLoad(file::FileReadStatus::Ok, Bytes(), taken_, chosen_);
 }
 
 }  // namespace save

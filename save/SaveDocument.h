@@ -293,6 +293,19 @@ public:
     // there and in their order, as the game's PC would move them one by one.
     // A box without room for them all is refused whole: nothing moves.
     EditVerdict MoveBox(uint8_t from, uint8_t to);
+    // Moves the members at from, in the order given, into the list of to
+    // (to.index aside), after the members there, as the game's PC and Day
+    // Care would move them one by one (MoveMember); those already in that
+    // list stay where they are, and a slot named twice moves once. The whole
+    // change is checked first, and refused whole, nothing moved: an empty
+    // slot, a place without room for them all, the party's last member, and
+    // a member that knows an HM move on its way into the Day Care unless hm
+    // says to make that deposit.
+    EditVerdict MoveMembers(const std::vector<MemberSlot>& from, const MemberSlot& to,
+                            HmDeposit hm = HmDeposit::Refused);
+    // Empties every slot of slots at once; the members after them move up.
+    // Refused whole for an empty slot, or when the party would lose its last member.
+    EditVerdict ReleaseMembers(const std::vector<MemberSlot>& slots);
 
     // Heals what names (a slot's member, or every member of a whole list) as
     // the Pokemon Center heals (save/Heal.h): HP, status and PP, as one
@@ -410,11 +423,19 @@ private:
     bool TakeLayout(const SaveLayout& layout);
     // Write and WriteAs: the document into the file at path, which disk knows.
     WriteResult WriteInto(SaveOnDisk& disk, const std::string& path, const WriteOptions& options);
+    // What a write leaves behind once the file holds the document's bytes.
+    void TakeWritten();
     bool StampInto(std::span<uint8_t> image, const WriteOptions& options) const;
     EditVerdict PlaceIsThere(const MemberSlot& slot) const;
     // EditMember's work: the fields given, or those that differ (a form's).
     MemberEdit PutMember(const MemberSlot& slot, const Member& after, const std::optional<GivenFields>& given);
     std::vector<Member> ListAt(const MemberSlot& slot) const;
+    // Every slot of slots is in the file and holds a member.
+    EditVerdict MembersAreThere(const std::vector<MemberSlot>& slots) const;
+    // The party's last member refused, when leaving names every member the party has.
+    EditVerdict PartyKeepsOne(const std::vector<MemberSlot>& leaving) const;
+    // Each list the slots of gone lie in written without their members.
+    void WriteListsWithout(const std::vector<MemberSlot>& gone);
     void WriteList(const MemberSlot& slot, const std::vector<Member>& members);
     void MarkOwned(uint8_t species);
     void CarryOt(const Trainer& after);

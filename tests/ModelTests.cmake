@@ -28,6 +28,7 @@ set(quorvane_model_test_sources
   save/BackupJudgementTest.cpp
   save/BcdTest.cpp
   save/ChoresTest.cpp
+  save/SeveralMembersTest.cpp
   save/BigEndianTest.cpp
   save/DaycareTransferTest.cpp
   save/DexFlagsTest.cpp

@@ -112,6 +112,61 @@
     </message>
 </context>
 <context>
+    <name>pc::BoxesOverview</name>
+    <message>
+        <source>%1 ×%2</source>
+        <translation>%1 ×%2</translation>
+    </message>
+    <message>
+        <source>All boxes</source>
+        <translation>Všechny boxy</translation>
+    </message>
+    <message>
+        <source>&amp;Boxes</source>
+        <translation>&amp;Boxy</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Box</translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation>Členové</translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation>Druhy</translation>
+    </message>
+    <message>
+        <source>Box %1, current</source>
+        <translation>Box %1, aktuální</translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation>Box %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>not in this file</source>
+        <translation>v tomto souboru není</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdný</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>&amp;Open the box</source>
+        <translation>&amp;Otevřít box</translation>
+    </message>
+</context>
+<context>
     <name>pc::BoxesPage</name>
     <message>
         <source>Party</source>
@@ -352,6 +407,98 @@
     <message>
         <source>New member: %1. Its DVs, drawn at random as the game draws them: %2.</source>
         <translation>Nový člen: %1. Jeho DV, vylosovaná náhodně, jak je losuje hra: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) chosen</source>
+        <translation>
+            <numerusform>%n člen vybrán</numerusform>
+            <numerusform>%n členové vybráni</numerusform>
+            <numerusform>%n členů vybráno</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) cut: %1. Choose a place and paste to move them there.</source>
+        <translation>
+            <numerusform>Vyjmut %n člen: %1. Vyberte místo a vložením ho tam přesuňte.</numerusform>
+            <numerusform>Vyjmuti %n členové: %1. Vyberte místo a vložením je tam přesuňte.</numerusform>
+            <numerusform>Vyjmuto %n členů: %1. Vyberte místo a vložením je tam přesuňte.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n další</numerusform>
+            <numerusform>%n další</numerusform>
+            <numerusform>%n dalších</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move %n member(s) to %1</source>
+        <translation>
+            <numerusform>přesun %n člena do: %1</numerusform>
+            <numerusform>přesun %n členů do: %1</numerusform>
+            <numerusform>přesun %n členů do: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) moved to %1.</source>
+        <translation>
+            <numerusform>%n člen přesunut do: %1.</numerusform>
+            <numerusform>%n členové přesunuti do: %1.</numerusform>
+            <numerusform>%n členů přesunuto do: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s)</source>
+        <translation>
+            <numerusform>%n člena</numerusform>
+            <numerusform>%n členy</numerusform>
+            <numerusform>%n členů</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Release members</source>
+        <translation>Vypustit členy</translation>
+    </message>
+    <message numerus="yes">
+        <source>Release %n member(s): %1? They leave the save; until you write it, Edit, Undo (Ctrl+Z) brings them back.</source>
+        <translation>
+            <numerusform>Vypustit %n člena: %1? Zmizí z uložené hry; dokud ji nezapíšete, vrátí ho Úpravy, Zpět (Ctrl+Z).</numerusform>
+            <numerusform>Vypustit %n členy: %1? Zmizí z uložené hry; dokud ji nezapíšete, vrátí je Úpravy, Zpět (Ctrl+Z).</numerusform>
+            <numerusform>Vypustit %n členů: %1? Zmizí z uložené hry; dokud ji nezapíšete, vrátí je Úpravy, Zpět (Ctrl+Z).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>release %n member(s)</source>
+        <translation>
+            <numerusform>vypuštění %n člena</numerusform>
+            <numerusform>vypuštění %n členů</numerusform>
+            <numerusform>vypuštění %n členů</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) released. Edit, Undo (Ctrl+Z) brings them back.</source>
+        <translation>
+            <numerusform>%n člen vypuštěn. Úpravy, Zpět (Ctrl+Z) ho vrátí.</numerusform>
+            <numerusform>%n členové vypuštěni. Úpravy, Zpět (Ctrl+Z) je vrátí.</numerusform>
+            <numerusform>%n členů vypuštěno. Úpravy, Zpět (Ctrl+Z) je vrátí.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) written to %1.</source>
+        <translation>
+            <numerusform>%n člen zapsán do %1.</numerusform>
+            <numerusform>%n členové zapsáni do %1.</numerusform>
+            <numerusform>%n členů zapsáno do %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export %n member(s) into a folder</source>
+        <translation>
+            <numerusform>Export %n člena do složky</numerusform>
+            <numerusform>Export %n členů do složky</numerusform>
+            <numerusform>Export %n členů do složky</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -973,6 +1120,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>&amp;Full stat experience</source>
         <translation>Plné &amp;statové zkušenosti</translation>
     </message>
+    <message>
+        <source>All &amp;boxes…</source>
+        <translation>Všechny &amp;boxy…</translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberNamesDialog</name>
@@ -1433,6 +1584,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>Lv %1</source>
         <translation>Úr. %1</translation>
     </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation>%1, vybrán</translation>
+    </message>
 </context>
 <context>
     <name>pc::SlotNames</name>
@@ -1467,6 +1622,18 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the party</source>
+        <translation>tým</translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation>box %1</translation>
+    </message>
+    <message>
+        <source>the Day Care</source>
+        <translation>školka</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1978,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Trenér, %1</translation>
     </message>
     <message>
+        <source> (%1: %2)</source>
+        <translation> (%1: %2)</translation>
+    </message>
+    <message>
         <source>Restored into %1 the backup made %2.</source>
         <translation>Do %1 obnovena záloha vytvořená %2.</translation>
     </message>
@@ -1865,10 +2036,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>the Special</source>
         <translation>Speciál</translation>
-    </message>
-    <message>
-        <source> (%1: %2)</source>
-        <translation> (%1: %2)</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
@@ -2465,6 +2632,14 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Keep your changes by writing them under another name: File, Write as… (Ctrl+Shift+S).</source>
         <translation>Změny uchováte zápisem pod jiným jménem: Soubor, Zapsat jako… (Ctrl+Shift+S).</translation>
+    </message>
+    <message>
+        <source>the Day Care keeps %1 Pokemon, not %2.</source>
+        <translation>školka drží %1 Pokémona, ne %2.</translation>
+    </message>
+    <message>
+        <source>the party has room for %1 more members, not %2.</source>
+        <translation>v týmu je místo pro %1 dalších členů, ne pro %2.</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,61 @@
     </message>
 </context>
 <context>
+    <name>pc::BoxesOverview</name>
+    <message>
+        <source>%1 ×%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Boxes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box %1, current</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Box %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not in this file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open the box</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pc::BoxesPage</name>
     <message>
         <source>Party</source>
@@ -347,6 +402,87 @@
     <message>
         <source>New member: %1. Its DVs, drawn at random as the game draws them: %2.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) chosen</source>
+        <translation>
+            <numerusform>%n member chosen</numerusform>
+            <numerusform>%n members chosen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) cut: %1. Choose a place and paste to move them there.</source>
+        <translation>
+            <numerusform>%n member cut: %1. Choose a place and paste to move it there.</numerusform>
+            <numerusform>%n members cut: %1. Choose a place and paste to move them there.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n more</source>
+        <translation>
+            <numerusform>%n more</numerusform>
+            <numerusform>%n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>move %n member(s) to %1</source>
+        <translation>
+            <numerusform>move %n member to %1</numerusform>
+            <numerusform>move %n members to %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) moved to %1.</source>
+        <translation>
+            <numerusform>%n member moved to %1.</numerusform>
+            <numerusform>%n members moved to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s)</source>
+        <translation>
+            <numerusform>%n member</numerusform>
+            <numerusform>%n members</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Release members</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Release %n member(s): %1? They leave the save; until you write it, Edit, Undo (Ctrl+Z) brings them back.</source>
+        <translation>
+            <numerusform>Release %n member: %1? It leaves the save; until you write it, Edit, Undo (Ctrl+Z) brings it back.</numerusform>
+            <numerusform>Release %n members: %1? They leave the save; until you write it, Edit, Undo (Ctrl+Z) brings them back.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>release %n member(s)</source>
+        <translation>
+            <numerusform>release %n member</numerusform>
+            <numerusform>release %n members</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) released. Edit, Undo (Ctrl+Z) brings them back.</source>
+        <translation>
+            <numerusform>%n member released. Edit, Undo (Ctrl+Z) brings it back.</numerusform>
+            <numerusform>%n members released. Edit, Undo (Ctrl+Z) brings them back.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n member(s) written to %1.</source>
+        <translation>
+            <numerusform>%n member written to %1.</numerusform>
+            <numerusform>%n members written to %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export %n member(s) into a folder</source>
+        <translation>
+            <numerusform>Export %n member into a folder</numerusform>
+            <numerusform>Export %n members into a folder</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -962,6 +1098,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>&amp;Full stat experience</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>All &amp;boxes…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::MemberNamesDialog</name>
@@ -1420,6 +1560,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>Lv %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>pc::SlotNames</name>
@@ -1453,6 +1597,18 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the party</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>box %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Day Care</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1793,6 +1949,9 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Trainer, %1</source>
+    </message>
+    <message>
+        <source> (%1: %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1849,10 +2008,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>the Special</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> (%1: %2)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2448,6 +2603,14 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Keep your changes by writing them under another name: File, Write as… (Ctrl+Shift+S).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Day Care keeps %1 Pokemon, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the party has room for %1 more members, not %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

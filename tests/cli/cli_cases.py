@@ -209,6 +209,13 @@ CASES = [
          r"^quorvane-save: party\.1 refused: allowed a party that keeps one member$", SAME),
     Case("move into a party of six", ["move", "{save}", "boxes.2.1", "party"], REFUSED,
          r"^quorvane-save: party refused: allowed a party with room \(it holds 6\)$", SAME, "boxes", SIX_IN_PARTY),
+    # Several members at once, as one change that the whole of is checked first.
+    Case("move of several members", ["move", "{save}", "party.3,boxes.2.1", "boxes.1"], 0,
+         r"^quorvane-save: moved 2 members \(party\.3,boxes\.2\.1\) to boxes\.1\.1 to boxes\.1\.2: written",
+         {PARTY_COUNT: b"\x02", 0x30C0: b"\x02\x99\x99\xff", 0x4462: b"\x02\x99\x99\xff"}, "pc"),
+    Case("move of several members where one does not fit", ["move", "{save}", "boxes.2.1,boxes.2.2,boxes.3.1", "daycare"],
+         REFUSED, r"^quorvane-save: daycare refused: allowed a Day Care with room for 3 more members \(it has room for 1; "
+         r"it holds 1\)$", SAME, "pc"),
     # The Day Care both ways, and a whole box, each in one move.
     Case("a Day Care deposit", ["move", "{save}", "party.2", "daycare"], 0,
          r'^quorvane-save: moved BULBASAUR "IVY" level 5 from party\.2 to daycare: written',

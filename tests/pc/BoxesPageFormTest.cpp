@@ -114,7 +114,7 @@ TEST(BoxesPage, CutAndPasteMoveTheCutMemberToTheSlotChosen) {
         return d.MoveMember(MemberSlot::Box(1, 0), MemberSlot::Party(3));
     });
     EXPECT_TRUE(SameBytes(pc.Bytes(), expected));
-    EXPECT_FALSE(pc.window->Choice().Cut().has_value());
+    EXPECT_TRUE(pc.window->Choice().Cut().empty());
 }
 
 // The game's Day Care refuses a member that knows an HM move: the window

@@ -93,7 +93,7 @@ TEST(DesktopHabits, EverySlotHasAMenuOfTheMemberCommands) {
     EXPECT_FALSE(action(shown, "New mem&ber…")->isEnabled());
     action(shown, "Cu&t")->trigger();
     shown->close();
-    EXPECT_EQ(pc.window->Choice().Cut(), MemberSlot::Party(1));
+    EXPECT_EQ(pc.window->Choice().Cut(), std::vector{MemberSlot::Party(1)});
 
     QMenu* empty = boxes->MenuOf(MemberSlot::Party(4));
     for (const char* off : {"&Show", "&Move to…", "Cu&t", "&Export…", "&Release"})

@@ -160,7 +160,8 @@ QAction* ActionOfKey(PcWithSave& pc, const QKeySequence& key) {
 }
 
 // In each language, no dialog the save's commands open offers an Alt letter
-// twice: moving a member or a whole box, a new member, a release, the backups.
+// twice: moving a member or a whole box, a new member, a release, the backups,
+// the overview of all boxes.
 TEST(Keys, AltLettersAreUniqueInEveryDialog) {
     const struct {
         QKeySequence key;
@@ -169,7 +170,8 @@ TEST(Keys, AltLettersAreUniqueInEveryDialog) {
                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), MemberSlot::Box(2, 0)},
                    {QKeySequence(Qt::CTRL | Qt::Key_N), MemberSlot::Party(3)},
                    {QKeySequence(Qt::Key_Delete), MemberSlot::Party(0)},
-                   {QKeySequence(Qt::CTRL | Qt::Key_B), MemberSlot::Party(0)}};
+                   {QKeySequence(Qt::CTRL | Qt::Key_B), MemberSlot::Party(0)},
+                   {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B), MemberSlot::Party(0)}};
     for (Language& language : Languages()) {
         if (language.translator) QApplication::installTranslator(language.translator.get());
         {

@@ -110,7 +110,7 @@ TEST(Messages, AMessageLeavesWithWhatItSpokeOf) {
     ASSERT_TRUE(notice->Text().contains("cut:"));
     money->setValue(4100);
     EXPECT_TRUE(notice->Text().contains("cut:")) << "the hint left while the member is still cut";
-    pc.window->Choice().SetCut(std::nullopt);
+    pc.window->Choice().SetCut({});
     EXPECT_EQ(notice->Text(), "") << "the hint stayed after the cut ended";
 
     notice->Say("The last write of this save did not finish.", Tone::Warning, Lasts::UntilReplaced);
@@ -128,7 +128,7 @@ TEST(Messages, APasteOntoTheCutSlotSaysNoMove) {
     boxes->CutChosen();
     boxes->PasteOnChosen();
     EXPECT_EQ(pc.window->Notice()->Text(), "");
-    EXPECT_FALSE(pc.window->Choice().Cut().has_value());
+    EXPECT_TRUE(pc.window->Choice().Cut().empty());
     EXPECT_FALSE(pc.window->UndoAction()->isEnabled());
     EXPECT_TRUE(SameBytes(pc.Bytes(), pc.original));
 }

@@ -40,7 +40,7 @@ TEST(NoSurprise, QuittingAfterAnEditFiftyTimesInARowTouchesNothingFreed) {
         window->show();
         ASSERT_TRUE(window->OpenSave(path));
         qobject_cast<QSpinBox*>(window->Trainer()->FieldOf("trainer.money"))->setValue(round + 1);
-        window->Choice().SetCut(save::MemberSlot::Party(1));
+        window->Choice().SetCut({save::MemberSlot::Party(1)});
         QuestionAnswer discard("Discard");
         ASSERT_TRUE(window->close());
         ASSERT_TRUE(discard.asked);

@@ -22,6 +22,7 @@ std::string_view EnumName(save::Reason reason) {
     case save::Reason::PartyFull: return "PartyFull";
     case save::Reason::BoxFull: return "BoxFull";
     case save::Reason::BoxLacksRoom: return "BoxLacksRoom";
+    case save::Reason::PlaceLacksRoom: return "PlaceLacksRoom";
     case save::Reason::DaycareFull: return "DaycareFull";
     case save::Reason::DaycareRefusesHm: return "DaycareRefusesHm";
     case save::Reason::SlotEmpty: return "SlotEmpty";

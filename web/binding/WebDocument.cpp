@@ -71,7 +71,7 @@ std::string WebDocument::WriteRefusal() const {
 emscripten::val WebDocument::Bytes() const { return ArrayOf(document_.AsWritten()); }
 
 void WebDocument::Written() {
-    document_.Stamp();
+    document_.WrittenByFrontEnd();
     written_ = Copied(document_.Bytes());
 }
 
