@@ -1,0 +1,182 @@
+// The PC boxes beside the party and the Day Care, as the game's PC shows
+// them: a chooser of the box shown, a grid of its slots, members moved
+// between any two slots by drag and drop or by the keyboard; the box
+// sorted and healed, members found by species, nickname or OT.
+import type { Page, PageContext } from "../page";
+import { type BoxOrder, choose, heal, sortBox } from "../members/actions";
+import { drawBoard } from "../members/board";
+import { drawEditor } from "../members/editor";
+import { placeText } from "../members/memberText";
+import type { NameLists } from "../members/nameLists";
+import { boxCapacity, boxCount, boxKey, boxMembers, daycareKey, partyCapacity, partyKey } from "../members/places";
+import { focusAgain, focusNext, selection } from "../members/selection";
+import { adoptMemberStyles } from "../members/styles";
+
+// Four slots a row, which a phone's screen holds: 5 rows of 20, 8 of 30.
+const boxColumns = 4;
+
+interface Found {
+  place: string;
+  species: string;
+  nickname: string;
+  otName: string;
+}
+
+export function boxesPage(names: NameLists): Page {
+  let found: Found[] | null = null;
+  let query = "";
+  const page: Page = {
+    id: "boxes",
+    title: (ctx) => ctx.words("members.page.boxes"),
+    draw(panel: HTMLElement, ctx: PageContext) {
+      adoptMemberStyles();
+      const save = ctx.save();
+      const count = boxCount(save);
+      selection.shownBox = Math.min(Math.max(selection.shownBox, 1), count);
+      const box = selection.shownBox;
+      const redraw = () => page.draw(panel, ctx);
+      const turn = (delta: number) => {
+        selection.shownBox = ((box - 1 + delta + count) % count) + 1;
+        const members = boxMembers(save, selection.shownBox);
+        selection.chosen = boxKey(selection.shownBox, 1);
+        focusNext(members ? `slot:${selection.chosen}` : "boxes:chooser");
+        redraw();
+        ctx.say(boxText(ctx, selection.shownBox));
+      };
+
+      const chooserRow = document.createElement("div");
+      chooserRow.className = "q-box-tools";
+      const chooser = document.createElement("select");
+      chooser.id = "q-box-chooser";
+      chooser.dataset.focus = "boxes:chooser";
+      for (let b = 1; b <= count; b++) chooser.add(new Option(boxText(ctx, b), String(b), false, b === box));
+      chooser.addEventListener("change", () => {
+        selection.shownBox = Number(chooser.value);
+        focusNext("boxes:chooser");
+        redraw();
+      });
+      const chooserLabel = document.createElement("label");
+      chooserLabel.htmlFor = chooser.id;
+      chooserLabel.textContent = ctx.words("members.box");
+      chooserRow.append(chooserLabel, chooser,
+        button(ctx, "members.box.previous", "boxes:previous", () => turn(-1)),
+        button(ctx, "members.box.next", "boxes:next", () => turn(1)));
+
+      const members = boxMembers(save, box);
+      const boxTools = document.createElement("div");
+      boxTools.className = "q-box-tools";
+      if (members) {
+        const order = document.createElement("select");
+        order.id = "q-sort-order";
+        order.dataset.focus = "boxes:order";
+        for (const o of ["dex", "name", "level"] as BoxOrder[]) order.add(new Option(ctx.words(`members.order.${o}`), o));
+        const orderLabel = document.createElement("label");
+        orderLabel.htmlFor = order.id;
+        orderLabel.textContent = ctx.words("members.sortBy");
+        boxTools.append(orderLabel, order,
+          button(ctx, "members.sort", "boxes:sort", () => sortBox(ctx, box, order.value as BoxOrder)),
+          button(ctx, "members.heal.box", "boxes:heal", () => heal(ctx, `boxes.${box}`, ctx.words("members.boxNamed", box))));
+      }
+
+      const notes: HTMLElement[] = [];
+      if (save.boxes && save.boxes.formatted === false) notes.push(paragraph(ctx.words("members.notFormatted")));
+      if (!members) notes.push(paragraph(ctx.words("members.boxNotInFile", box)));
+
+      const editorHost = document.createElement("div");
+      const grids = [{ id: "party", label: ctx.words("members.grid.party"), columns: 1,
+        places: Array.from({ length: partyCapacity }, (_, i) => partyKey(i + 1)) }];
+      if (members) {
+        grids.push({ id: "box", label: ctx.words("members.grid.box", box), columns: boxColumns,
+          places: Array.from({ length: boxCapacity(save) }, (_, i) => boxKey(box, i + 1)) });
+      }
+      grids.push({ id: "daycare", label: ctx.words("members.grid.daycare"), columns: 1, places: [daycareKey] });
+      const board = drawBoard(ctx, grids, {
+        chosen: (key) => editorHost.replaceChildren(drawEditor(ctx, key, names)),
+        turn,
+      });
+      editorHost.append(drawEditor(ctx, selection.chosen, names));
+
+      const finder = findForm(ctx, query, (q) => {
+        query = q;
+        found = JSON.parse(ctx.doc.find(q)) as Found[];
+        focusNext("boxes:findResults");
+        redraw();
+        ctx.say(ctx.words("members.foundCount", found.length, q));
+      });
+      const results = found ? foundList(ctx, found, (place) => {
+        choose(place);
+        redraw();
+      }) : [];
+      panel.replaceChildren(chooserRow, boxTools, ...notes, board, finder, ...results, editorHost);
+      focusAgain(panel);
+    },
+  };
+  return page;
+}
+
+// "Box 3 of 12, 7 members", or "Box 3 of 12, not in this file".
+function boxText(ctx: PageContext, box: number): string {
+  const save = ctx.save();
+  const members = boxMembers(save, box);
+  return members
+    ? ctx.words("members.boxOf", box, boxCount(save), members.length)
+    : ctx.words("members.boxOfMissing", box, boxCount(save));
+}
+
+function button(ctx: PageContext, word: string, focus: string, act: () => void): HTMLButtonElement {
+  const b = document.createElement("button");
+  b.type = "button";
+  b.textContent = ctx.words(word);
+  b.dataset.focus = focus;
+  b.addEventListener("click", act);
+  return b;
+}
+
+function paragraph(text: string): HTMLElement {
+  const p = document.createElement("p");
+  p.textContent = text;
+  return p;
+}
+
+function findForm(ctx: PageContext, query: string, find: (q: string) => void): HTMLElement {
+  const form = document.createElement("form");
+  form.className = "q-find";
+  form.setAttribute("role", "search");
+  const input = document.createElement("input");
+  input.type = "search";
+  input.id = "q-find";
+  input.value = query;
+  input.dataset.focus = "boxes:find";
+  const label = document.createElement("label");
+  label.htmlFor = input.id;
+  label.textContent = ctx.words("members.find.label");
+  const go = document.createElement("button");
+  go.textContent = ctx.words("members.find");
+  go.dataset.focus = "boxes:findGo";
+  form.append(label, input, go);
+  form.addEventListener("submit", (e) => {
+    e.preventDefault();
+    if (input.value.trim()) find(input.value.trim());
+  });
+  return form;
+}
+
+function foundList(ctx: PageContext, found: Found[], go: (place: string) => void): HTMLElement[] {
+  const heading = document.createElement("h3");
+  heading.id = "q-found-heading";
+  heading.tabIndex = -1;
+  heading.dataset.focus = "boxes:findResults";
+  heading.textContent = ctx.words("members.found", found.length);
+  const list = document.createElement("ul");
+  list.setAttribute("aria-labelledby", heading.id);
+  for (const f of found) {
+    const item = document.createElement("li");
+    const b = document.createElement("button");
+    b.type = "button";
+    b.textContent = ctx.words("members.foundOne", placeText(ctx, f.place), f.species, f.nickname, f.otName);
+    b.addEventListener("click", () => go(f.place));
+    item.append(b);
+    list.append(item);
+  }
+  return [heading, list];
+}
