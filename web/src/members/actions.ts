@@ -6,8 +6,8 @@ import type { PageContext } from "../page";
 import { ask } from "./dialog";
 import { placeText, slotText, whoText } from "./memberText";
 import { memberAt, placeOf } from "./places";
-import { reportVerdict } from "./verdicts";
 import { focusNext, selection } from "./selection";
+import { speciesList } from "./nameLists";
 
 // The member's slot becomes the one chosen, its box the one shown, and the
 // keyboard goes there once the pages are drawn again.
@@ -29,7 +29,7 @@ export function moveMember(ctx: PageContext, from: PlaceKey, to: PlaceKey): Verd
   const json = ctx.doc.move(from, to);
   const landed = (JSON.parse(json) as Verdict).landed ?? to;
   choose(landed);
-  return reportVerdict(ctx, json, ctx.words("members.moved", whoText(ctx, member), placeText(ctx, landed)));
+  return ctx.report(json, ctx.words("members.moved", whoText(ctx, member), placeText(ctx, landed)));
 }
 
 export async function releaseMember(ctx: PageContext, key: PlaceKey): Promise<void> {
@@ -46,30 +46,27 @@ export async function releaseMember(ctx: PageContext, key: PlaceKey): Promise<vo
   });
   if (!sure) return;
   focusNext(`slot:${key}`);
-  reportVerdict(ctx, ctx.doc.release(key), ctx.words("members.released", whoText(ctx, member), placeText(ctx, key)));
+  ctx.report(ctx.doc.release(key), ctx.words("members.released", whoText(ctx, member), placeText(ctx, key)));
 }
 
 // Heals as the Pokemon Center does: "party", "boxes.B", a slot or "daycare".
 export function heal(ctx: PageContext, what: string, named: string): void {
-  const json = ctx.doc.heal(what);
-  const verdict = JSON.parse(json) as Verdict;
-  const done = verdict.changed === false ? ctx.words("members.healedNothing", named) : ctx.words("members.healed", named);
-  reportVerdict(ctx, json, done);
+  ctx.report(ctx.doc.heal(what), ctx.words("members.healed", named));
 }
 
 export type BoxOrder = "dex" | "name" | "level";
 
 export function sortBox(ctx: PageContext, box: number, order: BoxOrder): void {
-  reportVerdict(ctx, ctx.doc.sortBox(box, order), ctx.words(`members.sorted.${order}`, box));
+  ctx.report(ctx.doc.sortBox(box, order), ctx.words(`members.sorted.${order}`, box));
 }
 
-export async function newMember(ctx: PageContext, key: PlaceKey, speciesList: [number, string][]): Promise<void> {
+export async function newMember(ctx: PageContext, key: PlaceKey): Promise<void> {
   if (memberAt(ctx.save(), key)) {
     ctx.say(ctx.words("members.slotHolds", placeText(ctx, key)));
     return;
   }
   const species = document.createElement("select");
-  for (const [byte, name] of speciesList) species.add(new Option(name, String(byte)));
+  for (const [byte, name] of speciesList(ctx.model, ctx.save().language)) species.add(new Option(name, String(byte)));
   const level = document.createElement("input");
   level.type = "number";
   level.inputMode = "numeric";
@@ -89,7 +86,7 @@ export async function newMember(ctx: PageContext, key: PlaceKey, speciesList: [n
   const landed = (JSON.parse(json) as Verdict).landed ?? key;
   choose(landed);
   const name = species.selectedOptions[0]?.text ?? "";
-  reportVerdict(ctx, json, ctx.words("members.newMade", name, level.value, placeText(ctx, landed)));
+  ctx.report(json, ctx.words("members.newMade", name, level.value, placeText(ctx, landed)));
 }
 
 export function exportMember(ctx: PageContext, key: PlaceKey): void {
@@ -98,7 +95,8 @@ export function exportMember(ctx: PageContext, key: PlaceKey): void {
     ctx.say(ctx.words("members.nothingToExport", placeText(ctx, key)));
     return;
   }
-  const name = ctx.doc.memberFileName(key);
+  // Named after the member, as Quorvane PC names the file it suggests.
+  const name = `${memberAt(ctx.save(), key)?.nickname ?? "member"}.pkm`.replace(/[\\/]/g, "_");
   const url = URL.createObjectURL(new Blob([bytes.slice()], { type: "application/octet-stream" }));
   const link = document.createElement("a");
   link.href = url;
@@ -113,7 +111,8 @@ export function exportMember(ctx: PageContext, key: PlaceKey): void {
 interface NamesToGive {
   nickname: boolean;
   otName: boolean;
-  speciesName: string;
+  file: string;
+  species?: number;
 }
 
 // The names a member crossing the border between the Japanese games and
@@ -122,7 +121,8 @@ async function askNames(ctx: PageContext, needed: NamesToGive): Promise<{ nickna
   if (!needed.nickname && !needed.otName) return { nickname: "", otName: "" };
   const fields = [];
   const nickname = document.createElement("input");
-  nickname.value = needed.speciesName;
+  // Offered: the species' name, as the game names a member not nicknamed.
+  nickname.value = speciesList(ctx.model, ctx.save().language).find(([byte]) => byte === needed.species)?.[1] ?? "";
   const otName = document.createElement("input");
   otName.value = ctx.save().trainer?.name ?? "";
   if (needed.nickname) fields.push({ label: ctx.words("members.names.nickname"), control: nickname });
@@ -144,7 +144,7 @@ export async function importMember(ctx: PageContext, key: PlaceKey, file: File):
   const json = ctx.doc.importMemberFile(key, bytes, names.nickname, names.otName);
   const landed = (JSON.parse(json) as Verdict).landed ?? key;
   choose(landed);
-  reportVerdict(ctx, json, ctx.words("members.imported", file.name, placeText(ctx, landed)));
+  ctx.report(json, ctx.words("members.imported", file.name, placeText(ctx, landed)));
 }
 
 // A file input's choice, for the keyboard and for phones.

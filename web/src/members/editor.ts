@@ -6,10 +6,9 @@ import type { PlaceKey } from "../model";
 import type { PageContext } from "../page";
 import { editAt, memberAt, placeOf, type Member } from "./places";
 import { slotText } from "./memberText";
-import { reportVerdict } from "./verdicts";
 import { focusNext } from "./selection";
 import { memberTools } from "./tools";
-import type { NameLists } from "./nameLists";
+import { moveList, speciesList } from "./nameLists";
 
 const stats = ["hp", "attack", "defense", "speed", "special"] as const;
 const dvStats = ["attack", "defense", "speed", "special"] as const;
@@ -17,7 +16,7 @@ const dvStats = ["attack", "defense", "speed", "special"] as const;
 // or one condition.
 const conditions = ["SLP1", "SLP2", "SLP3", "SLP4", "SLP5", "SLP6", "SLP7", "PSN", "BRN", "FRZ", "PAR"];
 
-export function drawEditor(ctx: PageContext, key: PlaceKey, names: NameLists): HTMLElement {
+export function drawEditor(ctx: PageContext, key: PlaceKey): HTMLElement {
   const save = ctx.save();
   const member = memberAt(save, key);
   const editor = document.createElement("section");
@@ -26,12 +25,12 @@ export function drawEditor(ctx: PageContext, key: PlaceKey, names: NameLists): H
   heading.id = "q-editor-heading";
   heading.textContent = slotText(ctx, key, member);
   editor.setAttribute("aria-labelledby", heading.id);
-  editor.append(heading, memberTools(ctx, key, member, names));
+  editor.append(heading, memberTools(ctx, key, member));
   if (!member) return editor;
 
   const change = (field: string, patch: Member, done: string) => {
     focusNext(`edit:${field}`);
-    reportVerdict(ctx, ctx.doc.apply(JSON.stringify(editAt(key, patch))), done);
+    ctx.report(ctx.doc.apply(JSON.stringify(editAt(key, patch))), done);
   };
   const said = (field: string, value: string | number) =>
     ctx.words("members.changed", ctx.words(`members.field.${field}`), member.nickname, value);
@@ -40,7 +39,7 @@ export function drawEditor(ctx: PageContext, key: PlaceKey, names: NameLists): H
   const language = save.language as string;
   who.append(
     row(ctx.words("members.field.species"), "species",
-      choice(names.species(language).map(([, name]) => [name, name]), member.species, (v) =>
+      choice(speciesList(ctx.model, language).map(([, name]) => [name, name]), member.species, (v) =>
         change("species", { species: v }, said("species", v)))),
     row(ctx.words("members.field.nickname"), "nickname",
       text(member.nickname, (v) => change("nickname", { nickname: v }, said("nickname", v)))),
@@ -63,7 +62,7 @@ export function drawEditor(ctx: PageContext, key: PlaceKey, names: NameLists): H
   typesLine.textContent = ctx.words("members.types", types[0] === types[1] ? types[0] : `${types[0]} / ${types[1]}`);
   who.append(typesLine);
 
-  editor.append(who, movesGroup(ctx, member, names.moves(language), change, said), statsGroup(ctx, key, member, change));
+  editor.append(who, movesGroup(ctx, member, moveList(ctx.model, language), change, said), statsGroup(ctx, key, member, change));
   return editor;
 }
 

@@ -4,24 +4,22 @@ import type { QuorvaneModule } from "../model";
 
 export type NameList = [number, string][];
 
-export interface NameLists {
-  species(language: string): NameList;
-  moves(language: string): NameList;
+const read = new Map<string, NameList>();
+
+function listed(which: "species" | "moves", language: string, list: () => string): NameList {
+  const key = `${which}:${language}`;
+  let names = read.get(key);
+  if (!names) {
+    names = JSON.parse(list()) as NameList;
+    read.set(key, names);
+  }
+  return names;
 }
 
-export function nameLists(model: QuorvaneModule): NameLists {
-  const species = new Map<string, NameList>();
-  const moves = new Map<string, NameList>();
-  const read = (cache: Map<string, NameList>, list: (l: string) => string, language: string) => {
-    let names = cache.get(language);
-    if (!names) {
-      names = JSON.parse(list(language)) as NameList;
-      cache.set(language, names);
-    }
-    return names;
-  };
-  return {
-    species: (language) => read(species, (l) => model.speciesNames(l), language),
-    moves: (language) => read(moves, (l) => model.moveNames(l), language),
-  };
+export function speciesList(model: QuorvaneModule, language: string): NameList {
+  return listed("species", language, () => model.speciesNames(language));
+}
+
+export function moveList(model: QuorvaneModule, language: string): NameList {
+  return listed("moves", language, () => model.moveNames(language));
 }

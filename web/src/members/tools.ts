@@ -6,9 +6,8 @@ import type { PageContext } from "../page";
 import { chooseMemberFile, exportMember, heal, moveMember, newMember, releaseMember } from "./actions";
 import { whoText } from "./memberText";
 import { boxCount, boxMembers, partyCapacity, type Member } from "./places";
-import type { NameLists } from "./nameLists";
 
-export function memberTools(ctx: PageContext, key: PlaceKey, member: Member | null, names: NameLists): HTMLElement {
+export function memberTools(ctx: PageContext, key: PlaceKey, member: Member | null): HTMLElement {
   const tools = document.createElement("div");
   tools.className = "q-tools";
   tools.setAttribute("role", "group");
@@ -27,7 +26,7 @@ export function memberTools(ctx: PageContext, key: PlaceKey, member: Member | nu
     button("members.export", () => exportMember(ctx, key));
     button("members.release", () => void releaseMember(ctx, key));
   } else {
-    button("members.new", () => void newMember(ctx, key, names.species(ctx.save().language)));
+    button("members.new", () => void newMember(ctx, key));
   }
   button("members.import", () => chooseMemberFile(ctx, key));
   return tools;

@@ -7,8 +7,7 @@ import { type BoxOrder, choose, heal, sortBox } from "../members/actions";
 import { drawBoard } from "../members/board";
 import { drawEditor } from "../members/editor";
 import { placeText } from "../members/memberText";
-import type { NameLists } from "../members/nameLists";
-import { boxCapacity, boxCount, boxKey, boxMembers, daycareKey, partyCapacity, partyKey } from "../members/places";
+import { boxCapacity, boxCount, boxKey, boxMembers, daycareKey, memberAt, partyCapacity, partyKey } from "../members/places";
 import { focusAgain, focusNext, selection } from "../members/selection";
 import { adoptMemberStyles } from "../members/styles";
 
@@ -17,102 +16,99 @@ const boxColumns = 4;
 
 interface Found {
   place: string;
-  species: string;
-  nickname: string;
-  otName: string;
+  matched: ("species" | "nickname" | "ot")[];
 }
 
-export function boxesPage(names: NameLists): Page {
-  let found: Found[] | null = null;
-  let query = "";
-  const page: Page = {
-    id: "boxes",
-    title: (ctx) => ctx.words("members.page.boxes"),
-    draw(panel: HTMLElement, ctx: PageContext) {
-      adoptMemberStyles();
-      const save = ctx.save();
-      const count = boxCount(save);
-      selection.shownBox = Math.min(Math.max(selection.shownBox, 1), count);
-      const box = selection.shownBox;
-      const redraw = () => page.draw(panel, ctx);
-      const turn = (delta: number) => {
-        selection.shownBox = ((box - 1 + delta + count) % count) + 1;
-        const members = boxMembers(save, selection.shownBox);
-        selection.chosen = boxKey(selection.shownBox, 1);
-        focusNext(members ? `slot:${selection.chosen}` : "boxes:chooser");
-        redraw();
-        ctx.say(boxText(ctx, selection.shownBox));
-      };
+// The last search and what it found, shown until the next.
+let found: Found[] | null = null;
+let query = "";
 
-      const chooserRow = document.createElement("div");
-      chooserRow.className = "q-box-tools";
-      const chooser = document.createElement("select");
-      chooser.id = "q-box-chooser";
-      chooser.dataset.focus = "boxes:chooser";
-      for (let b = 1; b <= count; b++) chooser.add(new Option(boxText(ctx, b), String(b), false, b === box));
-      chooser.addEventListener("change", () => {
-        selection.shownBox = Number(chooser.value);
-        focusNext("boxes:chooser");
-        redraw();
-      });
-      const chooserLabel = document.createElement("label");
-      chooserLabel.htmlFor = chooser.id;
-      chooserLabel.textContent = ctx.words("members.box");
-      chooserRow.append(chooserLabel, chooser,
-        button(ctx, "members.box.previous", "boxes:previous", () => turn(-1)),
-        button(ctx, "members.box.next", "boxes:next", () => turn(1)));
+export const boxesPage: Page = {
+  id: "boxes",
+  title: (ctx) => ctx.words("page.boxes"),
+  draw(panel: HTMLElement, ctx: PageContext) {
+    adoptMemberStyles();
+    const save = ctx.save();
+    const count = boxCount(save);
+    selection.shownBox = Math.min(Math.max(selection.shownBox, 1), count);
+    const box = selection.shownBox;
+    const redraw = () => boxesPage.draw(panel, ctx);
+    const turn = (delta: number) => {
+      selection.shownBox = ((box - 1 + delta + count) % count) + 1;
+      const members = boxMembers(save, selection.shownBox);
+      selection.chosen = boxKey(selection.shownBox, 1);
+      focusNext(members ? `slot:${selection.chosen}` : "boxes:chooser");
+      redraw();
+      ctx.say(boxText(ctx, selection.shownBox));
+    };
 
-      const members = boxMembers(save, box);
-      const boxTools = document.createElement("div");
-      boxTools.className = "q-box-tools";
-      if (members) {
-        const order = document.createElement("select");
-        order.id = "q-sort-order";
-        order.dataset.focus = "boxes:order";
-        for (const o of ["dex", "name", "level"] as BoxOrder[]) order.add(new Option(ctx.words(`members.order.${o}`), o));
-        const orderLabel = document.createElement("label");
-        orderLabel.htmlFor = order.id;
-        orderLabel.textContent = ctx.words("members.sortBy");
-        boxTools.append(orderLabel, order,
-          button(ctx, "members.sort", "boxes:sort", () => sortBox(ctx, box, order.value as BoxOrder)),
-          button(ctx, "members.heal.box", "boxes:heal", () => heal(ctx, `boxes.${box}`, ctx.words("members.boxNamed", box))));
-      }
+    const chooserRow = document.createElement("div");
+    chooserRow.className = "q-box-tools";
+    const chooser = document.createElement("select");
+    chooser.id = "q-box-chooser";
+    chooser.dataset.focus = "boxes:chooser";
+    for (let b = 1; b <= count; b++) chooser.add(new Option(boxText(ctx, b), String(b), false, b === box));
+    chooser.addEventListener("change", () => {
+      selection.shownBox = Number(chooser.value);
+      focusNext("boxes:chooser");
+      redraw();
+    });
+    const chooserLabel = document.createElement("label");
+    chooserLabel.htmlFor = chooser.id;
+    chooserLabel.textContent = ctx.words("members.box");
+    chooserRow.append(chooserLabel, chooser,
+      button(ctx, "members.box.previous", "boxes:previous", () => turn(-1)),
+      button(ctx, "members.box.next", "boxes:next", () => turn(1)));
 
-      const notes: HTMLElement[] = [];
-      if (save.boxes && save.boxes.formatted === false) notes.push(paragraph(ctx.words("members.notFormatted")));
-      if (!members) notes.push(paragraph(ctx.words("members.boxNotInFile", box)));
+    const members = boxMembers(save, box);
+    const boxTools = document.createElement("div");
+    boxTools.className = "q-box-tools";
+    if (members) {
+      const order = document.createElement("select");
+      order.id = "q-sort-order";
+      order.dataset.focus = "boxes:order";
+      for (const o of ["dex", "name", "level"] as BoxOrder[]) order.add(new Option(ctx.words(`members.order.${o}`), o));
+      const orderLabel = document.createElement("label");
+      orderLabel.htmlFor = order.id;
+      orderLabel.textContent = ctx.words("members.sortBy");
+      boxTools.append(orderLabel, order,
+        button(ctx, "members.sort", "boxes:sort", () => sortBox(ctx, box, order.value as BoxOrder)),
+        button(ctx, "members.heal.box", "boxes:heal", () => heal(ctx, `boxes.${box}`, ctx.words("members.boxNamed", box))));
+    }
 
-      const editorHost = document.createElement("div");
-      const grids = [{ id: "party", label: ctx.words("members.grid.party"), columns: 1,
-        places: Array.from({ length: partyCapacity }, (_, i) => partyKey(i + 1)) }];
-      if (members) {
-        grids.push({ id: "box", label: ctx.words("members.grid.box", box), columns: boxColumns,
-          places: Array.from({ length: boxCapacity(save) }, (_, i) => boxKey(box, i + 1)) });
-      }
-      grids.push({ id: "daycare", label: ctx.words("members.grid.daycare"), columns: 1, places: [daycareKey] });
-      const board = drawBoard(ctx, grids, {
-        chosen: (key) => editorHost.replaceChildren(drawEditor(ctx, key, names)),
-        turn,
-      });
-      editorHost.append(drawEditor(ctx, selection.chosen, names));
+    const notes: HTMLElement[] = [];
+    if (save.boxes && save.boxes.formatted === false) notes.push(paragraph(ctx.words("members.notFormatted")));
+    if (!members) notes.push(paragraph(ctx.words("members.boxNotInFile", box)));
 
-      const finder = findForm(ctx, query, (q) => {
-        query = q;
-        found = JSON.parse(ctx.doc.find(q)) as Found[];
-        focusNext("boxes:findResults");
-        redraw();
-        ctx.say(ctx.words("members.foundCount", found.length, q));
-      });
-      const results = found ? foundList(ctx, found, (place) => {
-        choose(place);
-        redraw();
-      }) : [];
-      panel.replaceChildren(chooserRow, boxTools, ...notes, board, finder, ...results, editorHost);
-      focusAgain(panel);
-    },
-  };
-  return page;
-}
+    const editorHost = document.createElement("div");
+    const grids = [{ id: "party", label: ctx.words("members.grid.party"), columns: 1,
+      places: Array.from({ length: partyCapacity }, (_, i) => partyKey(i + 1)) }];
+    if (members) {
+      grids.push({ id: "box", label: ctx.words("members.grid.box", box), columns: boxColumns,
+        places: Array.from({ length: boxCapacity(save) }, (_, i) => boxKey(box, i + 1)) });
+    }
+    grids.push({ id: "daycare", label: ctx.words("members.grid.daycare"), columns: 1, places: [daycareKey] });
+    const board = drawBoard(ctx, grids, {
+      chosen: (key) => editorHost.replaceChildren(drawEditor(ctx, key)),
+      turn,
+    });
+    editorHost.append(drawEditor(ctx, selection.chosen));
+
+    const finder = findForm(ctx, query, (q) => {
+      query = q;
+      found = JSON.parse(ctx.doc.find(q)) as Found[];
+      focusNext("boxes:findResults");
+      redraw();
+      ctx.say(ctx.words("members.foundCount", found.length, q));
+    });
+    const results = found ? foundList(ctx, found, (place) => {
+      choose(place);
+      redraw();
+    }) : [];
+    panel.replaceChildren(chooserRow, boxTools, ...notes, board, finder, ...results, editorHost);
+    focusAgain(panel);
+  },
+};
 
 // "Box 3 of 12, 7 members", or "Box 3 of 12, not in this file".
 function boxText(ctx: PageContext, box: number): string {
@@ -173,7 +169,10 @@ function foundList(ctx: PageContext, found: Found[], go: (place: string) => void
     const item = document.createElement("li");
     const b = document.createElement("button");
     b.type = "button";
-    b.textContent = ctx.words("members.foundOne", placeText(ctx, f.place), f.species, f.nickname, f.otName);
+    const member = memberAt(ctx.save(), f.place);
+    b.textContent = member
+      ? ctx.words("members.foundOne", placeText(ctx, f.place), member.species, member.nickname, member.ot_name)
+      : placeText(ctx, f.place);
     b.addEventListener("click", () => go(f.place));
     item.append(b);
     list.append(item);

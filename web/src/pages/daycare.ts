@@ -4,31 +4,28 @@ import type { Page, PageContext } from "../page";
 import { heal } from "../members/actions";
 import { drawBoard } from "../members/board";
 import { drawEditor } from "../members/editor";
-import type { NameLists } from "../members/nameLists";
 import { daycareKey } from "../members/places";
 import { focusAgain, selection } from "../members/selection";
 import { adoptMemberStyles } from "../members/styles";
 
-export function daycarePage(names: NameLists): Page {
-  return {
-    id: "daycare",
-    title: (ctx) => ctx.words("members.page.daycare"),
-    draw(panel: HTMLElement, ctx: PageContext) {
-      adoptMemberStyles();
-      selection.chosen = daycareKey;
-      const tools = document.createElement("div");
-      tools.className = "q-box-tools";
-      const healIt = document.createElement("button");
-      healIt.type = "button";
-      healIt.textContent = ctx.words("members.heal.daycare");
-      healIt.dataset.focus = "daycare:heal";
-      healIt.addEventListener("click", () => heal(ctx, daycareKey, ctx.words("members.place.daycare")));
-      tools.append(healIt);
-      const board = drawBoard(ctx, [{ id: "daycare", label: ctx.words("members.grid.daycare"), places: [daycareKey], columns: 1 }], {
-        chosen: () => {},
-      });
-      panel.replaceChildren(tools, board, drawEditor(ctx, daycareKey, names));
-      focusAgain(panel);
-    },
-  };
-}
+export const daycarePage: Page = {
+  id: "daycare",
+  title: (ctx) => ctx.words("page.daycare"),
+  draw(panel: HTMLElement, ctx: PageContext) {
+    adoptMemberStyles();
+    selection.chosen = daycareKey;
+    const tools = document.createElement("div");
+    tools.className = "q-box-tools";
+    const healIt = document.createElement("button");
+    healIt.type = "button";
+    healIt.textContent = ctx.words("members.heal.daycare");
+    healIt.dataset.focus = "daycare:heal";
+    healIt.addEventListener("click", () => heal(ctx, daycareKey, ctx.words("members.place.daycare")));
+    tools.append(healIt);
+    const board = drawBoard(ctx, [{ id: "daycare", label: ctx.words("members.grid.daycare"), places: [daycareKey], columns: 1 }], {
+      chosen: () => {},
+    });
+    panel.replaceChildren(tools, board, drawEditor(ctx, daycareKey));
+    focusAgain(panel);
+  },
+};

@@ -2,20 +2,33 @@
 // page's words, with the game's value put in by one fix where one is.
 import type { Page, PageContext } from "../page";
 import { focusAgain, focusNext } from "../members/selection";
-import { reportVerdict } from "../members/verdicts";
+import { moveList } from "../members/nameLists";
 import { adoptMemberStyles } from "../members/styles";
 
 interface Finding {
   key: string;
   kind: string;
-  has?: string | number;
-  should?: string | number;
+  values: number[];
+  information: boolean;
   fixable: boolean;
 }
 
+// The values a kind names as bytes, shown as the save holds them, with the
+// hex digits each takes.
+const bytesShown: Record<string, number[]> = {
+  MainChecksum: [2, 2],
+  BankChecksum: [2, 2],
+  BoxChecksum: [2, 2],
+  MoneyNotDecimal: [6],
+  CoinsNotDecimal: [4],
+  NoSuchItem: [2],
+  NoSuchSpecies: [2],
+  SpeciesListDiffers: [2, 2],
+};
+
 export const findingsPage: Page = {
   id: "findings",
-  title: (ctx) => ctx.words("members.page.findings"),
+  title: (ctx) => ctx.words("page.findings"),
   draw(panel: HTMLElement, ctx: PageContext) {
     adoptMemberStyles();
     const findings = JSON.parse(ctx.doc.findings()) as Finding[];
@@ -42,7 +55,7 @@ export const findingsPage: Page = {
         fix.addEventListener("click", () => {
           // The keyboard stays in the list, on the finding that takes the fixed one's place.
           focusNext(`finding:${index}`);
-          reportVerdict(ctx, ctx.doc.fix(index), ctx.words("members.findings.fixed", f.key));
+          ctx.report(ctx.doc.fix(index), ctx.words("members.findings.fixed", f.key));
         });
         item.append(" ", fix);
       }
@@ -56,6 +69,13 @@ export const findingsPage: Page = {
 };
 
 function findingText(ctx: PageContext, f: Finding): string {
-  const what = ctx.words(`members.finding.${f.kind}`, f.has ?? "", f.should ?? "");
-  return ctx.words("members.finding", f.key, what);
+  const shown: (string | number)[] = f.values.map((v, i) => {
+    const digits = bytesShown[f.kind]?.[i];
+    return digits ? `0x${v.toString(16).toUpperCase().padStart(digits, "0")}` : v;
+  });
+  // The move known twice, by the name its games give it.
+  if (f.kind === "MoveKnownTwice") {
+    shown[0] = moveList(ctx.model, ctx.save().language).find(([byte]) => byte === f.values[0])?.[1] ?? f.values[0];
+  }
+  return ctx.words("members.finding", f.key, ctx.words(`members.finding.${f.kind}`, ...shown));
 }
