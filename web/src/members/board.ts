@@ -23,12 +23,16 @@ export interface BoardHooks {
   chosen(key: PlaceKey): void;
   // Page Up / Page Down on a slot: the box before or after.
   turn?(delta: number): void;
+  // A member dragged and held over a box of the list: that box shown.
+  show?(box: number): void;
 }
 
 // A finger held this long on a member starts its drag; a mouse or pen
 // starts one once it has moved this far.
 const holdMs = 300;
 const dragDistance = 6;
+// A member held this long over a box of the box list turns the page to it.
+const turnMs = 600;
 
 export function drawBoard(ctx: PageContext, grids: SlotGrid[], hooks: BoardHooks): HTMLElement {
   const board = document.createElement("div");
@@ -105,7 +109,7 @@ export function drawBoard(ctx: PageContext, grids: SlotGrid[], hooks: BoardHooks
     choose(cell.dataset.place!, false);
     hooks.chosen(cell.dataset.place!);
   });
-  dragMembers(ctx, board);
+  dragMembers(ctx, board, hooks);
   dropFiles(ctx, board);
   return board;
 }
@@ -115,6 +119,7 @@ function slotCell(ctx: PageContext, key: PlaceKey, member: Record<string, any> |
   cell.setAttribute("role", "gridcell");
   cell.className = member ? "q-slot" : "q-slot q-empty";
   cell.dataset.place = key;
+  cell.dataset.drop = key;
   cell.dataset.focus = `slot:${key}`;
   cell.tabIndex = -1;
   cell.setAttribute("aria-selected", String(key === selection.chosen));
@@ -195,8 +200,11 @@ function pickOrDrop(ctx: PageContext, key: PlaceKey): void {
   ctx.say(ctx.words("members.pickedUp", slotText(ctx, key, member)));
 }
 
-// Pointer Events, so one path serves the mouse, a pen and a finger.
-function dragMembers(ctx: PageContext, board: HTMLElement): void {
+// Pointer Events, so one path serves the mouse, a pen and a finger. A
+// member is let go on a slot, or on a box of the box list (after that box's
+// last member); held a moment over a box of the list, it turns the page to
+// that box, so it can be put into a slot there.
+function dragMembers(ctx: PageContext, board: HTMLElement, hooks: BoardHooks): void {
   board.addEventListener("pointerdown", (down) => {
     const cell = (down.target as HTMLElement).closest<HTMLElement>(".q-slot");
     if (!cell || cell.classList.contains("q-empty") || down.button !== 0) return;
@@ -204,7 +212,10 @@ function dragMembers(ctx: PageContext, board: HTMLElement): void {
     const touch = down.pointerType === "touch";
     let ghost: HTMLElement | null = null;
     let hold = 0;
-    const begin = (x: number, y: number) => {
+    let at = { x: down.clientX, y: down.clientY };
+    let turning: { box: string; timer: number } | null = null;
+    let scrolling = 0;
+    const begin = () => {
       ghost = cell.cloneNode(true) as HTMLElement;
       ghost.className = "q-slot q-ghost";
       ghost.removeAttribute("role");
@@ -212,33 +223,50 @@ function dragMembers(ctx: PageContext, board: HTMLElement): void {
       ghost.style.width = `${cell.offsetWidth}px`;
       document.body.append(ghost);
       cell.classList.add("q-dragged");
-      place(x, y);
+      follow();
+      scrolling = requestAnimationFrame(scroll);
     };
-    const place = (x: number, y: number) => {
-      if (ghost) ghost.style.transform = `translate(${x - 20}px, ${y - 20}px)`;
+    const follow = () => {
+      if (!ghost) return;
+      ghost.style.transform = `translate(${at.x - 20}px, ${at.y - 20}px)`;
+      const turn = dropTarget(at)?.dataset.turn;
+      if (turn === turning?.box) return;
+      if (turning) window.clearTimeout(turning.timer);
+      turning = turn && hooks.show ? { box: turn, timer: window.setTimeout(() => hooks.show!(Number(turn)), turnMs) } : null;
     };
-    if (touch) hold = window.setTimeout(() => begin(down.clientX, down.clientY), holdMs);
+    // Near the top or bottom of the window, the page scrolls under the member.
+    const scroll = () => {
+      const edge = 48;
+      const by = at.y < edge ? -(edge - at.y) / 3 : at.y > innerHeight - edge ? (at.y - innerHeight + edge) / 3 : 0;
+      if (by) window.scrollBy(0, by);
+      scrolling = requestAnimationFrame(scroll);
+    };
+    if (touch) hold = window.setTimeout(begin, holdMs);
     // While a finger drags, the page does not scroll under it.
     const still = (e: TouchEvent) => {
       if (ghost) e.preventDefault();
     };
     const move = (e: PointerEvent) => {
       if (e.pointerId !== down.pointerId) return;
+      at = { x: e.clientX, y: e.clientY };
       const far = Math.hypot(e.clientX - down.clientX, e.clientY - down.clientY) > dragDistance;
-      if (!ghost && !touch && far) begin(e.clientX, e.clientY);
-      else if (!ghost && touch && far) end();
-      place(e.clientX, e.clientY);
+      if (!ghost && far) {
+        if (touch) end();
+        else begin();
+      }
+      follow();
     };
     const up = (e: PointerEvent) => {
       if (e.pointerId !== down.pointerId) return;
       const dragging = ghost !== null;
       end();
-      if (!dragging) return;
-      const under = document.elementFromPoint(e.clientX, e.clientY)?.closest<HTMLElement>(".q-slot");
-      if (under?.dataset.place) moveMember(ctx, from, under.dataset.place);
+      const onto = dragging ? dropTarget({ x: e.clientX, y: e.clientY })?.dataset.drop : undefined;
+      if (onto) moveMember(ctx, from, onto);
     };
     const end = () => {
       window.clearTimeout(hold);
+      if (turning) window.clearTimeout(turning.timer);
+      cancelAnimationFrame(scrolling);
       ghost?.remove();
       ghost = null;
       cell.classList.remove("q-dragged");
@@ -256,6 +284,11 @@ function dragMembers(ctx: PageContext, board: HTMLElement): void {
   board.addEventListener("contextmenu", (e) => {
     if ((e.target as HTMLElement).closest(".q-slot")) e.preventDefault();
   });
+}
+
+// What lies under a point that takes a member: a slot, or a box of the list.
+function dropTarget(at: { x: number; y: number }): HTMLElement | null {
+  return document.elementFromPoint(at.x, at.y)?.closest<HTMLElement>("[data-drop]") ?? null;
 }
 
 function dropFiles(ctx: PageContext, board: HTMLElement): void {

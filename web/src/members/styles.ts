@@ -1,6 +1,6 @@
 // How the slots, the grids, the editor and the dialogs look: a sheet of
 // their own, adopted once, so the member pages need nothing of the page's
-// stylesheet. At 360 px wide and at 200% zoom the party goes above the box.
+// stylesheet. At 360 px wide and at 200% zoom the grids stack, the box first.
 const sheet = `
 .q-board { display: flex; flex-wrap: wrap; gap: 1rem; align-items: flex-start; }
 .q-slots { flex: 1 1 12rem; min-width: 0; }
@@ -18,6 +18,9 @@ const sheet = `
 .q-ghost { position: fixed; left: 0; top: 0; pointer-events: none; z-index: 1000; opacity: .9;
   box-shadow: 0 .3rem .8rem rgba(0,0,0,.3); }
 .q-nickname { font-weight: bold; }
+.q-box-list { display: grid; grid-template-columns: repeat(auto-fill, minmax(4.5rem, 1fr)); gap: .3rem; margin: .4rem 0; }
+.q-box-tile { display: flex; flex-direction: column; align-items: center; min-height: 2.75rem; padding: .2rem; }
+.q-box-tile[aria-pressed="true"] { border: 2px solid #0b5cad; background: #eaf2fb; font-weight: bold; }
 .q-species, .q-level { font-size: .85rem; }
 .q-tools, .q-box-tools, .q-find { display: flex; flex-wrap: wrap; gap: .4rem; align-items: center; margin: .6rem 0; }
 .q-tools button, .q-box-tools button, .q-find button, .q-tools select, .q-box-tools select { min-height: 2.75rem; }
@@ -29,12 +32,15 @@ const sheet = `
 .q-moves, .q-stats { border-collapse: collapse; max-width: 100%; }
 .q-moves td, .q-stats td, .q-moves th, .q-stats th { padding: .15rem .3rem; text-align: left; }
 .q-moves select { max-width: 10rem; }
-.q-stats input[type=number] { width: 5rem; }
+.q-moves input[type=number] { width: 3.5rem; }
+.q-stats input[type=number] { width: 4.5rem; }
 .q-dialog { max-width: min(30rem, 95vw); }
 .q-dialog-field { display: flex; flex-direction: column; gap: .2rem; margin: .5rem 0; }
 .q-dialog-buttons { display: flex; gap: .5rem; justify-content: flex-end; }
 .q-findings li { margin: .4rem 0; }
-@media (max-width: 40rem) { .q-slots, .q-slots-box { flex-basis: 100%; } }
+/* On a narrow screen the box comes first, right under the box list, so a
+   member goes from a box to another without a long way between them. */
+@media (max-width: 40rem) { .q-slots, .q-slots-box { flex-basis: 100%; } .q-slots-box { order: -1; } }
 `;
 
 let adopted = false;

@@ -1,7 +1,8 @@
 // The PC boxes beside the party and the Day Care, as the game's PC shows
-// them: a chooser of the box shown, a grid of its slots, members moved
-// between any two slots by drag and drop or by the keyboard; the box
-// sorted and healed, members found by species, nickname or OT.
+// them: the boxes as a row of buttons, a grid of the shown one's slots,
+// members moved between any two slots (or onto a box) by drag and drop or
+// by the keyboard; the box sorted and healed, members found by species,
+// nickname or OT.
 import type { Page, PageContext } from "../page";
 import { type BoxOrder, choose, heal, sortBox } from "../members/actions";
 import { drawBoard } from "../members/board";
@@ -37,28 +38,17 @@ export const boxesPage: Page = {
       selection.shownBox = ((box - 1 + delta + count) % count) + 1;
       const members = boxMembers(save, selection.shownBox);
       selection.chosen = boxKey(selection.shownBox, 1);
-      focusNext(members ? `slot:${selection.chosen}` : "boxes:chooser");
+      focusNext(members ? `slot:${selection.chosen}` : `boxes:box${selection.shownBox}`);
       redraw();
       ctx.say(boxText(ctx, selection.shownBox));
     };
 
-    const chooserRow = document.createElement("div");
-    chooserRow.className = "q-box-tools";
-    const chooser = document.createElement("select");
-    chooser.id = "q-box-chooser";
-    chooser.dataset.focus = "boxes:chooser";
-    for (let b = 1; b <= count; b++) chooser.add(new Option(boxText(ctx, b), String(b), false, b === box));
-    chooser.addEventListener("change", () => {
-      selection.shownBox = Number(chooser.value);
-      focusNext("boxes:chooser");
+    const show = (b: number) => {
+      selection.shownBox = b;
+      focusNext(`boxes:box${b}`);
       redraw();
-    });
-    const chooserLabel = document.createElement("label");
-    chooserLabel.htmlFor = chooser.id;
-    chooserLabel.textContent = ctx.words("members.box");
-    chooserRow.append(chooserLabel, chooser,
-      button(ctx, "members.box.previous", "boxes:previous", () => turn(-1)),
-      button(ctx, "members.box.next", "boxes:next", () => turn(1)));
+    };
+    const boxList = boxTiles(ctx, box, show);
 
     const members = boxMembers(save, box);
     const boxTools = document.createElement("div");
@@ -91,6 +81,7 @@ export const boxesPage: Page = {
     const board = drawBoard(ctx, grids, {
       chosen: (key) => editorHost.replaceChildren(drawEditor(ctx, key)),
       turn,
+      show,
     });
     editorHost.append(drawEditor(ctx, selection.chosen));
 
@@ -105,7 +96,7 @@ export const boxesPage: Page = {
       choose(place);
       redraw();
     }) : [];
-    panel.replaceChildren(chooserRow, boxTools, ...notes, board, finder, ...results, editorHost);
+    panel.replaceChildren(boxList, boxTools, ...notes, board, finder, ...results, editorHost);
     focusAgain(panel);
   },
 };
@@ -117,6 +108,37 @@ function boxText(ctx: PageContext, box: number): string {
   return members
     ? ctx.words("members.boxOf", box, boxCount(save), members.length)
     : ctx.words("members.boxOfMissing", box, boxCount(save));
+}
+
+// The boxes as a row of buttons: one shows its box, and a member dragged
+// onto one goes into that box after its last member.
+function boxTiles(ctx: PageContext, shown: number, show: (box: number) => void): HTMLElement {
+  const save = ctx.save();
+  const list = document.createElement("div");
+  list.className = "q-box-list";
+  list.setAttribute("role", "group");
+  list.setAttribute("aria-label", ctx.words("members.boxes"));
+  for (let b = 1; b <= boxCount(save); b++) {
+    const members = boxMembers(save, b);
+    const tile = document.createElement("button");
+    tile.type = "button";
+    tile.className = "q-box-tile";
+    tile.dataset.focus = `boxes:box${b}`;
+    const name = document.createElement("span");
+    name.textContent = ctx.words("members.grid.box", b);
+    const count = document.createElement("span");
+    count.textContent = members ? ctx.words("members.boxFill", members.length, boxCapacity(save)) : "—";
+    tile.append(name, count);
+    tile.setAttribute("aria-label", boxText(ctx, b));
+    tile.setAttribute("aria-pressed", String(b === shown));
+    if (members) {
+      tile.dataset.drop = boxKey(b, members.length + 1);
+      tile.dataset.turn = String(b);
+    }
+    tile.addEventListener("click", () => show(b));
+    list.append(tile);
+  }
+  return list;
 }
 
 function button(ctx: PageContext, word: string, focus: string, act: () => void): HTMLButtonElement {
