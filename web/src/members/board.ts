@@ -124,7 +124,12 @@ function slotCell(ctx: PageContext, key: PlaceKey, member: Record<string, any> |
   cell.tabIndex = -1;
   cell.setAttribute("aria-selected", String(key === selection.chosen));
   if (key === selection.carrying) cell.classList.add("q-carried");
-  cell.setAttribute("aria-label", slotText(ctx, key, member));
+  // A screen reader hears the slot as one phrase, "Box 3, slot 7: PIKACHU
+  // SPARKY, level 12"; the eye sees the nickname, species and level.
+  const said = document.createElement("span");
+  said.className = "q-unseen";
+  said.textContent = slotText(ctx, key, member);
+  cell.append(said);
   if (member) {
     const nickname = document.createElement("span");
     nickname.className = "q-nickname";
@@ -135,11 +140,13 @@ function slotCell(ctx: PageContext, key: PlaceKey, member: Record<string, any> |
     const level = document.createElement("span");
     level.className = "q-level";
     level.textContent = ctx.words("members.levelShort", member.level);
+    for (const shown of [nickname, species, level]) shown.setAttribute("aria-hidden", "true");
     cell.append(nickname, species, level);
   } else {
     const empty = document.createElement("span");
     empty.className = "q-nickname";
     empty.textContent = ctx.words("members.empty");
+    empty.setAttribute("aria-hidden", "true");
     cell.append(empty);
   }
   return cell;

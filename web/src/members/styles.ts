@@ -18,6 +18,7 @@ const sheet = `
 .q-ghost { position: fixed; left: 0; top: 0; pointer-events: none; z-index: 1000; opacity: .9;
   box-shadow: 0 .3rem .8rem rgba(0,0,0,.3); }
 .q-nickname { font-weight: bold; }
+.q-unseen { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }
 .q-box-list { display: grid; grid-template-columns: repeat(auto-fill, minmax(4.5rem, 1fr)); gap: .3rem; margin: .4rem 0; }
 .q-box-tile { display: flex; flex-direction: column; align-items: center; min-height: 2.75rem; padding: .2rem; }
 .q-box-tile[aria-pressed="true"] { border: 2px solid #0b5cad; background: #eaf2fb; font-weight: bold; }

@@ -128,8 +128,11 @@ function boxTiles(ctx: PageContext, shown: number, show: (box: number) => void):
     name.textContent = ctx.words("members.grid.box", b);
     const count = document.createElement("span");
     count.textContent = members ? ctx.words("members.boxFill", members.length, boxCapacity(save)) : "—";
-    tile.append(name, count);
-    tile.setAttribute("aria-label", boxText(ctx, b));
+    for (const shown of [name, count]) shown.setAttribute("aria-hidden", "true");
+    const said = document.createElement("span");
+    said.className = "q-unseen";
+    said.textContent = boxText(ctx, b);
+    tile.append(said, name, count);
     tile.setAttribute("aria-pressed", String(b === shown));
     if (members) {
       tile.dataset.drop = boxKey(b, members.length + 1);
