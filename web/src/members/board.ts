@@ -239,8 +239,18 @@ function dragMembers(ctx: PageContext, board: HTMLElement, hooks: BoardHooks): v
       const turn = dropTarget(at)?.dataset.turn;
       if (turn === turning?.box) return;
       if (turning) window.clearTimeout(turning.timer);
-      turning = turn && hooks.show ? { box: turn, timer: window.setTimeout(() => hooks.show!(Number(turn)), turnMs) } : null;
+      turning = turn && hooks.show ? { box: turn, timer: window.setTimeout(() => turnTo(Number(turn)), turnMs) } : null;
     };
+    // The page drawn again for another box takes the slot the finger is on
+    // out of the document, and a finger's events go on to that slot: it is
+    // kept in the document, out of sight, until the drag ends.
+    const turnTo = (box: number) => {
+      kept.hidden = true;
+      kept.append(cell);
+      document.body.append(kept);
+      hooks.show!(box);
+    };
+    const kept = document.createElement("div");
     // Near the top or bottom of the window, the page scrolls under the member.
     const scroll = () => {
       const edge = 48;
@@ -276,6 +286,7 @@ function dragMembers(ctx: PageContext, board: HTMLElement, hooks: BoardHooks): v
       cancelAnimationFrame(scrolling);
       ghost?.remove();
       ghost = null;
+      kept.remove();
       cell.classList.remove("q-dragged");
       window.removeEventListener("pointermove", move);
       window.removeEventListener("pointerup", up);

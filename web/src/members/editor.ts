@@ -30,7 +30,7 @@ export function drawEditor(ctx: PageContext, key: PlaceKey): HTMLElement {
 
   const change = (field: string, patch: Member, done: string) => {
     focusNext(`edit:${field}`);
-    ctx.report(ctx.doc.apply(JSON.stringify(editAt(key, patch))), done);
+    ctx.report(ctx.doc.apply(JSON.stringify(editAt(save, key, patch))), done);
   };
   const said = (field: string, value: string | number) =>
     ctx.words("members.changed", ctx.words(`members.field.${field}`), member.nickname, value);

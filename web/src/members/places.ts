@@ -45,16 +45,18 @@ export function memberAt(save: SaveExport, key: PlaceKey): Member | null {
 }
 
 // An edit document (as `quorvane-save apply` takes it) that changes only
-// what patch gives of the member at key.
-export function editAt(key: PlaceKey, patch: Member): object {
+// what patch gives of the member at key. Its names are the save's own
+// language's: a document that does not say its language is read as English.
+export function editAt(save: SaveExport, key: PlaceKey, patch: Member): object {
   const place = placeOf(key);
+  const language = save.language;
   switch (place.kind) {
     case "party":
-      return { party: { [place.slot]: patch } };
+      return { language, party: { [place.slot]: patch } };
     case "box":
-      return { boxes: { list: { [place.box]: { [place.slot]: patch } } } };
+      return { language, boxes: { list: { [place.box]: { [place.slot]: patch } } } };
     case "daycare":
-      return { daycare: patch };
+      return { language, daycare: patch };
   }
 }
 

@@ -1,0 +1,148 @@
+// The party, the boxes and the Day Care in a real browser: members dragged
+// with the mouse and with a finger, carried by the keyboard, made new,
+// healed and renamed; each time the page writes the bytes quorvane-save
+// writes for the same edit.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { fixtureSaves, launchChromium, openSave, said, serveSite, terminal, writtenBytes } from "./members-site.mjs";
+
+let server, browser;
+
+before(async () => {
+  server = await serveSite();
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+const slot = (place) => `[data-place="${place}"]`;
+const tile = (box) => `.q-box-tile[data-focus="boxes:box${box}"]`;
+
+async function centre(page, selector) {
+  const box = await page.locator(selector).boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+// A finger, through Chromium's own touch input: held on the member until
+// its drag starts, moved in steps, held over target until hold resolves,
+// and lifted.
+async function dragByTouch(page, from, onto, hold = async () => {}) {
+  const cdp = await page.context().newCDPSession(page);
+  const touch = (type, at) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: at ? [{ ...at, id: 1 }] : [] });
+  const start = await centre(page, from);
+  await touch("touchStart", start);
+  await page.waitForSelector(".q-ghost");
+  const end = await centre(page, onto);
+  for (let i = 1; i <= 5; i++) await touch("touchMove", { x: start.x + ((end.x - start.x) * i) / 5, y: start.y + ((end.y - start.y) * i) / 5 });
+  await hold();
+  return { touch, cdp };
+}
+
+test("a member dragged with the mouse onto another box lands after its last member, as quorvane-save moves it", async () => {
+  const saves = fixtureSaves("pc", "mouse");
+  const expected = terminal(saves.terminal, "move", "boxes.2.1", "boxes.3.8");
+  const { context, page } = await openSave(browser, server.origin, saves.page);
+  await page.click("#tab-boxes");
+  await page.click(tile(2));
+  const from = await centre(page, slot("boxes.2.1"));
+  const onto = await centre(page, tile(3));
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  await page.mouse.move(from.x + 10, from.y + 10, { steps: 2 });
+  await page.mouse.move(onto.x, onto.y, { steps: 8 });
+  await page.mouse.up();
+  assert.match(await said(page), /Box 3, slot 8/);
+  assert.deepEqual(await writtenBytes(page), expected);
+  await context.close();
+});
+
+test("a member dragged by a finger and held over another box goes into the slot it is let go on there", async () => {
+  const saves = fixtureSaves("pc", "touch");
+  const expected = terminal(saves.terminal, "move", "boxes.2.2", "boxes.3.3");
+  const { context, page } = await openSave(browser, server.origin, saves.page, { hasTouch: true, viewport: { width: 360, height: 640 } });
+  await page.click("#tab-boxes");
+  await page.click(tile(2));
+  await page.locator(slot("boxes.2.2")).scrollIntoViewIfNeeded();
+  // Held over box 3's button, the page turns to box 3 under the finger.
+  const { touch } = await dragByTouch(page, slot("boxes.2.2"), tile(3), () =>
+    page.waitForSelector(`${tile(3)}[aria-pressed=true]`));
+  await touch("touchMove", await centre(page, slot("boxes.3.3")));
+  await touch("touchEnd");
+  assert.match(await said(page), /Box 3, slot 3/);
+  assert.deepEqual(await writtenBytes(page), expected);
+  await context.close();
+});
+
+test("the keyboard carries a party member into box 8 slot 30 of a Japanese save", async () => {
+  const saves = fixtureSaves("japanese", "japanese");
+  const expected = terminal(saves.terminal, "move", "party.1", "boxes.8.30");
+  const { context, page } = await openSave(browser, server.origin, saves.page);
+  await page.click("#tab-boxes");
+  await page.click(tile(8));
+  await page.focus(slot("party.1"));
+  await page.keyboard.press("Space");
+  // Right into the box's first row, then Ctrl+End to its last slot.
+  await page.keyboard.press("ArrowRight");
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.place), "boxes.8.1");
+  await page.keyboard.press("Control+End");
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.place), "boxes.8.30");
+  await page.keyboard.press("Enter");
+  assert.equal(await page.evaluate(() => document.activeElement.dataset.place), "boxes.8.30");
+  assert.match(await page.getAttribute(slot("boxes.8.30"), "class"), /q-slot(?! q-empty)/);
+  assert.deepEqual(await writtenBytes(page), expected);
+  await context.close();
+});
+
+test("a new member made in an empty party slot is the member quorvane-save makes of its species, level and DVs", async () => {
+  const saves = fixtureSaves("pc", "new");
+  const { context, page } = await openSave(browser, server.origin, saves.page);
+  await page.click("#tab-party");
+  await page.click(slot("party.4"));
+  await page.click('[data-focus="tool:members.new"]');
+  await page.selectOption("dialog select", { label: "PIKACHU" });
+  await page.fill("dialog input", "12");
+  await page.click('dialog button[value="ok"]');
+  await page.waitForSelector(`${slot("party.4")}:not(.q-empty)`);
+  // Its DVs are drawn at random, as the game draws them: the terminal
+  // program is given the same.
+  const dvs = {};
+  for (const stat of ["attack", "defense", "speed", "special"]) dvs[stat] = await page.inputValue(`[data-focus="edit:dvs.${stat}"]`);
+  const expected = terminal(saves.terminal, "set", "party.4.species=PIKACHU", "party.4.level=12",
+    ...Object.entries(dvs).map(([stat, value]) => `party.4.dvs.${stat}=${value}`));
+  assert.deepEqual(await writtenBytes(page), expected);
+  await context.close();
+});
+
+test("a party hurt in the editor and healed is the party quorvane-save heals", async () => {
+  const saves = fixtureSaves("pc", "heal");
+  terminal(saves.terminal, "set", "party.2.hp=3", "party.2.status=PSN", "party.2.moves.1.pp=1");
+  const expected = terminal(saves.terminal, "heal");
+  const { context, page } = await openSave(browser, server.origin, saves.page);
+  await page.click("#tab-party");
+  await page.click(slot("party.2"));
+  await page.fill("#q-edit-hp", "3");
+  await page.press("#q-edit-hp", "Enter");
+  await page.selectOption("#q-edit-status", "PSN");
+  await page.fill('[data-focus="edit:moves.1.pp"]', "1");
+  await page.press('[data-focus="edit:moves.1.pp"]', "Enter");
+  await page.click('[data-focus="party:heal"]');
+  assert.equal(await page.inputValue("#q-edit-hp"), await page.inputValue('[data-focus="edit:stats.hp"]'));
+  assert.deepEqual(await writtenBytes(page), expected);
+  await context.close();
+});
+
+test("a nickname with a German letter is written in the German games' letters", async () => {
+  const saves = fixtureSaves("german-charizard", "german");
+  const expected = terminal(saves.terminal, "set", "party.2.nickname=SCHÖN");
+  const { context, page } = await openSave(browser, server.origin, saves.page);
+  await page.click("#tab-party");
+  await page.click(slot("party.2"));
+  await page.fill("#q-edit-nickname", "SCHÖN");
+  await page.press("#q-edit-nickname", "Enter");
+  await page.waitForSelector(`${slot("party.2")} .q-nickname >> text=SCHÖN`);
+  assert.deepEqual(await writtenBytes(page), expected);
+  await context.close();
+});
