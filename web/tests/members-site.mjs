@@ -54,12 +54,12 @@ export function fixtureSaves(variant, name) {
   return { page: path, terminal };
 }
 
-// One quorvane-save command on the terminal's copy; its bytes after.
-export function terminal(path, ...command) {
+// One quorvane-save command ("move", "member import", ...) on the
+// terminal's copy; its bytes after.
+export function terminal(path, command, ...rest) {
   const env = { ...process.env, XDG_DATA_HOME: join(folder, "data") };
-  const [verb, ...rest] = command;
-  const ran = spawnSync(quorvaneSave, ["--no-backup", verb, path, ...rest], { encoding: "utf8", env });
-  if (ran.status !== 0) throw new Error(`quorvane-save ${command.join(" ")}: ${ran.stderr}`);
+  const ran = spawnSync(quorvaneSave, ["--no-backup", ...command.split(" "), path, ...rest], { encoding: "utf8", env });
+  if (ran.status !== 0) throw new Error(`quorvane-save ${command} ${rest.join(" ")}: ${ran.stderr}`);
   return readFileSync(path);
 }
 

@@ -3,8 +3,10 @@
 // healed and renamed; each time the page writes the bytes quorvane-save
 // writes for the same edit.
 import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { fixtureSaves, launchChromium, openSave, said, serveSite, terminal, writtenBytes } from "./members-site.mjs";
+import { fixtureSaves, folder, launchChromium, openSave, said, serveSite, terminal, writtenBytes } from "./members-site.mjs";
 
 let server, browser;
 
@@ -143,6 +145,34 @@ test("a nickname with a German letter is written in the German games' letters", 
   await page.fill("#q-edit-nickname", "SCHÖN");
   await page.press("#q-edit-nickname", "Enter");
   await page.waitForSelector(`${slot("party.2")} .q-nickname >> text=SCHÖN`);
+  assert.deepEqual(await writtenBytes(page), expected);
+  await context.close();
+});
+
+test("a member written to a .pkm file and taken back into the boxes by a drop and by the file input is what quorvane-save exports and imports", async () => {
+  const saves = fixtureSaves("pc", "files");
+  const file = join(folder, "ivy.pkm");
+  terminal(saves.terminal, "member export", "party.2", file);
+  terminal(saves.terminal, "member import", "boxes.1.1", file);
+  const expected = terminal(saves.terminal, "member import", "boxes.1.2", file);
+  const { context, page } = await openSave(browser, server.origin, saves.page);
+  await page.click("#tab-boxes");
+  await page.click(slot("party.2"));
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click('[data-focus="tool:members.export"]')]);
+  assert.equal(download.suggestedFilename(), "IVY.pkm");
+  const exported = readFileSync(await download.path());
+  assert.deepEqual(exported, readFileSync(file));
+  const transfer = await page.evaluateHandle((bytes) => {
+    const data = new DataTransfer();
+    data.items.add(new File([new Uint8Array(bytes)], "IVY.pkm"));
+    return data;
+  }, [...exported]);
+  await page.dispatchEvent(slot("boxes.1.1"), "drop", { dataTransfer: transfer });
+  await page.waitForSelector(`${slot("boxes.1.1")}:not(.q-empty)`);
+  await page.click(slot("boxes.1.2"));
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click('[data-focus="tool:members.import"]')]);
+  await chooser.setFiles(await download.path());
+  await page.waitForSelector(`${slot("boxes.1.2")}:not(.q-empty)`);
   assert.deepEqual(await writtenBytes(page), expected);
   await context.close();
 });
