@@ -38,7 +38,8 @@ build: configure
 run: deps build
 	./$(BUILD_DIR)/quorvane
 
-test: deps build
+# The web tests run the WebAssembly module, which mk/web.mk builds.
+test: deps build web-module
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(TEST_JOBS)
 
 clean:

@@ -6,6 +6,7 @@
 #include "cli/BadInput.h"
 #include "cli/FileDescription.h"
 #include "cli/JsonParse.h"
+#include "cli/JsonRefusals.h"
 #include "cli/NearestKey.h"
 #include "cli/StandardStreams.h"
 #include "file/BoundedFileRead.h"

@@ -4,12 +4,14 @@
 #include <iostream>
 
 #include "cli/BadInput.h"
-#include "cli/JsonValues.h"
+#include "json/JsonValues.h"
 #include "file/BoundedFileRead.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 
 namespace cli {
+
+using savejson::ByteText;
 
 namespace {
 

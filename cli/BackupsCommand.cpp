@@ -6,9 +6,11 @@
 #include "cli/BackupContents.h"
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
-#include "cli/JsonValues.h"
+#include "json/JsonValues.h"
 
 namespace cli {
+
+using savejson::Json;
 
 namespace {
 

@@ -6,6 +6,9 @@
 
 namespace cli {
 
+using savejson::Shown;
+using savejson::Child;
+
 namespace {
 
 bool IsMember(const Json& value) { return value.is_object() && value.contains("species") && value.contains("exp"); }

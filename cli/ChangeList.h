@@ -2,12 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/JsonValues.h"
+#include "json/JsonValues.h"
 
 // What an edit changed, one line a key in the keys `set` takes:
 // "party.2.level: 5 -> 50", "bag.POTION: 5 -> 10", "party.3: (none) -> PIKACHU "SPARKY" level 12"; a member taken out of
 // a list is one line, naming it.
 namespace cli {
+
+using savejson::Json;
 
 // One change: the key, and its value before and after as the keyed export
 // holds it (null where there was none); a member put in or taken out as a

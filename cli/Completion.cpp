@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "cli/NearestKey.h"
-#include "cli/TrainerJson.h"
+#include "json/TrainerJson.h"
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
 #include "game/SpeciesTable.h"
@@ -13,6 +13,8 @@
 #include "save/SaveLayout.h"
 
 namespace cli {
+
+using savejson::BadgeNames;
 
 namespace {
 

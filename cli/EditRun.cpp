@@ -5,7 +5,7 @@
 #include "cli/ChangeReport.h"
 #include "cli/Commands.h"
 #include "cli/SaveEdits.h"
-#include "cli/SaveJson.h"
+#include "json/SaveJson.h"
 
 namespace cli {
 

@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "cli/ChangeList.h"
-#include "cli/JsonValues.h"
+#include "cli/ExitStatus.h"
+#include "json/JsonValues.h"
 #include "cli/SaveFile.h"
 
 namespace CLI {
@@ -13,6 +14,8 @@ class App;
 // What `apply` and `set` share: the edits put into the save whole, then
 // either listed (a dry run) or written, each change named as a key.
 namespace cli {
+
+using savejson::Json;
 
 struct EditLines {
     // Each change the edits made; none when the save holds what it held.

@@ -10,19 +10,22 @@
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/EachSave.h"
-#include "cli/JsonTextWriter.h"
-#include "cli/SaveJson.h"
+#include "json/JsonTextWriter.h"
+#include "json/SaveJson.h"
 #include "cli/SaveFile.h"
 #include "cli/StandardStreams.h"
 
 namespace cli {
+
+using savejson::JsonTextWriter;
 
 namespace {
 
 // The document of the save at savePath into out (standard output or a file).
 ExitStatus ExportInto(const std::string& savePath, const std::string& out, const SaveOptions& options) {
     JsonTextWriter document;
-    WriteSaveJson(document, OpenSave(savePath, options));
+    const SaveFile save = OpenSave(savePath, options);
+    savejson::WriteSaveJson(document, save.document, options.game);
     if (IsStandardStream(out)) {
         std::cout << document.Written() << '\n';
         return ExitStatus::Done;

@@ -6,7 +6,7 @@
 #include "cli/BadInput.h"
 #include "cli/ChangeList.h"
 #include "cli/Commands.h"
-#include "cli/MemberJson.h"
+#include "json/MemberJson.h"
 #include "cli/SaveFile.h"
 #include "cli/TextTable.h"
 #include "save/MemberSearch.h"
@@ -14,6 +14,8 @@
 #include "save/PlaceKeys.h"
 
 namespace cli {
+
+using savejson::MemberJson;
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "cli/JsonValues.h"
+#include "json/JsonValues.h"
 #include "game/Language.h"
 
 // An export of a save of one language named as another language's games
@@ -7,6 +7,8 @@
 // items and types by the games' numbers, which their names stand for, and
 // not by their spellings.
 namespace cli {
+
+using savejson::Json;
 
 // Renames, in exported (an export of a save of language from), every
 // species, type, move and item name to its name in the games of language

@@ -2,21 +2,19 @@
 #include <string>
 #include <string_view>
 
-#include "cli/JsonValues.h"
+#include "cli/BadInput.h"
+#include "json/JsonParse.h"
 
 // JSON text as this program takes it: the whole of an edit document, or a
-// value typed after KEY=. Read with bounds, so that no text given can crash
-// the program or make it take less than it was given.
+// value typed after KEY=, read by the document's JSON (json/JsonParse.h)
+// and refused in this program's words.
 namespace cli {
 
-// An export nests 7 deep; objects and lists deeper than this are refused as
-// they are read, before anything walks them (dumping or comparing JSON goes
-// one call deeper for each level).
-constexpr int kMostJsonDepth = 32;
+using savejson::Json;
 
-// What is wrong with a text as a whole, to be said after what was asked for:
-// no JSON ("syntax error ..."), nesting past kMostJsonDepth, or a key given
-// twice in one object (the last would take the place of the first unseen).
+// What is wrong with a text as a whole, in words to be said after what was
+// asked for: no JSON ("syntax error ..."), nesting too deep, or a key given
+// twice in one object.
 struct NotJson {
     std::string why;
 };

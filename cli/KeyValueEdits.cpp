@@ -5,6 +5,7 @@
 #include <set>
 
 #include "cli/JsonParse.h"
+#include "cli/JsonRefusals.h"
 #include "cli/NearestKey.h"
 #include "cli/RefusalText.h"
 #include "cli/UsageError.h"

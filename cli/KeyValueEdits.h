@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/BadInput.h"
-#include "cli/JsonValues.h"
+#include "json/JsonValues.h"
 #include "cli/SaveFile.h"
 #include "save/Refusal.h"
 
@@ -16,6 +16,8 @@
 // ("all", "1-10,25"), an object or list in JSON, or null as that key takes
 // it. A later KEY=VALUE of the same key wins.
 namespace cli {
+
+using savejson::Json;
 
 // Throws UsageError for an argument without "=", BadInput for a value that
 // is no JSON where it looks like it.

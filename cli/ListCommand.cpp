@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "cli/Commands.h"
-#include "cli/JsonValues.h"
+#include "json/JsonValues.h"
 #include "cli/TextTable.h"
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
@@ -14,6 +14,9 @@
 #include "save/NameLookup.h"
 
 namespace cli {
+
+using savejson::ByteText;
+using savejson::Json;
 
 namespace {
 

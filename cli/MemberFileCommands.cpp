@@ -8,13 +8,17 @@
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/FileDescription.h"
-#include "cli/NameReading.h"
+#include "cli/JsonRefusals.h"
+#include "json/NameReading.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
 #include "save/GameText.h"
 #include "cli/StandardStreams.h"
 
 namespace cli {
+
+using savejson::NameReading;
+using savejson::PutName;
 
 namespace {
 
@@ -79,7 +83,7 @@ save::GivenNames NamesGiven(const std::optional<std::string>& nickname, const st
         if (!*text) continue;
         save::NameSlot put{};
         put.fill(save::kNameTerminator);
-        PutName(**text, most, option, put, reading);
+        WordJsonRefusals(document, [&] { PutName(**text, most, option, put, reading); });
         *slot = put;
     }
     return names;

@@ -8,12 +8,15 @@
 #include "cli/ChangeMade.h"
 #include "cli/Commands.h"
 #include "cli/EditRun.h"
-#include "cli/MemberJson.h"
+#include "json/MemberJson.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
 #include "save/NameLookup.h"
 
 namespace cli {
+
+using savejson::ByteText;
+using savejson::MemberJson;
 
 namespace {
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "cli/MemberJson.h"
-#include "cli/SaveJson.h"
+#include "json/MemberJson.h"
+#include "json/SaveJson.h"
 #include "save/NameLookup.h"
 
 namespace cli {
+
+using savejson::Child;
+using savejson::MemberJson;
 
 namespace {
 

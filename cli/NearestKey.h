@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/JsonRefusals.h"
 #include "cli/SaveFile.h"
 
 // The keys `set` and `apply` take, for naming the one nearest to a key that

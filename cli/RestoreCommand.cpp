@@ -11,7 +11,7 @@
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/SaveFile.h"
-#include "cli/SaveJson.h"
+#include "json/SaveJson.h"
 #include "save/SaveDocument.h"
 #include "save/SaveLayout.h"
 

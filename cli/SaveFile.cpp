@@ -190,14 +190,8 @@ std::string WriteSave(SaveFile& save) {
 
 std::string KeptText(const std::string& backup) { return backup.empty() ? "" : " (before: " + backup + ")"; }
 
-Json GameJson(const SaveFile& save) {
-    if (save.options.game) return *save.options.game;
-    switch (save.document.GameEdition()) {
-        case save::Edition::RedBlue: return "red/blue";
-        case save::Edition::Yellow: return "yellow";
-        case save::Edition::Unknown: break;
-    }
-    return nullptr;
+Json SaveJson(const SaveFile& save, const save::Regions& only) {
+    return savejson::SaveJson(save.document, save.options.game, only);
 }
 
 }  // namespace cli

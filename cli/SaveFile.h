@@ -3,10 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "cli/JsonValues.h"
+#include "cli/BadInput.h"
 #include "cli/SharedOptions.h"
 #include "file/SaveWrite.h"
 #include "file/WriteTurn.h"
+#include "json/SaveJson.h"
 #include "save/SaveDocument.h"
 
 // The save named on the command line: read through the model's load, with
@@ -15,6 +16,8 @@
 // could change them), and written back
 // through the model's safe write, with a backup of what it replaces.
 namespace cli {
+
+using savejson::Json;
 
 struct SaveFile {
     save::SaveDocument document;
@@ -55,8 +58,8 @@ std::string KeptText(const std::string& backup);
 // The refusal of a write that file::WriteSave answered with result.
 void RefuseUnwritten(const std::string& path, const file::SaveWriteResult& result);
 
-// "red", "blue", "red/blue" (the bytes cannot tell the two apart), "yellow",
-// or null when the bytes cannot tell Yellow either and --game was not given.
-Json GameJson(const SaveFile& save);
+// The save's export (json/SaveJson.h), or the regions only names, with the
+// game --game names.
+Json SaveJson(const SaveFile& save, const save::Regions& only = save::Regions::All());
 
 }  // namespace cli

@@ -7,11 +7,13 @@
 #include "cli/Commands.h"
 #include "cli/EachSave.h"
 #include "cli/LanguageWords.h"
-#include "cli/SaveJson.h"
+#include "json/SaveJson.h"
 #include "cli/TextTable.h"
 #include "save/SaveLayout.h"
 
 namespace cli {
+
+using savejson::Shown;
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <set>
 #include <sys/stat.h>
 #include <system_error>
 
@@ -141,24 +140,34 @@ BackupKept KeepBackup(FileOps& ops, const std::string& folder, std::span<const u
     return {name, time, true, std::nullopt};
 }
 
+std::vector<bool> KeptBackups(const std::vector<bool>& torn) {
+    const size_t count = torn.size();
+    if (count <= kBackupsKept) return std::vector<bool>(count, true);
+    // The first, the newest, the torn ones, and the newest whole one before each.
+    std::vector<bool> kept(count, false);
+    kept[0] = true;
+    for (size_t i = count - kBackupsKept; i < count; ++i) kept[i] = true;
+    for (size_t i = 0; i < count; ++i) {
+        if (!torn[i]) continue;
+        kept[i] = true;
+        for (size_t before = i; before-- > 0;)
+            if (!torn[before]) {
+                kept[before] = true;
+                break;
+            }
+    }
+    return kept;
+}
+
 void PruneBackups(FileOps& ops, const std::string& folder) {
     std::error_code error;
     const std::vector<std::string> names = BackupNamesIn(folder, error);
     if (error || names.size() <= kBackupsKept) return;
-    // Oldest first: the first, the torn ones, and the newest whole one before each.
-    std::set<size_t> kept{0};
-    for (size_t i = names.size() - kBackupsKept; i < names.size(); ++i) kept.insert(i);
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (!PartsOfBackupName(names[i])->torn) continue;
-        kept.insert(i);
-        for (size_t before = i; before-- > 0;)
-            if (!PartsOfBackupName(names[before])->torn) {
-                kept.insert(before);
-                break;
-            }
-    }
+    std::vector<bool> torn;
+    for (const std::string& name : names) torn.push_back(PartsOfBackupName(name)->torn);
+    const std::vector<bool> kept = KeptBackups(torn);
     for (size_t i = 0; i < names.size(); ++i)
-        if (!kept.count(i)) ops.Unlink((folder + "/" + names[i]).c_str());
+        if (!kept[i]) ops.Unlink((folder + "/" + names[i]).c_str());
 }
 
 }  // namespace file

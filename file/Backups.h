@@ -61,6 +61,10 @@ struct BackupKept {
 BackupKept KeepBackup(FileOps& ops, const std::string& folder, std::span<const uint8_t> bytes, BackupTime now,
                       bool torn = false);
 
+// Which backups of one save are kept (see kBackupsKept), given whether each
+// is torn, oldest first: true for each one kept.
+std::vector<bool> KeptBackups(const std::vector<bool>& tornOldestFirst);
+
 // Removes the backups in a save's folder that are kept no longer (see
 // kBackupsKept); one that cannot be removed stays, harming nothing.
 void PruneBackups(FileOps& ops, const std::string& folder);

@@ -58,7 +58,8 @@ std::optional<FileHolder> WriteLockHolder(dev_t device, ino_t inode) {
     // one waited for puts "->" before FLOCK. The device is major:minor in hex.
     std::ifstream locks("/proc/locks");
     char file[64];
-    std::snprintf(file, sizeof file, "%02x:%02x:%lu", ::major(device), ::minor(device), static_cast<unsigned long>(inode));
+    // major and minor unqualified: some C libraries make them macros.
+    std::snprintf(file, sizeof file, "%02x:%02x:%lu", major(device), minor(device), static_cast<unsigned long>(inode));
     std::string line;
     while (std::getline(locks, line)) {
         std::istringstream words(line);

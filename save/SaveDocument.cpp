@@ -116,9 +116,9 @@ Member Moved(const Member& member, Place from, Place to, Edition edition) {
 
 // Only the loaded image's own bytes are ever read (Bytes()), so the room is
 // left as it comes: zeroing it touched every page of it, most of them for
-// nothing, in every process that opens a save.
-SaveDocument::SaveDocument()
-    : own_(std::make_unique_for_overwrite<uint8_t[]>(kMaxSaveSize)), storage_(own_.get(), kMaxSaveSize) {}
+// nothing, in every process that opens a save. (A plain new[] leaves it so
+// as make_unique_for_overwrite would, which not every standard library has.)
+SaveDocument::SaveDocument() : own_(new uint8_t[kMaxSaveSize]), storage_(own_.get(), kMaxSaveSize) {}
 
 SaveDocument::SaveDocument(std::span<uint8_t, kMaxSaveSize> storage) : storage_(storage) {}
 
@@ -649,7 +649,10 @@ bool SaveDocument::BoxInOrder(uint8_t box, BoxOrder order) const {
 }
 
 ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::string& path, const GivenNames& names) {
-    const DecodeResult decoded = ReadMemberFile(path);
+    return ImportMemberFile(slot, ReadMemberFile(path), names);
+}
+
+ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const DecodeResult& decoded, const GivenNames& names) {
     if (decoded.check != MemberFileCheck::Ok) return {decoded.check, std::nullopt};
     // The file carries a party member: what it does not hold (box level,
     // the names' last byte) starts from the slot's, as a party member of the
@@ -665,8 +668,9 @@ ImportVerdict SaveDocument::ImportMemberFile(const MemberSlot& slot, const std::
     return {MemberFileCheck::Ok, EditMember(slot, Carried(party, Place::Party, slot.place))};
 }
 
-NamesNeeded SaveDocument::NamesToGive(const std::string& path) const {
-    const DecodeResult decoded = ReadMemberFile(path);
+NamesNeeded SaveDocument::NamesToGive(const std::string& path) const { return NamesToGive(ReadMemberFile(path)); }
+
+NamesNeeded SaveDocument::NamesToGive(const DecodeResult& decoded) const {
     if (decoded.check != MemberFileCheck::Ok) return {};
     Member scratch;
     return TakeNames(decoded.member, Layout().kind, GameLanguage().language, {}, scratch);

@@ -318,10 +318,14 @@ public:
     // Names must fit the layout's slots: a name of the file's longer than
     // the layout's is refused, naming the name.
     ImportVerdict ImportMemberFile(const MemberSlot& slot, const std::string& path, const GivenNames& names = {});
+    // The same for a member file read otherwise (a browser's), decoded by
+    // DecodeMemberFile.
+    ImportVerdict ImportMemberFile(const MemberSlot& slot, const DecodeResult& decoded, const GivenNames& names = {});
     // The names a member file at path needs given to come into this save
     // (see ImportMemberFile): none for a file that cannot be read, whose
     // import says why.
     NamesNeeded NamesToGive(const std::string& path) const;
+    NamesNeeded NamesToGive(const DecodeResult& decoded) const;
     // Writes the member at slot to a member file at path; one from a box or
     // the Day Care as the PC withdraws it. A name of shorter slots than the
     // file's goes into the file ended and padded by 0x50, as the game pads.

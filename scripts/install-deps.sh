@@ -24,4 +24,6 @@ packages=(
   fusefat dosfstools
 )
 
-exec "$(dirname "$0")/install-packages.sh" "${packages[@]}"
+"$(dirname "$0")/install-packages.sh" "${packages[@]}"
+# The tests of Quorvane Web run in make test as well.
+exec "$(dirname "$0")/install-web-deps.sh"

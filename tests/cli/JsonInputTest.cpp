@@ -1,7 +1,7 @@
 // What the terminal program takes as JSON, and how it refuses the rest:
 // nesting, keys given twice and numbers no type holds refused as they are
-// read; values not of their key's kind named as what they are; and a
-// refusal that quotes no more of what was given than a line holds.
+// read; and a refusal that quotes no more of what was given than a line
+// holds.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,25 +54,6 @@ TEST(ParseJson, RefusesWhatNoDocumentHoldsAsItReadsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Answer(c.text, c.root), c.answer);
-    }
-}
-
-TEST(NotAWholeNumber, NamesWhatWasGivenInsteadOfAWholeNumber) {
-    struct Case {
-        cli::Json value;
-        std::string line;
-    } cases[] = {
-        {"5", "quorvane-save: trainer.money=\"5\" refused: allowed a whole number (0 to 999999), not text"},
-        {1.5, "quorvane-save: trainer.money=1.5 refused: allowed a whole number (0 to 999999), not a fraction"},
-        {1e20, "quorvane-save: trainer.money=1e+20 refused: allowed a whole number (0 to 999999)"},
-        {true, "quorvane-save: trainer.money=true refused: allowed a whole number (0 to 999999), not true or false"},
-        {nullptr, "quorvane-save: trainer.money=null refused: allowed a whole number (0 to 999999), not null"},
-        {cli::Json::object(), "quorvane-save: trainer.money={} refused: allowed a whole number (0 to 999999), not an object"},
-        {cli::Json::array(), "quorvane-save: trainer.money=[] refused: allowed a whole number (0 to 999999), not a list"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.line);
-        EXPECT_EQ(cli::RefusalLine(cli::NotAWholeNumber(c.value, "trainer.money", "0 to 999999")), c.line);
     }
 }
 

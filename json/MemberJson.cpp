@@ -1,0 +1,297 @@
+#include "json/MemberJson.h"
+
+#include <array>
+
+#include "json/JsonTreeWriter.h"
+#include "game/GameCounts.h"
+#include "game/SpeciesIndex.h"
+#include "save/NameLookup.h"
+#include "save/NameText.h"
+#include "save/SaveLayout.h"
+
+namespace savejson {
+
+namespace {
+
+using save::MemberPlace;
+
+constexpr const char* kStatNames[save::kStatCount] = {"hp", "attack", "defense", "speed", "special"};
+constexpr const char* kDvNames[4] = {"attack", "defense", "speed", "special"};
+
+const std::string kLevels = std::to_string(save::BoundOf("level").least) + " to " + std::to_string(save::BoundOf("level").most);
+const std::string kDvRange =
+    std::to_string(save::BoundOf("dvs.attack").least) + " to " + std::to_string(save::BoundOf("dvs.attack").most);
+const char* const kStatusAllowed = "a list of SLP1 to SLP7, PSN, BRN, FRZ, PAR, or a bit as 0xNN";
+
+// A member's keys, wherever it lies: a box or the Day Care keeps no stats,
+// but takes a member copied from the party with them (see ReadMemberPatch).
+const std::vector<std::string> kMemberKeys = {"species", "types", "nickname", "ot_name", "ot_id", "level", "exp", "hp",
+                                              "status", "moves", "dvs", "stat_exp", "stats", "catch_rate"};
+const char* const kTypesAllowed = "a list of one or two types of the games (one stands for both), or a byte as 0xNN";
+
+std::vector<std::string> Names(const char* const* names, size_t count) { return {names, names + count}; }
+
+void WriteStatus(JsonWriter& out, uint8_t status) {
+    out.BeginArray();
+    if (status & save::kSleepTurns) out.Text("SLP" + std::to_string(status & save::kSleepTurns));
+    for (const save::StatusCondition& s : save::kStatusConditions)
+        if (status & s.bit) out.Text(s.name);
+    if (status & 0x80) out.Text(ByteText(0x80));
+    out.End();
+}
+
+uint8_t StatusOf(const Json& list, const std::string& key, const ValueReader& reader) {
+    if (!list.is_array()) throw BadValue{key, Shown(list), kStatusAllowed};
+    uint8_t status = 0;
+    for (const Json& entry : list) {
+        const std::string name = reader.Text(entry, key, kStatusAllowed);
+        if (name.size() == 4 && name.substr(0, 3) == "SLP" && name[3] >= '1' && name[3] <= '7') {
+            status |= uint8_t(name[3] - '0');
+            continue;
+        }
+        const auto known = std::find_if(std::begin(save::kStatusConditions), std::end(save::kStatusConditions),
+                                        [&](const save::StatusCondition& s) { return name == s.name; });
+        if (known != std::end(save::kStatusConditions)) status |= known->bit;
+        else if (const auto byte = ByteOfText(name)) status |= *byte;
+        else throw BadValue{key, name, kStatusAllowed};
+    }
+    return status;
+}
+
+std::string SpeciesText(uint8_t species, game::Language language) {
+    return save::SpeciesName(species, language).value_or(ByteText(species));
+}
+
+void WriteMove(JsonWriter& out, uint8_t move, game::Language language) {
+    if (move == 0) return out.Null();
+    out.Text(save::MoveName(move, language).value_or(ByteText(move)));
+}
+
+uint8_t MoveOf(const Json& value, const std::string& key, const ValueReader& reader, game::Language language) {
+    if (value.is_null()) return 0;
+    const std::string name = reader.Text(value, key, "a move of the games, or null for none");
+    if (name.empty() || name == "none") return 0;
+    if (const auto byte = ByteOfText(name)) return *byte;
+    const save::NameMatch match = save::FindMove(name, language);
+    if (!match.code) throw BadValue{key, name, "a move of the games, or null for none" + NearestText(match.nearest)};
+    return *match.code;
+}
+
+std::string TypeText(uint8_t type, game::Language language) {
+    return save::TypeName(type, language).value_or(ByteText(type));
+}
+
+uint8_t TypeOf(const Json& value, const std::string& key, const ValueReader& reader, game::Language language) {
+    const std::string name = reader.Text(value, key, kTypesAllowed);
+    if (const auto byte = ByteOfText(name)) return *byte;
+    const save::NameMatch match = save::FindType(name, language);
+    if (!match.code) throw BadValue{key, name, "a type of the games" + NearestText(match.nearest)};
+    return *match.code;
+}
+
+// The two type bytes: a single type given stands for both, as the game
+// keeps a single-typed species.
+void ReadTypes(const Json& types, const std::string& key, save::PartyRecord& r, const ValueReader& reader,
+               game::Language language) {
+    const Json list = types.is_array() ? types : Json::array({types});
+    if (list.empty() || list.size() > 2) throw BadValue{key, Shown(types), kTypesAllowed};
+    r.type1 = TypeOf(list[0], Child(key, "1"), reader, language);
+    r.type2 = list.size() == 2 ? TypeOf(list[1], Child(key, "2"), reader, language) : r.type1;
+}
+
+// A number given for a species is its Pokedex number, as players count
+// species (25 is PIKACHU), typed or in a document; the byte the save stores
+// is given as the export writes it, 0xNN.
+std::optional<int64_t> DexNumberOf(const Json& value) {
+    if (value.is_number_integer()) return value.get<int64_t>();
+    if (!value.is_string()) return std::nullopt;
+    const std::string text = value.get<std::string>();
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return std::stoll(text);
+}
+
+uint8_t SpeciesOf(const Json& value, const std::string& key, const ValueReader& reader, game::Language language) {
+    if (const std::optional<int64_t> dex = DexNumberOf(value)) {
+        if (*dex < 1 || *dex > game::kSpeciesCount)
+            throw BadValue{key, Shown(value),
+                           "a species of the games: its name, or its Pokedex number 1 to " +
+                               std::to_string(game::kSpeciesCount)};
+        return game::kInternalOfDex[size_t(*dex)];
+    }
+    const std::string name = reader.Text(value, key, "a species of the games: its name, or its Pokedex number");
+    if (const auto byte = ByteOfText(name)) return *byte;
+    const save::NameMatch match = save::FindSpecies(name, language);
+    if (!match.code) throw BadValue{key, name, "a species of the games" + NearestText(match.nearest)};
+    return *match.code;
+}
+
+// One move slot: its move and PP.
+void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::PartyRecord& r, save::GivenFields& given,
+                  ValueReader& reader, game::Language language) {
+    if (!entry.is_object()) {
+        r.moves[k] = MoveOf(entry, key, reader, language);
+        given.moves[k] = true;
+        return;
+    }
+    OnlyKnownKeys(entry, key, {"move", "pp", "pp_ups"});
+    if (entry.contains("move"))
+        r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader, language), given.moves[k] = true;
+    // PP Ups given alone leave the PP left to the document's rule (save/EditFollowUp.h).
+    if (entry.contains("pp_ups")) {
+        const auto ups = uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), save::kMaxPpUps));
+        r.pp[k] = save::PpByte(save::PpLeft(r.pp[k]), ups), given.ppUps[k] = true;
+    }
+    if (entry.contains("pp")) {
+        const auto left = uint8_t(reader.Number(entry["pp"], Child(key, "pp"), save::kMostPpLeft));
+        r.pp[k] = save::PpByte(left, save::PpUps(r.pp[k])), given.ppLeft[k] = true;
+    }
+}
+
+void ReadMoves(const Json& moves, const std::string& key, save::PartyRecord& r, save::GivenFields& given, ValueReader& reader,
+               game::Language language) {
+    if (moves.is_array()) {
+        if (moves.size() > 4) throw BadValue{key, std::to_string(moves.size()) + " moves", "at most 4 moves"};
+        for (size_t k = 0; k < 4; ++k) {
+            if (k < moves.size()) ReadMoveSlot(moves[k], k, Child(key, std::to_string(k + 1)), r, given, reader, language);
+            else r.moves[k] = 0, r.pp[k] = 0, given.moves[k] = given.ppLeft[k] = given.ppUps[k] = true;
+        }
+        return;
+    }
+    OnlyKnownKeys(moves, key, {"1", "2", "3", "4"});
+    for (const auto& [slot, entry] : moves.items())
+        ReadMoveSlot(entry, size_t(slot[0] - '1'), Child(key, slot), r, given, reader, language);
+}
+
+// The five stats' or four DVs' values: an object of those given, or (when
+// oneForAll) a number for all of them.
+template <typename Put>
+void ReadEach(const Json& value, const std::string& key, const std::vector<std::string>& names, bool oneForAll,
+              const std::string& most, Put put) {
+    if (oneForAll && value.is_number()) {
+        for (size_t s = 0; s < names.size(); ++s) put(s, value, Child(key, names[s]));
+        return;
+    }
+    if (oneForAll && !value.is_object()) {
+        std::string list;
+        for (size_t s = 0; s < names.size(); ++s) list += (s == 0 ? "" : s + 1 == names.size() ? " and " : ", ") + names[s];
+        throw BadValue{key, Shown(value), most + " for all of them, or an object of " + list};
+    }
+    OnlyKnownKeys(value, key, names);
+    for (size_t s = 0; s < names.size(); ++s)
+        if (value.contains(names[s])) put(s, value[names[s]], Child(key, names[s]));
+}
+
+}  // namespace
+
+void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place, game::Language language) {
+    const save::PartyRecord& r = m.record;
+    const game::CharacterSet letters = game::CharacterSetOf(language);
+    out.BeginObject();
+    out.Field("species", SpeciesText(r.species, language));
+    out.Key("types");
+    out.BeginArray();
+    out.Text(TypeText(r.type1, language));
+    out.Text(TypeText(r.type2, language));
+    out.End();
+    out.Field("nickname", save::NameText(m.nickname, letters));
+    out.Field("ot_name", save::NameText(m.otName, letters));
+    out.Field("ot_id", r.otId);
+    out.Field("level", place == MemberPlace::Party ? r.level : r.boxLevel);
+    out.Field("exp", r.experience);
+    out.Field("hp", r.currentHp);
+    out.Key("status");
+    WriteStatus(out, r.status);
+    out.Key("moves");
+    out.BeginArray();
+    for (size_t k = 0; k < 4; ++k) {
+        out.BeginObject();
+        out.Key("move");
+        WriteMove(out, r.moves[k], language);
+        out.Field("pp", save::PpLeft(r.pp[k]));
+        out.Field("pp_ups", save::PpUps(r.pp[k]));
+        out.End();
+    }
+    out.End();
+    out.Key("dvs");
+    out.BeginObject();
+    out.Field("attack", r.dvs.attack);
+    out.Field("defense", r.dvs.defense);
+    out.Field("speed", r.dvs.speed);
+    out.Field("special", r.dvs.special);
+    out.End();
+    out.Key("stat_exp");
+    out.BeginObject();
+    for (size_t s = 0; s < save::kStatCount; ++s) out.Field(kStatNames[s], r.statExp[s]);
+    out.End();
+    if (place == MemberPlace::Party) {
+        const save::StatValues stats = save::StatsOf(r);
+        out.Key("stats");
+        out.BeginObject();
+        for (size_t s = 0; s < save::kStatCount; ++s) out.Field(kStatNames[s], stats[s]);
+        out.End();
+    }
+    out.Field("catch_rate", r.catchRate);
+    out.End();
+}
+
+Json MemberJson(const save::Member& m, MemberPlace place, game::Language language) {
+    JsonTreeWriter tree;
+    WriteMemberJson(tree, m, place, language);
+    return tree.Take();
+}
+
+MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, MemberPlace place,
+                            const save::SaveLayout& layout, const std::string& key, ValueReader& reader,
+                            const NameReading& names) {
+    OnlyKnownKeys(patch, key, kMemberKeys);
+    MemberPatch read{before, {.byDocument = true}, false};
+    save::Member& m = read.member;
+    save::GivenFields& given = read.given;
+    save::PartyRecord& r = m.record;
+    auto has = [&](const char* k) { return patch.contains(k); };
+    auto at = [&](const char* k) { return Child(key, k); };
+    if (has("species")) r.species = SpeciesOf(patch["species"], at("species"), reader, names.names), given.species = true;
+    if (has("types")) ReadTypes(patch["types"], at("types"), r, reader, names.names), given.types = true;
+    for (auto [k, slot] : {std::pair("nickname", &m.nickname), std::pair("ot_name", &m.otName)})
+        if (has(k)) PutName(reader.Text(patch[k], at(k), "text"), layout.NameLength(), at(k), *slot, names);
+    if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWidestWord));
+    if (has("level")) {
+        (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kWidestByte, kLevels));
+        given.level = true;
+    }
+    if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), save::kMostExperience), given.experience = true;
+    if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWidestWord)), given.hp = true;
+    if (has("status")) r.status = StatusOf(patch["status"], at("status"), reader);
+    if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, given, reader, names.names);
+    if (has("dvs")) {
+        uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
+        ReadEach(patch["dvs"], at("dvs"), Names(kDvNames, 4), true, kDvRange,
+                 [&](size_t s, const Json& v, const std::string& k) { *dvs[s] = uint8_t(reader.Number(v, k, kWidestByte, kDvRange)); });
+        given.dvs = true;
+    }
+    if (has("stat_exp")) {
+        ReadEach(patch["stat_exp"], at("stat_exp"), Names(kStatNames, save::kStatCount), true, "0 to 65535",
+                 [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kWidestWord)); });
+        given.statExp = true;
+    }
+    if (has("stats") && place == MemberPlace::Party) {
+        save::StatValues stats = save::StatsOf(r);
+        ReadEach(patch["stats"], at("stats"), Names(kStatNames, save::kStatCount), false, "", [&](size_t s, const Json& v, const std::string& k) {
+            stats[s] = uint16_t(reader.Number(v, k, kWidestWord));
+            given.stats[s] = true;
+        });
+        save::SetStats(r, stats);
+    } else if (has("stats") && !has("species")) {
+        // A member given with its species (a party member copied here) drops
+        // its stats, as the game's PC does; stats given alone would be a
+        // change the save cannot hold.
+        throw BadValue{at("stats"), Shown(patch["stats"]),
+                      "stats only in the party (a box or the Day Care keeps none: the game computes them as the member joins the party)"};
+    } else if (has("stats")) {
+        read.statsDropped = true;
+    }
+    if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kWidestByte));
+    return read;
+}
+
+}  // namespace savejson
