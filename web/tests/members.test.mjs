@@ -120,8 +120,8 @@ test("a new member made in an empty party slot is the member quorvane-save makes
 
 test("a party hurt in the editor and healed is the party quorvane-save heals", async () => {
   const saves = fixtureSaves("pc", "heal");
-  terminal(saves.terminal, "set", "party.2.hp=3", "party.2.status=PSN", "party.2.moves.1.pp=1");
-  const expected = terminal(saves.terminal, "heal");
+  const hurt = terminal(saves.terminal, "set", "party.2.hp=3", "party.2.status=PSN", "party.2.moves.1.pp=1");
+  const healed = terminal(saves.terminal, "heal");
   const { context, page } = await openSave(browser, server.origin, saves.page);
   await page.click("#tab-party");
   await page.click(slot("party.2"));
@@ -130,9 +130,10 @@ test("a party hurt in the editor and healed is the party quorvane-save heals", a
   await page.selectOption("#q-edit-status", "PSN");
   await page.fill('[data-focus="edit:moves.1.pp"]', "1");
   await page.press('[data-focus="edit:moves.1.pp"]', "Enter");
+  assert.deepEqual(await writtenBytes(page), hurt);
   await page.click('[data-focus="party:heal"]');
   assert.equal(await page.inputValue("#q-edit-hp"), await page.inputValue('[data-focus="edit:stats.hp"]'));
-  assert.deepEqual(await writtenBytes(page), expected);
+  assert.deepEqual(await writtenBytes(page), healed);
   await context.close();
 });
 
