@@ -132,6 +132,7 @@ export const membersCzech: Record<string, string> = {
   "members.findings.fix": "Dosadit hodnotu hry",
   "members.findings.fixed": "{0}: dosazena hodnota hry.",
   "members.finding": "{0} — {1}",
+  "members.findingPart": "{0}, {1}",
   "members.finding.MainChecksum": "kontrolní součet je {0}, ale data dávají {1}: hra řekne „The file data is destroyed!“ a nenabídne CONTINUE",
   "members.finding.BankChecksum": "kontrolní součet boxů je {0}, ale dávají {1}: hra si toho nevšímá, jiné programy možná ano",
   "members.finding.BoxChecksum": "kontrolní součet boxu je {0}, ale dává {1}: hra si toho nevšímá, jiné programy možná ano",

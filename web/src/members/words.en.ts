@@ -133,6 +133,7 @@ export const membersEnglish: Record<string, string> = {
   "members.findings.fix": "Put in the game's value",
   "members.findings.fixed": "{0}: the game's value is put in.",
   "members.finding": "{0} — {1}",
+  "members.findingPart": "{0}, {1}",
   "members.finding.MainChecksum": "the checksum is {0} but the data sums to {1}: the game says \"The file data is destroyed!\" and offers no CONTINUE",
   "members.finding.BankChecksum": "the boxes' checksum is {0} but they sum to {1}: the game ignores it, other programs may not",
   "members.finding.BoxChecksum": "the box's checksum is {0} but it sums to {1}: the game ignores it, other programs may not",

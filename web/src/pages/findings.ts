@@ -2,7 +2,9 @@
 // page's words, with the game's value put in by one fix where one is.
 import type { Page, PageContext } from "../page";
 import { focusAgain, focusNext } from "../members/selection";
+import { placeText, whoText } from "../members/memberText";
 import { moveList } from "../members/nameLists";
+import { memberAt } from "../members/places";
 import { adoptMemberStyles } from "../members/styles";
 
 interface Finding {
@@ -55,7 +57,8 @@ export const findingsPage: Page = {
         fix.addEventListener("click", () => {
           // The keyboard stays in the list, on the finding that takes the fixed one's place.
           focusNext(`finding:${index}`);
-          ctx.report(ctx.doc.fix(index), ctx.words("members.findings.fixed", f.key));
+          const where = whereText(ctx, f.key);
+          ctx.report(ctx.doc.fix(index), ctx.words("members.findings.fixed", where));
         });
         item.append(" ", fix);
       }
@@ -77,5 +80,15 @@ function findingText(ctx: PageContext, f: Finding): string {
   if (f.kind === "MoveKnownTwice") {
     shown[0] = moveList(ctx.model, ctx.save().language).find(([byte]) => byte === f.values[0])?.[1] ?? f.values[0];
   }
-  return ctx.words("members.finding", f.key, ctx.words(`members.finding.${f.kind}`, ...shown));
+  return ctx.words("members.finding", whereText(ctx, f.key), ctx.words(`members.finding.${f.kind}`, ...shown));
+}
+
+// A member's place and who is there ("Party, slot 2: BULBASAUR IVY"), and
+// the part of it a key names after its slot; any other key as it is.
+function whereText(ctx: PageContext, key: string): string {
+  const slot = /^(party\.\d+|boxes\.\d+\.\d+|daycare)(?:\.(.+))?$/.exec(key);
+  const member = slot ? memberAt(ctx.save(), slot[1]) : null;
+  if (!slot || !member) return key;
+  const who = ctx.words("members.slot", placeText(ctx, slot[1]), whoText(ctx, member));
+  return slot[2] ? ctx.words("members.findingPart", who, slot[2]) : who;
 }
