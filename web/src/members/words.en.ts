@@ -80,8 +80,8 @@ export const membersEnglish: Record<string, string> = {
 
   "members.find.label": "Species, nickname or OT",
   "members.find": "Find",
-  "members.found": "{0} found",
-  "members.foundCount": "{0} members found for {1}.",
+  "members.found": "Found: {0}",
+  "members.foundCount": "Members found for {1}: {0}.",
   "members.foundOne": "{0}: {1} {2} (OT {3})",
 
   "members.group.member": "Member",
