@@ -4,6 +4,7 @@
 
 #include "cli/LanguageWords.h"
 #include "save/DocumentFindings.h"
+#include "save/ExperienceCurve.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 
@@ -59,7 +60,7 @@ std::string WhatText(const save::Finding& f, const save::SaveDocument& document)
         case K::QuantityOutOfRange:
             return "quantity " + Number(v[0]) + " outside " + Number(v[1]) + " to " + Number(v[2]);
         case K::NoSuchSpecies: return "species byte " + Hex(v[0]) + " is no species";
-        case K::ExperienceBeyondLevel100: return "experience " + Number(v[0]) + " above level 100's " + Number(v[1]);
+        case K::ExperienceBeyondLevel100: return "experience " + Number(v[0]) + " above level " + Number(save::kMaxLevel) + "'s " + Number(v[1]);
         case K::LevelNotOfExperience:
             return "level " + Number(v[0]) + " but experience " + Number(v[1]) + " gives level " + Number(v[2]);
         case K::StatBelowLeast: return "Defense or Special below " + Number(v[1]);
@@ -110,7 +111,8 @@ std::string GameDoesText(const save::Finding& f, const save::SaveDocument& docum
         case K::QuantityOutOfRange: return "the game never keeps such an entry and prints it wrong";
         case K::NoSuchSpecies: return "the game reads garbage data for it";
         case K::ExperienceBeyondLevel100:
-            return "the game computes a level above 100 on withdrawal, and freezes for the largest values";
+            return "the game computes a level above " + Number(save::kMaxLevel) +
+                   " on withdrawal, and freezes for the largest values";
         case K::LevelNotOfExperience: return "the game sets level " + Number(f.values[2]) + " at its next experience gain";
         case K::StatBelowLeast: return "the game can freeze dividing by it in battle";
         case K::StatsNotOfFormula: return "the game keeps them until the next level up, vitamin or evolution";

@@ -13,5 +13,7 @@ constexpr uint8_t kSpeciesCount = 151;
 constexpr uint8_t kLastSpeciesByte = 190;
 // Move numbers run 1..165; a move slot of 0 holds none.
 constexpr uint8_t kMoveCount = 165;
+// Levels run 1..100: the experience curves end there.
+constexpr uint8_t kMaxLevel = 100;
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "game/GameCounts.h"
 #include "game/MoveTable.h"
 #include "game/SpeciesTable.h"
 
@@ -210,7 +211,6 @@ constexpr LearnsetRow kYellowRows[] = {
     {136, "FLAREON",    "TACKLE, TAIL WHIP, QUICK ATTACK, EMBER",        "8 SAND-ATTACK, 16 EMBER, 23 QUICK ATTACK, 30 BITE, 36 FIRE SPIN, 42 SMOG, 47 LEER, 52 FLAMETHROWER"},
 };
 
-constexpr uint8_t kMaxLevel = 100;
 
 // A row that does not parse ends the compile here, with why.
 constexpr void Require(bool sound, const char* why) {

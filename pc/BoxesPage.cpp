@@ -26,7 +26,7 @@
 #include "pc/PlaceChooser.h"
 #include "pc/SlotButton.h"
 #include "pc/SlotNames.h"
-#include "pc/Wording.h"
+#include "pc/RefusalWording.h"
 #include "save/DaycareTransfer.h"
 #include "save/GameText.h"
 #include "save/MemberFileRead.h"

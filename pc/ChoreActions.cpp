@@ -7,7 +7,7 @@
 #include "pc/FindDialog.h"
 #include "pc/MainWindow.h"
 #include "pc/SlotNames.h"
-#include "pc/Wording.h"
+#include "pc/RefusalWording.h"
 
 namespace pc {
 

@@ -6,7 +6,8 @@
 
 #include "pc/FindingsList.h"
 #include "pc/SlotNames.h"
-#include "pc/Wording.h"
+#include "pc/RefusalWording.h"
+#include "pc/FindingWording.h"
 #include "save/DocumentFindings.h"
 #include "ui/NotificationLabel.h"
 

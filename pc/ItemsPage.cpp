@@ -16,7 +16,7 @@
 #include "pc/NameChoosers.h"
 #include "pc/NumberBox.h"
 #include "pc/SlotNames.h"
-#include "pc/Wording.h"
+#include "pc/RefusalWording.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
 

@@ -39,7 +39,10 @@
 #include "pc/SlotNames.h"
 #include "pc/TrainerPage.h"
 #include "pc/UndoFromAnywhere.h"
-#include "pc/Wording.h"
+#include "pc/BackupWording.h"
+#include "pc/LoadWording.h"
+#include "pc/LanguageWording.h"
+#include "pc/WriteWording.h"
 #include "save/Edition.h"
 #include "ui/BusyWork.h"
 #include "ui/EnterPressesButton.h"
@@ -151,6 +154,15 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildMenus() {
+    BuildFileMenu();
+    QMenu* edit = BuildEditMenu();
+    BuildMemberMenu();
+    BuildGameMenu();
+    BuildViewMenu(edit);
+    BuildHelpMenu();
+}
+
+void MainWindow::BuildFileMenu() {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     QAction* open = file->addAction(tr("&Open…"), this, &MainWindow::AskOpen);
     open->setShortcut(QKeySequence::Open);
@@ -165,44 +177,63 @@ void MainWindow::BuildMenus() {
     QAction* quit = file->addAction(tr("&Quit"), this, &QWidget::close);
     quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     UpdateRecent();
+}
 
+QMenu* MainWindow::BuildEditMenu() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     undo_ = edit->addAction(tr("&Undo"), session_.Undo(), &QUndoStack::undo);
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo_ = edit->addAction(tr("&Redo"), session_.Undo(), &QUndoStack::redo);
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(new ChoreActions(*this, edit), &ChoreActions::Said, notice_, &NoticeBar::Say);
+    return edit;
+}
 
+void MainWindow::BuildMemberMenu() {
     QMenu* member = menuBar()->addMenu(tr("&Member"));
-    auto add = [&](const QString& text, const QKeySequence& key, auto slot) {
-        QAction* a = member->addAction(text, this, slot);
-        a->setShortcut(key);
-        memberActions_ << a;
-        return a;
+    // The member menu's commands, each with its key, in the menu's order; a
+    // null text is a separator.
+    const struct {
+        const char* text;
+        QKeySequence key;
+        std::function<void()> run;
+    } commands[] = {
+        {QT_TR_NOOP("&Show"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { ShowMember(); }},
+        {QT_TR_NOOP("Cu&t"), QKeySequence::Cut, [this] { boxes_->CutChosen(); }},
+        {QT_TR_NOOP("&Paste"), QKeySequence::Paste, [this] { boxes_->PasteOnChosen(); }},
+        {QT_TR_NOOP("&Move to…"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { boxes_->MoveChosenTo(); }},
+        {QT_TR_NOOP("Move the &whole box to…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M),
+         [this] {
+             pages_->setCurrentWidget(boxes_);
+             boxes_->MoveShownBoxTo();
+         }},
+        {QT_TR_NOOP("&Release"), QKeySequence(Qt::Key_Delete), [this] { boxes_->ReleaseChosen(); }},
+        {QT_TR_NOOP("New mem&ber…"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { boxes_->NewMemberInChosen(); }},
+        {QT_TR_NOOP("Best &DVs"), QKeySequence(), [this] { member_->GiveBestDvs(); }},
+        {QT_TR_NOOP("&Full stat experience"), QKeySequence(), [this] { member_->GiveFullStatExperience(); }},
+        {nullptr, QKeySequence(), nullptr},
+        {QT_TR_NOOP("&Import…"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { boxes_->ImportIntoChosen(); }},
+        {QT_TR_NOOP("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { boxes_->ExportChosen(); }},
+        {QT_TR_NOOP("Pre&vious box"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), [this] { TurnBoxBy(-1); }},
+        {QT_TR_NOOP("&Next box"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), [this] { TurnBoxBy(1); }},
     };
-    add(tr("&Show"), QKeySequence(Qt::CTRL | Qt::Key_Return), [this] { ShowMember(); });
-    add(tr("Cu&t"), QKeySequence::Cut, [this] { boxes_->CutChosen(); });
-    add(tr("&Paste"), QKeySequence::Paste, [this] { boxes_->PasteOnChosen(); });
-    add(tr("&Move to…"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { boxes_->MoveChosenTo(); });
-    add(tr("Move the &whole box to…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M), [this] {
-        pages_->setCurrentWidget(boxes_);
-        boxes_->MoveShownBoxTo();
-    });
-    add(tr("&Release"), QKeySequence(Qt::Key_Delete), [this] { boxes_->ReleaseChosen(); });
-    add(tr("New mem&ber…"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { boxes_->NewMemberInChosen(); });
-    add(tr("Best &DVs"), QKeySequence(), [this] { member_->GiveBestDvs(); });
-    add(tr("&Full stat experience"), QKeySequence(), [this] { member_->GiveFullStatExperience(); });
-    member->addSeparator();
-    add(tr("&Import…"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { boxes_->ImportIntoChosen(); });
-    add(tr("&Export…"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { boxes_->ExportChosen(); });
-    add(tr("Pre&vious box"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
-        [this] {
-            const int boxes = session_.Document().Layout().boxCount;
-            boxes_->TurnToBox((boxes_->ShownBox() + boxes - 1) % boxes);
-        });
-    add(tr("&Next box"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
-        [this] { boxes_->TurnToBox((boxes_->ShownBox() + 1) % session_.Document().Layout().boxCount); });
+    for (const auto& c : commands) {
+        if (!c.text) {
+            member->addSeparator();
+            continue;
+        }
+        QAction* a = member->addAction(tr(c.text), this, c.run);
+        a->setShortcut(c.key);
+        memberActions_ << a;
+    }
+}
 
+void MainWindow::TurnBoxBy(int step) {
+    const int boxes = session_.Document().Layout().boxCount;
+    boxes_->TurnToBox((boxes_->ShownBox() + step + boxes) % boxes);
+}
+
+void MainWindow::BuildGameMenu() {
     QMenu* game = menuBar()->addMenu(tr("&Game"));
     edition_ = new QActionGroup(this);
     redBlue_ = game->addAction(tr("Pokemon &Red or Blue"));
@@ -227,7 +258,9 @@ void MainWindow::BuildMenus() {
                              Tone::Done);
         });
     }
+}
 
+void MainWindow::BuildViewMenu(QMenu* edit) {
     QMenu* view = menuBar()->addMenu(tr("&View"));
     for (int i = 0; i < pages_->count(); ++i) {
         QAction* a = view->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(pages_->tabText(i)), this,
@@ -242,7 +275,9 @@ void MainWindow::BuildMenus() {
     findings->setShortcut(QKeySequence(Qt::Key_F6));
     QAction* fix = edit->addAction(tr("Put in the game's &value"), this, [this] { findings_->FixChosen(); });
     fix->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+}
 
+void MainWindow::BuildHelpMenu() {
     QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&About Quorvane PC"), this, [this] {
         QMessageBox::about(this, tr("About Quorvane PC"),
@@ -529,9 +564,7 @@ bool MainWindow::WriteDocument(const std::optional<Restored>& restored) {
     told_ = Told::Nothing;
     const QString name = QFileInfo(session_.Path()).fileName();
     if (restored) {
-        const QString what = restored->holds.isEmpty() ? tr("Restored into %1 the backup made %2.").arg(name, restored->made)
-                                                       : tr("Restored into %1 the backup made %2 (%3).")
-                                                             .arg(name, restored->made, restored->holds);
+        const QString what = RestoredText(name, restored->made, restored->holds);
         notice_->Say(result.disk.backup.empty()
                          ? what
                          : tr("%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.")

@@ -69,6 +69,16 @@ protected:
 
 private:
     void BuildMenus();
+    // Each menu of the bar, in its order; the View menu puts Findings' fix
+    // into the Edit menu.
+    void BuildFileMenu();
+    QMenu* BuildEditMenu();
+    void BuildMemberMenu();
+    void BuildGameMenu();
+    void BuildViewMenu(QMenu* edit);
+    void BuildHelpMenu();
+    // The box step boxes on from the one shown, round past either end.
+    void TurnBoxBy(int step);
     // What a screen reader and the keyboard need beyond the widgets: the
     // messages' lifetimes, the focus back after dialogs, Enter on buttons,
     // the undo keys from any field, no Alt letter typed into one.

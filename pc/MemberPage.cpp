@@ -17,7 +17,7 @@
 #include "pc/NameChoosers.h"
 #include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
-#include "pc/Wording.h"
+#include "pc/RefusalWording.h"
 #include "save/MemberRules.h"
 #include "save/NameText.h"
 #include "save/PartyRecord.h"
@@ -63,7 +63,40 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
 
     fields_ = new QWidget;
     auto* columns = new QHBoxLayout(fields_);
+    auto* left = new QVBoxLayout;
+    left->addWidget(WhoBox());
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(MovesBox());
+    right->addWidget(StatsBox());
+    right->addStretch();
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
 
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(fields_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Its fields take the keyboard, and it scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    // An empty slot shows no fields at all, not those of the member shown before.
+    empty_ = new QLabel(tr("There is no member in this slot. Choose one on the Party and boxes page, or put a new "
+                           "member here (Member, New member…)."));
+    empty_->setWordWrap(true);
+    empty_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    shown_ = new QStackedWidget;
+    shown_->addWidget(scroll);
+    shown_->addWidget(empty_);
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(title_);
+    page->addWidget(shown_, 1);
+
+    ConnectWho();
+    ConnectStats();
+    ConnectMoves();
+}
+
+QGroupBox* MemberPage::WhoBox() {
     auto* who = new QGroupBox(tr("Member"));
     auto* whoForm = new QFormLayout(who);
     species_ = SpeciesChooser(game::Language::English, this);
@@ -91,6 +124,10 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     catchRate_ = NumberField(0, 255, this);
     AddLabelled(whoForm, tr("&Catch rate"), catchRate_);
 
+    return who;
+}
+
+QGroupBox* MemberPage::MovesBox() {
     auto* movesBox = new QGroupBox(tr("Moves"));
     auto* moveGrid = new QGridLayout(movesBox);
     moveGrid->addWidget(new QLabel(tr("PP")), 0, 2);
@@ -112,6 +149,10 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
     }
     moveGrid->setColumnStretch(1, 1);
 
+    return movesBox;
+}
+
+QGroupBox* MemberPage::StatsBox() {
     auto* statsBox = new QGroupBox(tr("DVs, stat experience and stats"));
     auto* statGrid = new QGridLayout(statsBox);
     const QString statNames[5] = {tr("HP"), tr("Attack"), tr("Defense"), tr("Speed"), tr("Special")};
@@ -126,7 +167,7 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
             statGrid->addWidget(hpDv_, 1, 1);
             hpDv_->setAccessibleName(tr("HP DV"));
         } else {
-            dvs_[size_t(s - 1)] = NumberField(0, 15, this);
+            dvs_[size_t(s - 1)] = NumberField(0, save::kMaxDv, this);
             dvs_[size_t(s - 1)]->setAccessibleName(tr("%1 DV").arg(statNames[s]));
             statGrid->addWidget(dvs_[size_t(s - 1)], s + 1, 1);
         }
@@ -143,6 +184,11 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
         statGrid->addWidget(statNote_[size_t(s)], s + 1, 5);
     }
 
+    statGrid->addLayout(TrainingButtons(), 6, 0, 1, 6);
+    return statsBox;
+}
+
+QHBoxLayout* MemberPage::TrainingButtons() {
     // What a player trains a member towards, in one step each; the stats
     // follow in the model, as the game computes them. The buttons carry no
     // Alt letter: a change of the save comes from the Member menu or from a
@@ -155,38 +201,13 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
         training->addWidget(b);
     }
     training->addStretch();
-    statGrid->addLayout(training, 6, 0, 1, 6);
     connect(best, &QPushButton::clicked, this, &MemberPage::GiveBestDvs);
     connect(full, &QPushButton::clicked, this, &MemberPage::GiveFullStatExperience);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(who);
-    left->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addWidget(movesBox);
-    right->addWidget(statsBox);
-    right->addStretch();
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
+    return training;
+}
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(fields_);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // Its fields take the keyboard, and it scrolls to the one that has it.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    // An empty slot shows no fields at all, not those of the member shown before.
-    empty_ = new QLabel(tr("There is no member in this slot. Choose one on the Party and boxes page, or put a new "
-                           "member here (Member, New member…)."));
-    empty_->setWordWrap(true);
-    empty_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    shown_ = new QStackedWidget;
-    shown_->addWidget(scroll);
-    shown_->addWidget(empty_);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(title_);
-    page->addWidget(shown_, 1);
-
+void MemberPage::ConnectWho() {
     connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
         if (session_.IsOpen()) Refresh();
     });
@@ -219,6 +240,16 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
                [](save::Member& m, uint32_t v) { m.record.currentHp = uint16_t(v); });
     EditNumber(catchRate_, tr("catch rate"), [](const save::Member& m) { return m.record.catchRate; },
                [](save::Member& m, uint32_t v) { m.record.catchRate = uint8_t(v); });
+    connect(status_, &QComboBox::activated, this, [this](int) {
+        const auto m = session_.Document().GetMember(choice_.Chosen());
+        if (!m) return;
+        const uint8_t status = uint8_t(status_->currentData().toInt());
+        EditShown(tr("status"), StatusText(m->record.status), StatusText(status),
+                  [status](save::Member& x) { x.record.status = status; });
+    });
+}
+
+void MemberPage::ConnectStats() {
     uint8_t save::Dvs::*dvFields[4] = {&save::Dvs::attack, &save::Dvs::defense, &save::Dvs::speed, &save::Dvs::special};
     for (size_t k = 0; k < 4; ++k) {
         auto field = dvFields[k];
@@ -235,13 +266,9 @@ MemberPage::MemberPage(Session& session, SlotChoice& choice, QWidget* parent) : 
                        save::SetStats(m.record, stats);
                    });
     }
-    connect(status_, &QComboBox::activated, this, [this](int) {
-        const auto m = session_.Document().GetMember(choice_.Chosen());
-        if (!m) return;
-        const uint8_t status = uint8_t(status_->currentData().toInt());
-        EditShown(tr("status"), StatusText(m->record.status), StatusText(status),
-                  [status](save::Member& x) { x.record.status = status; });
-    });
+}
+
+void MemberPage::ConnectMoves() {
     for (size_t k = 0; k < 4; ++k) {
         MoveRow& row = moves_[k];
         connect(row.move, &QComboBox::activated, this, [this, k](int) {

@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QGroupBox;
+class QHBoxLayout;
 class QStackedWidget;
 
 namespace pc {
@@ -35,6 +36,16 @@ public:
     void GiveFullStatExperience();
 
 private:
+    // The page's group boxes and their fields, each made once.
+    QGroupBox* WhoBox();
+    QGroupBox* MovesBox();
+    QGroupBox* StatsBox();
+    QHBoxLayout* TrainingButtons();
+    // Each field's edit of the chosen member, one undo step each.
+    void ConnectWho();
+    void ConnectStats();
+    void ConnectMoves();
+
     struct MoveRow {
         NameChooser* move;
         QSpinBox* pp;

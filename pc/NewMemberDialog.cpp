@@ -7,6 +7,7 @@
 
 #include "pc/NameChoosers.h"
 #include "pc/Page.h"
+#include "save/ExperienceCurve.h"
 #include "save/PartyRecord.h"
 #include "ui/ChooserWidget.h"
 
@@ -24,7 +25,7 @@ NewMemberDialog::NewMemberDialog(const QString& place, game::Language language, 
     AddLabelled(form, tr("&Species"), species_);
     // The levels the game's experience curves reach.
     level_ = new QSpinBox(this);
-    level_->setRange(1, 100);
+    level_->setRange(1, save::kMaxLevel);
     level_->setValue(5);
     AddLabelled(form, tr("&Level"), level_);
     dvs_ = new ChooserWidget(this);

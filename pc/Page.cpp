@@ -12,7 +12,7 @@
 #include <QSpinBox>
 
 #include "pc/NumberBox.h"
-#include "pc/Wording.h"
+#include "pc/RefusalWording.h"
 
 namespace pc {
 

@@ -5,8 +5,9 @@
 #include <QPushButton>
 
 #include "file/Backups.h"
+#include "pc/BackupWording.h"
 #include "pc/BackupsDialog.h"
-#include "pc/Wording.h"
+#include "pc/WriteWording.h"
 #include "save/SaveDocument.h"
 #include "ui/BusyWork.h"
 
@@ -46,8 +47,7 @@ BackupPutBack OfferBackupsOf(const QString& path, QWidget* parent) {
     if (result.refusal != save::WriteRefusal::None) return {false, WriteRefusalText(result.refusal)};
     if (result.disk.outcome != file::WriteOutcome::Written) return {false, WriteOutcomeText(result.disk)};
     const QString made = dialog.ChosenMade(), holds = dialog.ChosenHolds();
-    const QString what = holds.isEmpty() ? RestoreWords::tr("Restored into %1 the backup made %2.").arg(name, made)
-                                         : RestoreWords::tr("Restored into %1 the backup made %2 (%3).").arg(name, made, holds);
+    const QString what = RestoredText(name, made, holds);
     return {true, result.disk.backup.empty() ? what
                                              : RestoreWords::tr("%1 What the file held before is kept as a backup too.").arg(what)};
 }

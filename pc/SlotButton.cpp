@@ -19,6 +19,7 @@
 #include "game/SpeciesTable.h"
 #include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
+#include "save/ExperienceCurve.h"
 
 namespace pc {
 
@@ -91,7 +92,7 @@ QSize SlotButton::sizeHint() const {
     // save's language and "Lv 100".
     const QFontMetrics bold(Bold(font()));
     const int name = bold.horizontalAdvance(QString(int(save::kWidestNameSlot - 1), QLatin1Char('W')));
-    const int second = WidestSpecies(font(), language_) + kLevelGap + bold.horizontalAdvance(tr("Lv %1").arg(100));
+    const int second = WidestSpecies(font(), language_) + kLevelGap + bold.horizontalAdvance(tr("Lv %1").arg(save::kMaxLevel));
     return {kTextLeft + std::max(name, second) + kTextRight, fontMetrics().height() * 2 + 12};
 }
 

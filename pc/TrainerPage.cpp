@@ -19,9 +19,10 @@
 #include "save/NameText.h"
 #include "save/PikachuHappiness.h"
 #include "save/SaveLayout.h"
+#include "save/TrainerBounds.h"
 #include "ui/ChooserWidget.h"
 #include "pc/SlotNames.h"
-#include "pc/Wording.h"
+#include "pc/RefusalWording.h"
 
 namespace pc {
 
@@ -56,18 +57,46 @@ QComboBox* Choices(const std::vector<std::pair<QString, int>>& items, QWidget* p
 TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, parent) {
     auto* inner = new QWidget;
     auto* columns = new QHBoxLayout(inner);
+    auto* left = new QVBoxLayout;
+    left->addWidget(PlayerBox());
+    left->addWidget(PlayTimeBox());
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(BadgesBox());
+    right->addWidget(OptionsBox());
+    right->addWidget(PikachuBox());
+    right->addStretch();
+    columns->addLayout(left, 1);
+    columns->addLayout(right, 1);
 
+    auto* scroll = new QScrollArea;
+    scroll->setWidget(inner);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Its fields take the keyboard, and it scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(scroll);
+
+    ConnectPlayer();
+    ConnectOptions();
+    ConnectPlayTime();
+    ConnectPikachu();
+}
+
+QGroupBox* TrainerPage::PlayerBox() {
     auto* player = new QGroupBox(tr("Player"));
     auto* form = new QFormLayout(player);
     name_ = new QLineEdit;
     AddLabelled(form, tr("&Name"), name_);
     id_ = NumberField(0, 0xFFFF, this);
     AddLabelled(form, tr("&ID"), id_);
-    money_ = NumberField(kNotDigits, int(save::BcdMax(3)), this);
+    money_ = NumberField(kNotDigits, int(save::TrainerBoundOf("trainer.money").most), this);
     money_->setSpecialValueText(tr("not decimal digits"));
     money_->setPrefix(QStringLiteral("¥"));
     AddLabelled(form, tr("M&oney"), money_);
-    coins_ = NumberField(kNotDigits, int(save::BcdMax(2)), this);
+    coins_ = NumberField(kNotDigits, int(save::TrainerBoundOf("trainer.coins").most), this);
     coins_->setSpecialValueText(tr("not decimal digits"));
     AddLabelled(form, tr("&Coins"), coins_);
     carry_ = new QCheckBox(tr("Take own members a&long"));
@@ -82,6 +111,10 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     rival_ = new QLineEdit;
     AddLabelled(form, tr("&Rival"), rival_);
 
+    return player;
+}
+
+QGroupBox* TrainerPage::PlayTimeBox() {
     auto* time = new QGroupBox(tr("Play time"));
     auto* timeForm = new QFormLayout(time);
     hours_ = NumberField(0, 255, this);
@@ -94,11 +127,10 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     clockStopped_->setAccessibleName(Spoken(clockStopped_->text()));
     timeForm->addRow(clockStopped_);
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(player);
-    left->addWidget(time);
-    left->addStretch();
+    return time;
+}
 
+QGroupBox* TrainerPage::BadgesBox() {
     auto* badges = new QGroupBox(tr("Badges"));
     auto* badgeGrid = new QGridLayout(badges);
     for (size_t b = 0; b < badges_.size(); ++b) {
@@ -107,6 +139,10 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
         badgeGrid->addWidget(badges_[b], int(b % 4), int(b / 4));
     }
 
+    return badges;
+}
+
+QGroupBox* TrainerPage::OptionsBox() {
     auto* options = new QGroupBox(tr("Options"));
     auto* optionForm = new QFormLayout(options);
     textSpeed_ = Choices({{tr("Fast"), save::kTextFast}, {tr("Medium"), save::kTextMedium}, {tr("Slow"), save::kTextSlow}},
@@ -119,6 +155,10 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     sound_ = Choices({{tr("Mono"), 0}, {tr("Earphone 1"), 1}, {tr("Earphone 2"), 2}, {tr("Earphone 3"), 3}}, this);
     soundLabel_ = AddLabelled(optionForm, tr("Soun&d"), sound_);
 
+    return options;
+}
+
+QGroupBox* TrainerPage::PikachuBox() {
     pikachu_ = new QGroupBox(tr("Pikachu"));
     auto* pikachuForm = new QFormLayout(pikachu_);
     happiness_ = NumberField(0, 255, this);
@@ -134,24 +174,10 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     moodNote->setWordWrap(true);
     pikachuForm->addRow(moodNote);
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(badges);
-    right->addWidget(options);
-    right->addWidget(pikachu_);
-    right->addStretch();
-    columns->addLayout(left, 1);
-    columns->addLayout(right, 1);
+    return pikachu_;
+}
 
-    auto* scroll = new QScrollArea;
-    scroll->setWidget(inner);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // Its fields take the keyboard, and it scrolls to the one that has it.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(0, 0, 0, 0);
-    page->addWidget(scroll);
-
+void TrainerPage::ConnectPlayer() {
     connect(name_, &QLineEdit::editingFinished, this, [this] { ChangeName(name_, false); });
     connect(rival_, &QLineEdit::editingFinished, this, [this] { ChangeName(rival_, true); });
     connect(id_, &QSpinBox::valueChanged, this, [this](int v) {
@@ -173,6 +199,9 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
             ChangeTrainer((on ? tr("%1 ticked") : tr("%1 cleared")).arg(badges_[b]->text()),
                           [b, on](save::Trainer& t) { t.badges = uint8_t(on ? t.badges | 1u << b : t.badges & ~(1u << b)); });
         });
+}
+
+void TrainerPage::ConnectOptions() {
     using Put = void (*)(save::Options&, int);
     auto option = [this](QComboBox* box, Put put, const QString& what) {
         connect(box, &QComboBox::activated, this, [this, box, put, what](int) {
@@ -188,6 +217,9 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
     option(animation_, [](save::Options& o, int v) { o.animationOff = v != 0; }, tr("battle animation"));
     option(style_, [](save::Options& o, int v) { o.battleStyleSet = v != 0; }, tr("battle style"));
     option(sound_, [](save::Options& o, int v) { o.sound = save::Sound(v); }, tr("sound"));
+}
+
+void TrainerPage::ConnectPlayTime() {
     auto clock = [this](QSpinBox* box, const QString& what, uint8_t save::PlayTime::*field) {
         connect(box, &QSpinBox::valueChanged, this, [this, what, field](int v) {
             ChangeTrainer(tr("%1 %2 → %3").arg(what).arg(session_.Document().GetTrainer().playTime.*field).arg(v),
@@ -201,6 +233,9 @@ TrainerPage::TrainerPage(Session& session, QWidget* parent) : Page(session, pare
         ChangeTrainer(stopped ? tr("clock stopped") : tr("clock running"),
                       [stopped](save::Trainer& t) { t.playTime.maxed = stopped ? 0xFF : 0x00; });
     });
+}
+
+void TrainerPage::ConnectPikachu() {
     auto pikachu = [this](QSpinBox* box, const QString& what, uint8_t save::Pikachu::*field) {
         connect(box, &QSpinBox::valueChanged, this, [this, what, field](int v) {
             save::Pikachu p = session_.Document().GetPikachu().value_or(save::Pikachu{});

@@ -23,6 +23,17 @@ public:
     QWidget* FieldOf(const QString& key) const;
 
 private:
+    // The page's group boxes and their fields, each made once.
+    QGroupBox* PlayerBox();
+    QGroupBox* PlayTimeBox();
+    QGroupBox* BadgesBox();
+    QGroupBox* OptionsBox();
+    QGroupBox* PikachuBox();
+    // Each field's edit, one undo step each.
+    void ConnectPlayer();
+    void ConnectOptions();
+    void ConnectPlayTime();
+    void ConnectPikachu();
     // What the game does with the Pikachu's happiness at happiness, and
     // which party member it keeps it for.
     QString HappinessText(uint8_t happiness) const;

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "game/GameCounts.h"
 #include "game/GrowthRate.h"
 
 // The experience the games ask of each level, by growth rate.
 namespace save {
 
-constexpr uint8_t kMaxLevel = 100;
+using game::kMaxLevel;
 
 // The least experience of level (1..100): what the game compares a member's
 // experience with. Level 1 needs none.

@@ -946,14 +946,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Zapsáno jako %1; okno od teď zapisuje tam. Co ten soubor obsahoval předtím, je uloženo v záloze (Soubor, Zálohy…).</translation>
     </message>
     <message>
-        <source>Restored into %1 the backup made %2.</source>
-        <translation>Do %1 obnovena záloha vytvořená %2.</translation>
-    </message>
-    <message>
-        <source>Restored into %1 the backup made %2 (%3).</source>
-        <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
-    </message>
-    <message>
         <source>%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.</source>
         <translation>%1 Co uložená hra obsahovala předtím, je také uloženo v záloze; Úpravy, Zpět obnovení vrátí.</translation>
     </message>
@@ -1427,14 +1419,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Zálohu nelze přečíst.</translation>
     </message>
     <message>
-        <source>Restored into %1 the backup made %2.</source>
-        <translation>Do %1 obnovena záloha vytvořená %2.</translation>
-    </message>
-    <message>
-        <source>Restored into %1 the backup made %2 (%3).</source>
-        <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
-    </message>
-    <message>
         <source>%1 What the file held before is kept as a backup too.</source>
         <translation>%1 Co soubor obsahoval předtím, je také uloženo v záloze.</translation>
     </message>
@@ -1751,6 +1735,14 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
 <context>
     <name>pc::Wording</name>
     <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation>Do %1 obnovena záloha vytvořená %2.</translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
+    </message>
+    <message>
         <source>the name</source>
         <translation>jméno</translation>
     </message>
@@ -1839,8 +1831,8 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Ověřte, že existuje a že ho smíte číst, a otevřete ho znovu.</translation>
     </message>
     <message>
-        <source>This file is not a battery save of Pokemon Red, Blue or Yellow: a save has 13604 to 50000 bytes.</source>
-        <translation>Tento soubor není uložená hra Pokemon Red, Blue ani Yellow: uložená hra má 13604 až 50000 bajtů.</translation>
+        <source>This file is not a battery save of Pokemon Red, Blue or Yellow: a save has %1 to %2 bytes.</source>
+        <translation>Tento soubor není uložená hra Pokemon Red, Blue ani Yellow: uložená hra má %1 až %2 bajtů.</translation>
     </message>
     <message>
         <source>Open the .sav file your emulator keeps beside the game.</source>
@@ -2095,8 +2087,8 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>bajt druhu %1 není žádný druh: hra za něj čte nesmysly</translation>
     </message>
     <message>
-        <source>experience %1 above level 100&apos;s %2: the game computes a level above 100</source>
-        <translation>zkušenosti %1 nad %2 pro úroveň 100: hra spočítá úroveň nad 100</translation>
+        <source>experience %1 above level %3&apos;s %2: the game computes a level above %3</source>
+        <translation>zkušenosti %1 nad %2 pro úroveň %3: hra spočítá úroveň nad %3</translation>
     </message>
     <message>
         <source>level %1 but experience %2 gives level %3: the game sets level %3 at its next experience gain</source>

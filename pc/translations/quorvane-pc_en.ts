@@ -935,14 +935,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Restored into %1 the backup made %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restored into %1 the backup made %2 (%3).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1414,14 +1406,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Restored into %1 the backup made %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restored into %1 the backup made %2 (%3).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 What the file held before is kept as a backup too.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1736,6 +1720,14 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
 <context>
     <name>pc::Wording</name>
     <message>
+        <source>Restored into %1 the backup made %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restored into %1 the backup made %2 (%3).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>the name</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1824,7 +1816,7 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This file is not a battery save of Pokemon Red, Blue or Yellow: a save has 13604 to 50000 bytes.</source>
+        <source>This file is not a battery save of Pokemon Red, Blue or Yellow: a save has %1 to %2 bytes.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2080,7 +2072,7 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>experience %1 above level 100&apos;s %2: the game computes a level above 100</source>
+        <source>experience %1 above level %3&apos;s %2: the game computes a level above %3</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

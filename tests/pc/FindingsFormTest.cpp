@@ -9,7 +9,7 @@
 #include "pc/FindingsPanel.h"
 #include "pc/MemberPage.h"
 #include "pc/TrainerPage.h"
-#include "pc/Wording.h"
+#include "pc/FindingWording.h"
 #include "save/NameText.h"
 #include "support/JapaneseSoundSave.h"
 #include "tests/pc/PcWithSave.h"
