@@ -1,5 +1,7 @@
 // Slova stránek členů česky, podle klíčů; {0}, {1}, ... jsou argumenty v pořadí.
-export const membersCzech: Record<string, string> = {
+import type { MembersWordKey } from "./words.en";
+
+export const membersCzech: Record<MembersWordKey, string> = {
   "members.place.party": "Tým, místo {0}",
   "members.place.box": "Box {0}, místo {1}",
   "members.place.daycare": "Školka",

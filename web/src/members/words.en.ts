@@ -1,6 +1,6 @@
 // The member pages' words in English, keyed; {0}, {1}, ... stand for the
 // arguments in their order.
-export const membersEnglish: Record<string, string> = {
+export const membersEnglish = {
   "members.place.party": "Party, slot {0}",
   "members.place.box": "Box {0}, slot {1}",
   "members.place.daycare": "Day Care",
@@ -172,3 +172,5 @@ export const membersEnglish: Record<string, string> = {
   "refusal.WrongMagic": "This is no member file: a member file starts with PKMN.",
   "refusal.BadCheckBytes": "The member file is damaged: its check bytes do not match its contents.",
 };
+
+export type MembersWordKey = keyof typeof membersEnglish;
