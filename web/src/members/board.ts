@@ -69,13 +69,19 @@ export function drawBoard(ctx: PageContext, grids: SlotGrid[], hooks: BoardHooks
   const start = all.find((c) => c.dataset.place === selection.chosen) ?? all[0];
   if (start) start.tabIndex = 0;
 
+  // The slot chosen takes the Tab key and shows as chosen; the page shows its member.
+  const mark = (chosen: HTMLElement) => {
+    for (const c of all) {
+      c.tabIndex = c === chosen ? 0 : -1;
+      c.setAttribute("aria-selected", String(c === chosen));
+    }
+    choose(chosen.dataset.place!, false);
+    hooks.chosen(chosen.dataset.place!);
+  };
   const walk = (from: HTMLElement, to: HTMLElement | undefined) => {
     if (!to || to === from) return;
-    from.tabIndex = -1;
-    to.tabIndex = 0;
+    mark(to);
     to.focus();
-    choose(to.dataset.place!, false);
-    hooks.chosen(to.dataset.place!);
   };
 
   board.addEventListener("keydown", (event) => {
@@ -104,10 +110,7 @@ export function drawBoard(ctx: PageContext, grids: SlotGrid[], hooks: BoardHooks
   });
   board.addEventListener("focusin", (event) => {
     const cell = (event.target as HTMLElement).closest<HTMLElement>(".q-slot");
-    if (!cell || cell.dataset.place === selection.chosen) return;
-    for (const c of all) c.tabIndex = c === cell ? 0 : -1;
-    choose(cell.dataset.place!, false);
-    hooks.chosen(cell.dataset.place!);
+    if (cell && cell.dataset.place !== selection.chosen) mark(cell);
   });
   dragMembers(ctx, board, hooks);
   dropFiles(ctx, board);
