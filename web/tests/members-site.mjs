@@ -16,7 +16,14 @@ const quorvaneSave = process.env.QUORVANE_SAVE;
 
 if (!site || !existsSync(join(site, "index.html"))) throw new Error(`no site at QUORVANE_SITE=${site}: build it first`);
 
-const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+const types = {
+  ".html": "text/html; charset=utf-8",
+  ".js": "text/javascript",
+  ".mjs": "text/javascript",
+  ".css": "text/css",
+  ".wasm": "application/wasm",
+  ".webmanifest": "application/manifest+json",
+};
 
 export async function serveSite() {
   const server = createServer((request, response) => {

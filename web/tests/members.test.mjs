@@ -67,10 +67,15 @@ test("a member dragged by a finger and held over another box goes into the slot 
   const { context, page } = await openSave(browser, server.origin, saves.page, { hasTouch: true, viewport: { width: 360, height: 640 } });
   await page.click("#tab-boxes");
   await page.click(tile(2));
-  await page.locator(slot("boxes.2.2")).scrollIntoViewIfNeeded();
+  // The box list at the top of the phone's screen, the box's first row below it.
+  await page.evaluate(() => document.querySelector(".q-box-list").scrollIntoView());
   // Held over box 3's button, the page turns to box 3 under the finger.
   const { touch } = await dragByTouch(page, slot("boxes.2.2"), tile(3), () =>
     page.waitForSelector(`${tile(3)}[aria-pressed=true]`));
+  // Held at the bottom of the screen, the page scrolls under the finger
+  // until the slot is in sight.
+  await touch("touchMove", { x: 180, y: 630 });
+  await page.waitForFunction((target) => document.querySelector(target).getBoundingClientRect().bottom < innerHeight - 60, slot("boxes.3.3"));
   await touch("touchMove", await centre(page, slot("boxes.3.3")));
   await touch("touchEnd");
   assert.match(await said(page), /Box 3, slot 3/);
