@@ -21,7 +21,7 @@ const sheet = `
 .q-unseen { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%); white-space: nowrap; }
 .q-box-list { display: grid; grid-template-columns: repeat(auto-fill, minmax(4.5rem, 1fr)); gap: .3rem; margin: .4rem 0; }
 .q-box-tile { display: flex; flex-direction: column; align-items: center; min-height: 2.75rem; padding: .2rem; }
-.q-box-tile[aria-pressed="true"] { border: 2px solid #0b5cad; background: #eaf2fb; font-weight: bold; }
+.q-box-tile[aria-pressed="true"] { border: 2px solid #0b5cad; background: #eaf2fb; color: #1a1a1a; font-weight: bold; }
 .q-species, .q-level { font-size: .85rem; }
 .q-tools, .q-box-tools, .q-find { display: flex; flex-wrap: wrap; gap: .4rem; align-items: center; margin: .6rem 0; }
 .q-tools button, .q-box-tools button, .q-find button, .q-tools select, .q-box-tools select { min-height: 2.75rem; }
@@ -34,7 +34,7 @@ const sheet = `
 .q-moves td, .q-stats td, .q-moves th, .q-stats th { padding: .15rem .3rem; text-align: left; }
 .q-moves select { max-width: 10rem; }
 .q-moves input[type=number] { width: 3.5rem; }
-.q-stats input[type=number] { width: 4.5rem; }
+.q-stats input[type=number] { width: 4rem; }
 .q-dialog { max-width: min(30rem, 95vw); }
 .q-dialog-field { display: flex; flex-direction: column; gap: .2rem; margin: .5rem 0; }
 .q-dialog-buttons { display: flex; gap: .5rem; justify-content: flex-end; }
