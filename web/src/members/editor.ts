@@ -28,9 +28,11 @@ export function drawEditor(ctx: PageContext, key: PlaceKey): HTMLElement {
   editor.append(heading, memberTools(ctx, key, member));
   if (!member) return editor;
 
+  // Whether the save took it; a control whose value was refused shows the
+  // save's value again.
   const change = (field: string, patch: Member, done: string) => {
     focusNext(`edit:${field}`);
-    ctx.report(ctx.doc.apply(JSON.stringify(editAt(save, key, patch))), done);
+    return ctx.report(ctx.doc.apply(JSON.stringify(editAt(save, key, patch))), done).taken;
   };
   const said = (field: string, value: string | number) =>
     ctx.words("members.changed", ctx.words(`members.field.${field}`), member.nickname, value);
@@ -66,7 +68,7 @@ export function drawEditor(ctx: PageContext, key: PlaceKey): HTMLElement {
   return editor;
 }
 
-type Change = (field: string, patch: Member, done: string) => void;
+type Change = (field: string, patch: Member, done: string) => boolean;
 
 function movesGroup(ctx: PageContext, member: Member, moveList: [number, string][], change: Change,
                     said: (field: string, value: string | number) => string): HTMLElement {
@@ -176,34 +178,39 @@ function labelled<T extends HTMLElement>(control: T, label: string, focus: strin
   return control;
 }
 
-function text(value: string, changed: (v: string) => void): HTMLInputElement {
+function text(value: string, changed: (v: string) => boolean): HTMLInputElement {
   const input = document.createElement("input");
   input.type = "text";
   input.value = value;
   input.spellcheck = false;
   input.autocomplete = "off";
-  input.addEventListener("change", () => changed(input.value));
+  input.addEventListener("change", () => {
+    if (!changed(input.value)) input.value = value;
+  });
   return input;
 }
 
-function number(value: number | string, changed: (v: number | string) => void): HTMLInputElement {
+function number(value: number | string, changed: (v: number | string) => boolean): HTMLInputElement {
   const input = document.createElement("input");
   // A value the game cannot count with comes as text ("0x..."), and stays so.
   input.type = typeof value === "number" ? "number" : "text";
   input.inputMode = "numeric";
   input.value = String(value);
   input.addEventListener("change", () => {
-    if (input.value.trim() === "") return;
-    changed(input.type === "number" ? Number(input.value) : input.value);
+    if (input.value.trim() === "" || !changed(input.type === "number" ? Number(input.value) : input.value)) {
+      input.value = String(value);
+    }
   });
   return input;
 }
 
-function choice(options: [string, string][], value: string, changed: (v: string) => void): HTMLSelectElement {
+function choice(options: [string, string][], value: string, changed: (v: string) => boolean): HTMLSelectElement {
   const select = document.createElement("select");
   // A value of no name (a byte that is no species or move) is kept as it is.
   if (!options.some(([v]) => v === value)) options = [...options, [value, value]];
   for (const [v, label] of options) select.add(new Option(label, v, false, v === value));
-  select.addEventListener("change", () => changed(select.value));
+  select.addEventListener("change", () => {
+    if (!changed(select.value)) select.value = value;
+  });
   return select;
 }
