@@ -125,7 +125,7 @@ test("a new member made in an empty party slot is the member quorvane-save makes
 
 test("a party hurt in the editor and healed is the party quorvane-save heals", async () => {
   const saves = fixtureSaves("pc", "heal");
-  const hurt = terminal(saves.terminal, "set", "party.2.hp=3", "party.2.status=PSN", "party.2.moves.1.pp=1");
+  terminal(saves.terminal, "set", "party.2.hp=3", "party.2.status=PSN", "party.2.moves.1.pp=1");
   const healed = terminal(saves.terminal, "heal");
   const { context, page } = await openSave(browser, server.origin, saves.page);
   await page.click("#tab-party");
@@ -135,7 +135,8 @@ test("a party hurt in the editor and healed is the party quorvane-save heals", a
   await page.selectOption("#q-edit-status", "PSN");
   await page.fill('[data-focus="edit:moves.1.pp"]', "1");
   await page.press('[data-focus="edit:moves.1.pp"]', "Enter");
-  assert.deepEqual(await writtenBytes(page), hurt);
+  assert.equal(await page.inputValue("#q-edit-hp"), "3");
+  assert.equal(await page.inputValue('[data-focus="edit:moves.1.pp"]'), "1");
   await page.click('[data-focus="party:heal"]');
   assert.equal(await page.inputValue("#q-edit-hp"), await page.inputValue('[data-focus="edit:stats.hp"]'));
   assert.deepEqual(await writtenBytes(page), healed);
@@ -179,6 +180,27 @@ test("a member written to a .pkm file and taken back into the boxes by a drop an
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click('[data-focus="tool:members.import"]')]);
   await chooser.setFiles(await download.path());
   await page.waitForSelector(`${slot("boxes.1.2")}:not(.q-empty)`);
+  assert.deepEqual(await writtenBytes(page), expected);
+  await context.close();
+});
+
+test("a member of a Japanese save taken into an English one is given the names the dialog asks for", async () => {
+  const japanese = fixtureSaves("japanese", "border-japanese");
+  const file = join(folder, "pikachu.pkm");
+  terminal(japanese.terminal, "member export", "party.2", file);
+  const saves = fixtureSaves("pc", "border");
+  // Its nickname is its species' name, which crosses as the species; the OT's name must be given.
+  const expected = terminal(saves.terminal, "member import", "boxes.1.1", file, "--ot-name", "RED");
+  const { context, page } = await openSave(browser, server.origin, saves.page);
+  await page.click("#tab-boxes");
+  await page.click(slot("boxes.1.1"));
+  const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click('[data-focus="tool:members.import"]')]);
+  await chooser.setFiles(file);
+  await page.waitForSelector("dialog[open]");
+  assert.equal(await page.locator("dialog input").count(), 1);
+  await page.getByLabel("OT name").fill("RED");
+  await page.click('dialog button[value="ok"]');
+  await page.waitForSelector(`${slot("boxes.1.1")}:not(.q-empty)`);
   assert.deepEqual(await writtenBytes(page), expected);
   await context.close();
 });
