@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "cli/BadInput.h"
-#include "json/JsonValues.h"
 #include "file/BoundedFileRead.h"
+#include "json/JsonValues.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "cli/NearestKey.h"
-#include "json/TrainerJson.h"
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
 #include "game/SpeciesTable.h"
 #include "game/TypeNames.h"
+#include "json/TrainerJson.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
 

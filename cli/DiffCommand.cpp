@@ -12,7 +12,6 @@
 #include "cli/LanguageWords.h"
 #include "cli/BadInput.h"
 #include "cli/SaveFile.h"
-#include "json/SaveJson.h"
 #include "cli/BackupContents.h"
 #include "file/Backups.h"
 #include "save/SaveLayout.h"

@@ -5,7 +5,7 @@
 #include "cli/ChangeReport.h"
 #include "cli/Commands.h"
 #include "cli/SaveEdits.h"
-#include "json/SaveJson.h"
+#include "cli/SaveFile.h"
 
 namespace cli {
 

@@ -4,8 +4,8 @@
 
 #include "cli/ChangeList.h"
 #include "cli/ExitStatus.h"
-#include "json/JsonValues.h"
 #include "cli/SaveFile.h"
+#include "json/JsonValues.h"
 
 namespace CLI {
 class App;

@@ -10,10 +10,10 @@
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/EachSave.h"
-#include "json/JsonTextWriter.h"
-#include "json/SaveJson.h"
 #include "cli/SaveFile.h"
 #include "cli/StandardStreams.h"
+#include "json/JsonTextWriter.h"
+#include "json/SaveJson.h"
 
 namespace cli {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "json/JsonValues.h"
 #include "game/Language.h"
+#include "json/JsonValues.h"
 
 // An export of a save of one language named as another language's games
 // name things: two saves of different languages compare species, moves,

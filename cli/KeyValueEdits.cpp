@@ -18,7 +18,7 @@ namespace {
 const std::set<std::string> kTextKeys = {"name",    "rival", "nickname", "ot_name",        "species",
                                          "move",    "sound", "battle_style", "battle_animation"};
 // Keys whose values are comma-separated lists of text, and sets of numbers
-// as a player types them ("all", "1-10,25": cli/NumberSet.h).
+// as a player types them ("all", "1-10,25": json/NumberSet.h).
 const std::set<std::string> kTextListKeys = {"status", "types"};
 const std::set<std::string> kSetKeys = {"owned", "seen", "badges"};
 const std::set<std::string> kFlagKeys = {"maxed", "formatted"};

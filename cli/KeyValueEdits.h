@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cli/BadInput.h"
-#include "json/JsonValues.h"
 #include "cli/SaveFile.h"
+#include "json/JsonValues.h"
 #include "save/Refusal.h"
 
 // `set`'s KEY=VALUE arguments as the edit document `apply` takes: the key a

@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "cli/Commands.h"
-#include "json/JsonValues.h"
 #include "cli/TextTable.h"
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
 #include "game/SpeciesTable.h"
 #include "game/YellowCatchRates.h"
+#include "json/JsonValues.h"
 #include "save/NameLookup.h"
 
 namespace cli {

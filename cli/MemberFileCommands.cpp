@@ -9,11 +9,11 @@
 #include "cli/BadInput.h"
 #include "cli/FileDescription.h"
 #include "cli/JsonRefusals.h"
-#include "json/NameReading.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
-#include "save/GameText.h"
 #include "cli/StandardStreams.h"
+#include "json/NameReading.h"
+#include "save/GameText.h"
 
 namespace cli {
 

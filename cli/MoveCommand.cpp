@@ -8,9 +8,9 @@
 #include "cli/ChangeMade.h"
 #include "cli/Commands.h"
 #include "cli/EditRun.h"
-#include "json/MemberJson.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
+#include "json/MemberJson.h"
 #include "save/NameLookup.h"
 
 namespace cli {
@@ -49,8 +49,8 @@ ExitStatus MoveBox(SaveFile& save, SaveFile& before, uint8_t from, const std::st
 std::string GrownInTheDaycare(const save::Member& before, const save::Member& after, save::MemberSlot::Place place,
                               game::Language language) {
     std::string text;
-    const uint8_t level = place == save::MemberSlot::Place::Party ? after.record.level : after.record.boxLevel;
-    if (level != before.record.boxLevel) text += ", grown to level " + std::to_string(level);
+    const uint8_t level = save::LevelIn(after.record, place);
+    if (level != save::LevelIn(before.record, save::MemberPlace::Daycare)) text += ", grown to level " + std::to_string(level);
     std::vector<std::string> learned;
     for (uint8_t move : after.record.moves)
         if (move != 0 && std::find(before.record.moves.begin(), before.record.moves.end(), move) == before.record.moves.end())

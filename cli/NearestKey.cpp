@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "cli/SaveFile.h"
 #include "json/MemberJson.h"
-#include "json/SaveJson.h"
 #include "save/NameLookup.h"
 
 namespace cli {

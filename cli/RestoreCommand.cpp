@@ -11,7 +11,6 @@
 #include "cli/Commands.h"
 #include "cli/BadInput.h"
 #include "cli/SaveFile.h"
-#include "json/SaveJson.h"
 #include "save/SaveDocument.h"
 #include "save/SaveLayout.h"
 

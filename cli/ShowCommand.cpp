@@ -7,7 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/EachSave.h"
 #include "cli/LanguageWords.h"
-#include "json/SaveJson.h"
+#include "cli/SaveFile.h"
 #include "cli/TextTable.h"
 #include "save/SaveLayout.h"
 

@@ -52,7 +52,7 @@ public:
     }
 
     // The key of the value being read, its parents' first; a list's entries
-    // counted from 1, as the program names slots.
+    // counted from 1, as the document names slots.
     std::string Path(const std::string& last = {}) const {
         std::string path;
         for (const Within& w : within_) {

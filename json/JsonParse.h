@@ -4,9 +4,9 @@
 
 #include "json/JsonValues.h"
 
-// JSON text as this program takes it: the whole of an edit document, or a
-// value typed after KEY=. Read with bounds, so that no text given can crash
-// the program or make it take less than it was given.
+// JSON text as the document's JSON takes it: the whole of an edit
+// document, or the value of one key. Read with bounds, so that no text given
+// can crash the program that reads it or make it take less than it was given.
 namespace savejson {
 
 // An export nests 7 deep; objects and lists deeper than this are refused as

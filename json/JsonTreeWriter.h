@@ -3,8 +3,8 @@
 
 #include "json/JsonWriter.h"
 
-// The document as a Json, for the commands that look into it (diff, the
-// changes a set lists, the nearest key).
+// The document as a Json, for what looks into it (a diff of two saves, the
+// changes an edit made, the nearest key).
 namespace savejson {
 
 class JsonTreeWriter final : public JsonWriter {

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "json/JsonTreeWriter.h"
 #include "game/GameCounts.h"
 #include "game/SpeciesIndex.h"
+#include "json/JsonTreeWriter.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
@@ -181,6 +181,37 @@ void ReadEach(const Json& value, const std::string& key, const std::vector<std::
         if (value.contains(names[s])) put(s, value[names[s]], Child(key, names[s]));
 }
 
+void ReadDvs(const Json& value, const std::string& key, save::PartyRecord& r, ValueReader& reader) {
+    uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
+    ReadEach(value, key, Names(kDvNames, 4), true, kDvRange,
+             [&](size_t s, const Json& v, const std::string& k) { *dvs[s] = uint8_t(reader.Number(v, k, kWidestByte, kDvRange)); });
+}
+
+void ReadStatExp(const Json& value, const std::string& key, save::PartyRecord& r, ValueReader& reader) {
+    ReadEach(value, key, Names(kStatNames, save::kStatCount), true, "0 to 65535",
+             [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kWidestWord)); });
+}
+
+// The stats patch gives, at key: a party member's, each one given; a member
+// given with its species to a box or the Day Care (a party member copied
+// there) drops them, as the game's PC does; stats given alone there would be
+// a change the save cannot hold.
+void ReadStats(const Json& patch, const std::string& key, MemberPlace place, MemberPatch& read, ValueReader& reader) {
+    if (place != MemberPlace::Party) {
+        if (!patch.contains("species"))
+            throw BadValue{key, Shown(patch["stats"]),
+                           "stats only in the party (a box or the Day Care keeps none: the game computes them as the member joins the party)"};
+        read.statsDropped = true;
+        return;
+    }
+    save::StatValues stats = save::StatsOf(read.member.record);
+    ReadEach(patch["stats"], key, Names(kStatNames, save::kStatCount), false, "", [&](size_t s, const Json& v, const std::string& k) {
+        stats[s] = uint16_t(reader.Number(v, k, kWidestWord));
+        read.given.stats[s] = true;
+    });
+    save::SetStats(read.member.record, stats);
+}
+
 }  // namespace
 
 void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place, game::Language language) {
@@ -196,7 +227,7 @@ void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place, 
     out.Field("nickname", save::NameText(m.nickname, letters));
     out.Field("ot_name", save::NameText(m.otName, letters));
     out.Field("ot_id", r.otId);
-    out.Field("level", place == MemberPlace::Party ? r.level : r.boxLevel);
+    out.Field("level", LevelIn(r, place));
     out.Field("exp", r.experience);
     out.Field("hp", r.currentHp);
     out.Key("status");
@@ -256,40 +287,16 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, Membe
         if (has(k)) PutName(reader.Text(patch[k], at(k), "text"), layout.NameLength(), at(k), *slot, names);
     if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kWidestWord));
     if (has("level")) {
-        (place == MemberPlace::Party ? r.level : r.boxLevel) = uint8_t(reader.Number(patch["level"], at("level"), kWidestByte, kLevels));
+        LevelIn(r, place) = uint8_t(reader.Number(patch["level"], at("level"), kWidestByte, kLevels));
         given.level = true;
     }
     if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), save::kMostExperience), given.experience = true;
     if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kWidestWord)), given.hp = true;
     if (has("status")) r.status = StatusOf(patch["status"], at("status"), reader);
     if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, given, reader, names.names);
-    if (has("dvs")) {
-        uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
-        ReadEach(patch["dvs"], at("dvs"), Names(kDvNames, 4), true, kDvRange,
-                 [&](size_t s, const Json& v, const std::string& k) { *dvs[s] = uint8_t(reader.Number(v, k, kWidestByte, kDvRange)); });
-        given.dvs = true;
-    }
-    if (has("stat_exp")) {
-        ReadEach(patch["stat_exp"], at("stat_exp"), Names(kStatNames, save::kStatCount), true, "0 to 65535",
-                 [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kWidestWord)); });
-        given.statExp = true;
-    }
-    if (has("stats") && place == MemberPlace::Party) {
-        save::StatValues stats = save::StatsOf(r);
-        ReadEach(patch["stats"], at("stats"), Names(kStatNames, save::kStatCount), false, "", [&](size_t s, const Json& v, const std::string& k) {
-            stats[s] = uint16_t(reader.Number(v, k, kWidestWord));
-            given.stats[s] = true;
-        });
-        save::SetStats(r, stats);
-    } else if (has("stats") && !has("species")) {
-        // A member given with its species (a party member copied here) drops
-        // its stats, as the game's PC does; stats given alone would be a
-        // change the save cannot hold.
-        throw BadValue{at("stats"), Shown(patch["stats"]),
-                      "stats only in the party (a box or the Day Care keeps none: the game computes them as the member joins the party)"};
-    } else if (has("stats")) {
-        read.statsDropped = true;
-    }
+    if (has("dvs")) ReadDvs(patch["dvs"], at("dvs"), r, reader), given.dvs = true;
+    if (has("stat_exp")) ReadStatExp(patch["stat_exp"], at("stat_exp"), r, reader), given.statExp = true;
+    if (has("stats")) ReadStats(patch, at("stats"), place, read, reader);
     if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kWidestByte));
     return read;
 }

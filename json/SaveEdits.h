@@ -1,10 +1,10 @@
 #pragma once
 #include <optional>
-#include <string>
-#include <variant>
 #include <vector>
 
+#include "json/EditLanguage.h"
 #include "json/JsonValues.h"
+#include "json/NotTaken.h"
 #include "json/SaveJson.h"
 #include "save/SaveDocument.h"
 
@@ -29,28 +29,6 @@ namespace savejson {
 struct EditChoices {
     GameNamed game;
     save::Carry carry = save::Carry::Members;
-};
-
-// Stats given with a member put into a box or the Day Care, which keeps none:
-// the key of the stats and what was given for them.
-struct StatsNotKept {
-    std::string key;
-    std::string given;
-};
-
-// A value given that the save does not keep as given.
-using NotTaken = std::variant<save::Overruled, StatsNotKept>;
-
-// The document named things as the games of another language than the
-// save's: given is its "language", names that language; the save was of
-// before. saveReadAsIt: the save is read as a save of those games from now
-// on (its language was guessed from its names); else the user said the
-// save's language, which stays.
-struct DocumentLanguage {
-    std::string given;
-    game::Language names;
-    game::Language before;
-    bool saveReadAsIt = false;
 };
 
 struct EditsApplied {

@@ -51,10 +51,50 @@ void WriteItems(JsonWriter& out, const std::vector<save::ItemStack>& stacks, gam
     out.End();
 }
 
+void WritePokedex(JsonWriter& out, const save::Pokedex& dex) {
+    out.Key("pokedex");
+    out.BeginObject();
+    out.Key("owned");
+    WriteDex(out, dex.owned);
+    out.Key("seen");
+    WriteDex(out, dex.seen);
+    out.End();
+}
+
+// The boxes, where only names any: those it does not name null in the list.
+void WriteBoxes(JsonWriter& out, const save::SaveDocument& d, const save::Regions& only, game::Language language) {
+    bool anyBox = false;
+    for (uint8_t box = 0; box < d.Layout().boxCount; ++box) anyBox = anyBox || only.Has(save::BoxRegion(box));
+    if (!anyBox) return;
+    out.Key("boxes");
+    out.BeginObject();
+    out.Field("current", d.CurrentBox() + 1);
+    out.Field("formatted", d.BoxesFormatted());
+    out.Key("list");
+    out.BeginArray();
+    for (uint8_t box = 0; box < d.Layout().boxCount; ++box) {
+        const auto members = only.Has(save::BoxRegion(box)) ? d.GetBox(box) : std::nullopt;
+        if (members) WriteMembers(out, *members, save::MemberPlace::Box, language);
+        else out.Null();
+    }
+    out.End();
+    out.End();
+}
+
+// Yellow's Pikachu; nothing for a save of Red or Blue.
+void WritePikachu(JsonWriter& out, const std::optional<save::Pikachu>& pikachu) {
+    if (!pikachu) return;
+    out.Key("pikachu");
+    out.BeginObject();
+    out.Field("happiness", pikachu->happiness);
+    out.Field("mood", pikachu->mood);
+    out.End();
+}
+
 }  // namespace
 
-Json GameJson(const save::SaveDocument& document, const GameNamed& game) {
-    if (game) return *game;
+Json GameJson(const save::SaveDocument& document, const GameNamed& named) {
+    if (named) return *named;
     switch (document.GameEdition()) {
         case save::Edition::RedBlue: return "red/blue";
         case save::Edition::Yellow: return "yellow";
@@ -63,48 +103,23 @@ Json GameJson(const save::SaveDocument& document, const GameNamed& game) {
     return nullptr;
 }
 
-void WriteSaveJson(JsonWriter& out, const save::SaveDocument& d, const GameNamed& game, const save::Regions& only) {
+void WriteSaveJson(JsonWriter& out, const save::SaveDocument& d, const GameNamed& named, const save::Regions& only) {
     using save::Region;
     const game::Language language = d.GameLanguage().language;
     out.BeginObject();
     out.Field("format", kFormat);
-    out.Field("game", GameJson(d, game));
+    out.Field("game", GameJson(d, named));
     out.Field("language", game::CodeOf(language));
     if (only.Has(Region::Trainer)) {
         out.Key("trainer");
         WriteTrainerJson(out, d.GetTrainer(), language);
     }
-    if (only.Has(Region::Pokedex)) {
-        const save::Pokedex dex = d.GetPokedex();
-        out.Key("pokedex");
-        out.BeginObject();
-        out.Key("owned");
-        WriteDex(out, dex.owned);
-        out.Key("seen");
-        WriteDex(out, dex.seen);
-        out.End();
-    }
+    if (only.Has(Region::Pokedex)) WritePokedex(out, d.GetPokedex());
     if (only.Has(Region::Party)) {
         out.Key("party");
         WriteMembers(out, d.GetParty(), save::MemberPlace::Party, language);
     }
-    bool anyBox = false;
-    for (uint8_t box = 0; box < d.Layout().boxCount; ++box) anyBox = anyBox || only.Has(save::BoxRegion(box));
-    if (anyBox) {
-        out.Key("boxes");
-        out.BeginObject();
-        out.Field("current", d.CurrentBox() + 1);
-        out.Field("formatted", d.BoxesFormatted());
-        out.Key("list");
-        out.BeginArray();
-        for (uint8_t box = 0; box < d.Layout().boxCount; ++box) {
-            const auto members = only.Has(save::BoxRegion(box)) ? d.GetBox(box) : std::nullopt;
-            if (members) WriteMembers(out, *members, save::MemberPlace::Box, language);
-            else out.Null();
-        }
-        out.End();
-        out.End();
-    }
+    WriteBoxes(out, d, only, language);
     if (only.Has(Region::Bag)) {
         out.Key("bag");
         WriteItems(out, d.GetItems(save::ItemStore::Bag), language);
@@ -123,20 +138,13 @@ void WriteSaveJson(JsonWriter& out, const save::SaveDocument& d, const GameNamed
         out.Key("hall_of_fame");
         WriteHallOfFame(out, d.GetHallOfFame(), language);
     }
-    if (only.Has(Region::Pikachu))
-        if (const auto pikachu = d.GetPikachu()) {
-            out.Key("pikachu");
-            out.BeginObject();
-            out.Field("happiness", pikachu->happiness);
-            out.Field("mood", pikachu->mood);
-            out.End();
-        }
+    if (only.Has(Region::Pikachu)) WritePikachu(out, d.GetPikachu());
     out.End();
 }
 
-Json SaveJson(const save::SaveDocument& document, const GameNamed& game, const save::Regions& only) {
+Json SaveJson(const save::SaveDocument& document, const GameNamed& named, const save::Regions& only) {
     JsonTreeWriter tree;
-    WriteSaveJson(tree, document, game, only);
+    WriteSaveJson(tree, document, named, only);
     return tree.Take();
 }
 

@@ -18,14 +18,14 @@ constexpr const char* kFormat = "quorvane-save/1";
 using GameNamed = std::optional<std::string>;
 
 // "red", "blue", "red/blue" (the bytes cannot tell the two apart), "yellow",
-// or null when the bytes cannot tell Yellow either and game names none.
-Json GameJson(const save::SaveDocument& document, const GameNamed& game);
+// or null when the bytes cannot tell Yellow either and none is named.
+Json GameJson(const save::SaveDocument& document, const GameNamed& named);
 
 // The whole save, or only the regions only names (the others left out, a
 // box not named null in its list), into out.
-void WriteSaveJson(JsonWriter& out, const save::SaveDocument& document, const GameNamed& game,
+void WriteSaveJson(JsonWriter& out, const save::SaveDocument& document, const GameNamed& named,
                    const save::Regions& only = save::Regions::All());
 // The same as a Json.
-Json SaveJson(const save::SaveDocument& document, const GameNamed& game, const save::Regions& only = save::Regions::All());
+Json SaveJson(const save::SaveDocument& document, const GameNamed& named, const save::Regions& only = save::Regions::All());
 
 }  // namespace savejson

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "json/NumberSet.h"
 #include "game/Badges.h"
+#include "json/NumberSet.h"
 #include "save/Bcd.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"

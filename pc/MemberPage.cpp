@@ -232,7 +232,7 @@ void MemberPage::ConnectWho() {
     EditNumber(level_, tr("level"),
                [this](const save::Member& m) { return uint32_t(LevelShown(choice_.Chosen(), m)); },
                [this](save::Member& m, uint32_t v) {
-                   (choice_.Chosen().place == Place::Party ? m.record.level : m.record.boxLevel) = uint8_t(v);
+                   save::LevelIn(m.record, choice_.Chosen().place) = uint8_t(v);
                });
     EditNumber(experience_, tr("experience"), [](const save::Member& m) { return m.record.experience; },
                [](save::Member& m, uint32_t v) { m.record.experience = v; });

@@ -28,7 +28,7 @@ QString PlaceText(const save::MemberSlot& slot) {
 }
 
 uint8_t LevelShown(const save::MemberSlot& slot, const save::Member& member) {
-    return slot.place == save::MemberSlot::Place::Party ? member.record.level : member.record.boxLevel;
+    return save::LevelIn(member.record, slot.place);
 }
 
 QString SpeciesText(uint8_t speciesByte, game::Language language) {

@@ -25,7 +25,7 @@ Key KeyOf(const Member& m, BoxOrder order, game::CharacterSet set) {
         case BoxOrder::Name: return {0, FoldedName(NameText(m.nickname, set))};
         case BoxOrder::Level: break;
     }
-    return {m.record.boxLevel, {}};
+    return {LevelIn(m.record, MemberPlace::Box), {}};
 }
 
 }  // namespace

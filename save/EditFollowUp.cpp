@@ -21,8 +21,6 @@ bool DvsInRange(const Dvs& d) {
     return d.attack <= kMaxDv && d.defense <= kMaxDv && d.speed <= kMaxDv && d.special <= kMaxDv;
 }
 
-uint8_t LevelIn(const PartyRecord& r, MemberPlace place) { return place == MemberPlace::Party ? r.level : r.boxLevel; }
-
 class Following {
 public:
     Following(const Member& before, const Member& after, MemberPlace place, const GivenFields& given)
@@ -36,7 +34,7 @@ public:
         if (dex != 0) TakeTypes(game::kSpecies[dex - 1], otherSpecies);
         if (dex != 0) AgreeLevelAndExperience(game::kSpecies[dex - 1].growth, otherSpecies);
         TakeMovesAsGiven();
-        uint8_t& level = place_ == MemberPlace::Party ? r.level : r.boxLevel;
+        uint8_t& level = LevelIn(r, place_);
         const bool grown = level != LevelIn(b_, place_) || r.dvs != b_.dvs || r.statExp != b_.statExp || otherSpecies;
         if (dex == 0 || level < 1 || level > kMaxLevel || !DvsInRange(r.dvs)) return out_;
         // The most HP the edit states: the party's max HP, given or kept.
@@ -88,7 +86,7 @@ private:
 
     void AgreeLevelAndExperience(game::GrowthRate rate, bool otherSpecies) {
         PartyRecord& r = out_.member.record;
-        uint8_t& level = place_ == MemberPlace::Party ? r.level : r.boxLevel;
+        uint8_t& level = LevelIn(r, place_);
         // Both as the save holds them are no edit, even where they disagree.
         if (!otherSpecies && level == LevelIn(b_, place_) && r.experience == b_.experience) return;
         // The Day Care keeps the level its member was left at while the

@@ -74,7 +74,7 @@ EditVerdict MoveRepeated(const PartyRecord& r, const PartyRecord* before, game::
 std::optional<StatValues> FormulaStats(const Member& m, MemberPlace place) {
     const PartyRecord& r = m.record;
     const uint8_t dex = game::kDexOfInternal[r.species];
-    const uint8_t level = place == MemberPlace::Party ? r.level : r.boxLevel;
+    const uint8_t level = LevelIn(r, place);
     if (dex == 0 || level < 1 || level > kMaxLevel) return std::nullopt;
     return StatsByFormula(dex, r.dvs, r.statExp, level);
 }

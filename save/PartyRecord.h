@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/GameCounts.h"
+#include "save/MemberSlot.h"
 #include "save/RecordLayout.h"
 
 // One Pokemon's record, field by field in the order the game lays it out: the
@@ -89,6 +90,11 @@ struct PartyRecord {
 };
 
 using RecordBytes = std::array<uint8_t, record::kPartyRecordSize>;
+
+// The level a member shows where it is: the party keeps its own byte, the
+// PC and the Day Care the box level.
+constexpr uint8_t LevelIn(const PartyRecord& r, MemberPlace place) { return place == MemberPlace::Party ? r.level : r.boxLevel; }
+constexpr uint8_t& LevelIn(PartyRecord& r, MemberPlace place) { return place == MemberPlace::Party ? r.level : r.boxLevel; }
 
 StatValues StatsOf(const PartyRecord& record);
 void SetStats(PartyRecord& record, const StatValues& stats);

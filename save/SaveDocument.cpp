@@ -534,7 +534,7 @@ MemberEdit SaveDocument::PutMember(const MemberSlot& slot, const Member& after, 
     const MemberPlace place = slot.place;
     const Member base = before ? *before
                                : NewMember(slot, after.record.species,
-                                           place == MemberPlace::Party ? after.record.level : after.record.boxLevel)
+                                           LevelIn(after.record, place))
                                      .value_or(Member{});
     FollowedEdit followed = FollowTheGame(base, after, place, given.value_or(FieldsThatDiffer(base, after, place)));
     for (Overruled& o : followed.overruled) o.field = NameOf(slot) + "." + o.field;

@@ -138,7 +138,7 @@ void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const 
         f.Add(where, K::TypesNotOfSpecies, r.type1, r.type2, species.type1, species.type2);
     const uint32_t most = MostExperience(species.growth);
     if (r.experience > most) f.Add(where, K::ExperienceBeyondLevel100, r.experience, most);
-    const uint8_t level = place == MemberPlace::Party ? r.level : r.boxLevel;
+    const uint8_t level = LevelIn(r, place);
     if (place == MemberPlace::Party) {
         const uint8_t byExperience = LevelOfExperience(species.growth, r.experience);
         if (r.level != byExperience) f.Add(where, K::LevelNotOfExperience, r.level, r.experience, byExperience);
