@@ -204,3 +204,18 @@ test("a member of a Japanese save taken into an English one is given the names t
   assert.deepEqual(await writtenBytes(page), expected);
   await context.close();
 });
+
+test("a finding's fix puts in the game's value, as quorvane-save sets it", async () => {
+  const saves = fixtureSaves("pc", "finding");
+  terminal(saves.page, "set", "party.3.types=FIRE");
+  terminal(saves.terminal, "set", "party.3.types=FIRE");
+  const expected = terminal(saves.terminal, "set", "party.3.types=GRASS,POISON");
+  const { context, page } = await openSave(browser, server.origin, saves.page);
+  await page.click("#tab-findings");
+  const finding = page.locator(".q-findings li", { hasText: "Party, slot 3" });
+  assert.match(await finding.textContent(), /types/);
+  await finding.locator("button").click();
+  assert.equal(await page.locator(".q-findings li", { hasText: "Party, slot 3" }).count(), 0);
+  assert.deepEqual(await writtenBytes(page), expected);
+  await context.close();
+});
