@@ -148,19 +148,27 @@ void AppendHexToken(uint8_t code, std::string& text) {
     text.append(token, kHexTokenLength);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+// Read by table, as every byte of every name is: a hex digit's value (-1
+// for no digit), and the bytes of a UTF-8 character by its lead byte (a
+// stray byte alone).
+constexpr std::array<int8_t, 256> kHexDigits = [] {
+    std::array<int8_t, 256> digits{};
+    digits.fill(-1);
+    for (int c = '0'; c <= '9'; ++c) digits[c] = int8_t(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) digits[c] = digits[c - 'A' + 'a'] = int8_t(c - 'A' + 10);
+    return digits;
+}();
 
-// The bytes of the UTF-8 character text starts with (a stray byte alone).
-size_t CharacterLength(std::string_view text) {
-    const uint8_t lead = uint8_t(text[0]);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return std::min(length, text.size());
-}
+constexpr std::array<uint8_t, 256> kCharacterLengths = [] {
+    std::array<uint8_t, 256> lengths{};
+    for (int lead = 0; lead < 256; ++lead)
+        lengths[lead] = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xC0 && lead < 0xE0 ? 2 : 1;
+    return lengths;
+}();
+
+int HexDigit(char c) { return kHexDigits[uint8_t(c)]; }
+
+size_t CharacterLength(std::string_view text) { return std::min<size_t>(kCharacterLengths[uint8_t(text[0])], text.size()); }
 
 // The voicing marks a kana may be typed with: the spacing ゛ ゜ the naming
 // screen shows, and the combining marks of decomposed text, as ゛ ゜.
@@ -232,13 +240,15 @@ Glyph ScriptAround(std::span<const uint8_t> codes, size_t at) {
 
 NameCodes CodesOfText(std::string_view text, CharacterSet set, Spelling spelling) {
     NameCodes result;
-    result.codes.reserve(text.size());  // no more codes than bytes
     for (size_t at = 0; at < text.size();) {
         const Taken taken = CodeAt(text.substr(at), set, spelling);
         if (!taken.code || *taken.code == kNameTerminator) {
             result.refused = std::string(text.substr(at, taken.length));
             return result;
         }
+        // Made on the heap once, with room for no more codes than bytes
+        // left, and not at all for a text refused at its first letter.
+        if (result.codes.empty()) result.codes.reserve(text.size() - at);
         result.codes.push_back(*taken.code);
         at += taken.length;
     }
