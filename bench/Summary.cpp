@@ -78,7 +78,7 @@ void PrintSummary(const MedianCollector& times, const std::optional<StartCompari
     PrintTimedRow(times,
                   "the 151 species' names of the six languages' games read and written by the name codec / as many "
                   "English names by the window's ASCII codec",
-                  "BM_NamesOfEveryLanguage", "BM_AsciiNames", 7.5);
+                  "BM_NamesOfEveryLanguage", "BM_AsciiNames", 6.0);
     PrintTimedRow(times, "quorvane-save export of a 32 KiB save / cat of the same file, whole processes", "BM_CliExport",
                   "BM_CliCat", 1.5);
     PrintTimedRow(times, "quorvane-save export of the same save as the German games leave it / of the English one, whole processes",
