@@ -75,6 +75,10 @@ void PrintSummary(const MedianCollector& times, const std::optional<StartCompari
                   "safe save write with its backup / old bytes copied and flushed with their folder, new ones written "
                   "in place and flushed",
                   "BM_WriteSave", "BM_CopyThenWriteInPlace", 1.2);
+    PrintTimedRow(times,
+                  "the 151 species' names of the six languages' games read and written by the name codec / as many "
+                  "English names by the window's ASCII codec",
+                  "BM_NamesOfEveryLanguage", "BM_AsciiNames", 6.0);
     PrintTimedRow(times, "quorvane-save export of a 32 KiB save / cat of the same file, whole processes", "BM_CliExport",
                   "BM_CliCat", 1.5);
     PrintTimedRow(times, "quorvane-save export of the same save as the German games leave it / of the English one, whole processes",

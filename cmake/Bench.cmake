@@ -26,6 +26,7 @@ if(QUORVANE_BENCH)
     bench/PlainMemberControls.cpp
     bench/SafeWriteBench.cpp
     bench/MedianCollector.cpp
+    bench/NameCodecBench.cpp
     bench/PcBenchSave.cpp
     bench/PcViewBench.cpp
     bench/StartComparison.cpp

@@ -123,8 +123,10 @@ void CheckCodesThroughText(std::span<const uint8_t> slot, game::CharacterSet set
 }
 
 // Any text is taken whole, or refused by a letter it holds; what is taken
-// reads as a text that writes the same codes.
-void CheckTextThroughCodes(std::string_view text, game::CharacterSet set, save::Spelling spelling, size_t slotSize) {
+// reads as a text that writes the same codes, and goes into a slot of
+// either size that has room for it. The codes do not hang on the slot's
+// size: they are read once for both.
+void CheckTextThroughCodes(std::string_view text, game::CharacterSet set, save::Spelling spelling) {
     const save::NameCodes taken = save::CodesOfText(text, set, spelling);
     if (!taken.refused.empty()) {
         FUZZ_CHECK(text.find(taken.refused) != std::string_view::npos, "a refusal names a letter the text does not hold");
@@ -134,25 +136,29 @@ void CheckTextThroughCodes(std::string_view text, game::CharacterSet set, save::
                "a text is written with the end mark inside");
     const std::string shown = save::NameText(taken.codes, set);
     FUZZ_CHECK(save::CodesOfText(shown, set).codes == taken.codes, "a name written from text reads as other codes");
-    auto slot = std::make_unique<uint8_t[]>(slotSize);
-    const std::span<uint8_t> bytes(slot.get(), slotSize);
-    const save::EditVerdict put = save::PutNameText(std::string(text), slotSize - 1, "nickname", bytes, set);
-    if (spelling == save::Spelling::Typed && !taken.codes.empty() && taken.codes.size() < slotSize)
-        FUZZ_CHECK(!put && CodesBeforeEnd(bytes) == taken.codes, "a text taken whole is not put into a slot with room");
+    const std::string typed(text);
+    for (const size_t slotSize : kSlotSizes) {
+        auto slot = std::make_unique<uint8_t[]>(slotSize);
+        const std::span<uint8_t> bytes(slot.get(), slotSize);
+        const save::EditVerdict put = save::PutNameText(typed, slotSize - 1, "nickname", bytes, set);
+        if (spelling == save::Spelling::Typed && !taken.codes.empty() && taken.codes.size() < slotSize)
+            FUZZ_CHECK(!put && CodesBeforeEnd(bytes) == taken.codes, "a text taken whole is not put into a slot with room");
+    }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    for (const game::CharacterSet set : kCharacterSets)
+    for (const game::CharacterSet set : kCharacterSets) {
         for (const size_t slotSize : kSlotSizes) {
             auto slot = std::make_unique<uint8_t[]>(slotSize);
             for (size_t i = 0; i < slotSize; ++i) slot[i] = i < size ? data[i] : save::kNameTerminator;
             CheckCodesThroughText(std::span<const uint8_t>(slot.get(), slotSize), set);
-            CheckTextThroughCodes(text, set, save::Spelling::Typed, slotSize);
-            CheckTextThroughCodes(text, set, save::Spelling::Game, slotSize);
         }
+        CheckTextThroughCodes(text, set, save::Spelling::Typed);
+        CheckTextThroughCodes(text, set, save::Spelling::Game);
+    }
 
     for (size_t i = 0; i < size; ++i) CheckCharacterMaps(data[i]);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <optional>
 
 #include "game/CharacterMaps.h"
@@ -24,18 +25,24 @@ enum class Form : uint8_t { Character, Token, KanaAndMark, TileLetters };
 
 struct Keyed {
     Form form;
-    std::string_view key;
+    std::string_view key;  // empty: a free slot of the index
     uint8_t code;
-
-    constexpr bool operator<(const Keyed& other) const {
-        return form != other.form ? form < other.form : key < other.key;
-    }
 };
 
 constexpr bool IsToken(Glyph glyph) { return glyph == Glyph::Ligature || glyph == Glyph::Tile; }
 
-// A map's rows by the text that writes them, sorted for a binary search:
-// names are written for every member an edit of a whole save touches.
+// FNV-1a over a key's form and bytes.
+constexpr uint32_t HashOf(Form form, std::string_view key) {
+    uint32_t hash = (2166136261u ^ uint8_t(form)) * 16777619u;
+    for (const char c : key) hash = (hash ^ uint8_t(c)) * 16777619u;
+    return hash;
+}
+
+// A map's rows by the text that writes them, each at the slot of its hash or
+// the first free one after it, at most half the slots taken: a lookup goes
+// straight to its key, where a binary search compared strings all the way
+// down, and names are written for every member an edit of a whole save
+// touches.
 template <const auto& Map>
 constexpr auto TextIndex() {
     constexpr size_t kKeys = [] {
@@ -47,15 +54,18 @@ constexpr auto TextIndex() {
         }
         return n;
     }();
-    std::array<Keyed, kKeys> index{};
-    size_t n = 0;
+    constexpr size_t kSlots = std::bit_ceil(2 * kKeys);
+    std::array<Keyed, kSlots> index{};
+    const auto put = [&index](Form form, std::string_view key, uint8_t code) {
+        size_t at = HashOf(form, key) & (kSlots - 1);
+        while (!index[at].key.empty()) at = (at + 1) & (kSlots - 1);
+        index[at] = {form, key, code};
+    };
     for (const CharacterRow& row : Map) {
-        if (!row.text.empty()) index[n++] = {IsToken(row.glyph) ? Form::Token : Form::Character, row.text, row.code};
-        if (!row.madeOf.empty()) index[n++] = {Form::KanaAndMark, row.madeOf, row.code};
-        if (row.glyph == Glyph::Ligature)
-            index[n++] = {Form::TileLetters, row.text.substr(1, row.text.size() - 2), row.code};
+        if (!row.text.empty()) put(IsToken(row.glyph) ? Form::Token : Form::Character, row.text, row.code);
+        if (!row.madeOf.empty()) put(Form::KanaAndMark, row.madeOf, row.code);
+        if (row.glyph == Glyph::Ligature) put(Form::TileLetters, row.text.substr(1, row.text.size() - 2), row.code);
     }
-    std::sort(index.begin(), index.end());
     return index;
 }
 
@@ -63,6 +73,24 @@ constexpr auto kIndexEnglish = TextIndex<game::kCharacterMapEnglish>();
 constexpr auto kIndexFrenchGerman = TextIndex<game::kCharacterMapFrenchGerman>();
 constexpr auto kIndexSpanishItalian = TextIndex<game::kCharacterMapSpanishItalian>();
 constexpr auto kIndexJapanese = TextIndex<game::kCharacterMapJapanese>();
+
+// The slot of a key, or none.
+constexpr const Keyed* SlotOf(std::span<const Keyed> index, Form form, std::string_view key) {
+    for (size_t at = HashOf(form, key) & (index.size() - 1); !index[at].key.empty(); at = (at + 1) & (index.size() - 1))
+        if (index[at].form == form && index[at].key == key) return &index[at];
+    return nullptr;
+}
+
+// A text that wrote two codes would read back as either: each key is found
+// in its own slot.
+constexpr bool EachKeyOnce(std::span<const Keyed> index) {
+    for (const Keyed& k : index)
+        if (!k.key.empty() && SlotOf(index, k.form, k.key) != &k) return false;
+    return true;
+}
+static_assert(EachKeyOnce(kIndexEnglish) && EachKeyOnce(kIndexFrenchGerman) && EachKeyOnce(kIndexSpanishItalian) &&
+                  EachKeyOnce(kIndexJapanese),
+              "a character map writes a text with two codes");
 
 std::span<const Keyed> IndexOf(CharacterSet set) {
     switch (set) {
@@ -75,8 +103,7 @@ std::span<const Keyed> IndexOf(CharacterSet set) {
 }
 
 // The characters of one byte (A-Z, digits, signs) straight from the byte:
-// most letters of most names are one, and a binary search over strings for
-// each was most of the codec's time.
+// most letters of most names are one, and this spares them the hash.
 using OneByteCodes = std::array<int16_t, 256>;  // the code, or -1
 
 template <const auto& Index>
@@ -84,9 +111,7 @@ constexpr OneByteCodes OneByteIndex() {
     OneByteCodes codes{};
     codes.fill(-1);
     for (const Keyed& k : Index)
-        // The first of keys alike, as the binary search finds it.
-        if (k.form == Form::Character && k.key.size() == 1 && codes[uint8_t(k.key[0])] < 0)
-            codes[uint8_t(k.key[0])] = k.code;
+        if (k.form == Form::Character && k.key.size() == 1) codes[uint8_t(k.key[0])] = k.code;
     return codes;
 }
 
@@ -110,31 +135,40 @@ std::optional<uint8_t> Find(CharacterSet set, Form form, std::string_view key) {
         const int16_t code = OneByteOf(set)[uint8_t(key[0])];
         return code < 0 ? std::nullopt : std::optional<uint8_t>(uint8_t(code));
     }
-    const std::span<const Keyed> index = IndexOf(set);
-    const Keyed wanted{form, key, 0};
-    const auto at = std::lower_bound(index.begin(), index.end(), wanted);
-    if (at == index.end() || at->form != form || at->key != key) return std::nullopt;
-    return at->code;
+    const Keyed* slot = SlotOf(IndexOf(set), form, key);
+    return slot ? std::optional<uint8_t>(slot->code) : std::nullopt;
 }
 
-std::string HexToken(uint8_t code) {
+constexpr size_t kHexTokenLength = 6;  // <0xNN>
+
+// Appended in place: a slot of codes without text has one for each code.
+void AppendHexToken(uint8_t code, std::string& text) {
     static const char* kDigits = "0123456789ABCDEF";
-    return std::string("<0x") + kDigits[code >> 4] + kDigits[code & 0xF] + ">";
+    const char token[kHexTokenLength] = {'<', '0', 'x', kDigits[code >> 4], kDigits[code & 0xF], '>'};
+    text.append(token, kHexTokenLength);
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+// Read by table, as every byte of every name is: a hex digit's value (-1
+// for no digit), and the bytes of a UTF-8 character by its lead byte (a
+// stray byte alone).
+constexpr std::array<int8_t, 256> kHexDigits = [] {
+    std::array<int8_t, 256> digits{};
+    digits.fill(-1);
+    for (int c = '0'; c <= '9'; ++c) digits[c] = int8_t(c - '0');
+    for (int c = 'A'; c <= 'F'; ++c) digits[c] = digits[c - 'A' + 'a'] = int8_t(c - 'A' + 10);
+    return digits;
+}();
 
-// The bytes of the UTF-8 character text starts with (a stray byte alone).
-size_t CharacterLength(std::string_view text) {
-    const uint8_t lead = uint8_t(text[0]);
-    const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    return std::min(length, text.size());
-}
+constexpr std::array<uint8_t, 256> kCharacterLengths = [] {
+    std::array<uint8_t, 256> lengths{};
+    for (int lead = 0; lead < 256; ++lead)
+        lengths[lead] = lead >= 0xF0 && lead < 0xF8 ? 4 : lead >= 0xE0 && lead < 0xF0 ? 3 : lead >= 0xC0 && lead < 0xE0 ? 2 : 1;
+    return lengths;
+}();
+
+int HexDigit(char c) { return kHexDigits[uint8_t(c)]; }
+
+size_t CharacterLength(std::string_view text) { return std::min<size_t>(kCharacterLengths[uint8_t(text[0])], text.size()); }
 
 // The voicing marks a kana may be typed with: the spacing ゛ ゜ the naming
 // screen shows, and the combining marks of decomposed text, as ゛ ゜.
@@ -168,10 +202,13 @@ Taken CodeAt(std::string_view rest, CharacterSet set, Spelling spelling) {
     const size_t second = after.empty() ? 0 : CharacterLength(after);
     if (spelling == Spelling::Game && second > 0)
         if (const auto code = Find(set, Form::TileLetters, rest.substr(0, first + second))) return {code, first + second};
-    if (second > 0)
-        if (const auto mark = VoicingMark(after.substr(0, second)); mark && set == CharacterSet::Japanese) {
-            const std::string kanaAndMark = std::string(rest.substr(0, first)).append(*mark);
-            return {Find(set, Form::KanaAndMark, kanaAndMark), first + second};
+    if (second > 0 && set == CharacterSet::Japanese)
+        if (const auto mark = VoicingMark(after.substr(0, second))) {
+            // A kana is at most four bytes and a mark three: no copy on the heap.
+            std::array<char, 8> kanaAndMark{};
+            std::copy(rest.begin(), rest.begin() + long(first), kanaAndMark.begin());
+            std::copy(mark->begin(), mark->end(), kanaAndMark.begin() + long(first));
+            return {Find(set, Form::KanaAndMark, {kanaAndMark.data(), first + mark->size()}), first + second};
         }
     if (second > 0)
         if (const auto letter = Composed(rest.substr(0, first), after.substr(0, second)))
@@ -209,6 +246,9 @@ NameCodes CodesOfText(std::string_view text, CharacterSet set, Spelling spelling
             result.refused = std::string(text.substr(at, taken.length));
             return result;
         }
+        // Made on the heap once, with room for no more codes than bytes
+        // left, and not at all for a text refused at its first letter.
+        if (result.codes.empty()) result.codes.reserve(text.size() - at);
         result.codes.push_back(*taken.code);
         at += taken.length;
     }
@@ -217,10 +257,18 @@ NameCodes CodesOfText(std::string_view text, CharacterSet set, Spelling spelling
 
 std::string NameText(std::span<const uint8_t> slot, CharacterSet set) {
     const std::span<const uint8_t> codes = slot.first(size_t(std::find(slot.begin(), slot.end(), kNameTerminator) - slot.begin()));
+    // Room for the longest text the codes may read as, so the text is made
+    // at most once on the heap, and a name of a few letters not at all.
+    size_t longest = 0;
+    for (const uint8_t code : codes) {
+        const CodeReading& r = ReadingOf(set, code);
+        longest += r.text.empty() ? kHexTokenLength : std::max(r.text.size(), r.katakana.size());
+    }
     std::string text;
+    text.reserve(longest);
     for (size_t i = 0; i < codes.size(); ++i) {
         const CodeReading& r = ReadingOf(set, codes[i]);
-        if (r.text.empty()) text += HexToken(codes[i]);
+        if (r.text.empty()) AppendHexToken(codes[i], text);
         else if (!r.katakana.empty() && ScriptAround(codes, i) == Glyph::Katakana) text += r.katakana;
         else text += r.text;
     }
