@@ -1,8 +1,7 @@
 // A verb's answer in the page's words: the refusal, or what was done and
 // each value the game's rules did not take.
 import type { LoadVerdict, Verdict } from "../model";
-import type { WordKey } from "../words/en";
-import { hasWord } from "../words/Words";
+import { hasWord, type WordKey } from "../words/Words";
 
 type Named = (key: WordKey, named: Record<string, unknown>) => string;
 type Words = (key: string, ...args: (string | number)[]) => string;

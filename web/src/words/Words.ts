@@ -1,12 +1,19 @@
 // The page's words in the language the user chose, kept in localStorage.
+import { membersCzech } from "../members/words.cs";
+import { membersEnglish, type MembersWordKey } from "../members/words.en";
 import { cs } from "./cs";
-import { en, type WordKey } from "./en";
+import { en, type WordKey as ShellWordKey } from "./en";
+
+// The shell's words and the member pages' together.
+export type WordKey = ShellWordKey | MembersWordKey;
+const english: Record<WordKey, string> = { ...membersEnglish, ...en };
+const czech: Record<WordKey, string> = { ...membersCzech, ...cs };
 
 export type PageLanguage = "en" | "cs";
 export const pageLanguages: PageLanguage[] = ["en", "cs"];
 export const pageLanguageNames: Record<PageLanguage, string> = { en: "English", cs: "Čeština" };
 
-const tables: Record<PageLanguage, Record<WordKey, string>> = { en, cs };
+const tables: Record<PageLanguage, Record<WordKey, string>> = { en: english, cs: czech };
 const storageKey = "quorvane.pageLanguage";
 
 export function rememberedPageLanguage(): PageLanguage {
@@ -28,7 +35,7 @@ export function fill(template: string, args: readonly (string | number)[], named
 }
 
 export function hasWord(key: string): key is WordKey {
-  return key in en;
+  return key in english;
 }
 
 export function wordsIn(language: PageLanguage) {
