@@ -1,14 +1,11 @@
-// What the member pages' browser tests need until they share the site's
-// own test support: the built site served on the loopback address, Debian's
-// Chromium driven by playwright-core, saves of the tests' fixture program,
-// the written bytes as the page downloads them, and the same edit by the
-// terminal program.
+// What the member pages' browser tests need beside the site's own test
+// support (support/site.mjs, which serves the site and drives Chromium):
+// saves of the tests' fixture program twice, the written bytes as the page
+// downloads them, and the same edit by the terminal program.
 import { spawnSync } from "node:child_process";
-import { copyFileSync, existsSync, mkdtempSync, readFileSync, statSync } from "node:fs";
-import { createServer } from "node:http";
+import { copyFileSync, existsSync, mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { extname, join, normalize } from "node:path";
-import { chromium } from "playwright-core";
+import { join } from "node:path";
 
 const site = process.env.QUORVANE_SITE;
 const makeSoundSave = process.env.MAKE_SOUND_SAVE;
@@ -16,37 +13,7 @@ const quorvaneSave = process.env.QUORVANE_SAVE;
 
 if (!site || !existsSync(join(site, "index.html"))) throw new Error(`no site at QUORVANE_SITE=${site}: build it first`);
 
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".mjs": "text/javascript",
-  ".css": "text/css",
-  ".wasm": "application/wasm",
-  ".webmanifest": "application/manifest+json",
-};
-
-export async function serveSite() {
-  const server = createServer((request, response) => {
-    let path = normalize(decodeURIComponent(new URL(request.url, "http://localhost").pathname));
-    if (path.endsWith("/")) path += "index.html";
-    const file = join(site, path);
-    if (!file.startsWith(site) || !existsSync(file) || !statSync(file).isFile()) {
-      response.statusCode = 404;
-      return response.end();
-    }
-    response.setHeader("content-type", types[extname(file)] ?? "application/octet-stream");
-    response.end(readFileSync(file));
-  });
-  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
-  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => new Promise((r) => server.close(r)) };
-}
-
-export function launchChromium() {
-  return chromium.launch({
-    executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
-    args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--no-first-run"],
-  });
-}
+export { launchChromium, serveSite } from "./support/site.mjs";
 
 export const folder = mkdtempSync(join(tmpdir(), "quorvane-members-test-"));
 

@@ -47,12 +47,30 @@ export async function serveSite(folder = site) {
   return { origin, close: () => new Promise((resolve) => server.close(resolve)) };
 }
 
-export function launchChromium() {
-  return chromium.launch({
+// A save never leaves the device: every context of this browser fails its
+// test at close when its pages asked anything of a host but the site's.
+export async function launchChromium() {
+  const browser = await chromium.launch({
     executablePath: process.env.CHROMIUM ?? "/usr/bin/chromium",
     headless: true,
     args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
   });
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = async (options) => {
+    const context = await newContext(options);
+    const foreign = [];
+    context.on("request", (request) => {
+      const url = new URL(request.url());
+      if (url.protocol !== "blob:" && url.protocol !== "data:" && url.hostname !== "127.0.0.1") foreign.push(url.href);
+    });
+    const close = context.close.bind(context);
+    context.close = async () => {
+      await close();
+      if (foreign.length > 0) throw new Error(`requests to another origin: ${foreign.join(", ")}`);
+    };
+    return context;
+  };
+  return browser;
 }
 
 // A browser context of its own (its own storage), recording every request
