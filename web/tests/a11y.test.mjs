@@ -3,22 +3,13 @@
 // computer's window zoomed to 200%; and no page is wider than the window.
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
-import { after, before, test } from "node:test";
-import { fixtureSave, launchChromium, openPage, openThroughInput, scratchFolder, serveSite } from "./support/site.mjs";
+import { test } from "node:test";
+import { fixtureSave, openPage, openThroughInput, scratchFolder, siteForTests } from "./support/site.mjs";
 
 const axeSource = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
-let server, browser;
+const site = siteForTests();
 const save = fixtureSave(scratchFolder(), "yellow");
 
-before(async () => {
-  server = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 async function seriousViolations(page, where) {
   const violations = await page.evaluate(async () => (await window.axe.run(document)).violations);
@@ -37,7 +28,7 @@ const sizes = [
 for (const language of ["en", "cs"]) {
   for (const { viewport, deviceScaleFactor, name } of sizes) {
     test(`every page in ${language} at ${name}`, async () => {
-      const { context, page, foreign, errors } = await openPage(browser, server.origin, { viewport, deviceScaleFactor, bypassCSP: true });
+      const { context, page, foreign, errors } = await openPage(site.browser, site.origin, { viewport, deviceScaleFactor, bypassCSP: true });
       await page.selectOption("#page-language", language);
       await page.addScriptTag({ path: axeSource });
       const found = await seriousViolations(page, "start");

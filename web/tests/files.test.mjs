@@ -4,26 +4,17 @@
 // edit; the backup kept before the write is put back as one undo step.
 import assert from "node:assert/strict";
 import { copyFileSync, readFileSync } from "node:fs";
-import { after, before, test } from "node:test";
-import { editedByTerminal, fixtureSave, launchChromium, openPage, openThroughInput, scratchFolder, serveSite, status } from "./support/site.mjs";
+import { test } from "node:test";
+import { editedByTerminal, fixtureSave, openPage, openThroughInput, scratchFolder, siteForTests, status } from "./support/site.mjs";
 
-let server, browser;
+const site = siteForTests();
 const folder = scratchFolder();
 const foreign = [];
 const errors = [];
 
-before(async () => {
-  server = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 async function freshPage() {
-  const opened = await openPage(browser, server.origin);
+  const opened = await openPage(site.browser, site.origin);
   foreign.push(opened.foreign);
   errors.push(opened.errors);
   return opened;

@@ -2,21 +2,12 @@
 // party member's nickname shown in the letters of its own games, as the
 // fixtures lay them out byte by byte.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { fixtureSave, launchChromium, openPage, openThroughInput, scratchFolder, serveSite } from "./support/site.mjs";
+import { test } from "node:test";
+import { fixtureSave, openPage, openThroughInput, scratchFolder, siteForTests } from "./support/site.mjs";
 
-let server, browser;
+const site = siteForTests();
 const folder = scratchFolder();
 
-before(async () => {
-  server = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 const saves = [
   { game: "Red", variant: "pc", trainer: "ASH", nicknames: ["BULBA", "IVY", "VENUS"] },
@@ -27,7 +18,7 @@ const saves = [
 
 for (const save of saves) {
   test(`a ${save.game} save shows its trainer and every party nickname in its letters`, async () => {
-    const { context, page, foreign, errors } = await openPage(browser, server.origin);
+    const { context, page, foreign, errors } = await openPage(site.browser, site.origin);
     await openThroughInput(page, fixtureSave(folder, save.variant));
     assert.equal(await page.inputValue("#trainer-name"), save.trainer);
     await page.click("#tab-party");

@@ -13,7 +13,7 @@ const quorvaneSave = process.env.QUORVANE_SAVE;
 
 if (!site || !existsSync(join(site, "index.html"))) throw new Error(`no site at QUORVANE_SITE=${site}: build it first`);
 
-export { launchChromium, serveSite } from "./support/site.mjs";
+export { siteForTests } from "./support/site.mjs";
 
 export const folder = mkdtempSync(join(tmpdir(), "quorvane-members-test-"));
 

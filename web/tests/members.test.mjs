@@ -5,20 +5,11 @@
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
-import { fixtureSaves, folder, launchChromium, openSave, said, serveSite, terminal, writtenBytes } from "./members-site.mjs";
+import { test } from "node:test";
+import { fixtureSaves, folder, openSave, said, siteForTests, terminal, writtenBytes } from "./members-site.mjs";
 
-let server, browser;
+const site = siteForTests();
 
-before(async () => {
-  server = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 const slot = (place) => `[data-place="${place}"]`;
 const tile = (box) => `.q-box-tile[data-focus="boxes:box${box}"]`;
@@ -46,7 +37,7 @@ async function dragByTouch(page, from, onto, hold = async () => {}) {
 test("a member dragged with the mouse onto another box lands after its last member, as quorvane-save moves it", async () => {
   const saves = fixtureSaves("pc", "mouse");
   const expected = terminal(saves.terminal, "move", "boxes.2.1", "boxes.3.8");
-  const { context, page } = await openSave(browser, server.origin, saves.page);
+  const { context, page } = await openSave(site.browser, site.origin, saves.page);
   await page.click("#tab-boxes");
   await page.click(tile(2));
   const from = await centre(page, slot("boxes.2.1"));
@@ -64,7 +55,7 @@ test("a member dragged with the mouse onto another box lands after its last memb
 test("a member dragged by a finger and held over another box goes into the slot it is let go on there", async () => {
   const saves = fixtureSaves("pc", "touch");
   const expected = terminal(saves.terminal, "move", "boxes.2.2", "boxes.3.3");
-  const { context, page } = await openSave(browser, server.origin, saves.page, { hasTouch: true, viewport: { width: 360, height: 640 } });
+  const { context, page } = await openSave(site.browser, site.origin, saves.page, { hasTouch: true, viewport: { width: 360, height: 640 } });
   await page.click("#tab-boxes");
   await page.click(tile(2));
   // The box list at the top of the phone's screen, the box's first row below it.
@@ -86,7 +77,7 @@ test("a member dragged by a finger and held over another box goes into the slot 
 test("the keyboard carries a party member into box 8 slot 30 of a Japanese save", async () => {
   const saves = fixtureSaves("japanese", "japanese");
   const expected = terminal(saves.terminal, "move", "party.1", "boxes.8.30");
-  const { context, page } = await openSave(browser, server.origin, saves.page);
+  const { context, page } = await openSave(site.browser, site.origin, saves.page);
   await page.click("#tab-boxes");
   await page.click(tile(8));
   await page.focus(slot("party.1"));
@@ -105,7 +96,7 @@ test("the keyboard carries a party member into box 8 slot 30 of a Japanese save"
 
 test("a new member made in an empty party slot is the member quorvane-save makes of its species, level and DVs", async () => {
   const saves = fixtureSaves("pc", "new");
-  const { context, page } = await openSave(browser, server.origin, saves.page);
+  const { context, page } = await openSave(site.browser, site.origin, saves.page);
   await page.click("#tab-party");
   await page.click(slot("party.4"));
   await page.click('[data-focus="tool:members.new"]');
@@ -127,7 +118,7 @@ test("a party hurt in the editor and healed is the party quorvane-save heals", a
   const saves = fixtureSaves("pc", "heal");
   terminal(saves.terminal, "set", "party.2.hp=3", "party.2.status=PSN", "party.2.moves.1.pp=1");
   const healed = terminal(saves.terminal, "heal");
-  const { context, page } = await openSave(browser, server.origin, saves.page);
+  const { context, page } = await openSave(site.browser, site.origin, saves.page);
   await page.click("#tab-party");
   await page.click(slot("party.2"));
   await page.fill("#q-edit-hp", "3");
@@ -146,7 +137,7 @@ test("a party hurt in the editor and healed is the party quorvane-save heals", a
 test("a nickname with a German letter is written in the German games' letters", async () => {
   const saves = fixtureSaves("german-charizard", "german");
   const expected = terminal(saves.terminal, "set", "party.2.nickname=SCHÖN");
-  const { context, page } = await openSave(browser, server.origin, saves.page);
+  const { context, page } = await openSave(site.browser, site.origin, saves.page);
   await page.click("#tab-party");
   await page.click(slot("party.2"));
   await page.fill("#q-edit-nickname", "SCHÖN");
@@ -162,7 +153,7 @@ test("a member written to a .pkm file and taken back into the boxes by a drop an
   terminal(saves.terminal, "member export", "party.2", file);
   terminal(saves.terminal, "member import", "boxes.1.1", file);
   const expected = terminal(saves.terminal, "member import", "boxes.1.2", file);
-  const { context, page } = await openSave(browser, server.origin, saves.page);
+  const { context, page } = await openSave(site.browser, site.origin, saves.page);
   await page.click("#tab-boxes");
   await page.click(slot("party.2"));
   const [download] = await Promise.all([page.waitForEvent("download"), page.click('[data-focus="tool:members.export"]')]);
@@ -191,7 +182,7 @@ test("a member of a Japanese save taken into an English one is given the names t
   const saves = fixtureSaves("pc", "border");
   // Its nickname is its species' name, which crosses as the species; the OT's name must be given.
   const expected = terminal(saves.terminal, "member import", "boxes.1.1", file, "--ot-name", "RED");
-  const { context, page } = await openSave(browser, server.origin, saves.page);
+  const { context, page } = await openSave(site.browser, site.origin, saves.page);
   await page.click("#tab-boxes");
   await page.click(slot("boxes.1.1"));
   const [chooser] = await Promise.all([page.waitForEvent("filechooser"), page.click('[data-focus="tool:members.import"]')]);
@@ -210,7 +201,7 @@ test("a finding's fix puts in the game's value, as quorvane-save sets it", async
   terminal(saves.page, "set", "party.3.types=FIRE");
   terminal(saves.terminal, "set", "party.3.types=FIRE");
   const expected = terminal(saves.terminal, "set", "party.3.types=GRASS,POISON");
-  const { context, page } = await openSave(browser, server.origin, saves.page);
+  const { context, page } = await openSave(site.browser, site.origin, saves.page);
   await page.click("#tab-findings");
   const finding = page.locator(".q-findings li", { hasText: "Party, slot 3" });
   assert.match(await finding.textContent(), /types/);

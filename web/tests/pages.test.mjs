@@ -2,21 +2,12 @@
 // terminal program writes for the same edit.
 import assert from "node:assert/strict";
 import { copyFileSync, readFileSync } from "node:fs";
-import { after, before, test } from "node:test";
-import { editedByTerminal, exportedByTerminal, fixtureSave, launchChromium, openPage, openThroughInput, scratchFolder, serveSite } from "./support/site.mjs";
+import { test } from "node:test";
+import { editedByTerminal, exportedByTerminal, fixtureSave, openPage, openThroughInput, scratchFolder, siteForTests } from "./support/site.mjs";
 
-let server, browser;
+const site = siteForTests();
 const folder = scratchFolder();
 
-before(async () => {
-  server = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 async function commit(page, selector, value) {
   await page.fill(selector, value);
@@ -113,7 +104,7 @@ for (const { what, variant, terminal, edit } of edits) {
     const terminalCopy = `${folder}/${variant}-terminal.sav`;
     copyFileSync(path, terminalCopy);
     const expected = editedByTerminal(terminalCopy, ...(typeof terminal === "function" ? terminal(path) : terminal));
-    const { context, page, foreign, errors } = await openPage(browser, server.origin);
+    const { context, page, foreign, errors } = await openPage(site.browser, site.origin);
     await openThroughInput(page, path);
     await edit(page);
     await page.waitForSelector("#undo:not([disabled])");

@@ -2,24 +2,15 @@
 // live region, the tabs walked with the arrow keys, a recent file opened
 // again after the page was closed.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { fixtureSave, launchChromium, openPage, openThroughInput, scratchFolder, serveSite, status } from "./support/site.mjs";
+import { test } from "node:test";
+import { fixtureSave, openPage, openThroughInput, scratchFolder, siteForTests, status } from "./support/site.mjs";
 
-let server, browser;
+const site = siteForTests();
 const folder = scratchFolder();
 
-before(async () => {
-  server = await serveSite();
-  browser = await launchChromium();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 test("the page's language chosen is kept for the next visit", async () => {
-  const { context, page, errors } = await openPage(browser, server.origin);
+  const { context, page, errors } = await openPage(site.browser, site.origin);
   await page.selectOption("#page-language", "cs");
   assert.equal(await page.textContent("#open"), "Otevřít uloženou hru…");
   await page.reload();
@@ -31,7 +22,7 @@ test("the page's language chosen is kept for the next visit", async () => {
 });
 
 test("each message goes into the polite live region once, the same words twice as two messages", async () => {
-  const { context, page, errors } = await openPage(browser, server.origin);
+  const { context, page, errors } = await openPage(site.browser, site.origin);
   await openThroughInput(page, fixtureSave(folder, "sound"));
   assert.equal(await page.getAttribute("#status", "role"), "status");
   assert.equal(await page.getAttribute("#status", "aria-live"), "polite");
@@ -52,7 +43,7 @@ test("each message goes into the polite live region once, the same words twice a
 });
 
 test("the arrow keys walk the tabs and show each one's page", async () => {
-  const { context, page, errors } = await openPage(browser, server.origin);
+  const { context, page, errors } = await openPage(site.browser, site.origin);
   await openThroughInput(page, fixtureSave(folder, "sound"));
   const tabs = await page.locator("[role=tab]").evaluateAll((all) => all.map((tab) => tab.id));
   const focused = () => page.evaluate(() => document.activeElement.id);
@@ -73,7 +64,7 @@ test("the arrow keys walk the tabs and show each one's page", async () => {
 });
 
 test("a file opened before opens again from the recent files after a reload", async () => {
-  const { context, page, errors } = await openPage(browser, server.origin);
+  const { context, page, errors } = await openPage(site.browser, site.origin);
   await openThroughInput(page, fixtureSave(folder, "yellow", "recent.sav"));
   await page.reload();
   await page.waitForSelector("body[data-ready=true]");
@@ -86,7 +77,7 @@ test("a file opened before opens again from the recent files after a reload", as
 });
 
 test("a save whose language the model guessed shows the guess, and the language said is taken", async () => {
-  const { context, page, errors } = await openPage(browser, server.origin);
+  const { context, page, errors } = await openPage(site.browser, site.origin);
   await openThroughInput(page, fixtureSave(folder, "french"));
   await page.waitForSelector("#save-language:not([hidden])");
   assert.equal(await page.inputValue("#save-language-choice"), "fr");

@@ -7,6 +7,7 @@ import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join, normalize } from "node:path";
 import { chromium } from "playwright-core";
+import { after, before } from "node:test";
 
 export const site = process.env.QUORVANE_SITE;
 const makeSoundSave = process.env.MAKE_SOUND_SAVE;
@@ -45,6 +46,22 @@ export async function serveSite(folder = site) {
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   const origin = `http://127.0.0.1:${server.address().port}`;
   return { origin, close: () => new Promise((resolve) => server.close(resolve)) };
+}
+
+// The built site served and Chromium launched for the tests of one file:
+// started before its first test, closed after its last.
+export function siteForTests() {
+  const site = {};
+  before(async () => {
+    site.server = await serveSite();
+    site.origin = site.server.origin;
+    site.browser = await launchChromium();
+  });
+  after(async () => {
+    await site.browser?.close();
+    await site.server?.close();
+  });
+  return site;
 }
 
 // A save never leaves the device: every context of this browser fails its
