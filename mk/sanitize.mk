@@ -2,6 +2,8 @@
 # in a folder of its own, and run. Any report fails the run: UBSan does not
 # recover, and a leak fails the test process that made it. The form tests
 # pick Qt's offscreen platform themselves; the real-window test its X server.
+# The web tests are left to `make test`: the model they run is the
+# WebAssembly one, which no sanitizer of this build reaches.
 SANITIZE_BUILD_DIR ?= build-sanitize
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
@@ -13,4 +15,4 @@ sanitize: deps
 	@cmake --build $(SANITIZE_BUILD_DIR) -j $(JOBS)
 	@cd $(SANITIZE_BUILD_DIR) && ASAN_OPTIONS="abort_on_error=1:detect_stack_use_after_return=1$${ASAN_OPTIONS:+:$$ASAN_OPTIONS}" \
 	  UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1$${UBSAN_OPTIONS:+:$$UBSAN_OPTIONS}" \
-	  ctest --output-on-failure -j $(JOBS)
+	  ctest --output-on-failure -j $(JOBS) -E "^Web\."
