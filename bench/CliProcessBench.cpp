@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "bench/BenchFolder.h"
-#include "bench/PcBenchSave.h"
+#include "bench/PlayerBenchSave.h"
 #include "save/Bcd.h"
 #include "save/SaveDocument.h"
 #include "support/JapaneseSoundSave.h"
@@ -33,20 +33,11 @@ extern char** environ;
 
 namespace {
 
-// A save the game takes as it is, as a player's save holds it: a full party
-// of six and three boxes of 3, 7 and 20 members.
-std::vector<uint8_t> CliSaveImage() {
-    std::vector<uint8_t> save = PcBenchSaveImage();
-    for (const char* nickname : {"SEED", "LEAF", "ROOT"}) fixture::AddPartyMember(save, nickname);
-    fixture::SealMainData(save);
-    return save;
-}
-
 // The same save as the German games leave it: a nickname in their letters
 // (KÄFER, with the Ä only their naming screen types) tells its language,
 // which the export then names everything in.
 std::vector<uint8_t> GermanCliSaveImage() {
-    std::vector<uint8_t> save = CliSaveImage();
+    std::vector<uint8_t> save = PlayerBenchSaveImage();
     fixture::PutPartyNickname(save, 0, fixture::kKaefer);
     fixture::SealMainData(save);
     return save;
@@ -75,7 +66,7 @@ std::string PathOfSave(const char* name, const std::vector<uint8_t>& image) {
 }
 
 const std::string& CliSavePath() {
-    static const std::string path = PathOfSave("cli.sav", CliSaveImage());
+    static const std::string path = PathOfSave("cli.sav", PlayerBenchSaveImage());
     return path;
 }
 

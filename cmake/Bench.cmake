@@ -29,6 +29,7 @@ if(QUORVANE_BENCH)
     bench/NameCodecBench.cpp
     bench/PcBenchSave.cpp
     bench/PcViewBench.cpp
+    bench/PlayerBenchSave.cpp
     bench/StartComparison.cpp
     bench/StartWatch.cpp
     bench/Summary.cpp)
@@ -46,4 +47,9 @@ if(QUORVANE_BENCH)
     QUORVANE_BARE_PC_WINDOW_PROGRAM="$<TARGET_FILE:quorvane_bare_pc_window>"
     QUORVANE_BENCH_WORK_PARENT="${CMAKE_BINARY_DIR}")
   add_dependencies(quorvane_bench quorvane quorvane-save quorvane_bare_window quorvane-pc quorvane_bare_pc_window)
+
+  # The native side of the web bench (make web-bench): the model and its
+  # JSON alone, no window, so it builds without the Qt tree.
+  add_executable(quorvane_native_load_export bench/web/NativeLoadExport.cpp bench/PcBenchSave.cpp bench/PlayerBenchSave.cpp)
+  target_link_libraries(quorvane_native_load_export PRIVATE quorvane_json quorvane_fixtures)
 endif()

@@ -1,0 +1,45 @@
+// The web bench (make web-bench, which make bench runs too): the
+// WebAssembly model against the native one, the site's size compressed, and
+// the time from choosing a file to the party drawn, on the same save; one
+// Markdown table, each figure against its target. It only measures: the
+// exit status is 0 whatever the figures are.
+//   node bench/web/web-bench.mjs NATIVE-PROGRAM MODULE-DIR
+// with QUORVANE_SITE naming the built site (as the browser tests have it).
+import { spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
+import { partyDrawnMilliseconds } from "./party-drawn.mjs";
+import { siteSize } from "./site-size.mjs";
+
+const [nativeProgram, moduleDir] = process.argv.slice(2).map((path) => resolve(path));
+const siteDir = resolve(process.env.QUORVANE_SITE);
+const kiB = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+const mark = (met) => (met ? "" : ", missed");
+
+// A program's one line of output, the median it measured.
+function medianOf(program, args) {
+  const ran = spawnSync(program, args, { encoding: "utf8" });
+  if (ran.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${ran.stderr}`);
+  return Number(ran.stdout.trim());
+}
+
+const folder = mkdtempSync(join(tmpdir(), "quorvane-web-bench-"));
+try {
+  const savePath = join(folder, "bench.sav");
+  const nativeUs = medianOf(nativeProgram, [savePath]);
+  const wasmScript = fileURLToPath(new URL("./wasm-load-export.mjs", import.meta.url));
+  const wasmUs = medianOf(process.execPath, ["--no-experimental-fetch", wasmScript, moduleDir, savePath]);
+  const size = siteSize(siteDir);
+  const drawn = await partyDrawnMilliseconds(savePath);
+
+  const ratio = wasmUs / nativeUs;
+  const sizeTarget = 600 * 1024;
+  console.log("\n| measure | result | target |\n| --- | --- | --- |");
+  console.log(`| load and export of a 32 KiB save, WebAssembly under Node / native | ${ratio.toFixed(2)}x (${wasmUs.toFixed(0)} us / ${nativeUs.toFixed(0)} us) | 2x${mark(ratio <= 2)} |`);
+  console.log(`| the site, every file gzipped (brotli) | ${kiB(size.gzip)} (${kiB(size.brotli)}), ${size.files} files, ${kiB(size.raw)} as they are | 600 KiB${mark(size.gzip <= sizeTarget)} |`);
+  console.log(`| choosing a file to the party drawn, Chromium, median of ${drawn.runs} | ${drawn.median.toFixed(1)} ms | 100 ms${mark(drawn.median <= 100)} |`);
+} finally {
+  rmSync(folder, { recursive: true, force: true });
+}
