@@ -1,10 +1,13 @@
 // The native model's load and export of a save, timed as the web bench times
 // the WebAssembly one (bench/web/wasm-load-export.mjs): a player's save (a
-// full party and three boxes) loaded from its bytes (SaveDocument::LoadBytes)
-// and exported whole as the document's JSON text (json/SaveJson), rounds of
-// a few of each, the median of a round's time a load and export. It writes the save it times to the
-// path it is given, so that the WebAssembly side and the browser read the
-// very same bytes, and prints the median in microseconds.
+// full party and three boxes) loaded from its bytes as the page's load does
+// it (SaveDocument::LoadBytes, then the language said before for this save
+// looked up), and exported whole as the document's JSON text (json/SaveJson).
+// Each timed in rounds of a few, the median of a round's time one: the load
+// alone, the export alone, and the two one after the other. It writes the
+// save it times to the path it is given, so that the WebAssembly side and
+// the browser read the very same bytes, and prints the three medians in
+// microseconds on one line.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,25 +25,30 @@ namespace {
 constexpr int kRounds = 101;
 constexpr int kPerRound = 20;
 
-// One load and export; the text's length, so that none of it is left out.
-size_t LoadAndExport(const std::vector<uint8_t>& bytes) {
-    save::SaveDocument document;
+// What each step leaves, added up, so that none of the work is left out.
+size_t kept = 0;
+
+void Load(save::SaveDocument& document, const std::vector<uint8_t>& bytes) {
     document.LoadBytes(bytes);
-    savejson::JsonTextWriter out;
-    savejson::WriteSaveJson(out, document, std::nullopt);
-    return out.Written().size();
+    document.TakeRememberedLanguage();
+    kept += document.IsLoaded();
 }
 
-double MedianMicroseconds(const std::vector<uint8_t>& bytes) {
+void Export(const save::SaveDocument& document) {
+    savejson::JsonTextWriter out;
+    savejson::WriteSaveJson(out, document, std::nullopt);
+    kept += out.Written().size();
+}
+
+template <typename Step>
+double MedianMicroseconds(const Step& step) {
     std::vector<double> rounds;
-    size_t written = 0;
     for (int round = 0; round < kRounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < kPerRound; ++i) written += LoadAndExport(bytes);
+        for (int i = 0; i < kPerRound; ++i) step();
         const std::chrono::duration<double, std::micro> took = std::chrono::steady_clock::now() - start;
         rounds.push_back(took.count() / kPerRound);
     }
-    if (written == 0) std::fprintf(stderr, "the export wrote nothing\n");
     std::nth_element(rounds.begin(), rounds.begin() + kRounds / 2, rounds.end());
     return rounds[kRounds / 2];
 }
@@ -54,7 +62,19 @@ int main(int argc, char** argv) {
     }
     const std::vector<uint8_t>& bytes = PlayerBenchSaveImage();
     std::ofstream(argv[1], std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    LoadAndExport(bytes);
-    std::printf("%.2f\n", MedianMicroseconds(bytes));
+    save::SaveDocument loaded;
+    Load(loaded, bytes);
+    const double load = MedianMicroseconds([&] {
+        save::SaveDocument document;
+        Load(document, bytes);
+    });
+    const double exported = MedianMicroseconds([&] { Export(loaded); });
+    const double both = MedianMicroseconds([&] {
+        save::SaveDocument document;
+        Load(document, bytes);
+        Export(document);
+    });
+    if (kept == 0) return 1;
+    std::printf("%.2f %.2f %.2f\n", load, exported, both);
     return 0;
 }

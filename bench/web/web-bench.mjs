@@ -18,26 +18,34 @@ const siteDir = resolve(process.env.QUORVANE_SITE);
 const kiB = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 const mark = (met) => (met ? "" : ", missed");
 
-// A program's one line of output, the median it measured.
-function medianOf(program, args) {
-  const ran = spawnSync(program, args, { encoding: "utf8" });
-  if (ran.status !== 0) throw new Error(`${program} ${args.join(" ")}: ${ran.stderr}`);
-  return Number(ran.stdout.trim());
+// A program's one line of output: the medians of a load, an export and
+// both, in microseconds. Its data folder is the bench's own, so no
+// language a user said for a save counts on either side.
+function mediansOf(program, args, dataHome) {
+  const ran = spawnSync(program, args, { encoding: "utf8", env: { ...process.env, XDG_DATA_HOME: dataHome } });
+  if (ran.status !== 0) throw new Error(`${program} ${args.join(" ")} failed: ${ran.stderr.slice(-2000)}`);
+  const [load, exported, both] = ran.stdout.trim().split(" ").map(Number);
+  return { load, exported, both };
 }
 
 const folder = mkdtempSync(join(tmpdir(), "quorvane-web-bench-"));
 try {
   const savePath = join(folder, "bench.sav");
-  const nativeUs = medianOf(nativeProgram, [savePath]);
+  const dataHome = join(folder, "data");
+  const native = mediansOf(nativeProgram, [savePath], dataHome);
   const wasmScript = fileURLToPath(new URL("./wasm-load-export.mjs", import.meta.url));
-  const wasmUs = medianOf(process.execPath, ["--no-experimental-fetch", wasmScript, moduleDir, savePath]);
+  const wasm = mediansOf(process.execPath, ["--no-experimental-fetch", wasmScript, moduleDir, savePath], dataHome);
   const size = siteSize(siteDir);
   const drawn = await partyDrawnMilliseconds(savePath);
 
-  const ratio = wasmUs / nativeUs;
+  const us = (value) => `${value.toFixed(0)} us`;
+  const compared = (key) => `${(wasm[key] / native[key]).toFixed(2)}x (${us(wasm[key])} / ${us(native[key])})`;
+  const ratio = wasm.both / native.both;
   const sizeTarget = 600 * 1024;
   console.log("\n| measure | result | target |\n| --- | --- | --- |");
-  console.log(`| load and export of a 32 KiB save, WebAssembly under Node / native | ${ratio.toFixed(2)}x (${wasmUs.toFixed(0)} us / ${nativeUs.toFixed(0)} us) | 2x${mark(ratio <= 2)} |`);
+  console.log(`| load and export of a 32 KiB save, WebAssembly under Node / native | ${compared("both")} | 2x${mark(ratio <= 2)} |`);
+  console.log(`| of which the load alone | ${compared("load")} | |`);
+  console.log(`| of which the export alone | ${compared("exported")} | |`);
   console.log(`| the site, every file gzipped (brotli) | ${kiB(size.gzip)} (${kiB(size.brotli)}), ${size.files} files, ${kiB(size.raw)} as they are | 600 KiB${mark(size.gzip <= sizeTarget)} |`);
   console.log(`| choosing a file to the party drawn, Chromium, median of ${drawn.runs} | ${drawn.median.toFixed(1)} ms | 100 ms${mark(drawn.median <= 100)} |`);
 } finally {
