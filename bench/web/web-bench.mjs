@@ -28,13 +28,27 @@ function mediansOf(program, args, dataHome) {
   return { load, exported, both };
 }
 
+// The two sides take turns, so that what else the machine runs falls on
+// both alike; each figure is the median of the turns' medians.
+const turns = 5;
+function middleOf(runs) {
+  const middle = (key) => runs.map((run) => run[key]).sort((a, b) => a - b)[runs.length >> 1];
+  return { load: middle("load"), exported: middle("exported"), both: middle("both") };
+}
+
 const folder = mkdtempSync(join(tmpdir(), "quorvane-web-bench-"));
 try {
   const savePath = join(folder, "bench.sav");
   const dataHome = join(folder, "data");
-  const native = mediansOf(nativeProgram, [savePath], dataHome);
   const wasmScript = fileURLToPath(new URL("./wasm-load-export.mjs", import.meta.url));
-  const wasm = mediansOf(process.execPath, ["--no-experimental-fetch", wasmScript, moduleDir, savePath], dataHome);
+  const nativeRuns = [];
+  const wasmRuns = [];
+  for (let turn = 0; turn < turns; ++turn) {
+    nativeRuns.push(mediansOf(nativeProgram, [savePath], dataHome));
+    wasmRuns.push(mediansOf(process.execPath, ["--no-experimental-fetch", wasmScript, moduleDir, savePath], dataHome));
+  }
+  const native = middleOf(nativeRuns);
+  const wasm = middleOf(wasmRuns);
   const size = siteSize(siteDir);
   const drawn = await partyDrawnMilliseconds(savePath);
 
