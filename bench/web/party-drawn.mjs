@@ -1,15 +1,18 @@
 // From choosing a file to the party drawn, in Debian's Chromium: the party
 // page shown, the bench's save chosen in the file input again and again, a
 // mark when the input's change event fires and one when the party's slots
-// of the newly opened save are in the page, the median of the runs. The
-// marks are the bench's own, put into the page from outside: a listener
-// that hears the change before the page does, and an observer of the panel.
+// of the newly opened save are in the page, and one after the next frame
+// (the first task after the next animation frame, when Chromium has laid
+// the party out and painted it); the medians of the runs. The marks are the
+// bench's own, put into the page from outside: a listener that hears the
+// change before the page does, and an observer of the panel.
 import { launchChromium, openPage, openThroughInput, serveSite } from "../../web/tests/support/site.mjs";
 
 const warmUps = 3;
 const runs = 21;
 
-// In the page: the next open's marks, and the time between them in ms.
+// In the page: the next open's marks, and the times from the change to the
+// party in the page and to the next frame, in ms.
 function armMarks() {
   const panel = document.getElementById("panel");
   window.partyDrawn = new Promise((resolve) => {
@@ -19,10 +22,16 @@ function armMarks() {
       if (!performance.getEntriesByName("file-chosen").length || !panel.querySelector(".q-slot")) return;
       performance.mark("party-drawn");
       observer.disconnect();
-      const { duration } = performance.measure("choose-to-party", "file-chosen", "party-drawn");
-      performance.clearMarks();
-      performance.clearMeasures();
-      resolve(duration);
+      requestAnimationFrame(() =>
+        setTimeout(() => {
+          performance.mark("party-painted");
+          const drawn = performance.measure("choose-to-party", "file-chosen", "party-drawn").duration;
+          const painted = performance.measure("choose-to-frame", "file-chosen", "party-painted").duration;
+          performance.clearMarks();
+          performance.clearMeasures();
+          resolve({ drawn, painted });
+        }),
+      );
     });
     observer.observe(panel, { childList: true, subtree: true });
   });
@@ -31,10 +40,10 @@ function armMarks() {
 async function timeOneOpen(page, savePath) {
   await page.evaluate(armMarks);
   await page.setInputFiles("#open-input", savePath);
-  const ms = await page.evaluate(() => window.partyDrawn);
+  const marks = await page.evaluate(() => window.partyDrawn);
   // Let the page finish what follows the draw (the recent files kept).
   await page.waitForTimeout(150);
-  return ms;
+  return marks;
 }
 
 export async function partyDrawnMilliseconds(savePath) {
@@ -47,11 +56,12 @@ export async function partyDrawnMilliseconds(savePath) {
     await page.waitForSelector("#panel .q-slot");
     const times = [];
     for (let run = 0; run < warmUps + runs; ++run) {
-      const ms = await timeOneOpen(page, savePath);
-      if (run >= warmUps) times.push(ms);
+      const marks = await timeOneOpen(page, savePath);
+      if (run >= warmUps) times.push(marks);
     }
     if (errors.length) throw new Error(`the page threw: ${errors.join("; ")}`);
-    return { median: times.sort((a, b) => a - b)[runs >> 1], runs };
+    const median = (key) => times.map((time) => time[key]).sort((a, b) => a - b)[runs >> 1];
+    return { drawn: median("drawn"), painted: median("painted"), runs };
   } finally {
     await browser.close();
     await served.close();

@@ -61,7 +61,8 @@ try {
   console.log(`| of which the load alone | ${compared("load")} | |`);
   console.log(`| of which the export alone | ${compared("exported")} | |`);
   console.log(`| the site, every file gzipped (brotli) | ${kiB(size.gzip)} (${kiB(size.brotli)}), ${size.files} files, ${kiB(size.raw)} as they are | 600 KiB${mark(size.gzip <= sizeTarget)} |`);
-  console.log(`| choosing a file to the party drawn, Chromium, median of ${drawn.runs} | ${drawn.median.toFixed(1)} ms | 100 ms${mark(drawn.median <= 100)} |`);
+  console.log(`| choosing a file to the party drawn, Chromium, median of ${drawn.runs} | ${drawn.drawn.toFixed(1)} ms | 100 ms${mark(drawn.drawn <= 100)} |`);
+  console.log(`| the same to the next frame painted | ${drawn.painted.toFixed(1)} ms | 100 ms${mark(drawn.painted <= 100)} |`);
 } finally {
   rmSync(folder, { recursive: true, force: true });
 }
