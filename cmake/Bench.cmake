@@ -50,6 +50,6 @@ if(QUORVANE_BENCH)
 
   # The native side of the web bench (make web-bench): the model and its
   # JSON alone, no window, so it builds without the Qt tree.
-  add_executable(quorvane_native_load_export bench/web/NativeLoadExport.cpp bench/PcBenchSave.cpp bench/PlayerBenchSave.cpp)
+  add_executable(quorvane_native_load_export bench/web/ModelLoadExport.cpp bench/PcBenchSave.cpp bench/PlayerBenchSave.cpp)
   target_link_libraries(quorvane_native_load_export PRIVATE quorvane_json quorvane_fixtures)
 endif()

@@ -27,8 +27,10 @@ bench: bench-build
 	@$(MAKE) --no-print-directory web-bench
 
 # The native side is the model and its JSON alone, built for release beside
-# the other benchmarks; the WebAssembly side the module the site serves.
+# the other benchmarks; the WebAssembly side the module the site serves, and
+# the same program as the native side compiled with emscripten.
 web-bench: bench-configure web-site
 	@cmake --build $(BENCH_BUILD_DIR) --target quorvane_native_load_export -j $(JOBS)
+	@cmake --build $(WASM_BUILD_DIR) --target quorvane_wasm_load_export -j $(JOBS)
 	@QUORVANE_SITE=$(abspath $(SITE_DIR)) node bench/web/web-bench.mjs \
 	  $(BENCH_BUILD_DIR)/quorvane_native_load_export $(WASM_BUILD_DIR)

@@ -1,5 +1,5 @@
 // The WebAssembly model's load and export of a save under Node, timed as
-// bench/web/NativeLoadExport.cpp times the native one: the load alone, the
+// bench/web/ModelLoadExport.cpp times the model: the load alone, the
 // export alone, and the two one after the other, each the median of rounds.
 // Through the page's own calls (Document.load, exportJson), which do a
 // little the native side does not: the bytes copied in from JavaScript, the

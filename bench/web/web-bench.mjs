@@ -1,7 +1,8 @@
 // The web bench (make web-bench, which make bench runs too): the
-// WebAssembly model against the native one, the site's size compressed, and
-// the time from choosing a file to the party drawn, on the same save; one
-// Markdown table, each figure against its target. It only measures: the
+// WebAssembly model against the native one (the page's module, and the
+// native side's own program compiled with emscripten), the site's size
+// compressed, and the time from choosing a file to the party drawn, on the
+// same save; one Markdown table, each figure against its target. It only measures: the
 // exit status is 0 whatever the figures are.
 //   node bench/web/web-bench.mjs NATIVE-PROGRAM MODULE-DIR
 // with QUORVANE_SITE naming the built site (as the browser tests have it).
@@ -41,25 +42,31 @@ try {
   const savePath = join(folder, "bench.sav");
   const dataHome = join(folder, "data");
   const wasmScript = fileURLToPath(new URL("./wasm-load-export.mjs", import.meta.url));
+  const wasmProgram = join(moduleDir, "quorvane_wasm_load_export.js");
   const nativeRuns = [];
-  const wasmRuns = [];
+  const pageRuns = [];
+  const programRuns = [];
   for (let turn = 0; turn < turns; ++turn) {
     nativeRuns.push(mediansOf(nativeProgram, [savePath], dataHome));
-    wasmRuns.push(mediansOf(process.execPath, ["--no-experimental-fetch", wasmScript, moduleDir, savePath], dataHome));
+    pageRuns.push(mediansOf(process.execPath, ["--no-experimental-fetch", wasmScript, moduleDir, savePath], dataHome));
+    programRuns.push(mediansOf(process.execPath, ["--no-experimental-fetch", wasmProgram, join(folder, "wasm.sav")], dataHome));
   }
   const native = middleOf(nativeRuns);
-  const wasm = middleOf(wasmRuns);
   const size = siteSize(siteDir);
   const drawn = await partyDrawnMilliseconds(savePath);
 
   const us = (value) => `${value.toFixed(0)} us`;
-  const compared = (key) => `${(wasm[key] / native[key]).toFixed(2)}x (${us(wasm[key])} / ${us(native[key])})`;
-  const ratio = wasm.both / native.both;
+  const compared = (wasm, key) => `${(wasm[key] / native[key]).toFixed(2)}x (${us(wasm[key])} / ${us(native[key])})`;
+  // The load and the export together against the target, each alone beside.
+  const modelRow = (measure, runs) => {
+    const wasm = middleOf(runs);
+    const met = wasm.both / native.both <= 2;
+    console.log(`| ${measure} | ${compared(wasm, "both")}; the load alone ${compared(wasm, "load")}, the export alone ${compared(wasm, "exported")} | 2x${mark(met)} |`);
+  };
   const sizeTarget = 600 * 1024;
   console.log("\n| measure | result | target |\n| --- | --- | --- |");
-  console.log(`| load and export of a 32 KiB save, WebAssembly under Node / native | ${compared("both")} | 2x${mark(ratio <= 2)} |`);
-  console.log(`| of which the load alone | ${compared("load")} | |`);
-  console.log(`| of which the export alone | ${compared("exported")} | |`);
+  modelRow("load and export of a 32 KiB save: the page's module under Node (Document.load, exportJson) / native", pageRuns);
+  modelRow("the same: the native side's own C++ program compiled to WebAssembly, under Node / native", programRuns);
   console.log(`| the site, every file gzipped (brotli) | ${kiB(size.gzip)} (${kiB(size.brotli)}), ${size.files} files, ${kiB(size.raw)} as they are | 600 KiB${mark(size.gzip <= sizeTarget)} |`);
   console.log(`| choosing a file to the party drawn, Chromium, median of ${drawn.runs} | ${drawn.drawn.toFixed(1)} ms | 100 ms${mark(drawn.drawn <= 100)} |`);
   console.log(`| the same to the next frame painted | ${drawn.painted.toFixed(1)} ms | 100 ms${mark(drawn.painted <= 100)} |`);

@@ -1,12 +1,14 @@
-// The native model's load and export of a save, timed as the web bench times
-// the WebAssembly one (bench/web/wasm-load-export.mjs): a player's save (a
-// full party and three boxes) loaded from its bytes as the page's load does
-// it (SaveDocument::LoadBytes, then the language said before for this save
-// looked up), and exported whole as the document's JSON text (json/SaveJson).
-// Each timed in rounds of a few, the median of a round's time one: the load
-// alone, the export alone, and the two one after the other. It writes the
-// save it times to the path it is given, so that the WebAssembly side and
-// the browser read the very same bytes, and prints the three medians in
+// The model's load and export of a save, a program of its own built both
+// natively and to WebAssembly (web/CMakeLists.txt), so that the web bench
+// times the same C++ on both sides, beside the page's own module
+// (bench/web/wasm-load-export.mjs): a player's save (a full party and three
+// boxes) loaded from its bytes as the page's load does it
+// (SaveDocument::LoadBytes, then the language said before for this save
+// looked up), and exported whole as the document's JSON text
+// (json/SaveJson). Each timed in rounds of a few, the median of a round's
+// time one: the load alone, the export alone, and the two one after the
+// other. It writes the save it times to the path it is given, so that every
+// side reads the very same bytes, and prints the three medians in
 // microseconds on one line.
 #include <algorithm>
 #include <chrono>
