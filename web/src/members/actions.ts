@@ -1,6 +1,7 @@
 // The member verbs as the pages call them: each one verb of the document,
 // its answer said in the page's words, the keyboard taken to where the
 // member went.
+import { download } from "../files/FileAccess";
 import type { PlaceKey, Verdict } from "../model";
 import type { PageContext } from "../page";
 import { ask } from "./dialog";
@@ -97,14 +98,7 @@ export function exportMember(ctx: PageContext, key: PlaceKey): void {
   }
   // Named after the member, as Quorvane PC names the file it suggests.
   const name = `${memberAt(ctx.save(), key)?.nickname ?? "member"}.pkm`.replace(/[\\/]/g, "_");
-  const url = URL.createObjectURL(new Blob([bytes.slice()], { type: "application/octet-stream" }));
-  const link = document.createElement("a");
-  link.href = url;
-  link.download = name;
-  document.body.append(link);
-  link.click();
-  link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 0);
+  download(name, bytes.slice());
   ctx.say(ctx.words("members.exported", name));
 }
 

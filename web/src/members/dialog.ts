@@ -6,7 +6,7 @@ export interface DialogField {
   control: HTMLInputElement | HTMLSelectElement;
 }
 
-export interface DialogSpec {
+export interface Question {
   title: string;
   text?: string;
   fields?: DialogField[];
@@ -17,7 +17,7 @@ export interface DialogSpec {
 let opened = 0;
 
 // Resolves true when the user says OK, false when they cancel.
-export function ask(spec: DialogSpec): Promise<boolean> {
+export function ask(question: Question): Promise<boolean> {
   const back = document.activeElement as HTMLElement | null;
   const dialog = document.createElement("dialog");
   dialog.className = "q-dialog";
@@ -27,14 +27,14 @@ export function ask(spec: DialogSpec): Promise<boolean> {
   form.method = "dialog";
   const heading = document.createElement("h2");
   heading.id = `${id}-title`;
-  heading.textContent = spec.title;
+  heading.textContent = question.title;
   form.append(heading);
-  if (spec.text) {
+  if (question.text) {
     const p = document.createElement("p");
-    p.textContent = spec.text;
+    p.textContent = question.text;
     form.append(p);
   }
-  (spec.fields ?? []).forEach((field, i) => {
+  (question.fields ?? []).forEach((field, i) => {
     const label = document.createElement("label");
     const fieldId = `${id}-field-${i}`;
     label.htmlFor = fieldId;
@@ -49,11 +49,11 @@ export function ask(spec: DialogSpec): Promise<boolean> {
   buttons.className = "q-dialog-buttons";
   const ok = document.createElement("button");
   ok.value = "ok";
-  ok.textContent = spec.ok;
+  ok.textContent = question.ok;
   const cancel = document.createElement("button");
   cancel.value = "cancel";
   cancel.type = "button";
-  cancel.textContent = spec.cancel;
+  cancel.textContent = question.cancel;
   cancel.addEventListener("click", () => dialog.close("cancel"));
   buttons.append(ok, cancel);
   form.append(buttons);
@@ -67,6 +67,6 @@ export function ask(spec: DialogSpec): Promise<boolean> {
       resolve(said);
     });
     dialog.showModal();
-    (spec.fields?.[0]?.control ?? ok).focus();
+    (question.fields?.[0]?.control ?? ok).focus();
   });
 }
