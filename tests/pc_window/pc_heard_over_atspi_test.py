@@ -134,15 +134,8 @@ def into_field(heard, log, pyatspi, page, letter, name):
     # The page key puts the keyboard on the page's first control: a letter
     # pressed before it lands there has the keyboard taken from its field.
     heard.must(lambda: (now := focused()) is not None and now != before, f"{page} left the keyboard where it was")
-    # On a machine busy with other windows a letter was seen lost on its way
-    # to the window, with the focus where the page key left it: it is
-    # pressed again until it lands. Whether each letter reaches its field is
-    # the form tests' to show; this run listens to what is said after.
-    def lands():
-        keys(log, "key", letter)
-        return heard.wait_for(lambda: field.getState().contains(pyatspi.STATE_FOCUSED), REACT_SECONDS / 4)
-    if not any(lands() for _ in range(4)):
-        raise Failed(f"{letter} did not put the focus on {name!r}")
+    heard.press_until(lambda: keys(log, "key", letter), lambda: field.getState().contains(pyatspi.STATE_FOCUSED),
+                      f"{letter} did not put the focus on {name!r}", tries=4)
     keys(log, "key", "ctrl+a")
 
 

@@ -84,13 +84,8 @@ def keys(log, *args):
 
 
 def press_until(window, log, key, condition, what):
-    """Presses key until condition holds: a key sent while the window is
-    still switching pages can land before the control it reaches shows."""
-    for _ in range(3):
-        keys(log, "key", key)
-        if window.wait_for(condition, REACT_SECONDS / 3):
-            return
-    raise Failed(what)
+    """Presses key until condition holds (AtspiWindow.press_until)."""
+    window.press_until(lambda: keys(log, "key", key), condition, what)
 
 
 def drag(log, source, target):
@@ -135,8 +130,11 @@ def run_inside(scratch, program, cli, make_sound_save, tree_path):
         money = window.must(lambda: window.named("spin button", "Money"), "no spin button named \"Money\"")
         press_until(window, log, "alt+o", lambda: money.getState().contains(pyatspi.STATE_FOCUSED),
                     "Alt+O did not reach the money")
-        keys(log, "key", "ctrl+a")
-        keys(log, "type", "5000")
+        def type_money():
+            keys(log, "key", "ctrl+a")
+            keys(log, "type", "5000")
+        window.press_until(type_money, lambda: money.queryText().getText(0, -1).endswith("5000"),
+                           "the money did not read 5000 as typed")
         keys(log, "key", "Return")
         window.must(lambda: window.undo_item_name() == "Undo: money 3000 → 5000",
                     f"the Edit menu does not offer \"Undo: money 3000 → 5000\" but {window.undo_item_name()!r}")

@@ -41,6 +41,16 @@ class AtspiWindow:
             raise Failed(what)
         return result
 
+    def press_until(self, press, condition, what, tries=3):
+        """press() until condition holds: on a machine busy with other
+        windows, keys sent while the window switches pages, or on their way
+        to it, were seen lost."""
+        for _ in range(tries):
+            press()
+            if self.wait_for(condition, self.react_seconds / tries):
+                return
+        raise Failed(what)
+
     def find_frame(self, title, starting=False, role="frame"):
         """The program's top window of that role (any, for None) named title,
         or whose name starts with it."""
