@@ -191,20 +191,11 @@ void BackupsDialog::RestoreChosen() {
     accept();
 }
 
-std::optional<file::Backup> BackupsDialog::Chosen() const {
+std::optional<ChosenBackup> BackupsDialog::Chosen() const {
     const int row = table_->currentRow();
     if (row < 0 || size_t(row) >= backups_.size()) return std::nullopt;
-    return backups_[size_t(row)];
-}
-
-QString BackupsDialog::ChosenMade() const {
-    const int row = table_->currentRow();
-    return row < 0 || size_t(row) >= backups_.size() ? QString() : MadeText(backups_[size_t(row)]);
-}
-
-QString BackupsDialog::ChosenHolds() const {
-    const int row = table_->currentRow();
-    return row < 0 || size_t(row) >= holds_.size() ? QString() : holds_[size_t(row)];
+    const size_t at = size_t(row);
+    return ChosenBackup{backups_[at], MadeText(backups_[at]), holds_[at], otherGames_[at].has_value()};
 }
 
 }  // namespace pc

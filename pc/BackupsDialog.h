@@ -13,6 +13,16 @@ class QPushButton;
 
 namespace pc {
 
+// A backup the user chose to put back, as the list shows it.
+struct ChosenBackup {
+    file::Backup backup;
+    QString made;   // when it was made: "2026-12-13 11:41:12"
+    QString holds;  // "ASH, play time 12:34:56; party: BULBASAUR 9"; empty for no save
+    // Of another game than the save holds, which the user said to restore
+    // all the same.
+    bool anotherGame = false;
+};
+
 // A save's backups, newest first and numbered as quorvane-save backups
 // numbers them, each with when it was made, what the game makes of it, as
 // the model judges it, what it holds (trainer, play time, party) and what
@@ -27,12 +37,7 @@ public:
     // now: the save as the window holds it, which each backup is told against.
     BackupsDialog(const QString& savePath, const save::SaveDocument& now, QWidget* parent = nullptr);
     // The backup to restore, once the dialog was accepted.
-    std::optional<file::Backup> Chosen() const;
-    // The chosen backup as the list shows it: when it was made, "2026-12-13
-    // 11:41:12", and what it holds, "ASH, play time 12:34:56; party:
-    // BULBASAUR 9" (empty for no save).
-    QString ChosenMade() const;
-    QString ChosenHolds() const;
+    std::optional<ChosenBackup> Chosen() const;
     QTableWidget* Table() const { return table_; }
     QPushButton* RestoreButton() const { return restore_; }
 

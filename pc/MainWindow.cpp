@@ -459,10 +459,12 @@ bool MainWindow::OpenSave(const QString& path) {
     if (!save::TakesImage(check.verdict) || check.game != save::GameSees::ASave) {
         const pc::Notice refused = RefusedLoadNotice(check, QFileInfo(path).size());
         notice_->Say(tr("%1 was not opened. %2 %3").arg(QFileInfo(path).fileName(), refused.what, refused.todo));
-        const BackupPutBack back = OfferBackupsOf(path, this);
-        if (!back.said.isEmpty()) notice_->Say(back.said, back.restored ? Tone::Done : Tone::Error);
-        if (!back.restored || !OpenSave(path)) return false;
-        notice_->Say(back.said, Tone::Done);
+        const std::optional<ChosenBackup> chosen = OfferBackupsOf(path, this);
+        if (!chosen) return false;
+        const std::optional<QString> restored =
+            PutBackBackup(path, *chosen, tr("%1 What the file held before is kept as a backup too."));
+        if (!restored || !OpenSave(path)) return false;
+        notice_->Say(*restored, Tone::Done);
         return true;
     }
     const pc::Notice notice = LoadNotice(check.verdict);
@@ -539,8 +541,8 @@ bool MainWindow::MayWriteOverChanged() {
     return false;
 }
 
-bool MainWindow::MayWriteHeldOpen() {
-    const QString name = QFileInfo(session_.Path()).fileName();
+bool MainWindow::MayWriteHeldOpen(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
     const auto answer = QMessageBox::warning(
         this, tr("Another program has the save open"),
         tr("%1 has %2 open. An emulator writes its own copy over the save when the game saves or the emulator "
@@ -552,13 +554,11 @@ bool MainWindow::MayWriteHeldOpen() {
     return false;
 }
 
-bool MainWindow::WriteSave() { return WriteDocument(std::nullopt); }
-
-bool MainWindow::WriteDocument(const std::optional<Restored>& restored) {
+bool MainWindow::WriteSave() {
     if (!session_.IsOpen() || session_.IsBusy()) return false;
     CommitFocusedField();
     if (told_ == Told::ChangedOnDisk && !MayWriteOverChanged()) return false;
-    if (told_ == Told::HeldOpen && !MayWriteHeldOpen()) return false;
+    if (told_ == Told::HeldOpen && !MayWriteHeldOpen(session_.Path())) return false;
     const bool backupRefused = told_ == Told::BackupImpossible;
     save::WriteOptions options{.force = told_ == Told::HeldOpen};
     save::WriteResult result = session_.Write(options);
@@ -575,7 +575,7 @@ bool MainWindow::WriteDocument(const std::optional<Restored>& restored) {
     if (result.disk.outcome == file::WriteOutcome::HeldOpen) {
         told_ = Told::HeldOpen;
         heldBy_ = Holders(result.disk.holders);
-        if (!MayWriteHeldOpen()) return false;
+        if (!MayWriteHeldOpen(session_.Path())) return false;
         options.force = true;
         result = session_.Write(options);
     }
@@ -590,14 +590,7 @@ bool MainWindow::WriteDocument(const std::optional<Restored>& restored) {
     }
     told_ = Told::Nothing;
     const QString name = QFileInfo(session_.Path()).fileName();
-    if (restored) {
-        const QString what = RestoredText(name, restored->made, restored->holds);
-        notice_->Say(result.disk.backup.empty()
-                         ? what
-                         : tr("%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.")
-                               .arg(what),
-                     Tone::Done);
-    } else if (!result.disk.backup.empty())
+    if (!result.disk.backup.empty())
         notice_->Say(tr("Written: %1. The save as it was is kept as a backup (File, Backups…).").arg(name), Tone::Done);
     else if (backupRefused)
         notice_->Say(tr("Written without a backup: %1. The save as it was is not kept, for its backup could not be made.")
@@ -613,19 +606,41 @@ void MainWindow::ShowBackups() {
     if (!session_.IsOpen() || session_.IsBusy()) return;
     BackupsDialog dialog(session_.Path(), session_.Document(), this);
     if (dialog.exec() != QDialog::Accepted) return;
-    const auto chosen = dialog.Chosen();
+    const std::optional<ChosenBackup> chosen = dialog.Chosen();
     if (!chosen) return;
-    const auto bytes = WhileBusy([&] { return file::ReadBackup(*chosen, save::kMostSaveSize); });
+    if (const std::optional<QString> restored = PutBackBackup(
+            session_.Path(), *chosen,
+            tr("%1 What the save held before is kept as a backup too; Edit, Undo takes the restore back.")))
+        notice_->Say(*restored, Tone::Done);
+}
+
+std::optional<QString> MainWindow::PutBackBackup(const QString& path, const ChosenBackup& chosen,
+                                                 const QString& keptToo) {
+    const auto bytes = WhileBusy([&] { return file::ReadBackup(chosen.backup, save::kMostSaveSize); });
     if (!bytes) {
         notice_->Say(tr("The backup cannot be read."));
-        return;
+        return std::nullopt;
     }
-    const QString step = tr("restore the backup of %1").arg(dialog.ChosenMade());
-    if (!session_.Restore(step, *bytes)) {
-        notice_->Say(tr("The backup holds no save of this file's length."));
-        return;
+    const QString step = tr("restore the backup of %1").arg(chosen.made);
+    save::WriteOptions options{.restoreAnotherGame = chosen.anotherGame};
+    save::WriteResult result = session_.RestoreBackup(path, step, *bytes, options);
+    if (result.disk.outcome == file::WriteOutcome::HeldOpen) {
+        heldBy_ = Holders(result.disk.holders);
+        if (!MayWriteHeldOpen(path)) return std::nullopt;
+        options.force = true;
+        result = session_.RestoreBackup(path, step, *bytes, options);
     }
-    WriteDocument(Restored{dialog.ChosenMade(), dialog.ChosenHolds()});
+    if (result.refusal != save::WriteRefusal::None) {
+        notice_->Say(WriteRefusalText(result.refusal));
+        return std::nullopt;
+    }
+    if (result.disk.outcome != file::WriteOutcome::Written) {
+        notice_->Say(WriteOutcomeText(result.disk));
+        return std::nullopt;
+    }
+    UpdateTitle();
+    const QString what = RestoredText(QFileInfo(path).fileName(), chosen.made, chosen.holds);
+    return result.disk.backup.empty() ? what : keptToo.arg(what);
 }
 
 bool MainWindow::MayLeaveDocument() {

@@ -15,6 +15,8 @@ class QTabWidget;
 
 namespace pc {
 
+struct ChosenBackup;
+
 class BoxesPage;
 class FindingsPanel;
 class HallOfFamePage;
@@ -104,14 +106,11 @@ private:
     // Remembers path among the saves opened last.
     void RememberRecent(const QString& path);
     void ShowBackups();
-    // A backup put back by a write: when it was made and what it holds, as
-    // the Backups dialog shows them.
-    struct Restored {
-        QString made;
-        QString holds;
-    };
-    // The write of WriteSave; one that puts back a backup says so.
-    bool WriteDocument(const std::optional<Restored>& restored);
+    // The one way a backup chosen goes back into the save's file at path,
+    // the window's or one it refused to open: what to tell the user once it
+    // is written (keptToo, "%1 ...", where what the file held was kept as a
+    // backup too), or none when it was not (said here).
+    std::optional<QString> PutBackBackup(const QString& path, const ChosenBackup& chosen, const QString& keptToo);
     void UpdateTitle();
     void UpdateRecent();
     void UpdateActions();
@@ -126,7 +125,7 @@ private:
     // Whether the user chooses to write over a save another program wrote,
     // or holds open.
     bool MayWriteOverChanged();
-    bool MayWriteHeldOpen();
+    bool MayWriteHeldOpen(const QString& path);
 
     Session session_;
     SlotChoice choice_;

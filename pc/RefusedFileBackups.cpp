@@ -5,9 +5,6 @@
 #include <QPushButton>
 
 #include "file/Backups.h"
-#include "pc/BackupWording.h"
-#include "pc/BackupsDialog.h"
-#include "pc/WriteWording.h"
 #include "save/SaveDocument.h"
 #include "ui/BusyWork.h"
 
@@ -21,9 +18,9 @@ struct RestoreWords {
 
 }  // namespace
 
-BackupPutBack OfferBackupsOf(const QString& path, QWidget* parent) {
+std::optional<ChosenBackup> OfferBackupsOf(const QString& path, QWidget* parent) {
     const file::BackupList list = WhileBusy([&] { return file::ListBackups(path.toStdString()); });
-    if (list.backups.empty()) return {};
+    if (list.backups.empty()) return std::nullopt;
     const QString name = QFileInfo(path).fileName();
     QMessageBox question(QMessageBox::Question, RestoreWords::tr("Backups of %1").arg(name),
                          RestoreWords::tr("Quorvane keeps %n backup(s) of %1 from its earlier writes. Show them, to put one back "
@@ -34,22 +31,11 @@ BackupPutBack OfferBackupsOf(const QString& path, QWidget* parent) {
     QPushButton* show = question.addButton(RestoreWords::tr("&Show the backups"), QMessageBox::AcceptRole);
     question.setDefaultButton(show);
     question.exec();
-    if (question.clickedButton() != show) return {};
+    if (question.clickedButton() != show) return std::nullopt;
 
     BackupsDialog dialog(path, save::SaveDocument(), parent);
-    if (dialog.exec() != QDialog::Accepted) return {};
-    const auto chosen = dialog.Chosen();
-    if (!chosen) return {};
-    const auto bytes = WhileBusy([&] { return file::ReadBackup(*chosen, save::kMostSaveSize); });
-    if (!bytes) return {false, RestoreWords::tr("The backup cannot be read.")};
-    save::SaveDocument restoring;
-    const save::WriteResult result = WhileBusy([&] { return restoring.RestoreBackup(path.toStdString(), *bytes); });
-    if (result.refusal != save::WriteRefusal::None) return {false, WriteRefusalText(result.refusal)};
-    if (result.disk.outcome != file::WriteOutcome::Written) return {false, WriteOutcomeText(result.disk)};
-    const QString made = dialog.ChosenMade(), holds = dialog.ChosenHolds();
-    const QString what = RestoredText(name, made, holds);
-    return {true, result.disk.backup.empty() ? what
-                                             : RestoreWords::tr("%1 What the file held before is kept as a backup too.").arg(what)};
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Chosen();
 }
 
 }  // namespace pc

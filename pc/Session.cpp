@@ -94,13 +94,20 @@ void Session::PushStep(const QString& name, std::vector<uint8_t> before) {
     emit Changed();
 }
 
-bool Session::Restore(const QString& name, std::span<const uint8_t> bytes) {
-    if (!IsOpen() || IsBusy()) return false;
+save::WriteResult Session::RestoreBackup(const QString& path, const QString& name, std::span<const uint8_t> backup,
+                                         const save::WriteOptions& options) {
+    if (!IsOpen() || path != Path()) {
+        save::SaveDocument restoring;
+        return OnFile([&] { return restoring.RestoreBackup(path.toStdString(), backup, options); });
+    }
     const std::span<const uint8_t> was = document_->Bytes();
     std::vector<uint8_t> before(was.begin(), was.end());
-    if (!document_->Restore(bytes)) return false;
+    const save::WriteResult result =
+        OnFile([&] { return document_->RestoreBackup(path.toStdString(), backup, options); });
     PushStep(name, std::move(before));
-    return true;
+    // What the file holds changed even where the window's bytes did not.
+    emit Changed();
+    return result;
 }
 
 save::WriteResult Session::Write(const save::WriteOptions& options) {

@@ -44,10 +44,16 @@ public:
     // step named name; a refusal changes nothing and is handed back.
     save::EditVerdict Change(const QString& name, const std::function<save::EditVerdict(save::SaveDocument&)>& verb);
 
-    // A backup's bytes put back as one undo step named name, to be written by
-    // the document's own write; false when they are no save of the document's
-    // length.
-    bool Restore(const QString& name, std::span<const uint8_t> bytes);
+    // Puts a backup back into the save's file at path, byte for byte,
+    // through the model's restore (save::SaveDocument::RestoreBackup), which
+    // keeps what the file holds now as a backup too. When the window holds
+    // that save, the restore is one undo step named name: undone, the window
+    // holds again what it held, to be written. A file the window does not
+    // hold (one it refused to open) is restored by a document of its own,
+    // for the window to open afterwards. The caller makes sure no file work
+    // is under way (IsBusy).
+    save::WriteResult RestoreBackup(const QString& path, const QString& name, std::span<const uint8_t> backup,
+                                    const save::WriteOptions& options);
 
     // The document's safe write with the options the user chose.
     save::WriteResult Write(const save::WriteOptions& options);
@@ -57,7 +63,7 @@ public:
 
     // Whether a file of the session, or any other, is being read or
     // written off the window's thread (ui/BusyWork.h): meanwhile the
-    // document takes no change (Change, Restore and SetEdition do nothing),
+    // document takes no change (Change and SetEdition do nothing),
     // and nothing else may start such work.
     bool IsBusy() const;
 

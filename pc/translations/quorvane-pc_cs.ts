@@ -1041,10 +1041,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>obnovení zálohy z %1</translation>
     </message>
     <message>
-        <source>The backup holds no save of this file&apos;s length.</source>
-        <translation>Záloha neobsahuje uloženou hru délky tohoto souboru.</translation>
-    </message>
-    <message>
         <source>Unwritten changes</source>
         <translation>Nezapsané změny</translation>
     </message>
@@ -1123,6 +1119,10 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>All &amp;boxes…</source>
         <translation>Všechny &amp;boxy…</translation>
+    </message>
+    <message>
+        <source>%1 What the file held before is kept as a backup too.</source>
+        <translation>%1 Co soubor obsahoval předtím, je také uloženo v záloze.</translation>
     </message>
 </context>
 <context>
@@ -1565,14 +1565,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <source>&amp;Show the backups</source>
         <translation>&amp;Zobrazit zálohy</translation>
     </message>
-    <message>
-        <source>The backup cannot be read.</source>
-        <translation>Zálohu nelze přečíst.</translation>
-    </message>
-    <message>
-        <source>%1 What the file held before is kept as a backup too.</source>
-        <translation>%1 Co soubor obsahoval předtím, je také uloženo v záloze.</translation>
-    </message>
 </context>
 <context>
     <name>pc::SlotButton</name>
@@ -1976,10 +1968,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>Trainer, %1</source>
         <translation>Trenér, %1</translation>
-    </message>
-    <message>
-        <source> (%1: %2)</source>
-        <translation> (%1: %2)</translation>
     </message>
     <message>
         <source>Restored into %1 the backup made %2.</source>

@@ -1019,10 +1019,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The backup holds no save of this file&apos;s length.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unwritten changes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1100,6 +1096,10 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>All &amp;boxes…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 What the file held before is kept as a backup too.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1541,14 +1541,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <source>&amp;Show the backups</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The backup cannot be read.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 What the file held before is kept as a backup too.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>pc::SlotButton</name>
@@ -1949,10 +1941,7 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Trainer, %1</source>
-    </message>
-    <message>
-        <source> (%1: %2)</source>
-        <translation type="unfinished"></translation>
+        <translation></translation>
     </message>
     <message>
         <source>Restored into %1 the backup made %2.</source>

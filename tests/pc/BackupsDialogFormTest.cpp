@@ -105,7 +105,8 @@ TEST_F(BackupsDialogTest, ABackupOfAnotherGameIsRestoredOnlyOnceTheUserSaysSo) {
     }
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_TRUE(dialog.Chosen().has_value());
-    EXPECT_EQ(dialog.Chosen()->path, file::ListBackups(path).backups[1].path);
+    EXPECT_EQ(dialog.Chosen()->backup.path, file::ListBackups(path).backups[1].path);
+    EXPECT_TRUE(dialog.Chosen()->anotherGame);
 
     // A backup of the save's own game goes without a question.
     pc::BackupsDialog own(QString::fromStdString(path), now);
@@ -113,6 +114,7 @@ TEST_F(BackupsDialogTest, ABackupOfAnotherGameIsRestoredOnlyOnceTheUserSaysSo) {
     own.Table()->selectRow(0);
     own.RestoreButton()->click();
     EXPECT_EQ(own.result(), QDialog::Accepted);
+    EXPECT_FALSE(own.Chosen()->anotherGame);
 }
 
 }  // namespace

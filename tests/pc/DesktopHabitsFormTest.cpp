@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QUndoStack>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -319,6 +320,31 @@ TEST(DesktopHabits, BackupsAreListedWithWhatEachHoldsAndARestoreSaysRestored) {
         << pc.window->Notice()->Text().toStdString();
     EXPECT_TRUE(pc.window->Notice()->Text().contains("(ASH, play time 12:34:56; party: BULBASAUR 5, BULBASAUR 5, BULBASAUR 5)"));
     EXPECT_TRUE(SameBytes(pc.FileBytes(), pc.original));
+}
+
+// A restore is one undo step: undone, the window holds again the save it
+// held before, to be written, while the file keeps the backup put back.
+TEST(DesktopHabits, ARestoreIsOneUndoStepThatLeavesTheFileRestored) {
+    PcWithSave pc(fixture::PartyOfThreeAndBoxes());
+    auto* money = qobject_cast<QSpinBox*>(pc.window->Trainer()->FieldOf("trainer.money"));
+    money->setValue(5000);
+    ASSERT_TRUE(pc.window->WriteSave());
+    const std::vector<uint8_t> written = pc.FileBytes();
+    BackupsAnswer restoreNewest(0);
+    MenuAction(*pc.window, "&Backups…")->trigger();
+    ASSERT_TRUE(restoreNewest.asked);
+    ASSERT_TRUE(SameBytes(pc.FileBytes(), pc.original));
+    EXPECT_TRUE(pc.window->Notice()->Text().endsWith("Edit, Undo takes the restore back."))
+        << pc.window->Notice()->Text().toStdString();
+    QUndoStack* undo = pc.window->CurrentSession().Undo();
+    ASSERT_EQ(undo->count(), 2);  // the money, the restore
+    EXPECT_TRUE(undo->undoText().startsWith("restore the backup of ")) << undo->undoText().toStdString();
+    EXPECT_FALSE(pc.window->CurrentSession().HasUnwrittenChanges());
+    pc.Undo();
+    EXPECT_TRUE(SameBytes(pc.Bytes(), written));
+    EXPECT_TRUE(SameBytes(pc.FileBytes(), pc.original));
+    EXPECT_TRUE(pc.window->CurrentSession().HasUnwrittenChanges());
+    EXPECT_EQ(money->value(), 5000);
 }
 
 // A file the window refuses, which Quorvane wrote before (here damaged

@@ -329,7 +329,9 @@ TEST_F(Languages, ACurrentBoxBeyondTheLayoutsBoxesIsSaidSo) {
 TEST_F(Languages, BytesOfTheOtherLayoutPutBackAreShownInTheirs) {
     PcWithSave pc(fixture::SoundSave());
     pc.window->Boxes()->ShowBox(11);
-    ASSERT_TRUE(pc.window->CurrentSession().Restore("restore", japanese::SoundSave()));
+    const save::WriteResult restored =
+        pc.window->CurrentSession().RestoreBackup(pc.path, "restore", japanese::SoundSave(), {.restoreAnotherGame = true});
+    ASSERT_EQ(restored.disk.outcome, file::WriteOutcome::Written);
     EXPECT_EQ(pc.window->Boxes()->ShownBox(), 0);
     EXPECT_EQ(Labelled<QComboBox>(pc.window->Boxes(), "Box")->currentText(), "Box 1 (0 of 30), current");
     EXPECT_EQ(SlotName(pc, MemberSlot::Party(0)), "Party, slot 1: フシギダネ フシギダネ, level 5");
