@@ -9,6 +9,7 @@
 #include "cli/LanguageWords.h"
 #include "cli/SaveFile.h"
 #include "cli/TextTable.h"
+#include "save/HallOfFame.h"
 #include "save/SaveLayout.h"
 
 namespace cli {

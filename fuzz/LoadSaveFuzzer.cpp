@@ -13,6 +13,7 @@
 #include "save/LayoutOfSave.h"
 #include "save/LoadCheck.h"
 #include "save/MemberCommit.h"
+#include "save/MemberList.h"
 #include "save/SaveDocument.h"
 #include "save/MemberView.h"
 #include "save/SaveChecksum.h"

@@ -18,6 +18,7 @@
 #include "save/MemberFile.h"
 #include "save/Member.h"
 #include "save/GameText.h"
+#include "save/MemberList.h"
 #include "save/SaveLayout.h"
 #include "save/StatFormula.h"
 #include "support/FixtureSave.h"

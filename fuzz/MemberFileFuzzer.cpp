@@ -17,6 +17,7 @@
 #include "game/SpeciesTable.h"
 #include "save/Member.h"
 #include "save/MemberFile.h"
+#include "save/MemberList.h"
 #include "save/SaveDocument.h"
 #include "save/SaveChecksum.h"
 #include "save/SaveLayout.h"

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "json/EditVerdict.h"
+#include "save/ItemList.h"
 #include "save/NameLookup.h"
 
 namespace savejson {

@@ -8,6 +8,8 @@
 #include "json/NumberSet.h"
 #include "json/TrainerJson.h"
 #include "save/DexFlags.h"
+#include "save/ItemList.h"
+#include "save/Pokedex.h"
 
 namespace savejson {
 

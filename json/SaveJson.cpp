@@ -3,8 +3,11 @@
 #include "json/JsonTreeWriter.h"
 #include "json/MemberJson.h"
 #include "json/TrainerJson.h"
+#include "save/HallOfFame.h"
+#include "save/ItemList.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
+#include "save/Pokedex.h"
 #include "save/SaveLayout.h"
 
 namespace savejson {

@@ -9,6 +9,7 @@
 #include "pc/RefusalWording.h"
 #include "pc/FindingWording.h"
 #include "save/DocumentFindings.h"
+#include "save/FindingFix.h"
 #include "ui/NotificationLabel.h"
 
 namespace pc {

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "pc/SlotNames.h"
+#include "save/HallOfFame.h"
 #include "save/SaveLayout.h"
 
 namespace pc {

@@ -17,6 +17,7 @@
 #include "pc/NumberBox.h"
 #include "pc/SlotNames.h"
 #include "pc/RefusalWording.h"
+#include "save/ItemList.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
 

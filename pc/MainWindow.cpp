@@ -45,6 +45,7 @@
 #include "pc/LanguageWording.h"
 #include "pc/WriteWording.h"
 #include "save/Edition.h"
+#include "save/ItemList.h"
 #include "ui/BusyWork.h"
 #include "ui/EnterPressesButton.h"
 #include "ui/LineEditAccessible.h"

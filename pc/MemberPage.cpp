@@ -21,6 +21,7 @@
 #include "save/MemberRules.h"
 #include "save/NameText.h"
 #include "save/PartyRecord.h"
+#include "save/PlaceKeys.h"
 #include "save/SaveLayout.h"
 #include "ui/ChooserWidget.h"
 

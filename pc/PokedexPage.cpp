@@ -13,6 +13,7 @@
 #include "game/SpeciesTable.h"
 #include "pc/SlotNames.h"
 #include "game/GameCounts.h"
+#include "save/Pokedex.h"
 #include "save/SaveLayout.h"
 
 namespace pc {

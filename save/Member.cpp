@@ -4,7 +4,6 @@
 
 #include "game/SpeciesIndex.h"
 #include "save/GameText.h"
-#include "save/MemberList.h"
 
 namespace save {
 
@@ -16,14 +15,6 @@ bool SameName(const NameSlot& a, const NameSlot& b) {
 
 bool IsOwnedBy(const Member& member, const NameSlot& trainerName, uint16_t trainerId) {
     return member.record.otId == trainerId && SameName(member.otName, trainerName);
-}
-
-Member ReadPartyMember(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index) {
-    return ReadMemberAt(image.subspan(layout.party, layout.PartySize()), layout.PartyShape(), index);
-}
-
-void WritePartyMember(std::span<uint8_t> image, const SaveLayout& layout, uint8_t index, const Member& m) {
-    WriteMemberAt(image.subspan(layout.party, layout.PartySize()), layout.PartyShape(), index, m);
 }
 
 uint8_t ListedDex(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index) {

@@ -32,10 +32,6 @@ struct Member {
 // and ID are theirs. A member traded in from another game is not.
 bool IsOwnedBy(const Member& member, const NameSlot& trainerName, uint16_t trainerId);
 
-// image holds a whole save of layout; index is a party slot 0..5.
-Member ReadPartyMember(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index);
-void WritePartyMember(std::span<uint8_t> image, const SaveLayout& layout, uint8_t index, const Member& member);
-
 // The dex number of the species the party list names for member index; 0
 // where that byte is no species.
 uint8_t ListedDex(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index);

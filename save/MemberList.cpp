@@ -66,4 +66,12 @@ std::optional<Member> ReadListedMember(std::span<const uint8_t> block, MemberLis
     return ReadMemberAt(block, shape, index);
 }
 
+Member ReadPartyMember(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index) {
+    return ReadMemberAt(image.subspan(layout.party, layout.PartySize()), layout.PartyShape(), index);
+}
+
+void WritePartyMember(std::span<uint8_t> image, const SaveLayout& layout, uint8_t index, const Member& m) {
+    WriteMemberAt(image.subspan(layout.party, layout.PartySize()), layout.PartyShape(), index, m);
+}
+
 }  // namespace save

@@ -41,4 +41,8 @@ void WriteMemberList(std::span<uint8_t> block, const MemberList& list);
 Member ReadMemberAt(std::span<const uint8_t> block, MemberListShape shape, size_t i);
 void WriteMemberAt(std::span<uint8_t> block, MemberListShape shape, size_t i, const Member& member);
 
+// The party's slot index (0..5) of image, a whole save of layout.
+Member ReadPartyMember(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t index);
+void WritePartyMember(std::span<uint8_t> image, const SaveLayout& layout, uint8_t index, const Member& member);
+
 }  // namespace save

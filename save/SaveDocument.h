@@ -7,29 +7,16 @@
 #include <vector>
 
 #include "file/WriteUnderWay.h"
-#include "save/BoxOrder.h"
-#include "save/Daycare.h"
-#include "save/EditFollowUp.h"
 #include "save/Edition.h"
-#include "save/FindingFix.h"
-#include "save/HallOfFame.h"
-#include "save/ItemList.h"
 #include "save/LoadCheck.h"
-#include "save/Member.h"
-#include "save/MemberBounds.h"
-#include "save/MemberCommit.h"
-#include "save/MemberEntries.h"
 #include "save/MemberFile.h"
 #include "save/MemberSlot.h"
 #include "save/NamesAcrossTheBorder.h"
 #include "save/NewMember.h"
-#include "save/PlaceKeys.h"
-#include "save/Pokedex.h"
 #include "save/Refusal.h"
 #include "save/Region.h"
 #include "save/SaveLanguage.h"
 #include "save/SaveLayout.h"
-#include "save/SaveNames.h"
 #include "save/SaveOnDisk.h"
 #include "save/SaveOwner.h"
 #include "save/Trainer.h"
@@ -40,6 +27,22 @@
 // from it, and changes nothing when it is refused; what the document does
 // not own stays byte for byte as read.
 namespace save {
+
+// What the verbs take and give that a front end includes where it uses it:
+// every file that holds a document need not read every part of the model.
+enum class BoxOrder : uint8_t;
+enum class CommitVerdict;
+enum class ItemStore;
+struct Finding;
+struct GivenFields;
+struct HallOfFame;
+struct ItemStack;
+struct MemberEntries;
+struct MemberFix;
+struct Overruled;
+struct PlaceKey;
+struct Pokedex;
+struct SaveName;
 
 // Whether renaming the trainer or changing their ID takes along the members
 // whose OT they are.

@@ -9,6 +9,7 @@
 #include "cli/KeyValueEdits.h"
 #include "cli/RefusalText.h"
 #include "save/DexFlags.h"
+#include "save/Pokedex.h"
 #include "support/SoundSave.h"
 
 namespace {

@@ -17,6 +17,7 @@
 
 #include "save/MemberFile.h"
 #include "save/MemberImport.h"
+#include "save/MemberList.h"
 #include "support/EditorWithSave.h"
 #include "support/FailingFileOps.h"
 

@@ -8,6 +8,7 @@
 #include "save/MemberFile.h"
 #include "save/BigEndian.h"
 #include "file/FileOps.h"
+#include "save/MemberList.h"
 #include "save/SaveLayout.h"
 #include "support/FailingFileOps.h"
 #include "support/FixtureSave.h"

@@ -10,6 +10,7 @@
 
 #include "save/MemberFile.h"
 #include "file/FileOps.h"
+#include "save/MemberList.h"
 #include "save/SaveLayout.h"
 #include "support/FailingFileOps.h"
 #include "support/FixtureSave.h"

@@ -11,6 +11,7 @@
 #include "pc/ItemsPage.h"
 #include "pc/NoticeBar.h"
 #include "pc/PokedexPage.h"
+#include "save/ItemList.h"
 #include "tests/pc/PcWithSave.h"
 #include "tests/pc/QuestionAnswer.h"
 

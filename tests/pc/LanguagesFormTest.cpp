@@ -32,6 +32,7 @@
 #include "pc/PokedexPage.h"
 #include "pc/SlotButton.h"
 #include "pc/TrainerPage.h"
+#include "save/ItemList.h"
 #include "support/JapaneseSoundSave.h"
 #include "support/LanguageSaves.h"
 #include "tests/pc/PcWithSave.h"

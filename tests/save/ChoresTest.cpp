@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "save/BoxOrder.h"
 #include "save/MemberSearch.h"
+#include "save/PlaceKeys.h"
 #include "save/SaveDocument.h"
 #include "support/FixtureSave.h"
 #include "support/LoadedDocument.h"

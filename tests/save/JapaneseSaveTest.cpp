@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <array>
 
+#include "save/HallOfFame.h"
+#include "save/ItemList.h"
 #include "save/NameText.h"
+#include "save/Pokedex.h"
 #include "save/SaveDocument.h"
 #include "save/SaveFindings.h"
 #include "support/JapaneseSoundSave.h"

@@ -1,4 +1,5 @@
 #include "save/MemberCommit.h"
+#include "save/MemberList.h"
 #include "save/SaveDocument.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "save/MemberList.h"
 #include "save/SaveLayout.h"
 #include "support/FixtureSave.h"
 

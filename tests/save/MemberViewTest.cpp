@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "save/MemberCommit.h"
+#include "save/MemberList.h"
 #include "support/FixtureSave.h"
 
 namespace {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "file/Backups.h"
+#include "save/ItemList.h"
 #include "save/MemberFile.h"
 #include "save/MemberFileRead.h"
 #include "save/NameText.h"
 #include "save/NewMember.h"
+#include "save/PlaceKeys.h"
 #include "save/SaveDocument.h"
 #include "save/SaveLayout.h"
 #include "support/JapaneseSoundSave.h"

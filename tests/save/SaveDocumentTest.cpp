@@ -5,6 +5,9 @@
 #include <functional>
 
 #include "save/GameText.h"
+#include "save/HallOfFame.h"
+#include "save/ItemList.h"
+#include "save/Pokedex.h"
 #include "save/SaveFindings.h"
 #include "support/FixtureSave.h"
 #include "support/LoadedDocument.h"

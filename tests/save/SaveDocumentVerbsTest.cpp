@@ -7,7 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "save/DexFlags.h"
+#include "save/EditFollowUp.h"
+#include "save/FindingFix.h"
 #include "save/GameText.h"
+#include "save/ItemList.h"
+#include "save/PlaceKeys.h"
+#include "save/Pokedex.h"
 #include "save/SaveFindings.h"
 #include "support/FixtureSave.h"
 #include "support/LoadedDocument.h"

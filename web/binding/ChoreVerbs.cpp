@@ -2,8 +2,12 @@
 // heal, find, sort.
 #include "EnumNames.h"
 #include "WebDocument.h"
+#include "save/BoxOrder.h"
 #include "save/DocumentFindings.h"
+#include "save/FindingFix.h"
 #include "save/MemberSearch.h"
+#include "save/PlaceKeys.h"
+#include "save/SaveFindings.h"
 
 namespace web {
 

@@ -5,6 +5,7 @@
 #include "WebDocument.h"
 #include "save/GameText.h"
 #include "save/NameText.h"
+#include "save/PlaceKeys.h"
 
 namespace web {
 

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "WebDocument.h"
+#include "save/PlaceKeys.h"
 
 namespace web {
 

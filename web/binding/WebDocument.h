@@ -7,7 +7,9 @@
 
 #include "ByteSteps.h"
 #include "Verdicts.h"
+#include "save/PlaceKeys.h"
 #include "save/SaveDocument.h"
+#include "save/SaveFindings.h"
 
 // The save open in the page: the model's document, one call of it per verb,
 // each change one undo step of whole bytes, as Quorvane PC's session keeps
