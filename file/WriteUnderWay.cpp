@@ -7,7 +7,8 @@
 #include <sys/stat.h>
 
 #include "file/BackupFolder.h"
-#include "file/Backups.h"
+#include "file/BackupName.h"
+#include "file/BoundedFileRead.h"
 #include "file/Descriptor.h"
 #include "file/FolderListing.h"
 #include "file/InodeNumbers.h"
@@ -30,10 +31,10 @@ bool WriterHoldsTheLock(const std::string& savePath) {
 std::vector<uint8_t> BytesBefore(const FoundNote& found) {
     const WriteNote& note = found.note;
     if (!note.withBackup) return {};
-    std::optional<std::vector<uint8_t>> before =
-        ReadBackup(Backup{BackupNameOf(note), found.Path(), note.time, note.before.size, note.beforeTorn}, note.before.size);
-    if (!before || !HoldsDigested(*before, note.before)) return {};
-    return std::move(*before);
+    // While the write is under way, the backup goes by the note's name.
+    FileReadResult before = ReadBoundedFile(found.Path(), 0, note.before.size);
+    if (before.status != FileReadStatus::Ok || !HoldsDigested(before.bytes, note.before)) return {};
+    return std::move(before.bytes);
 }
 
 bool FileAt(const std::string& path) {
