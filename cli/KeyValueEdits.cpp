@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <set>
 
+#include "cli/ExportKeys.h"
 #include "cli/JsonParse.h"
 #include "cli/JsonRefusals.h"
 #include "cli/NearestKey.h"
 #include "cli/RefusalText.h"
 #include "cli/UsageError.h"
-#include "save/DocumentKeys.h"
-#include "save/MemberFields.h"
-#include "save/TrainerFields.h"
 
 namespace cli {
 
@@ -21,14 +19,10 @@ using save::DocumentKey;
 using save::MemberField;
 using save::TrainerField;
 
-std::string Leaf(TrainerField field) { return std::string(save::LeafOf(field)); }
-std::string Leaf(MemberField field) { return std::string(save::LeafOf(field)); }
-std::string Leaf(DocumentKey key) { return std::string(save::LeafOf(key)); }
-
 // Keys whose values are text even when they look like numbers, by their last part.
 const std::set<std::string> kTextKeys = {
     Leaf(TrainerField::Name),        Leaf(TrainerField::Rival),       Leaf(MemberField::Nickname),
-    Leaf(MemberField::OtName),       Leaf(MemberField::Species),      std::string(save::KeyOf(save::MoveSlotField::Move)),
+    Leaf(MemberField::OtName),       Leaf(MemberField::Species),      Leaf(save::MoveSlotField::Move),
     Leaf(TrainerField::Sound),       Leaf(TrainerField::BattleStyle), Leaf(TrainerField::BattleAnimation)};
 // Keys whose values are comma-separated lists of text, and sets of numbers
 // as a player types them ("all", "1-10,25": json/NumberSet.h).
