@@ -63,7 +63,10 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
     const MemberPatch after = ReadMemberPatch(patch, base, place, d.Layout(), key, reader, names);
     save::MemberEdit edit = d.EditMemberAsGiven(slot, after.member, after.given);
     RefuseUnlessTaken(edit.verdict, reader);
-    if (after.statsDropped) notTaken.push_back(StatsNotKept{Child(key, "stats"), Shown(patch["stats"])});
+    if (after.statsDropped) {
+        const std::string stats = save::FieldKey(save::MemberField::Stats);
+        notTaken.push_back(StatsNotKept{Child(key, stats), Shown(patch[stats])});
+    }
     notTaken.insert(notTaken.end(), edit.overruled.begin(), edit.overruled.end());
 }
 
