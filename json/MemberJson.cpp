@@ -247,48 +247,48 @@ void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place, 
     const save::PartyRecord& r = m.record;
     const game::CharacterSet letters = game::CharacterSetOf(language);
     out.BeginObject();
-    out.Field(Leaf(MemberField::Species), SpeciesText(r.species, language));
-    out.Key(Leaf(MemberField::Types));
+    out.Field(save::LeafOf(MemberField::Species), SpeciesText(r.species, language));
+    out.Key(save::LeafOf(MemberField::Types));
     out.BeginArray();
     out.Text(TypeText(r.type1, language));
     out.Text(TypeText(r.type2, language));
     out.End();
-    out.Field(Leaf(MemberField::Nickname), save::NameText(m.nickname, letters));
-    out.Field(Leaf(MemberField::OtName), save::NameText(m.otName, letters));
-    out.Field(Leaf(MemberField::OtId), r.otId);
-    out.Field(Leaf(MemberField::Level), LevelIn(r, place));
-    out.Field(Leaf(MemberField::Experience), r.experience);
-    out.Field(Leaf(MemberField::Hp), r.currentHp);
-    out.Key(Leaf(MemberField::Status));
+    out.Field(save::LeafOf(MemberField::Nickname), save::NameText(m.nickname, letters));
+    out.Field(save::LeafOf(MemberField::OtName), save::NameText(m.otName, letters));
+    out.Field(save::LeafOf(MemberField::OtId), r.otId);
+    out.Field(save::LeafOf(MemberField::Level), LevelIn(r, place));
+    out.Field(save::LeafOf(MemberField::Experience), r.experience);
+    out.Field(save::LeafOf(MemberField::Hp), r.currentHp);
+    out.Key(save::LeafOf(MemberField::Status));
     WriteStatus(out, r.status);
-    out.Key(Leaf(MemberField::Moves));
+    out.Key(save::LeafOf(MemberField::Moves));
     out.BeginArray();
     for (size_t k = 0; k < 4; ++k) {
         out.BeginObject();
-        out.Key(Leaf(MoveSlotField::Move));
+        out.Key(save::KeyOf(MoveSlotField::Move));
         WriteMove(out, r.moves[k], language);
-        out.Field(Leaf(MoveSlotField::Pp), save::PpLeft(r.pp[k]));
-        out.Field(Leaf(MoveSlotField::PpUps), save::PpUps(r.pp[k]));
+        out.Field(save::KeyOf(MoveSlotField::Pp), save::PpLeft(r.pp[k]));
+        out.Field(save::KeyOf(MoveSlotField::PpUps), save::PpUps(r.pp[k]));
         out.End();
     }
     out.End();
-    out.Key(Leaf(MemberField::Dvs));
+    out.Key(save::LeafOf(MemberField::Dvs));
     out.BeginObject();
     const uint8_t dvs[] = {r.dvs.attack, r.dvs.defense, r.dvs.speed, r.dvs.special};
-    for (size_t d = 0; d < std::size(dvs); ++d) out.Field(Leaf(save::kDvFields[d]), dvs[d]);
+    for (size_t d = 0; d < std::size(dvs); ++d) out.Field(save::LeafOf(save::kDvFields[d]), dvs[d]);
     out.End();
-    out.Key(Leaf(MemberField::StatExp));
+    out.Key(save::LeafOf(MemberField::StatExp));
     out.BeginObject();
-    for (size_t s = 0; s < save::kStatCount; ++s) out.Field(Leaf(save::kStatExpFields[s]), r.statExp[s]);
+    for (size_t s = 0; s < save::kStatCount; ++s) out.Field(save::LeafOf(save::kStatExpFields[s]), r.statExp[s]);
     out.End();
     if (place == MemberPlace::Party) {
         const save::StatValues stats = save::StatsOf(r);
-        out.Key(Leaf(MemberField::Stats));
+        out.Key(save::LeafOf(MemberField::Stats));
         out.BeginObject();
-        for (size_t s = 0; s < save::kStatCount; ++s) out.Field(Leaf(save::kStatFields[s]), stats[s]);
+        for (size_t s = 0; s < save::kStatCount; ++s) out.Field(save::LeafOf(save::kStatFields[s]), stats[s]);
         out.End();
     }
-    out.Field(Leaf(MemberField::CatchRate), r.catchRate);
+    out.Field(save::LeafOf(MemberField::CatchRate), r.catchRate);
     out.End();
 }
 

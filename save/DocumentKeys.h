@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,12 +67,17 @@ inline constexpr DocumentKeyRow kDocumentKeys[] = {
     {DocumentKey::MainChecksum,   "checksum.main", false},
 };
 
-// "boxes.current".
-constexpr std::string_view KeyOf(DocumentKey key) {
-    for (const DocumentKeyRow& row : kDocumentKeys)
-        if (row.key == key) return row.text;
-    return {};
+// The table lists the keys in the enum's order, so a key's row is found by
+// its value.
+consteval bool DocumentKeysInOrder() {
+    for (size_t i = 0; i < std::size(kDocumentKeys); ++i)
+        if (size_t(kDocumentKeys[i].key) != i) return false;
+    return true;
 }
+static_assert(DocumentKeysInOrder());
+
+// "boxes.current".
+constexpr std::string_view KeyOf(DocumentKey key) { return kDocumentKeys[size_t(key)].text; }
 
 // The same key as a refusal or a finding holds it.
 inline std::string FieldKey(DocumentKey key) { return std::string(KeyOf(key)); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,12 +93,17 @@ inline constexpr MemberField kStatExpFields[kStatCount] = {MemberField::StatExpH
 inline constexpr MemberField kDvFields[] = {MemberField::DvAttack, MemberField::DvDefense, MemberField::DvSpeed,
                                            MemberField::DvSpecial};
 
-// "stats.attack".
-constexpr std::string_view KeyOf(MemberField field) {
-    for (const MemberFieldRow& row : kMemberFields)
-        if (row.field == field) return row.key;
-    return {};
+// The table lists the fields in the enum's order, so a field's row is found
+// by its value: the export asks for every field of every member.
+consteval bool MemberFieldsInOrder() {
+    for (size_t i = 0; i < std::size(kMemberFields); ++i)
+        if (size_t(kMemberFields[i].field) != i) return false;
+    return true;
 }
+static_assert(MemberFieldsInOrder());
+
+// "stats.attack".
+constexpr std::string_view KeyOf(MemberField field) { return kMemberFields[size_t(field)].key; }
 
 // The same key as a refusal, a finding or an overruled value holds it.
 inline std::string FieldKey(MemberField field) { return std::string(KeyOf(field)); }
