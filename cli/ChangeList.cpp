@@ -4,6 +4,8 @@
 #include <set>
 #include <utility>
 
+#include "cli/ExportKeys.h"
+
 namespace cli {
 
 using savejson::Shown;
@@ -11,7 +13,12 @@ using savejson::Child;
 
 namespace {
 
-bool IsMember(const Json& value) { return value.is_object() && value.contains("species") && value.contains("exp"); }
+using F = save::MemberField;
+using K = save::DocumentKey;
+
+bool IsMember(const Json& value) {
+    return value.is_object() && value.contains(Leaf(F::Species)) && value.contains(Leaf(F::Experience));
+}
 
 bool IsMemberList(const Json& value) { return value.is_array() && !value.empty() && IsMember(value[0]); }
 
@@ -48,14 +55,15 @@ std::string Summary(const Json& value) {
 // PP beside them.
 Json KeyedMember(Json member) {
     if (!IsMember(member)) return member;
+    using S = save::MoveSlotField;
     Json moves = Json::object();
-    for (size_t k = 0; k < member["moves"].size(); ++k) {
+    const Json& slots = member[Leaf(F::Moves)];
+    for (size_t k = 0; k < slots.size(); ++k) {
         const std::string slot = std::to_string(k + 1);
-        moves[slot] = member["moves"][k]["move"];
-        moves[slot + ".pp"] = member["moves"][k]["pp"];
-        moves[slot + ".pp_ups"] = member["moves"][k]["pp_ups"];
+        moves[slot] = slots[k][Leaf(S::Move)];
+        for (const S field : {S::Pp, S::PpUps}) moves[slot + "." + Leaf(field)] = slots[k][Leaf(field)];
     }
-    member["moves"] = moves;
+    member[Leaf(F::Moves)] = moves;
     return member;
 }
 
@@ -63,21 +71,23 @@ Json KeyedMember(Json member) {
 // by name, the Hall of Fame by its number of teams. Member lists stay lists,
 // compared member by member.
 Json KeyedView(Json view) {
+    Json& held = view[Leaf(K::Boxes)];
     Json boxes = Json::object();
-    boxes["current"] = view["boxes"]["current"];
-    boxes["formatted"] = view["boxes"]["formatted"];
-    for (size_t b = 0; b < view["boxes"]["list"].size(); ++b) boxes[std::to_string(b + 1)] = view["boxes"]["list"][b];
-    view["boxes"] = boxes;
-    view["daycare"] = KeyedMember(view["daycare"]);
-    for (const char* store : {"bag", "pc_items"}) {
+    for (const K key : {K::CurrentBox, K::BoxesFormatted}) boxes[Leaf(key)] = held[Leaf(key)];
+    Json& list = held[Leaf(K::BoxList)];
+    for (size_t b = 0; b < list.size(); ++b) boxes[std::to_string(b + 1)] = list[b];
+    view[Leaf(K::Boxes)] = boxes;
+    view[Leaf(K::Daycare)] = KeyedMember(view[Leaf(K::Daycare)]);
+    const std::string itemKey = Leaf(save::ItemField::Item), countKey = Leaf(save::ItemField::Count);
+    for (const K store : {K::Bag, K::PcItems}) {
         Json counts = Json::object();
-        for (const Json& entry : view[store]) {
-            const std::string item = entry["item"];
-            counts[item] = counts.contains(item) ? Json(Shown(counts[item]) + "," + Shown(entry["count"])) : entry["count"];
+        for (const Json& entry : view[Leaf(store)]) {
+            const std::string item = entry[itemKey];
+            counts[item] = counts.contains(item) ? Json(Shown(counts[item]) + "," + Shown(entry[countKey])) : entry[countKey];
         }
-        view[store] = counts;
+        view[Leaf(store)] = counts;
     }
-    view["hall_of_fame"] = std::to_string(view["hall_of_fame"].size()) + " teams";
+    view[Leaf(K::HallOfFame)] = std::to_string(view[Leaf(K::HallOfFame)].size()) + " teams";
     return view;
 }
 
@@ -138,13 +148,15 @@ void Compare(const std::string& key, const Json& before, const Json& after, std:
 // A member as a change names it in JSON; any other value as it is.
 Json ValueJson(const Json& value) {
     if (!IsMember(value)) return value;
-    return {{"species", value["species"]}, {"nickname", value["nickname"]}, {"level", value["level"]}};
+    Json named = Json::object();
+    for (const F field : {F::Species, F::Nickname, F::Level}) named[Leaf(field)] = value[Leaf(field)];
+    return named;
 }
 
 }  // namespace
 
 std::string MemberSummary(const Json& member) {
-    return Shown(member["species"]) + " \"" + Shown(member["nickname"]) + "\" level " + Shown(member["level"]);
+    return Shown(member[Leaf(F::Species)]) + " \"" + Shown(member[Leaf(F::Nickname)]) + "\" level " + Shown(member[Leaf(F::Level)]);
 }
 
 std::vector<Change> ChangesBetween(Json before, Json after) {
@@ -177,8 +189,8 @@ std::string PlaceOf(const std::string& key) {
     const auto numbered = [&](size_t i) {
         return i < parts.size() && !parts[i].empty() && parts[i].find_first_not_of("0123456789") == std::string::npos;
     };
-    if (parts[0] == "party" && numbered(1)) return parts[0] + "." + parts[1];
-    if (parts[0] == "boxes" && numbered(1) && numbered(2)) return parts[0] + "." + parts[1] + "." + parts[2];
+    if (parts[0] == Leaf(K::Party) && numbered(1)) return parts[0] + "." + parts[1];
+    if (parts[0] == Leaf(K::Boxes) && numbered(1) && numbered(2)) return parts[0] + "." + parts[1] + "." + parts[2];
     return parts[0];
 }
 

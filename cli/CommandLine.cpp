@@ -11,6 +11,7 @@
 #include "cli/Completion.h"
 #include "cli/SharedOptions.h"
 #include "cli/UsageError.h"
+#include "save/DocumentKeys.h"
 #include "save/NameLookup.h"
 
 namespace cli {
@@ -179,7 +180,7 @@ std::vector<std::string> ArgumentCompleted(const std::string& command, const std
     if (command == "heal" && args.size() == 1) return PlacesCompleted(args[0], word, true);
     if (command == "sort" && args.size() == 1) {
         std::vector<std::string> boxes = PlacesCompleted(args[0], word, false);
-        std::erase_if(boxes, [](const std::string& place) { return !place.starts_with("boxes."); });
+        std::erase_if(boxes, [](const std::string& place) { return !place.starts_with(save::FieldKey(save::DocumentKey::Boxes) + "."); });
         return boxes;
     }
     return {};

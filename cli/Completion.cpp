@@ -1,7 +1,6 @@
 #include "cli/Completion.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "cli/NearestKey.h"
 #include "game/ItemTable.h"
@@ -9,6 +8,8 @@
 #include "game/SpeciesTable.h"
 #include "game/TypeNames.h"
 #include "json/TrainerJson.h"
+#include "save/DocumentKeys.h"
+#include "save/MemberFields.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
 #include "save/TrainerFields.h"
@@ -18,6 +19,16 @@ namespace cli {
 using savejson::BadgeNames;
 
 namespace {
+
+// The item lists' keys, whose entries `set` names by their items.
+std::vector<std::string> ItemLists() {
+    return {save::FieldKey(save::DocumentKey::Bag), save::FieldKey(save::DocumentKey::PcItems)};
+}
+
+bool IsItemList(const std::string& key) {
+    const std::vector<std::string> lists = ItemLists();
+    return std::find(lists.begin(), lists.end(), key) != lists.end();
+}
 
 std::vector<std::string> PartsOf(const std::string& key) {
     std::vector<std::string> parts;
@@ -88,16 +99,16 @@ std::vector<std::string> NamesFor(const std::string& key, game::Language languag
     std::vector<std::string> names;
     const std::vector<std::string> parts = PartsOf(key);
     const std::string& last = parts.back();
-    const bool moveSlot = parts.size() >= 2 && parts[parts.size() - 2] == "moves";
-    if (last == "species")
+    const bool moveSlot = parts.size() >= 2 && parts[parts.size() - 2] == save::KeyOf(save::MemberField::Moves);
+    if (last == save::KeyOf(save::MemberField::Species))
         for (const game::Species& s : game::kSpecies) names.push_back(*save::SpeciesName(s.internal, language));
     else if (moveSlot)
         for (const game::Move& m : game::kMoves) names.push_back(*save::MoveName(m.number, language));
-    else if (last == "types")
+    else if (last == save::KeyOf(save::MemberField::Types))
         for (const game::TypeName& t : game::kTypeNames) names.push_back(*save::TypeName(t.code, language));
     else if (key == save::KeyOf(save::TrainerField::Badges))
         names = BadgeNames();
-    else if (parts.size() == 1 && (key == "bag" || key == "pc_items"))
+    else if (parts.size() == 1 && IsItemList(key))
         for (const game::Item& item : game::kItems)
             if (const auto name = save::ItemName(item.id, language)) names.push_back(*name);
     for (std::string& name : names) name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
@@ -135,11 +146,10 @@ std::vector<std::string> KeysCompleted(const std::string& savePath, const std::s
         return Begun(std::move(values), typed);
     }
     // The items of the bag and the PC by name, each its own key.
-    for (const char* store : {"bag.", "pc_items."})
-        if (typed.starts_with(store)) {
+    for (const std::string& list : ItemLists())
+        if (typed.starts_with(list + ".")) {
             std::vector<std::string> items;
-            for (const std::string& name : NamesFor(std::string(store, std::strlen(store) - 1), named))
-                items.push_back(store + name + "=");
+            for (const std::string& name : NamesFor(list, named)) items.push_back(list + "." + name + "=");
             return Begun(std::move(items), typed);
         }
     // A key whose parts are keys of their own leads to them (trainer. to
@@ -148,12 +158,11 @@ std::vector<std::string> KeysCompleted(const std::string& savePath, const std::s
     std::vector<std::string> keys;
     const std::vector<std::string> all = KeysOf(*save);
     for (const std::string& key : all)
-        if (key != "bag" && key != "pc_items" &&
+        if (!IsItemList(key) &&
             (key.ends_with(".K") ||
              std::none_of(all.begin(), all.end(), [&](const std::string& k) { return k.starts_with(key + "."); })))
             keys.push_back(key);
-    keys.push_back("bag.ITEM");
-    keys.push_back("pc_items.ITEM");
+    for (const std::string& list : ItemLists()) keys.push_back(list + ".ITEM");
     std::vector<std::string> offered = NextParts(keys, typed, save->document, "=");
     // bag. and pc_items. lead to the items' names, not to a part called ITEM.
     offered.erase(std::remove_if(offered.begin(), offered.end(), [](const std::string& k) { return k.ends_with("ITEM="); }),
@@ -169,8 +178,9 @@ std::vector<std::string> PlacesCompleted(const std::string& savePath, const std:
     // A place is one slot or box, never every one.
     offered.erase(std::remove_if(offered.begin(), offered.end(), [](const std::string& p) { return p.find('*') != p.npos; }),
                   offered.end());
-    for (const char* whole : {"daycare", "party"})
-        if (to || std::string(whole) == "daycare") offered.push_back(whole);
+    // The Day Care is a place and a slot alike; the party a place a member goes to.
+    offered.push_back(save::FieldKey(save::DocumentKey::Daycare));
+    if (to) offered.push_back(save::FieldKey(save::DocumentKey::Party));
     return Begun(std::move(offered), typed);
 }
 

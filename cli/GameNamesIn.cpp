@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/ExportKeys.h"
 #include "save/NameLookup.h"
 
 namespace cli {
@@ -21,8 +22,8 @@ struct Renaming {
             if (const auto renamed = name(*code, to)) value = *renamed;
     }
 
-    // The export's keys of things the games name: "species", "types",
-    // "move", "item".
+    // The export's keys of things the games name: a member's species, types
+    // and moves, and items.
     void Walk(Json& node) const {
         if (node.is_array()) {
             for (Json& child : node) Walk(child);
@@ -30,10 +31,10 @@ struct Renaming {
         }
         if (!node.is_object()) return;
         for (auto& [key, child] : node.items()) {
-            if (key == "species") Rename(child, save::FindSpecies, save::SpeciesName);
-            else if (key == "move") Rename(child, save::FindMove, save::MoveName);
-            else if (key == "item") Rename(child, save::FindItem, save::ItemName);
-            else if (key == "types" && child.is_array())
+            if (key == Leaf(save::MemberField::Species)) Rename(child, save::FindSpecies, save::SpeciesName);
+            else if (key == Leaf(save::MoveSlotField::Move)) Rename(child, save::FindMove, save::MoveName);
+            else if (key == Leaf(save::ItemField::Item)) Rename(child, save::FindItem, save::ItemName);
+            else if (key == Leaf(save::MemberField::Types) && child.is_array())
                 for (Json& type : child) Rename(type, save::FindType, save::TypeName);
             else Walk(child);
         }

@@ -8,6 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/SaveFile.h"
 #include "cli/SlotNames.h"
+#include "save/DocumentKeys.h"
 
 namespace cli {
 
@@ -58,7 +59,7 @@ CommandRun DeclareHeal(CLI::App& heal) {
     Optional(heal, "PLACE", given->place, "party (the default), party.N, boxes.B, boxes.B.S or daycare");
     Flag(heal, "--dry-run", given->dryRun, "Say whom the heal would heal, and write nothing");
     return [given](const SaveOptions& options) {
-        return RunHeal(given->savePath, given->place.value_or("party"), given->dryRun, options);
+        return RunHeal(given->savePath, given->place.value_or(save::FieldKey(save::DocumentKey::Party)), given->dryRun, options);
     };
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <set>
 
+#include "cli/ExportKeys.h"
 #include "cli/JsonParse.h"
 #include "cli/JsonRefusals.h"
 #include "cli/NearestKey.h"
@@ -14,14 +15,20 @@ namespace cli {
 
 namespace {
 
-// Keys whose values are text even when they look like numbers.
-const std::set<std::string> kTextKeys = {"name",    "rival", "nickname", "ot_name",        "species",
-                                         "move",    "sound", "battle_style", "battle_animation"};
+using save::DocumentKey;
+using save::MemberField;
+using save::TrainerField;
+
+// Keys whose values are text even when they look like numbers, by their last part.
+const std::set<std::string> kTextKeys = {
+    Leaf(TrainerField::Name),        Leaf(TrainerField::Rival),       Leaf(MemberField::Nickname),
+    Leaf(MemberField::OtName),       Leaf(MemberField::Species),      Leaf(save::MoveSlotField::Move),
+    Leaf(TrainerField::Sound),       Leaf(TrainerField::BattleStyle), Leaf(TrainerField::BattleAnimation)};
 // Keys whose values are comma-separated lists of text, and sets of numbers
 // as a player types them ("all", "1-10,25": json/NumberSet.h).
-const std::set<std::string> kTextListKeys = {"status", "types"};
-const std::set<std::string> kSetKeys = {"owned", "seen", "badges"};
-const std::set<std::string> kFlagKeys = {"maxed", "formatted"};
+const std::set<std::string> kTextListKeys = {Leaf(MemberField::Status), Leaf(MemberField::Types)};
+const std::set<std::string> kSetKeys = {Leaf(DocumentKey::Owned), Leaf(DocumentKey::Seen), Leaf(TrainerField::Badges)};
+const std::set<std::string> kFlagKeys = {Leaf(TrainerField::ClockMaxed), Leaf(DocumentKey::BoxesFormatted)};
 
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -50,8 +57,8 @@ Json Scalar(const std::string& text) {
 // Whether the path names a whole member: party.N, boxes.list.B.S or daycare,
 // N and S a number or "*".
 bool IsSlot(const std::vector<std::string>& path) {
-    return (path.size() == 2 && path[0] == "party") || (path.size() == 4 && path[0] == "boxes") ||
-           (path.size() == 1 && path[0] == "daycare");
+    return (path.size() == 2 && path[0] == Leaf(DocumentKey::Party)) || (path.size() == 4 && path[0] == Leaf(DocumentKey::Boxes)) ||
+           (path.size() == 1 && path[0] == Leaf(DocumentKey::Daycare));
 }
 
 bool IsJsonText(const std::string& text) { return !text.empty() && (text[0] == '{' || text[0] == '['); }
@@ -59,7 +66,7 @@ bool IsJsonText(const std::string& text) { return !text.empty() && (text[0] == '
 Json ValueFor(const std::vector<std::string>& path, const std::string& key, const std::string& text) {
     const std::string& leaf = path.back();
     if (IsSlot(path) && (text.empty() || text == "null")) return nullptr;
-    if (path[0] == "hall_of_fame" && (text.empty() || text == "[]")) return Json::array();
+    if (path[0] == Leaf(DocumentKey::HallOfFame) && (text.empty() || text == "[]")) return Json::array();
     // An object or list as the export writes it, wherever a key takes one:
     // party.1.dvs={"attack":15}, party.3={"species":"PIKACHU","level":5}.
     if (IsJsonText(text) && !kTextKeys.count(leaf)) {
@@ -72,10 +79,10 @@ Json ValueFor(const std::vector<std::string>& path, const std::string& key, cons
         }
     }
     // A move slot: a move's name, or none (null, as a document gives it).
-    if (path.size() >= 2 && path[path.size() - 2] == "moves")
+    if (path.size() >= 2 && path[path.size() - 2] == Leaf(MemberField::Moves))
         return text.empty() || text == "none" || text == "null" ? Json(nullptr) : Json(text);
     if (kTextKeys.count(leaf) || kSetKeys.count(leaf)) return text;
-    if (leaf == "text_speed") return Scalar(text);
+    if (leaf == Leaf(TrainerField::TextSpeed)) return Scalar(text);
     if (kFlagKeys.count(leaf) && (text == "true" || text == "false")) return text == "true";
     if (kTextListKeys.count(leaf)) {
         Json list = Json::array();
@@ -105,8 +112,10 @@ Json EditsOfAssignments(const std::vector<std::string>& assignments) {
         const std::string key = assignment.substr(0, equals), text = assignment.substr(equals + 1);
         std::vector<std::string> path = Split(key, '.');
         // Item names may hold dots (S.S.TICKET): all after the list's name is the item.
-        if ((path[0] == "bag" || path[0] == "pc_items") && path.size() > 1) path = {path[0], key.substr(path[0].size() + 1)};
-        if (path[0] == "boxes" && path.size() > 1 && (IsWholeNumber(path[1]) || path[1] == "*")) path.insert(path.begin() + 1, "list");
+        const bool itemList = path[0] == Leaf(DocumentKey::Bag) || path[0] == Leaf(DocumentKey::PcItems);
+        if (itemList && path.size() > 1) path = {path[0], key.substr(path[0].size() + 1)};
+        if (path[0] == Leaf(DocumentKey::Boxes) && path.size() > 1 && (IsWholeNumber(path[1]) || path[1] == "*"))
+            path.insert(path.begin() + 1, Leaf(DocumentKey::BoxList));
         Json* at = &edits;
         for (const std::string& step : path) {
             if (!at->is_object()) *at = Json::object();

@@ -14,6 +14,7 @@
 #include "cli/StandardStreams.h"
 #include "json/NameReading.h"
 #include "save/GameText.h"
+#include "save/MemberFields.h"
 
 namespace cli {
 
@@ -41,7 +42,7 @@ std::string WhyNotAMemberFile(save::MemberFileCheck check, const std::string& pa
 // import names the one that does not.
 [[noreturn]] void RefuseImport(const save::Refusal& refused, const std::string& filePath) {
     if (refused.reason != save::Reason::NameLength) throw refused;
-    const std::string which = refused.field.ends_with(".nickname") ? "nickname" : "OT name";
+    const std::string which = refused.field.ends_with("." + save::FieldKey(save::MemberField::Nickname)) ? "nickname" : "OT name";
     throw BadInput{"FILE", filePath,
                     "a member whose names fit this save's " + std::to_string(refused.least) + " to " +
                         std::to_string(refused.most) + " characters (its " + which + " " + refused.value + " does not)"};

@@ -5,6 +5,8 @@
 
 #include "cli/SaveFile.h"
 #include "json/MemberJson.h"
+#include "save/DocumentKeys.h"
+#include "save/MemberFields.h"
 #include "save/NameLookup.h"
 
 namespace cli {
@@ -16,8 +18,8 @@ namespace {
 
 // The letter that stands for the slots of a list, by the list's key.
 std::string SlotLetter(const std::string& key) {
-    if (key == "party") return "N";
-    if (key.size() >= 6 && key.compare(key.size() - 6, 6, ".moves") == 0) return "K";
+    if (key == save::KeyOf(save::DocumentKey::Party)) return "N";
+    if (key.ends_with("." + save::FieldKey(save::MemberField::Moves))) return "K";
     return {};
 }
 
@@ -26,7 +28,7 @@ void Walk(const Json& node, const std::string& key, std::vector<std::string>& ke
     if (node.is_object()) {
         for (const auto& [name, child] : node.items()) {
             // `set` names a box's slots as boxes.B.S, apply's list left out.
-            if (key == "boxes" && name == "list") {
+            if (key == save::KeyOf(save::DocumentKey::Boxes) && name == save::LeafOf(save::DocumentKey::BoxList)) {
                 keys.push_back("boxes.B");
                 Walk(child[0][0], "boxes.B.S", keys);
             } else {
@@ -79,9 +81,11 @@ std::vector<std::string> KeysOf(const SaveFile& save) {
     Json document = SaveJson(save);
     // A member's keys alone count, whatever its values are named in.
     const auto member = [](save::MemberPlace place) { return MemberJson(save::Member{}, place, game::Language::English); };
-    document["party"] = Json::array({member(save::MemberPlace::Party)});
-    document["boxes"]["list"] = Json::array({Json::array({member(save::MemberPlace::Box)})});
-    document["daycare"] = member(save::MemberPlace::Daycare);
+    const auto key = [](save::DocumentKey k) { return std::string(save::LeafOf(k)); };
+    using K = save::DocumentKey;
+    document[key(K::Party)] = Json::array({member(save::MemberPlace::Party)});
+    document[key(K::Boxes)][key(K::BoxList)] = Json::array({Json::array({member(save::MemberPlace::Box)})});
+    document[key(K::Daycare)] = member(save::MemberPlace::Daycare);
     std::vector<std::string> keys;
     Walk(document, "", keys);
     return keys;

@@ -6,6 +6,7 @@
 #include "cli/LanguageWords.h"
 #include "cli/LetterShown.h"
 #include "game/TypeNames.h"
+#include "save/DocumentKeys.h"
 #include "save/NameLookup.h"
 #include "save/SaveLayout.h"
 
@@ -95,7 +96,7 @@ std::string AllowedText(const save::Refusal& r) {
             return "a box with room for " + r.value + (r.value == "1" ? " more member" : " more members") + " (this one has room for " + std::to_string(r.least) + "; a box holds " +
                    std::to_string(r.most) + ")";
         case Reason::PlaceLacksRoom:
-            return (r.field == "daycare" ? "a Day Care" : "a party") + std::string(" with room for ") + r.value +
+            return (r.field == save::KeyOf(save::DocumentKey::Daycare) ? "a Day Care" : "a party") + std::string(" with room for ") + r.value +
                    " more members (it has room for " + std::to_string(r.least) + "; it holds " + std::to_string(r.most) + ")";
         case Reason::DaycareFull: return "an empty Day Care (it keeps one Pokemon)";
         case Reason::DaycareRefusesHm:

@@ -6,6 +6,7 @@
 #include "cli/BadInput.h"
 #include "cli/Commands.h"
 #include "cli/EachSave.h"
+#include "cli/ExportKeys.h"
 #include "cli/LanguageWords.h"
 #include "cli/SaveFile.h"
 #include "cli/TextTable.h"
@@ -17,6 +18,10 @@ namespace cli {
 using savejson::Shown;
 
 namespace {
+
+using Field = save::MemberField;
+using Region = save::DocumentKey;
+using Trainer = save::TrainerField;
 
 // "Pokemon Red or Blue (German)": the games, Japan's Green among them, and
 // the language, with how it is known.
@@ -45,8 +50,9 @@ std::string TwoDigits(const Json& n) {
 
 std::string Moves(const Json& member) {
     std::string text;
-    for (const Json& slot : member["moves"])
-        if (!slot["move"].is_null()) text += (text.empty() ? "" : ", ") + Shown(slot["move"]);
+    const std::string move = Leaf(save::MoveSlotField::Move);
+    for (const Json& slot : member[Leaf(Field::Moves)])
+        if (!slot[move].is_null()) text += (text.empty() ? "" : ", ") + Shown(slot[move]);
     return text.empty() ? "-" : text;
 }
 
@@ -62,7 +68,7 @@ std::string TypeShown(const Json& type) {
 // The two types the member battles with, as its status screen names a
 // species' types: one name for a single type.
 std::string Types(const Json& member) {
-    const Json& types = member["types"];
+    const Json& types = member[Leaf(Field::Types)];
     return types[0] == types[1] ? TypeShown(types[0]) : TypeShown(types[0]) + "/" + TypeShown(types[1]);
 }
 
@@ -70,9 +76,10 @@ void PrintMembers(const Json& members, bool party, const std::string& indent) {
     TextTable table({"SLOT", "SPECIES", "TYPES", "NICKNAME", "LEVEL", "HP", "STATUS", "MOVES"});
     for (size_t i = 0; i < members.size(); ++i) {
         const Json& m = members[i];
-        table.Add({std::to_string(i + 1), Shown(m["species"]), Types(m), Shown(m["nickname"]), Shown(m["level"]),
-                   party ? Shown(m["hp"]) + "/" + Shown(m["stats"]["hp"]) : Shown(m["hp"]),
-                   Joined(m["status"], ",", "-"), Moves(m)});
+        const std::string hp = Shown(m[Leaf(Field::Hp)]);
+        table.Add({std::to_string(i + 1), Shown(m[Leaf(Field::Species)]), Types(m), Shown(m[Leaf(Field::Nickname)]),
+                   Shown(m[Leaf(Field::Level)]), party ? hp + "/" + Shown(m[Leaf(Field::Stats)][Leaf(Field::MaxHp)]) : hp,
+                   Joined(m[Leaf(Field::Status)], ",", "-"), Moves(m)});
     }
     table.Print(std::cout, indent);
 }
@@ -81,20 +88,24 @@ void PrintItems(const char* title, const Json& items, uint8_t capacity) {
     std::cout << title << " (" << items.size() << " of " << int(capacity) << "):";
     if (items.empty()) std::cout << " empty";
     std::cout << '\n';
-    for (const Json& entry : items) std::cout << "  " << Shown(entry["item"]) << " x" << Shown(entry["count"]) << '\n';
+    for (const Json& entry : items)
+        std::cout << "  " << Shown(entry[Leaf(save::ItemField::Item)]) << " x" << Shown(entry[Leaf(save::ItemField::Count)]) << '\n';
 }
 
-// A member as a row of show's tables is in JSON: its slot, species, types,
-// nickname, level, HP (with its maximum in the party), status and moves.
+// A member as a row of show's tables is in JSON, by the export's keys: its
+// slot, species, types, nickname, level, HP (with its maximum in the party),
+// status and moves.
 Json MemberRow(const Json& member, size_t slot, bool party) {
+    const std::string move = Leaf(save::MoveSlotField::Move);
     Json moves = Json::array();
-    for (const Json& m : member["moves"])
-        if (!m["move"].is_null()) moves.push_back(m["move"]);
-    Json row = {{"slot", slot},         {"species", member["species"]}, {"types", member["types"]},
-                {"nickname", member["nickname"]}, {"level", member["level"]}, {"hp", member["hp"]}};
-    if (party) row["max_hp"] = member["stats"]["hp"];
-    row["status"] = member["status"];
-    row["moves"] = moves;
+    for (const Json& m : member[Leaf(Field::Moves)])
+        if (!m[move].is_null()) moves.push_back(m[move]);
+    Json row = {{"slot", slot}};
+    for (const Field field : {Field::Species, Field::Types, Field::Nickname, Field::Level, Field::Hp})
+        row[Leaf(field)] = member[Leaf(field)];
+    if (party) row["max_hp"] = member[Leaf(Field::Stats)][Leaf(Field::MaxHp)];
+    row[Leaf(Field::Status)] = member[Leaf(Field::Status)];
+    row[Leaf(Field::Moves)] = moves;
     return row;
 }
 
@@ -106,38 +117,39 @@ Json MemberRows(const Json& members, bool party) {
 
 // What show prints, as one JSON object (docs/quorvane-save-show.schema.json).
 Json ShowJson(const std::string& savePath, const Json& j, const SaveFile& save, std::optional<int> box) {
-    const Json& boxes = j["boxes"];
+    const Json& boxes = j[Leaf(Region::Boxes)];
+    const Json& list = boxes[Leaf(Region::BoxList)];
     if (box) {
-        const Json& members = boxes["list"][size_t(*box - 1)];
+        const Json& members = list[size_t(*box - 1)];
         return {{"save", savePath},
                 {"box", *box},
-                {"current", *box == boxes["current"]},
+                {"current", *box == boxes[Leaf(Region::CurrentBox)]},
                 {"capacity", save.document.Layout().boxCapacity},
                 {"members", members.is_null() ? Json(nullptr) : MemberRows(members, false)}};
     }
-    const Json& t = j["trainer"];
+    const Json& t = j[Leaf(Region::Trainer)];
     Json counts = Json::array();
-    for (const Json& members : boxes["list"]) counts.push_back(members.is_null() ? Json(nullptr) : Json(members.size()));
-    Json shown = {{"save", savePath},
-                  {"game", j["game"]},
-                  {"language", j["language"]},
-                  {"trainer",
-                   {{"name", t["name"]},
-                    {"id", t["id"]},
-                    {"money", t["money"]},
-                    {"coins", t["coins"]},
-                    {"badges", t["badges"]},
-                    {"play_time", t["play_time"]},
-                    {"rival", t["rival"]}}},
-                  {"party", MemberRows(j["party"], true)},
-                  {"boxes", {{"current", boxes["current"]}, {"formatted", boxes["formatted"]}, {"members", counts}}},
-                  {"bag", j["bag"]},
-                  {"pc_items", j["pc_items"]},
-                  {"daycare", j["daycare"].is_null() ? Json(nullptr) : MemberRow(j["daycare"], 1, false)},
-                  {"hall_of_fame",
-                   {{"entered", save.document.GetHallOfFame().count}, {"teams_kept", j["hall_of_fame"].size()}}},
-                  {"pokedex", {{"owned", j["pokedex"]["owned"].size()}, {"seen", j["pokedex"]["seen"].size()}}}};
-    if (j.contains("pikachu")) shown["pikachu"] = j["pikachu"];
+    for (const Json& members : list) counts.push_back(members.is_null() ? Json(nullptr) : Json(members.size()));
+    Json trainer = Json::object();
+    for (const Trainer field : {Trainer::Name, Trainer::Id, Trainer::Money, Trainer::Coins, Trainer::Badges,
+                                Trainer::PlayTime, Trainer::Rival})
+        trainer[Leaf(field)] = t[Leaf(field)];
+    const Json& daycare = j[Leaf(Region::Daycare)];
+    const Json& dex = j[Leaf(Region::Pokedex)];
+    Json shown = {{"save", savePath}};
+    for (const Region region : {Region::Game, Region::Language}) shown[Leaf(region)] = j[Leaf(region)];
+    shown[Leaf(Region::Trainer)] = trainer;
+    shown[Leaf(Region::Party)] = MemberRows(j[Leaf(Region::Party)], true);
+    shown[Leaf(Region::Boxes)] = {{Leaf(Region::CurrentBox), boxes[Leaf(Region::CurrentBox)]},
+                                  {Leaf(Region::BoxesFormatted), boxes[Leaf(Region::BoxesFormatted)]},
+                                  {"members", counts}};
+    for (const Region region : {Region::Bag, Region::PcItems}) shown[Leaf(region)] = j[Leaf(region)];
+    shown[Leaf(Region::Daycare)] = daycare.is_null() ? Json(nullptr) : MemberRow(daycare, 1, false);
+    shown[Leaf(Region::HallOfFame)] = {{"entered", save.document.GetHallOfFame().count},
+                                       {"teams_kept", j[Leaf(Region::HallOfFame)].size()}};
+    shown[Leaf(Region::Pokedex)] = {{Leaf(Region::Owned), dex[Leaf(Region::Owned)].size()},
+                                    {Leaf(Region::Seen), dex[Leaf(Region::Seen)].size()}};
+    if (j.contains(Leaf(Region::Pikachu))) shown[Leaf(Region::Pikachu)] = j[Leaf(Region::Pikachu)];
     return shown;
 }
 
@@ -152,10 +164,12 @@ ExitStatus ShowOne(const std::string& savePath, std::optional<int> box, bool jso
         shown.push_back(ShowJson(savePath, j, save, box));
         return ExitStatus::Done;
     }
-    const Json& boxes = j["boxes"];
+    const Json& boxes = j[Leaf(Region::Boxes)];
+    const Json& list = boxes[Leaf(Region::BoxList)];
+    const Json& current = boxes[Leaf(Region::CurrentBox)];
     if (box) {
-        const Json& members = boxes["list"][size_t(*box - 1)];
-        std::cout << "Box " << *box << (*box == boxes["current"] ? " (current)" : "");
+        const Json& members = list[size_t(*box - 1)];
+        std::cout << "Box " << *box << (*box == current ? " (current)" : "");
         if (members.is_null()) {
             std::cout << ": not in this file (it is too short to hold it)\n";
             return ExitStatus::Done;
@@ -164,26 +178,29 @@ ExitStatus ShowOne(const std::string& savePath, std::optional<int> box, bool jso
         if (!members.empty()) PrintMembers(members, false, "");
         return ExitStatus::Done;
     }
-    const Json& t = j["trainer"];
-    std::cout << GameTitle(j["game"], save.document) << ": " << savePath << "\n\n";
-    TextTable trainer({"Trainer", Shown(t["name"]) + ", ID " + Shown(t["id"])});
-    trainer.Add({"Money", "¥" + Shown(t["money"]) + ", coins " + Shown(t["coins"])});
-    trainer.Add({"Badges", Joined(t["badges"], " ", "none") + " (" + std::to_string(t["badges"].size()) + " of 8)"});
-    const Json& p = t["play_time"];
-    trainer.Add({"Play time", Shown(p["hours"]) + ":" + TwoDigits(p["minutes"]) + ":" + TwoDigits(p["seconds"]) +
-                                  (p["maxed"].get<bool>() ? " (stopped)" : "")});
-    trainer.Add({"Rival", Shown(t["rival"])});
+    const auto t = [&](Trainer field) -> const Json& { return j[Leaf(Region::Trainer)][Leaf(field)]; };
+    std::cout << GameTitle(j[Leaf(Region::Game)], save.document) << ": " << savePath << "\n\n";
+    TextTable trainer({"Trainer", Shown(t(Trainer::Name)) + ", ID " + Shown(t(Trainer::Id))});
+    trainer.Add({"Money", "¥" + Shown(t(Trainer::Money)) + ", coins " + Shown(t(Trainer::Coins))});
+    const Json& badges = t(Trainer::Badges);
+    trainer.Add({"Badges", Joined(badges, " ", "none") + " (" + std::to_string(badges.size()) + " of 8)"});
+    const auto p = [&](Trainer field) -> const Json& { return t(Trainer::PlayTime)[Leaf(field)]; };
+    trainer.Add({"Play time", Shown(p(Trainer::Hours)) + ":" + TwoDigits(p(Trainer::Minutes)) + ":" +
+                                  TwoDigits(p(Trainer::Seconds)) + (p(Trainer::ClockMaxed).get<bool>() ? " (stopped)" : "")});
+    trainer.Add({"Rival", Shown(t(Trainer::Rival))});
     trainer.Print(std::cout);
 
-    std::cout << "\nParty (" << j["party"].size() << " of " << int(save::kMostPartyCount) << "):\n";
-    PrintMembers(j["party"], true, "  ");
+    const Json& party = j[Leaf(Region::Party)];
+    std::cout << "\nParty (" << party.size() << " of " << int(save::kMostPartyCount) << "):\n";
+    PrintMembers(party, true, "  ");
 
-    std::cout << "\nBoxes (box " << Shown(boxes["current"]) << " current"
-              << (boxes["formatted"].get<bool>() ? "" : "; never changed: the game formats them all at the first box change")
+    const bool formatted = boxes[Leaf(Region::BoxesFormatted)].get<bool>();
+    std::cout << "\nBoxes (box " << Shown(current) << " current"
+              << (formatted ? "" : "; never changed: the game formats them all at the first box change")
               << "):\n";
     std::vector<std::string> numbers = {"box"}, counts = {"members"};
-    for (size_t b = 0; b < boxes["list"].size(); ++b) {
-        const Json& members = boxes["list"][b];
+    for (size_t b = 0; b < list.size(); ++b) {
+        const Json& members = list[b];
         numbers.push_back(std::to_string(b + 1));
         counts.push_back(members.is_null() ? "-" : std::to_string(members.size()));
     }
@@ -191,17 +208,22 @@ ExitStatus ShowOne(const std::string& savePath, std::optional<int> box, bool jso
     boxTable.Add(counts);
     boxTable.Print(std::cout, "  ");
     std::cout << '\n';
-    PrintItems("Bag", j["bag"], save::kBagCapacity);
-    PrintItems("PC items", j["pc_items"], save::kPcItemsCapacity);
+    PrintItems("Bag", j[Leaf(Region::Bag)], save::kBagCapacity);
+    PrintItems("PC items", j[Leaf(Region::PcItems)], save::kPcItemsCapacity);
     std::cout << "Day Care: ";
-    if (j["daycare"].is_null()) std::cout << "empty\n";
-    else std::cout << Shown(j["daycare"]["species"]) << " (" << Types(j["daycare"]) << ") \"" << Shown(j["daycare"]["nickname"])
-                   << "\", left at level " << Shown(j["daycare"]["level"]) << '\n';
-    std::cout << "Hall of Fame: entered " << int(save.document.GetHallOfFame().count) << " times, " << j["hall_of_fame"].size()
-              << " teams kept\n";
-    std::cout << "Pokedex: " << j["pokedex"]["owned"].size() << " owned, " << j["pokedex"]["seen"].size() << " seen\n";
-    if (j.contains("pikachu"))
-        std::cout << "Pikachu: happiness " << Shown(j["pikachu"]["happiness"]) << ", mood " << Shown(j["pikachu"]["mood"]) << '\n';
+    const Json& daycare = j[Leaf(Region::Daycare)];
+    if (daycare.is_null()) std::cout << "empty\n";
+    else std::cout << Shown(daycare[Leaf(Field::Species)]) << " (" << Types(daycare) << ") \"" << Shown(daycare[Leaf(Field::Nickname)])
+                   << "\", left at level " << Shown(daycare[Leaf(Field::Level)]) << '\n';
+    std::cout << "Hall of Fame: entered " << int(save.document.GetHallOfFame().count) << " times, "
+              << j[Leaf(Region::HallOfFame)].size() << " teams kept\n";
+    const Json& dex = j[Leaf(Region::Pokedex)];
+    std::cout << "Pokedex: " << dex[Leaf(Region::Owned)].size() << " owned, " << dex[Leaf(Region::Seen)].size() << " seen\n";
+    if (j.contains(Leaf(Region::Pikachu))) {
+        const Json& pikachu = j[Leaf(Region::Pikachu)];
+        std::cout << "Pikachu: happiness " << Shown(pikachu[Leaf(Region::Happiness)]) << ", mood " << Shown(pikachu[Leaf(Region::Mood)])
+                  << '\n';
+    }
     return ExitStatus::Done;
 }
 

@@ -18,11 +18,16 @@ save::PlaceKeyBounds AllowedAfter(const save::PlaceKeyReading& read, const save:
 }  // namespace
 
 std::string SlotsAllowed(const save::PlaceKeyBounds& b) {
-    return "party.1 to party." + std::to_string(b.partySlots) + ", boxes.1.1 to boxes." + std::to_string(b.boxes) + "." +
-           std::to_string(b.boxSlots) + " or daycare";
+    using save::MemberSlot;
+    const uint8_t lastBox = uint8_t(b.boxes - 1), lastBoxSlot = uint8_t(b.boxSlots - 1);
+    return save::NameOf(MemberSlot::Party(0)) + " to " + save::NameOf(MemberSlot::Party(uint8_t(b.partySlots - 1))) + ", " +
+           save::NameOf(MemberSlot::Box(0, 0)) + " to " + save::NameOf(MemberSlot::Box(lastBox, lastBoxSlot)) + " or " +
+           save::NameOf(MemberSlot::Daycare());
 }
 
-std::string BoxesAllowed(const save::PlaceKeyBounds& b) { return "boxes.1 to boxes." + std::to_string(b.boxes); }
+std::string BoxesAllowed(const save::PlaceKeyBounds& b) {
+    return save::ListNameOf(save::MemberSlot::Box(0, 0)) + " to " + save::ListNameOf(save::MemberSlot::Box(uint8_t(b.boxes - 1), 0));
+}
 
 std::optional<save::MemberSlot> SlotIn(const std::string& text, const save::SaveLayout& layout) {
     const save::PlaceKeyReading read = save::ReadPlaceKey(text, layout);
@@ -49,7 +54,8 @@ save::MemberSlot PlaceNamed(const std::string& text, const std::string& key, con
     if (const auto* named = std::get_if<save::PlaceKey>(&read);
         named && (named->wholeList || named->slot.place == save::MemberPlace::Daycare))
         return named->slot;
-    throw BadInput{key, text, "party, " + BoxesAllowed(AllowedAfter(read, layout)) + " or daycare"};
+    throw BadInput{key, text, save::ListNameOf(save::MemberSlot::Party(0)) + ", " + BoxesAllowed(AllowedAfter(read, layout)) +
+                                  " or " + save::NameOf(save::MemberSlot::Daycare())};
 }
 
 }  // namespace cli

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "json/EditVerdict.h"
+#include "save/DocumentKeys.h"
 #include "save/ItemList.h"
 #include "save/NameLookup.h"
 
@@ -34,12 +35,13 @@ std::vector<save::ItemStack> StacksOfList(const Json& edits, const std::string& 
     ValueReader reader;
     for (size_t i = 0; i < edits.size(); ++i) {
         const std::string at = key + "." + std::to_string(i + 1);
-        OnlyKnownKeys(edits[i], at, {"item", "count"});
-        if (!edits[i].contains("item") || !edits[i].contains("count"))
+        const std::string itemKey(save::KeyOf(save::ItemField::Item)), countKey(save::KeyOf(save::ItemField::Count));
+        OnlyKnownKeys(edits[i], at, {itemKey, countKey});
+        if (!edits[i].contains(itemKey) || !edits[i].contains(countKey))
             throw BadValue{at, Shown(edits[i]), "an entry with its item and its count"};
-        const std::string name = reader.Text(edits[i]["item"], at + ".item", "an item of the games");
-        const uint8_t item = ItemOf(name, at + ".item", name, language);
-        stacks.push_back({item, uint8_t(reader.Number(edits[i]["count"], at + ".count", kMostByte, kQuantities))});
+        const std::string name = reader.Text(edits[i][itemKey], Child(at, itemKey), "an item of the games");
+        const uint8_t item = ItemOf(name, Child(at, itemKey), name, language);
+        stacks.push_back({item, uint8_t(reader.Number(edits[i][countKey], Child(at, countKey), kMostByte, kQuantities))});
     }
     RefuseCountKept(reader, kQuantities);
     return stacks;
@@ -80,7 +82,7 @@ void SetCountsByName(std::vector<save::ItemStack>& stacks, const Json& edits, co
 }  // namespace
 
 void ApplyItems(save::SaveDocument& d, save::ItemStore store, const Json& edits, game::Language language) {
-    const std::string key = store == save::ItemStore::Bag ? "bag" : "pc_items";
+    const std::string key = save::FieldKey(store == save::ItemStore::Bag ? save::DocumentKey::Bag : save::DocumentKey::PcItems);
     const ValueReader none;
     if (edits.is_array()) return RefuseUnlessTaken(d.SetItems(store, StacksOfList(edits, key, language)), none);
     if (!edits.is_object()) throw BadValue{key, Shown(edits), "a list of items and counts, or counts by item name"};

@@ -7,7 +7,9 @@
 
 #include "json/EditVerdict.h"
 #include "json/MemberJson.h"
+#include "save/DocumentKeys.h"
 #include "save/GameText.h"
+#include "save/MemberFields.h"
 #include "save/PlaceKeys.h"
 #include "save/SaveLayout.h"
 
@@ -44,7 +46,8 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
     if (!before) {
         ValueReader first;
         const MemberPatch given = ReadMemberPatch(patch, base, place, d.Layout(), key, first, names);
-        for (const char* needed : {"species", "level"}) {
+        for (const save::MemberField field : {save::MemberField::Species, save::MemberField::Level}) {
+            const std::string needed = save::FieldKey(field);
             if (patch.contains(needed)) continue;
             // The document refuses a slot past the one after the last before it
             // looks at the member; one it takes is a member it made whole.
@@ -60,7 +63,10 @@ void ApplyMember(save::SaveDocument& d, const MemberSlot& slot, const std::optio
     const MemberPatch after = ReadMemberPatch(patch, base, place, d.Layout(), key, reader, names);
     save::MemberEdit edit = d.EditMemberAsGiven(slot, after.member, after.given);
     RefuseUnlessTaken(edit.verdict, reader);
-    if (after.statsDropped) notTaken.push_back(StatsNotKept{Child(key, "stats"), Shown(patch["stats"])});
+    if (after.statsDropped) {
+        const std::string stats = save::FieldKey(save::MemberField::Stats);
+        notTaken.push_back(StatsNotKept{Child(key, stats), Shown(patch[stats])});
+    }
     notTaken.insert(notTaken.end(), edit.overruled.begin(), edit.overruled.end());
 }
 
@@ -135,28 +141,31 @@ void ApplyParty(save::SaveDocument& d, const Json& edits, const NameReading& nam
 }
 
 void ApplyBoxes(save::SaveDocument& d, const Json& edits, const NameReading& names, std::vector<NotTaken>& notTaken) {
-    OnlyKnownKeys(edits, "boxes", {"current", "formatted", "list"});
+    using K = save::DocumentKey;
+    const auto leaf = [](K key) { return std::string(save::LeafOf(key)); };
+    OnlyKnownKeys(edits, save::FieldKey(K::Boxes), {leaf(K::CurrentBox), leaf(K::BoxesFormatted), leaf(K::BoxList)});
     // Which box is current and whether the boxes were ever changed are the game's to set.
-    if (edits.contains("current") && edits["current"] != d.CurrentBox() + 1)
-        throw BadValue{"boxes.current", Shown(edits["current"]),
+    const std::string current = leaf(K::CurrentBox), formatted = leaf(K::BoxesFormatted);
+    if (edits.contains(current) && edits[current] != d.CurrentBox() + 1)
+        throw BadValue{save::FieldKey(K::CurrentBox), Shown(edits[current]),
                       std::to_string(d.CurrentBox() + 1) + ", the box the game has current (change boxes in the game)"};
-    if (edits.contains("formatted") && edits["formatted"] != d.BoxesFormatted())
-        throw BadValue{"boxes.formatted", Shown(edits["formatted"]),
+    if (edits.contains(formatted) && edits[formatted] != d.BoxesFormatted())
+        throw BadValue{save::FieldKey(K::BoxesFormatted), Shown(edits[formatted]),
                       std::string(d.BoxesFormatted() ? "true" : "false") + ", as the game has it (it formats the boxes at the first box change)"};
-    if (!edits.contains("list")) return;
-    const Json& list = edits["list"];
+    if (!edits.contains(leaf(K::BoxList))) return;
+    const Json& list = edits[leaf(K::BoxList)];
     const uint8_t boxCount = d.Layout().boxCount;
     std::map<uint8_t, Json> boxes;
     if (list.is_array()) {
         if (list.size() != boxCount)
-            throw BadValue{"boxes.list", std::to_string(list.size()) + " boxes", std::to_string(boxCount) + " boxes"};
+            throw BadValue{save::FieldKey(K::BoxList), std::to_string(list.size()) + " boxes", std::to_string(boxCount) + " boxes"};
         for (uint8_t b = 0; b < boxCount; ++b) boxes[b] = list[b];
     } else {
         // "*" is every box the file holds.
         std::vector<uint8_t> held;
         for (uint8_t b = 0; b < boxCount; ++b)
             if (d.HasBox(b)) held.push_back(b);
-        boxes = EditsByNumber(list, "boxes", boxCount, held);
+        boxes = EditsByNumber(list, save::FieldKey(K::Boxes), boxCount, held);
     }
     // Not a structured binding: clang before 16 (emscripten's) lets no lambda capture one.
     for (const auto& boxEdit : boxes) {

@@ -5,6 +5,8 @@
 #include "game/GameCounts.h"
 #include "game/SpeciesIndex.h"
 #include "json/JsonTreeWriter.h"
+#include "save/MemberBounds.h"
+#include "save/MemberFields.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/SaveLayout.h"
@@ -13,23 +15,47 @@ namespace savejson {
 
 namespace {
 
+using save::MemberField;
 using save::MemberPlace;
+using save::MoveSlotField;
 
-constexpr const char* kStatNames[save::kStatCount] = {"hp", "attack", "defense", "speed", "special"};
-constexpr const char* kDvNames[4] = {"attack", "defense", "speed", "special"};
+std::string Leaf(MemberField field) { return std::string(save::LeafOf(field)); }
+std::string Leaf(MoveSlotField field) { return std::string(save::KeyOf(field)); }
 
-const std::string kLevels = std::to_string(save::BoundOf("level").least) + " to " + std::to_string(save::BoundOf("level").most);
-const std::string kDvRange =
-    std::to_string(save::BoundOf("dvs.attack").least) + " to " + std::to_string(save::BoundOf("dvs.attack").most);
+// The names within their object of fields, as the object holds them.
+template <size_t N>
+std::vector<std::string> LeavesOf(const MemberField (&fields)[N]) {
+    std::vector<std::string> leaves;
+    for (const MemberField field : fields) leaves.push_back(Leaf(field));
+    return leaves;
+}
+
+// The member's own keys: those of the table with no object above them.
+std::vector<std::string> MemberKeys() {
+    std::vector<std::string> keys;
+    for (const save::MemberFieldRow& row : save::kMemberFields)
+        if (row.key.find('.') == std::string_view::npos) keys.push_back(std::string(row.key));
+    return keys;
+}
+
+std::vector<std::string> MoveSlotKeys() {
+    std::vector<std::string> keys;
+    for (const save::MoveSlotFieldRow& row : save::kMoveSlotFields) keys.push_back(std::string(row.key));
+    return keys;
+}
+
+std::string RangeText(const save::MemberBound& bound) {
+    return std::to_string(bound.least) + " to " + std::to_string(bound.most);
+}
+
+const std::string kLevels = RangeText(save::BoundOf(MemberField::Level));
+const std::string kDvRange = RangeText(save::BoundOf(MemberField::DvAttack));
 const char* const kStatusAllowed = "a list of SLP1 to SLP7, PSN, BRN, FRZ, PAR, or a bit as 0xNN";
 
 // A member's keys, wherever it lies: a box or the Day Care keeps no stats,
 // but takes a member copied from the party with them (see ReadMemberPatch).
-const std::vector<std::string> kMemberKeys = {"species", "types", "nickname", "ot_name", "ot_id", "level", "exp", "hp",
-                                              "status", "moves", "dvs", "stat_exp", "stats", "catch_rate"};
+const std::vector<std::string> kMemberKeys = MemberKeys();
 const char* const kTypesAllowed = "a list of one or two types of the games (one stands for both), or a byte as 0xNN";
-
-std::vector<std::string> Names(const char* const* names, size_t count) { return {names, names + count}; }
 
 void WriteStatus(JsonWriter& out, uint8_t status) {
     out.BeginArray();
@@ -133,16 +159,19 @@ void ReadMoveSlot(const Json& entry, size_t k, const std::string& key, save::Par
         given.moves[k] = true;
         return;
     }
-    OnlyKnownKeys(entry, key, {"move", "pp", "pp_ups"});
-    if (entry.contains("move"))
-        r.moves[k] = MoveOf(entry["move"], Child(key, "move"), reader, language), given.moves[k] = true;
+    OnlyKnownKeys(entry, key, MoveSlotKeys());
+    const auto has = [&](MoveSlotField field) { return entry.contains(Leaf(field)); };
+    const auto value = [&](MoveSlotField field) -> const Json& { return entry[Leaf(field)]; };
+    const auto at = [&](MoveSlotField field) { return Child(key, Leaf(field)); };
+    if (has(MoveSlotField::Move))
+        r.moves[k] = MoveOf(value(MoveSlotField::Move), at(MoveSlotField::Move), reader, language), given.moves[k] = true;
     // PP Ups given alone leave the PP left to the document's rule (save/EditFollowUp.h).
-    if (entry.contains("pp_ups")) {
-        const auto ups = uint8_t(reader.Number(entry["pp_ups"], Child(key, "pp_ups"), save::kMostPpUps));
+    if (has(MoveSlotField::PpUps)) {
+        const auto ups = uint8_t(reader.Number(value(MoveSlotField::PpUps), at(MoveSlotField::PpUps), save::kMostPpUps));
         r.pp[k] = save::PpByte(save::PpLeft(r.pp[k]), ups), given.ppUps[k] = true;
     }
-    if (entry.contains("pp")) {
-        const auto left = uint8_t(reader.Number(entry["pp"], Child(key, "pp"), save::kMostPpLeft));
+    if (has(MoveSlotField::Pp)) {
+        const auto left = uint8_t(reader.Number(value(MoveSlotField::Pp), at(MoveSlotField::Pp), save::kMostPpLeft));
         r.pp[k] = save::PpByte(left, save::PpUps(r.pp[k])), given.ppLeft[k] = true;
     }
 }
@@ -183,12 +212,12 @@ void ReadEach(const Json& value, const std::string& key, const std::vector<std::
 
 void ReadDvs(const Json& value, const std::string& key, save::PartyRecord& r, ValueReader& reader) {
     uint8_t* dvs[4] = {&r.dvs.attack, &r.dvs.defense, &r.dvs.speed, &r.dvs.special};
-    ReadEach(value, key, Names(kDvNames, 4), true, kDvRange,
+    ReadEach(value, key, LeavesOf(save::kDvFields), true, kDvRange,
              [&](size_t s, const Json& v, const std::string& k) { *dvs[s] = uint8_t(reader.Number(v, k, kMostByte, kDvRange)); });
 }
 
 void ReadStatExp(const Json& value, const std::string& key, save::PartyRecord& r, ValueReader& reader) {
-    ReadEach(value, key, Names(kStatNames, save::kStatCount), true, "0 to 65535",
+    ReadEach(value, key, LeavesOf(save::kStatExpFields), true, "0 to 65535",
              [&](size_t s, const Json& v, const std::string& k) { r.statExp[s] = uint16_t(reader.Number(v, k, kMostWord)); });
 }
 
@@ -198,14 +227,14 @@ void ReadStatExp(const Json& value, const std::string& key, save::PartyRecord& r
 // a change the save cannot hold.
 void ReadStats(const Json& patch, const std::string& key, MemberPlace place, MemberPatch& read, ValueReader& reader) {
     if (place != MemberPlace::Party) {
-        if (!patch.contains("species"))
-            throw BadValue{key, Shown(patch["stats"]),
+        if (!patch.contains(Leaf(MemberField::Species)))
+            throw BadValue{key, Shown(patch[Leaf(MemberField::Stats)]),
                            "stats only in the party (a box or the Day Care keeps none: the game computes them as the member joins the party)"};
         read.statsDropped = true;
         return;
     }
     save::StatValues stats = save::StatsOf(read.member.record);
-    ReadEach(patch["stats"], key, Names(kStatNames, save::kStatCount), false, "", [&](size_t s, const Json& v, const std::string& k) {
+    ReadEach(patch[Leaf(MemberField::Stats)], key, LeavesOf(save::kStatFields), false, "", [&](size_t s, const Json& v, const std::string& k) {
         stats[s] = uint16_t(reader.Number(v, k, kMostWord));
         read.given.stats[s] = true;
     });
@@ -218,50 +247,48 @@ void WriteMemberJson(JsonWriter& out, const save::Member& m, MemberPlace place, 
     const save::PartyRecord& r = m.record;
     const game::CharacterSet letters = game::CharacterSetOf(language);
     out.BeginObject();
-    out.Field("species", SpeciesText(r.species, language));
-    out.Key("types");
+    out.Field(save::LeafOf(MemberField::Species), SpeciesText(r.species, language));
+    out.Key(save::LeafOf(MemberField::Types));
     out.BeginArray();
     out.Text(TypeText(r.type1, language));
     out.Text(TypeText(r.type2, language));
     out.End();
-    out.Field("nickname", save::NameText(m.nickname, letters));
-    out.Field("ot_name", save::NameText(m.otName, letters));
-    out.Field("ot_id", r.otId);
-    out.Field("level", LevelIn(r, place));
-    out.Field("exp", r.experience);
-    out.Field("hp", r.currentHp);
-    out.Key("status");
+    out.Field(save::LeafOf(MemberField::Nickname), save::NameText(m.nickname, letters));
+    out.Field(save::LeafOf(MemberField::OtName), save::NameText(m.otName, letters));
+    out.Field(save::LeafOf(MemberField::OtId), r.otId);
+    out.Field(save::LeafOf(MemberField::Level), LevelIn(r, place));
+    out.Field(save::LeafOf(MemberField::Experience), r.experience);
+    out.Field(save::LeafOf(MemberField::Hp), r.currentHp);
+    out.Key(save::LeafOf(MemberField::Status));
     WriteStatus(out, r.status);
-    out.Key("moves");
+    out.Key(save::LeafOf(MemberField::Moves));
     out.BeginArray();
     for (size_t k = 0; k < 4; ++k) {
         out.BeginObject();
-        out.Key("move");
+        out.Key(save::KeyOf(MoveSlotField::Move));
         WriteMove(out, r.moves[k], language);
-        out.Field("pp", save::PpLeft(r.pp[k]));
-        out.Field("pp_ups", save::PpUps(r.pp[k]));
+        out.Field(save::KeyOf(MoveSlotField::Pp), save::PpLeft(r.pp[k]));
+        out.Field(save::KeyOf(MoveSlotField::PpUps), save::PpUps(r.pp[k]));
         out.End();
     }
     out.End();
-    out.Key("dvs");
+    out.Key(save::LeafOf(MemberField::Dvs));
     out.BeginObject();
-    out.Field("attack", r.dvs.attack);
-    out.Field("defense", r.dvs.defense);
-    out.Field("speed", r.dvs.speed);
-    out.Field("special", r.dvs.special);
+    const uint8_t dvs[] = {r.dvs.attack, r.dvs.defense, r.dvs.speed, r.dvs.special};
+    for (size_t d = 0; d < std::size(dvs); ++d) out.Field(save::LeafOf(save::kDvFields[d]), dvs[d]);
     out.End();
-    out.Key("stat_exp");
+    out.Key(save::LeafOf(MemberField::StatExp));
     out.BeginObject();
-    for (size_t s = 0; s < save::kStatCount; ++s) out.Field(kStatNames[s], r.statExp[s]);
+    for (size_t s = 0; s < save::kStatCount; ++s) out.Field(save::LeafOf(save::kStatExpFields[s]), r.statExp[s]);
     out.End();
     if (place == MemberPlace::Party) {
         const save::StatValues stats = save::StatsOf(r);
-        out.Key("stats");
+        out.Key(save::LeafOf(MemberField::Stats));
         out.BeginObject();
-        for (size_t s = 0; s < save::kStatCount; ++s) out.Field(kStatNames[s], stats[s]);
+        for (size_t s = 0; s < save::kStatCount; ++s) out.Field(save::LeafOf(save::kStatFields[s]), stats[s]);
         out.End();
     }
-    out.Field("catch_rate", r.catchRate);
+    out.Field(save::LeafOf(MemberField::CatchRate), r.catchRate);
     out.End();
 }
 
@@ -279,25 +306,28 @@ MemberPatch ReadMemberPatch(const Json& patch, const save::Member& before, Membe
     save::Member& m = read.member;
     save::GivenFields& given = read.given;
     save::PartyRecord& r = m.record;
-    auto has = [&](const char* k) { return patch.contains(k); };
-    auto at = [&](const char* k) { return Child(key, k); };
-    if (has("species")) r.species = SpeciesOf(patch["species"], at("species"), reader, names.names), given.species = true;
-    if (has("types")) ReadTypes(patch["types"], at("types"), r, reader, names.names), given.types = true;
-    for (auto [k, slot] : {std::pair("nickname", &m.nickname), std::pair("ot_name", &m.otName)})
-        if (has(k)) PutName(reader.Text(patch[k], at(k), "text"), layout.NameLength(), at(k), *slot, names);
-    if (has("ot_id")) r.otId = uint16_t(reader.Number(patch["ot_id"], at("ot_id"), kMostWord));
-    if (has("level")) {
-        LevelIn(r, place) = uint8_t(reader.Number(patch["level"], at("level"), kMostByte, kLevels));
+    using F = MemberField;
+    const auto has = [&](MemberField field) { return patch.contains(Leaf(field)); };
+    const auto value = [&](MemberField field) -> const Json& { return patch[Leaf(field)]; };
+    const auto at = [&](MemberField field) { return Child(key, Leaf(field)); };
+    if (has(F::Species)) r.species = SpeciesOf(value(F::Species), at(F::Species), reader, names.names), given.species = true;
+    if (has(F::Types)) ReadTypes(value(F::Types), at(F::Types), r, reader, names.names), given.types = true;
+    for (auto [field, slot] : {std::pair(F::Nickname, &m.nickname), std::pair(F::OtName, &m.otName)})
+        if (has(field)) PutName(reader.Text(value(field), at(field), "text"), layout.NameLength(), at(field), *slot, names);
+    if (has(F::OtId)) r.otId = uint16_t(reader.Number(value(F::OtId), at(F::OtId), kMostWord));
+    if (has(F::Level)) {
+        LevelIn(r, place) = uint8_t(reader.Number(value(F::Level), at(F::Level), kMostByte, kLevels));
         given.level = true;
     }
-    if (has("exp")) r.experience = reader.Number(patch["exp"], at("exp"), save::kMostExperienceStored), given.experience = true;
-    if (has("hp")) r.currentHp = uint16_t(reader.Number(patch["hp"], at("hp"), kMostWord)), given.hp = true;
-    if (has("status")) r.status = StatusOf(patch["status"], at("status"), reader);
-    if (has("moves")) ReadMoves(patch["moves"], at("moves"), r, given, reader, names.names);
-    if (has("dvs")) ReadDvs(patch["dvs"], at("dvs"), r, reader), given.dvs = true;
-    if (has("stat_exp")) ReadStatExp(patch["stat_exp"], at("stat_exp"), r, reader), given.statExp = true;
-    if (has("stats")) ReadStats(patch, at("stats"), place, read, reader);
-    if (has("catch_rate")) r.catchRate = uint8_t(reader.Number(patch["catch_rate"], at("catch_rate"), kMostByte));
+    if (has(F::Experience))
+        r.experience = reader.Number(value(F::Experience), at(F::Experience), save::kMostExperienceStored), given.experience = true;
+    if (has(F::Hp)) r.currentHp = uint16_t(reader.Number(value(F::Hp), at(F::Hp), kMostWord)), given.hp = true;
+    if (has(F::Status)) r.status = StatusOf(value(F::Status), at(F::Status), reader);
+    if (has(F::Moves)) ReadMoves(value(F::Moves), at(F::Moves), r, given, reader, names.names);
+    if (has(F::Dvs)) ReadDvs(value(F::Dvs), at(F::Dvs), r, reader), given.dvs = true;
+    if (has(F::StatExp)) ReadStatExp(value(F::StatExp), at(F::StatExp), r, reader), given.statExp = true;
+    if (has(F::Stats)) ReadStats(patch, at(F::Stats), place, read, reader);
+    if (has(F::CatchRate)) r.catchRate = uint8_t(reader.Number(value(F::CatchRate), at(F::CatchRate), kMostByte));
     return read;
 }
 

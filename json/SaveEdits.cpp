@@ -8,12 +8,27 @@
 #include "json/NumberSet.h"
 #include "json/TrainerJson.h"
 #include "save/DexFlags.h"
+#include "save/DocumentKeys.h"
 #include "save/ItemList.h"
 #include "save/Pokedex.h"
 
 namespace savejson {
 
 namespace {
+
+using K = save::DocumentKey;
+
+std::string Key(K key) { return save::FieldKey(key); }
+std::string Leaf(K key) { return std::string(save::LeafOf(key)); }
+
+// The document's own keys: those of the export with no object above them.
+std::vector<std::string> DocumentLeaves() {
+    std::vector<std::string> keys;
+    for (const save::DocumentKeyRow& row : save::kDocumentKeys)
+        if (row.exported && row.text.find('.') == std::string_view::npos)
+            keys.push_back(std::string(row.text));
+    return keys;
+}
 
 std::array<uint8_t, save::kDexFlagBytes> DexOf(const Json& value, const std::string& key,
                                                const std::array<uint8_t, save::kDexFlagBytes>& before) {
@@ -25,20 +40,20 @@ std::array<uint8_t, save::kDexFlagBytes> DexOf(const Json& value, const std::str
 }
 
 void ApplyPokedex(save::SaveDocument& d, const Json& edits) {
-    OnlyKnownKeys(edits, "pokedex", {"owned", "seen"});
+    OnlyKnownKeys(edits, Key(K::Pokedex), {Leaf(K::Owned), Leaf(K::Seen)});
     save::Pokedex p = d.GetPokedex();
-    if (edits.contains("owned")) p.owned = DexOf(edits["owned"], "pokedex.owned", p.owned);
-    if (edits.contains("seen")) p.seen = DexOf(edits["seen"], "pokedex.seen", p.seen);
+    if (edits.contains(Leaf(K::Owned))) p.owned = DexOf(edits[Leaf(K::Owned)], Key(K::Owned), p.owned);
+    if (edits.contains(Leaf(K::Seen))) p.seen = DexOf(edits[Leaf(K::Seen)], Key(K::Seen), p.seen);
     ValueReader none;
     RefuseUnlessTaken(d.SetPokedex(p), none);
 }
 
 void ApplyPikachu(save::SaveDocument& d, const Json& edits) {
-    OnlyKnownKeys(edits, "pikachu", {"happiness", "mood"});
+    OnlyKnownKeys(edits, Key(K::Pikachu), {Leaf(K::Happiness), Leaf(K::Mood)});
     ValueReader reader;
     save::Pikachu p = d.GetPikachu().value_or(save::Pikachu{});
-    if (edits.contains("happiness")) p.happiness = uint8_t(reader.Number(edits["happiness"], "pikachu.happiness", kMostByte));
-    if (edits.contains("mood")) p.mood = uint8_t(reader.Number(edits["mood"], "pikachu.mood", kMostByte));
+    for (auto [key, value] : {std::pair(K::Happiness, &p.happiness), std::pair(K::Mood, &p.mood)})
+        if (edits.contains(Leaf(key))) *value = uint8_t(reader.Number(edits[Leaf(key)], Key(key), kMostByte));
     if (d.GetPikachu() == p) return;
     RefuseUnlessTaken(d.SetPikachu(p), reader);
 }
@@ -49,41 +64,42 @@ void CheckGame(const save::SaveDocument& d, const GameNamed& named, const Json& 
     // Red and Blue saves are alike: either name fits a save of either.
     const bool redBlue = ours == "red/blue" || ours == "red" || ours == "blue";
     if (redBlue && (game == "red" || game == "blue" || game == "red/blue")) return;
-    throw NotThisGame{{"game", Shown(game), Shown(ours) + ", this save's game"}};
+    throw NotThisGame{{Key(K::Game), Shown(game), Shown(ours) + ", this save's game"}};
 }
 
 // The Hall of Fame is the game's record: cleared, or left as it is.
 void ApplyHallOfFame(save::SaveDocument& d, const Json& edit, const GameNamed& game) {
-    if (edit == SaveJson(d, game)["hall_of_fame"]) return;
-    if (edit != Json::array()) throw BadValue{"hall_of_fame", Shown(edit), "[] to clear it, or the Hall of Fame as it is"};
+    if (edit == SaveJson(d, game)[Key(K::HallOfFame)]) return;
+    if (edit != Json::array()) throw BadValue{Key(K::HallOfFame), Shown(edit), "[] to clear it, or the Hall of Fame as it is"};
     d.ClearHallOfFame();
 }
 
 }  // namespace
 
 EditsApplied ApplyEdits(save::SaveDocument& d, const Json& edits, const EditChoices& choices) {
-    OnlyKnownKeys(edits, "", {"format", "game", "language", "trainer", "pokedex", "party", "boxes", "bag", "pc_items",
-                              "daycare", "hall_of_fame", "pikachu"});
-    if (edits.contains("format") && edits["format"] != kFormat) throw BadValue{"format", Shown(edits["format"]), kFormat};
-    if (edits.contains("game")) CheckGame(d, choices.game, edits["game"]);
+    OnlyKnownKeys(edits, "", DocumentLeaves());
+    const auto given = [&](K key) { return edits.contains(Key(key)); };
+    const auto value = [&](K key) -> const Json& { return edits[Key(key)]; };
+    if (given(K::Format) && value(K::Format) != kFormat) throw BadValue{Key(K::Format), Shown(value(K::Format)), kFormat};
+    if (given(K::Game)) CheckGame(d, choices.game, value(K::Game));
     EditsApplied applied;
     const NameReading names = ReadingOf(d, edits, applied.language);
     applied.names = names.names;
     std::vector<NotTaken>& notTaken = applied.notTaken;
-    if (edits.contains("trainer")) {
+    if (given(K::Trainer)) {
         ValueReader reader;
-        const save::Trainer t = ReadTrainerPatch(edits["trainer"], d.GetTrainer(), d.Layout(), reader, names);
+        const save::Trainer t = ReadTrainerPatch(value(K::Trainer), d.GetTrainer(), d.Layout(), reader, names);
         RefuseUnlessTaken(d.SetTrainer(t, choices.carry), reader);
     }
-    if (edits.contains("party")) ApplyParty(d, edits["party"], names, notTaken);
-    if (edits.contains("boxes")) ApplyBoxes(d, edits["boxes"], names, notTaken);
-    if (edits.contains("daycare")) ApplyDaycare(d, edits["daycare"], names, notTaken);
-    if (edits.contains("bag")) ApplyItems(d, save::ItemStore::Bag, edits["bag"], names.names);
-    if (edits.contains("pc_items")) ApplyItems(d, save::ItemStore::PcItems, edits["pc_items"], names.names);
-    if (edits.contains("hall_of_fame")) ApplyHallOfFame(d, edits["hall_of_fame"], choices.game);
-    if (edits.contains("pikachu")) ApplyPikachu(d, edits["pikachu"]);
+    if (given(K::Party)) ApplyParty(d, value(K::Party), names, notTaken);
+    if (given(K::Boxes)) ApplyBoxes(d, value(K::Boxes), names, notTaken);
+    if (given(K::Daycare)) ApplyDaycare(d, value(K::Daycare), names, notTaken);
+    if (given(K::Bag)) ApplyItems(d, save::ItemStore::Bag, value(K::Bag), names.names);
+    if (given(K::PcItems)) ApplyItems(d, save::ItemStore::PcItems, value(K::PcItems), names.names);
+    if (given(K::HallOfFame)) ApplyHallOfFame(d, value(K::HallOfFame), choices.game);
+    if (given(K::Pikachu)) ApplyPikachu(d, value(K::Pikachu));
     // Last, so that a Pokedex given whole is what the save keeps, whatever the members put in marked.
-    if (edits.contains("pokedex")) ApplyPokedex(d, edits["pokedex"]);
+    if (given(K::Pokedex)) ApplyPokedex(d, value(K::Pokedex));
     return applied;
 }
 

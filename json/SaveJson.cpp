@@ -3,8 +3,10 @@
 #include "json/JsonTreeWriter.h"
 #include "json/MemberJson.h"
 #include "json/TrainerJson.h"
+#include "save/DocumentKeys.h"
 #include "save/HallOfFame.h"
 #include "save/ItemList.h"
+#include "save/MemberFields.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
 #include "save/Pokedex.h"
@@ -13,6 +15,8 @@
 namespace savejson {
 
 namespace {
+
+using K = save::DocumentKey;
 
 void WriteMembers(JsonWriter& out, const std::vector<save::Member>& members, save::MemberPlace place,
                   game::Language language) {
@@ -33,9 +37,10 @@ void WriteHallOfFame(JsonWriter& out, const save::HallOfFame& hall, game::Langua
         out.BeginArray();
         for (const save::HallOfFameEntry& e : team) {
             out.BeginObject();
-            out.Field("species", save::SpeciesName(e.species, language).value_or(ByteText(e.species)));
-            out.Field("level", e.level);
-            out.Field("nickname", save::NameText(e.nickname, game::CharacterSetOf(language)));
+            // An entry names what it keeps of a member by the member's own keys.
+            out.Field(save::KeyOf(save::MemberField::Species), save::SpeciesName(e.species, language).value_or(ByteText(e.species)));
+            out.Field(save::KeyOf(save::MemberField::Level), e.level);
+            out.Field(save::KeyOf(save::MemberField::Nickname), save::NameText(e.nickname, game::CharacterSetOf(language)));
             out.End();
         }
         out.End();
@@ -47,19 +52,19 @@ void WriteItems(JsonWriter& out, const std::vector<save::ItemStack>& stacks, gam
     out.BeginArray();
     for (const save::ItemStack& s : stacks) {
         out.BeginObject();
-        out.Field("item", save::ItemName(s.item, language).value_or(ByteText(s.item)));
-        out.Field("count", s.quantity);
+        out.Field(save::KeyOf(save::ItemField::Item), save::ItemName(s.item, language).value_or(ByteText(s.item)));
+        out.Field(save::KeyOf(save::ItemField::Count), s.quantity);
         out.End();
     }
     out.End();
 }
 
 void WritePokedex(JsonWriter& out, const save::Pokedex& dex) {
-    out.Key("pokedex");
+    out.Key(save::LeafOf(K::Pokedex));
     out.BeginObject();
-    out.Key("owned");
+    out.Key(save::LeafOf(K::Owned));
     WriteDex(out, dex.owned);
-    out.Key("seen");
+    out.Key(save::LeafOf(K::Seen));
     WriteDex(out, dex.seen);
     out.End();
 }
@@ -69,11 +74,11 @@ void WriteBoxes(JsonWriter& out, const save::SaveDocument& d, const save::Region
     bool anyBox = false;
     for (uint8_t box = 0; box < d.Layout().boxCount; ++box) anyBox = anyBox || only.Has(save::BoxRegion(box));
     if (!anyBox) return;
-    out.Key("boxes");
+    out.Key(save::LeafOf(K::Boxes));
     out.BeginObject();
-    out.Field("current", d.CurrentBox() + 1);
-    out.Field("formatted", d.BoxesFormatted());
-    out.Key("list");
+    out.Field(save::LeafOf(K::CurrentBox), d.CurrentBox() + 1);
+    out.Field(save::LeafOf(K::BoxesFormatted), d.BoxesFormatted());
+    out.Key(save::LeafOf(K::BoxList));
     out.BeginArray();
     for (uint8_t box = 0; box < d.Layout().boxCount; ++box) {
         const auto members = only.Has(save::BoxRegion(box)) ? d.GetBox(box) : std::nullopt;
@@ -87,10 +92,10 @@ void WriteBoxes(JsonWriter& out, const save::SaveDocument& d, const save::Region
 // Yellow's Pikachu; nothing for a save of Red or Blue.
 void WritePikachu(JsonWriter& out, const std::optional<save::Pikachu>& pikachu) {
     if (!pikachu) return;
-    out.Key("pikachu");
+    out.Key(save::LeafOf(K::Pikachu));
     out.BeginObject();
-    out.Field("happiness", pikachu->happiness);
-    out.Field("mood", pikachu->mood);
+    out.Field(save::LeafOf(K::Happiness), pikachu->happiness);
+    out.Field(save::LeafOf(K::Mood), pikachu->mood);
     out.End();
 }
 
@@ -110,35 +115,35 @@ void WriteSaveJson(JsonWriter& out, const save::SaveDocument& d, const GameNamed
     using save::Region;
     const game::Language language = d.GameLanguage().language;
     out.BeginObject();
-    out.Field("format", kFormat);
-    out.Field("game", GameJson(d, named));
-    out.Field("language", game::CodeOf(language));
+    out.Field(save::LeafOf(K::Format), kFormat);
+    out.Field(save::LeafOf(K::Game), GameJson(d, named));
+    out.Field(save::LeafOf(K::Language), game::CodeOf(language));
     if (only.Has(Region::Trainer)) {
-        out.Key("trainer");
+        out.Key(save::LeafOf(K::Trainer));
         WriteTrainerJson(out, d.GetTrainer(), language);
     }
     if (only.Has(Region::Pokedex)) WritePokedex(out, d.GetPokedex());
     if (only.Has(Region::Party)) {
-        out.Key("party");
+        out.Key(save::LeafOf(K::Party));
         WriteMembers(out, d.GetParty(), save::MemberPlace::Party, language);
     }
     WriteBoxes(out, d, only, language);
     if (only.Has(Region::Bag)) {
-        out.Key("bag");
+        out.Key(save::LeafOf(K::Bag));
         WriteItems(out, d.GetItems(save::ItemStore::Bag), language);
     }
     if (only.Has(Region::PcItems)) {
-        out.Key("pc_items");
+        out.Key(save::LeafOf(K::PcItems));
         WriteItems(out, d.GetItems(save::ItemStore::PcItems), language);
     }
     if (only.Has(Region::Daycare)) {
         const auto daycare = d.GetDaycare();
-        out.Key("daycare");
+        out.Key(save::LeafOf(K::Daycare));
         if (daycare) WriteMemberJson(out, *daycare, save::MemberPlace::Daycare, language);
         else out.Null();
     }
     if (only.Has(Region::HallOfFame)) {
-        out.Key("hall_of_fame");
+        out.Key(save::LeafOf(K::HallOfFame));
         WriteHallOfFame(out, d.GetHallOfFame(), language);
     }
     if (only.Has(Region::Pikachu)) WritePikachu(out, d.GetPikachu());

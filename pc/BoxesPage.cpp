@@ -30,6 +30,7 @@
 #include "pc/RefusalWording.h"
 #include "save/DaycareTransfer.h"
 #include "save/GameText.h"
+#include "save/MemberFields.h"
 #include "save/MemberFileRead.h"
 #include "save/NameText.h"
 #include "save/NameLookup.h"
@@ -704,13 +705,14 @@ std::optional<save::GivenNames> BoxesPage::AskNames(const QString& path) {
     MemberNamesDialog dialog(needed, SpeciesText(species, LanguageOf(d)), this);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     save::GivenNames names;
-    for (auto [asked, text, slot, key] : {std::tuple(needed.nickname, dialog.Nickname(), &names.nickname, "nickname"),
-                                          std::tuple(needed.otName, dialog.OtName(), &names.otName, "ot_name")}) {
+    using F = save::MemberField;
+    for (auto [asked, text, slot, field] : {std::tuple(needed.nickname, dialog.Nickname(), &names.nickname, F::Nickname),
+                                            std::tuple(needed.otName, dialog.OtName(), &names.otName, F::OtName)}) {
         if (!asked) continue;
         save::NameSlot put{};
         put.fill(save::kNameTerminator);
         if (const save::EditVerdict refused =
-                save::PutNameText(text.toStdString(), d.Layout().NameLength(), key, put, d.GameLanguage())) {
+                save::PutNameText(text.toStdString(), d.Layout().NameLength(), save::FieldKey(field), put, d.GameLanguage())) {
             emit Said(RefusalText(*refused));
             return std::nullopt;
         }

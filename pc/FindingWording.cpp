@@ -1,10 +1,12 @@
 #include "pc/FindingWording.h"
 
+#include "pc/MemberFieldWording.h"
 #include "pc/SlotNames.h"
 #include "pc/TrainerFieldWording.h"
 #include "pc/TypeColours.h"
 #include "pc/WordingContext.h"
 #include "save/DocumentFindings.h"
+#include "save/DocumentKeys.h"
 #include "save/ExperienceCurve.h"
 #include "save/NameLookup.h"
 #include "save/NameText.h"
@@ -21,10 +23,8 @@ QString MemberPlaceText(const save::MemberSlot& slot, const save::SaveDocument& 
 }
 
 // The part of a member a key names after its slot ("nickname", "ot_name").
-QString MemberPartText(const QString& part) {
-    if (part == QLatin1String("nickname")) return Words::tr("nickname");
-    if (part == QLatin1String("ot_name")) return Words::tr("OT name");
-    return part;
+QString MemberPartText(const std::string& part) {
+    return MemberFieldTextAtEndOf(part).value_or(QString::fromStdString(part));
 }
 
 }  // namespace
@@ -33,28 +33,28 @@ QString WhereText(const std::string& where, const save::SaveDocument& document) 
     const save::SaveLayout& layout = document.Layout();
     const QString key = QString::fromStdString(where);
     const QStringList parts = key.split(QLatin1Char('.'));
-    const QString head = parts.value(0);
     if (const auto start = save::SlotAtStartOf(where, layout)) {
         const QString place = MemberPlaceText(start->slot, document);
         if (start->field.empty()) return place;
-        return Words::tr("%1, %2").arg(place, MemberPartText(QString::fromStdString(start->field)));
+        return Words::tr("%1, %2").arg(place, MemberPartText(start->field));
     }
     const save::PlaceKeyReading list = save::ReadPlaceKey(where, layout);
     if (const auto* named = std::get_if<save::PlaceKey>(&list); named && named->wholeList)
         return named->slot.place == save::MemberPlace::Party ? Words::tr("Party") : Words::tr("Box %1").arg(named->slot.box + 1);
-    if (key == QLatin1String("boxes.current")) return Words::tr("The current box");
+    using K = save::DocumentKey;
+    if (where == save::KeyOf(K::CurrentBox)) return Words::tr("The current box");
     if (const auto field = save::TrainerFieldOf(where)) return Words::tr("Trainer, %1").arg(TrainerFieldText(*field));
     if (where == save::kTrainerKey) return Words::tr("Trainer");
-    if (head == QLatin1String("bag"))
-        return parts.size() > 1 ? Words::tr("Bag, entry %1").arg(parts[1]) : Words::tr("Bag");
-    if (head == QLatin1String("pc_items"))
-        return parts.size() > 1 ? Words::tr("PC items, entry %1").arg(parts[1]) : Words::tr("PC items");
-    if (key == QLatin1String("checksum.main")) return Words::tr("Checksum");
+    const auto head = save::DocumentKeyOf(parts.value(0).toStdString());
+    if (head == K::Bag) return parts.size() > 1 ? Words::tr("Bag, entry %1").arg(parts[1]) : Words::tr("Bag");
+    if (head == K::PcItems) return parts.size() > 1 ? Words::tr("PC items, entry %1").arg(parts[1]) : Words::tr("PC items");
+    if (where == save::KeyOf(K::MainChecksum)) return Words::tr("Checksum");
     const int perBank = layout.BoxesPerBank();
-    if (key == QLatin1String("checksum.bank2")) return Words::tr("Checksum of boxes %1 to %2").arg(1).arg(perBank);
-    if (key == QLatin1String("checksum.bank3"))
+    if (where == save::BankChecksumKey(0)) return Words::tr("Checksum of boxes %1 to %2").arg(1).arg(perBank);
+    if (where == save::BankChecksumKey(1))
         return Words::tr("Checksum of boxes %1 to %2").arg(perBank + 1).arg(layout.boxCount);
-    if (key.startsWith(QLatin1String("checksum.box"))) return Words::tr("Checksum of box %1").arg(key.mid(12));
+    for (size_t box = 0; box < layout.boxCount; ++box)
+        if (where == save::BoxChecksumKey(box)) return Words::tr("Checksum of box %1").arg(box + 1);
     return key;
 }
 

@@ -681,28 +681,60 @@ void MainWindow::dropEvent(QDropEvent* event) {
     QMetaObject::invokeMethod(this, [this, path] { OpenSave(path); }, Qt::QueuedConnection);
 }
 
+QWidget* MainWindow::PageOf(save::DocumentKey region) const {
+    using K = save::DocumentKey;
+    switch (region) {
+        case K::Trainer:
+        case K::Pikachu:
+        case K::Happiness:
+        case K::Mood:
+        case K::Checksum:
+        case K::MainChecksum: return trainer_;
+        case K::Pokedex:
+        case K::Owned:
+        case K::Seen: return pokedex_;
+        case K::Party:
+        case K::Boxes:
+        case K::CurrentBox:
+        case K::BoxesFormatted:
+        case K::BoxList:
+        case K::Daycare: return boxes_;
+        case K::Bag:
+        case K::PcItems: return items_;
+        case K::HallOfFame: return hallOfFame_;
+        case K::Format:
+        case K::Game:
+        case K::Language: return nullptr;
+    }
+    return nullptr;
+}
+
 void MainWindow::JumpTo(const QString& where) {
     const QStringList parts = where.split(QLatin1Char('.'));
-    const QString head = parts.value(0);
+    const auto head = save::DocumentKeyOf(parts.value(0).toStdString());
+    QWidget* const page = head ? PageOf(*head) : nullptr;
     QWidget* field = nullptr;
-    if (head == "trainer" || head == "pikachu" || head == "checksum") {
+    if (page == trainer_) {
         pages_->setCurrentWidget(trainer_);
         field = trainer_->FieldOf(where);
-    } else if (head == "bag" || head == "pc_items") {
+    } else if (page == items_) {
         pages_->setCurrentWidget(items_);
-        QTableWidget* table = items_->TableOf(head == "bag" ? save::ItemStore::Bag : save::ItemStore::PcItems);
+        QTableWidget* table = items_->TableOf(*head == save::DocumentKey::Bag ? save::ItemStore::Bag : save::ItemStore::PcItems);
         if (parts.size() > 1) table->setCurrentCell(parts[1].toInt() - 1, 0);
         field = table;
     } else if (const auto slot = save::SlotAtStartOf(where.toStdString(), session_.Document().Layout())) {
         choice_.Choose(slot->slot);
         pages_->setCurrentWidget(member_);
         field = member_->FieldOf(QString::fromStdString(slot->field));
-    } else if (head == "party" || head == "boxes") {
+    } else if (page == boxes_) {
         pages_->setCurrentWidget(boxes_);
         const save::PlaceKeyReading list = save::ReadPlaceKey(where.toStdString(), session_.Document().Layout());
         if (const auto* key = std::get_if<save::PlaceKey>(&list); key && key->slot.place == save::MemberPlace::Box)
             boxes_->ShowBox(key->slot.box);
         field = boxes_;
+    } else if (page) {
+        pages_->setCurrentWidget(page);
+        field = page;
     }
     if (field) field->setFocus(Qt::OtherFocusReason);
 }

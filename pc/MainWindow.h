@@ -5,6 +5,7 @@
 
 #include "pc/Session.h"
 #include "pc/SlotChoice.h"
+#include "save/DocumentKeys.h"
 
 class QAction;
 class QActionGroup;
@@ -75,6 +76,9 @@ private:
     void BuildPages();
     void BuildCentral();
     void BuildFindings();
+    // The page that shows a region of the export; none for the document's
+    // own keys.
+    QWidget* PageOf(save::DocumentKey region) const;
     // The title and the actions follow the session and the page shown.
     void FollowTheSession();
     void BuildMenus();

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 
+#include "pc/MemberFieldWording.h"
 #include "pc/NameChoosers.h"
 #include "pc/SlotNames.h"
 #include "pc/TypeColours.h"
@@ -209,6 +210,7 @@ QHBoxLayout* MemberPage::TrainingButtons() {
 }
 
 void MemberPage::ConnectWho() {
+    using F = save::MemberField;
     connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
         if (session_.IsOpen()) Refresh();
     });
@@ -223,29 +225,29 @@ void MemberPage::ConnectWho() {
             return Refresh();
         }
         const game::Language language = LanguageOf(session_.Document());
-        EditShown(tr("species"), SpeciesText(m->record.species, language), SpeciesText(uint8_t(code), language),
+        EditShown(MemberFieldText(F::Species), SpeciesText(m->record.species, language), SpeciesText(uint8_t(code), language),
                   [code](save::Member& x) { x.record.species = uint8_t(code); });
     });
-    connect(nickname_, &QLineEdit::editingFinished, this, [this] { EditName(nickname_, tr("nickname"), true); });
-    connect(otName_, &QLineEdit::editingFinished, this, [this] { EditName(otName_, tr("OT name"), false); });
-    EditNumber(otId_, tr("OT ID"), [](const save::Member& m) { return m.record.otId; },
+    connect(nickname_, &QLineEdit::editingFinished, this, [this] { EditName(nickname_, MemberFieldText(F::Nickname), true); });
+    connect(otName_, &QLineEdit::editingFinished, this, [this] { EditName(otName_, MemberFieldText(F::OtName), false); });
+    EditNumber(otId_, MemberFieldText(F::OtId), [](const save::Member& m) { return m.record.otId; },
                [](save::Member& m, uint32_t v) { m.record.otId = uint16_t(v); });
-    EditNumber(level_, tr("level"),
+    EditNumber(level_, MemberFieldText(F::Level),
                [this](const save::Member& m) { return uint32_t(LevelShown(choice_.Chosen(), m)); },
                [this](save::Member& m, uint32_t v) {
                    save::LevelIn(m.record, choice_.Chosen().place) = uint8_t(v);
                });
-    EditNumber(experience_, tr("experience"), [](const save::Member& m) { return m.record.experience; },
+    EditNumber(experience_, MemberFieldText(F::Experience), [](const save::Member& m) { return m.record.experience; },
                [](save::Member& m, uint32_t v) { m.record.experience = v; });
-    EditNumber(hp_, tr("HP"), [](const save::Member& m) { return m.record.currentHp; },
+    EditNumber(hp_, MemberFieldText(F::Hp), [](const save::Member& m) { return m.record.currentHp; },
                [](save::Member& m, uint32_t v) { m.record.currentHp = uint16_t(v); });
-    EditNumber(catchRate_, tr("catch rate"), [](const save::Member& m) { return m.record.catchRate; },
+    EditNumber(catchRate_, MemberFieldText(F::CatchRate), [](const save::Member& m) { return m.record.catchRate; },
                [](save::Member& m, uint32_t v) { m.record.catchRate = uint8_t(v); });
     connect(status_, &QComboBox::activated, this, [this](int) {
         const auto m = session_.Document().GetMember(choice_.Chosen());
         if (!m) return;
         const uint8_t status = uint8_t(status_->currentData().toInt());
-        EditShown(tr("status"), StatusText(m->record.status), StatusText(status),
+        EditShown(MemberFieldText(F::Status), StatusText(m->record.status), StatusText(status),
                   [status](save::Member& x) { x.record.status = status; });
     });
 }
@@ -434,21 +436,49 @@ void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Me
 void MemberPage::FocusHeading() { title_->setFocus(Qt::OtherFocusReason); }
 
 QWidget* MemberPage::FieldOf(const QString& key) const {
-    if (key == "nickname") return nickname_;
-    if (key == "ot_name") return otName_;
-    if (key == "level" || key.isEmpty()) return level_;
-    if (key == "exp") return experience_;
-    if (key.startsWith("moves.")) {
-        const int k = key.mid(6, 1).toInt();
-        const QString part = key.mid(7);
-        if (k >= 1 && k <= 4) {
-            const MoveRow& row = moves_[size_t(k - 1)];
-            if (part == ".pp") return row.pp;
-            if (part == ".pp_ups") return row.ups;
-            return row.move;
+    const std::string field = key.toStdString();
+    if (const auto part = save::MoveSlotOf(field)) {
+        const MoveRow& row = moves_[part->slot];
+        switch (part->field) {
+            case save::MoveSlotField::Move: return row.move;
+            case save::MoveSlotField::Pp: return row.pp;
+            case save::MoveSlotField::PpUps: return row.ups;
         }
     }
-    if (key.startsWith("stats")) return stats_[0];
+    const auto named = save::MemberFieldOf(field);
+    if (key.isEmpty()) return level_;
+    if (!named) return species_;
+    using F = save::MemberField;
+    switch (*named) {
+        case F::Species:
+        case F::Types: return species_;
+        case F::Nickname: return nickname_;
+        case F::OtName: return otName_;
+        case F::OtId: return otId_;
+        case F::Level: return level_;
+        case F::Experience: return experience_;
+        case F::Hp: return hp_;
+        case F::Status: return status_;
+        case F::Moves: return moves_[0].move;
+        case F::Dvs:
+        case F::DvAttack: return dvs_[0];
+        case F::DvDefense: return dvs_[1];
+        case F::DvSpeed: return dvs_[2];
+        case F::DvSpecial: return dvs_[3];
+        case F::StatExp:
+        case F::StatExpHp: return statExp_[0];
+        case F::StatExpAttack: return statExp_[1];
+        case F::StatExpDefense: return statExp_[2];
+        case F::StatExpSpeed: return statExp_[3];
+        case F::StatExpSpecial: return statExp_[4];
+        case F::Stats:
+        case F::MaxHp: return stats_[0];
+        case F::Attack: return stats_[1];
+        case F::Defense: return stats_[2];
+        case F::Speed: return stats_[3];
+        case F::Special: return stats_[4];
+        case F::CatchRate: return catchRate_;
+    }
     return species_;
 }
 

@@ -1,36 +1,21 @@
 #include "pc/RefusalWording.h"
 
+#include "pc/MemberFieldWording.h"
 #include "pc/TrainerFieldWording.h"
 #include "pc/WordingContext.h"
+#include "save/DocumentKeys.h"
 #include "save/UnseenLetter.h"
 
 namespace pc {
 
 namespace {
 
-// The field a key names, in words: its last part, or the slot itself.
+// The field a key names, in words, or the key itself.
 QString FieldText(const std::string& key) {
     const QString k = QString::fromStdString(key);
     const QString keyShown = QStringLiteral(" (") + k + QLatin1Char(')');
     if (const auto trainer = save::TrainerFieldOf(key)) return Words::tr("the %1").arg(TrainerFieldText(*trainer)) + keyShown;
-    const QString last = k.section(QLatin1Char('.'), -1);
-    // A member's fields, by the last part of their keys.
-    static const std::pair<const char*, const char*> kFields[] = {
-        {"species", QT_TRANSLATE_NOOP("pc::Wording", "the species")},
-        {"nickname", QT_TRANSLATE_NOOP("pc::Wording", "the nickname")},
-        {"ot_name", QT_TRANSLATE_NOOP("pc::Wording", "the OT name")},
-        {"level", QT_TRANSLATE_NOOP("pc::Wording", "the level")},
-        {"exp", QT_TRANSLATE_NOOP("pc::Wording", "the experience")},
-        {"hp", QT_TRANSLATE_NOOP("pc::Wording", "the HP")},
-        {"status", QT_TRANSLATE_NOOP("pc::Wording", "the status")},
-        {"pp", QT_TRANSLATE_NOOP("pc::Wording", "the PP")},
-        {"attack", QT_TRANSLATE_NOOP("pc::Wording", "the Attack")},
-        {"defense", QT_TRANSLATE_NOOP("pc::Wording", "the Defense")},
-        {"speed", QT_TRANSLATE_NOOP("pc::Wording", "the Speed")},
-        {"special", QT_TRANSLATE_NOOP("pc::Wording", "the Special")},
-    };
-    for (const auto& [name, text] : kFields)
-        if (last == QLatin1String(name)) return Words::tr(text) + keyShown;
+    if (const auto member = MemberFieldTextAtEndOf(key)) return Words::tr("the %1").arg(*member) + keyShown;
     return k;
 }
 
@@ -80,7 +65,7 @@ QString RefusalText(const save::Refusal& r) {
             why = Words::tr("the box has room for %1 more members, not %2.").arg(least, value);
             break;
         case R::PlaceLacksRoom:
-            why = r.field == "daycare" ? Words::tr("the Day Care keeps %1 Pokemon, not %2.").arg(most, value)
+            why = r.field == save::KeyOf(save::DocumentKey::Daycare) ? Words::tr("the Day Care keeps %1 Pokemon, not %2.").arg(most, value)
                                        : Words::tr("the party has room for %1 more members, not %2.").arg(least, value);
             break;
         case R::DaycareFull: why = Words::tr("the Day Care keeps one Pokemon, and has one."); break;

@@ -16,6 +16,7 @@
 #include "game/Badges.h"
 #include "save/Options.h"
 #include "save/Bcd.h"
+#include "save/DocumentKeys.h"
 #include "save/NameText.h"
 #include "save/PikachuHappiness.h"
 #include "save/SaveLayout.h"
@@ -356,7 +357,7 @@ QString TrainerPage::HappinessText(uint8_t happiness) const {
 }
 
 QWidget* TrainerPage::FieldOf(const QString& key) const {
-    if (key.startsWith("pikachu")) return happiness_;
+    if (key.startsWith(QString::fromUtf8(save::KeyOf(save::DocumentKey::Pikachu)))) return happiness_;
     const auto field = save::TrainerFieldOf(key.toStdString());
     if (!field) return nullptr;
     using F = save::TrainerField;

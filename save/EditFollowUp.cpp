@@ -7,6 +7,7 @@
 #include "game/SpeciesTable.h"
 #include "save/ExperienceCurve.h"
 #include "save/LevelExperienceAgreement.h"
+#include "save/MemberFields.h"
 #include "save/MemberRules.h"
 #include "save/MoveSlots.h"
 #include "save/StatFormula.h"
@@ -14,8 +15,6 @@
 namespace save {
 
 namespace {
-
-constexpr const char* kStatFields[kStatCount] = {"stats.hp", "stats.attack", "stats.defense", "stats.speed", "stats.special"};
 
 bool DvsInRange(const Dvs& d) {
     return d.attack <= kMostDv && d.defense <= kMostDv && d.speed <= kMostDv && d.special <= kMostDv;
@@ -81,7 +80,7 @@ private:
         if (!given_.byDocument || !given_.species || asSaved) return;
         const uint32_t given = uint32_t(r.type1) << 8 | r.type2;
         r.type1 = species.type1, r.type2 = species.type2;
-        Overrule("types", given, uint32_t(r.type1) << 8 | r.type2, Overruled::Rule::SpeciesDecidesTypes, r.species);
+        Overrule(FieldKey(MemberField::Types), given, uint32_t(r.type1) << 8 | r.type2, Overruled::Rule::SpeciesDecidesTypes, r.species);
     }
 
     void AgreeLevelAndExperience(game::GrowthRate rate, bool otherSpecies) {
@@ -103,7 +102,7 @@ private:
         level = uint8_t(agreed.level);
         r.experience = agreed.experience;
         if (given_.experience && r.experience != experienceGiven)
-            Overrule("exp", experienceGiven, r.experience, Overruled::Rule::LevelDecides, level);
+            Overrule(FieldKey(MemberField::Experience), experienceGiven, r.experience, Overruled::Rule::LevelDecides, level);
     }
 
     // PP Ups given without the PP left bring the PP left along, as the
@@ -137,7 +136,7 @@ private:
             if (held && r.moves[k] == 0) r.pp[k] = 0;
             const uint8_t ups = PpUps(r.pp[k]), most = MostPpLeft(r.moves[k], r.pp[k]);
             if (held && given_.moves[k] && r.moves[k] != 0 && PpLeft(r.pp[k]) > most) {
-                Overrule("moves." + std::to_string(k + 1) + ".pp", PpLeft(r.pp[k]), most, Overruled::Rule::PpWithinMove, r.moves[k]);
+                Overrule(MoveSlotKey(k, MoveSlotField::Pp), PpLeft(r.pp[k]), most, Overruled::Rule::PpWithinMove, r.moves[k]);
                 r.pp[k] = PpByte(most, ups);
             }
             taken.moves[k] = r.moves[k], taken.pp[k] = r.pp[k];
@@ -159,7 +158,7 @@ private:
             if (!given_.stats[s]) {
                 if (grown) stats[s] = formula[s];
             } else if (!asBefore && DerivationGiven() && stats[s] != formula[s]) {
-                Overrule(kStatFields[s], stats[s], formula[s], Overruled::Rule::StatFormula, level);
+                Overrule(FieldKey(kStatFields[s]), stats[s], formula[s], Overruled::Rule::StatFormula, level);
                 stats[s] = formula[s];
             }
         }
@@ -176,10 +175,10 @@ private:
             if (grown) r.currentHp = moved(mostBefore.value_or(most));
         } else if (given_.byDocument && place_ == MemberPlace::Party && given_.stats[kHp] && most != mostStated) {
             r.currentHp = moved(mostStated);
-            if (r.currentHp != hp) Overrule("hp", hp, r.currentHp, Overruled::Rule::HpFollowsMaxHp, most);
+            if (r.currentHp != hp) Overrule(FieldKey(MemberField::Hp), hp, r.currentHp, Overruled::Rule::HpFollowsMaxHp, most);
         } else if (hp > most && DerivationGiven() && (grown || hp != b_.currentHp)) {
             r.currentHp = most;
-            Overrule("hp", hp, most, Overruled::Rule::HpWithinMaxHp, most);
+            Overrule(FieldKey(MemberField::Hp), hp, most, Overruled::Rule::HpWithinMaxHp, most);
         }
     }
 };

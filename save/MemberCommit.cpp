@@ -31,19 +31,20 @@ void Take(PartyRecord& r, uint32_t value) {
 // The member leaves the editor fully healed.
 void TakeMaxHp(PartyRecord& r, uint32_t value) { r.maxHp = r.currentHp = uint16_t(value); }
 
-consteval uint32_t LeastOf(std::string_view field) { return BoundOf(field).least; }
-consteval uint32_t MostOf(std::string_view field) { return BoundOf(field).most; }
+using M = MemberField;
+consteval uint32_t LeastOf(MemberField field) { return BoundOf(field).least; }
+consteval uint32_t MostOf(MemberField field) { return BoundOf(field).most; }
 
-//  entry                        accepted                                         taken into                        refusal
+//  entry                        accepted                                           taken into                        refusal
 constexpr NumberField kNumberFields[] = {
-    {&MemberEntries::level,      LeastOf("level"), MostOf("level"),                Take<&PartyRecord::level>,        CommitVerdict::LevelOutOfRange},
-    {&MemberEntries::maxHp,      LeastOf("stats.hp"), MostOf("stats.hp"),          TakeMaxHp,                        CommitVerdict::MaxHpOutOfRange},
-    {&MemberEntries::attack,     LeastOf("stats.attack"), MostOf("stats.attack"),  Take<&PartyRecord::attack>,       CommitVerdict::AttackOutOfRange},
-    {&MemberEntries::defense,    LeastOf("stats.defense"), MostOf("stats.defense"), Take<&PartyRecord::defense>,     CommitVerdict::DefenseOutOfRange},
-    {&MemberEntries::speed,      LeastOf("stats.speed"), MostOf("stats.speed"),    Take<&PartyRecord::speed>,        CommitVerdict::SpeedOutOfRange},
-    {&MemberEntries::special,    LeastOf("stats.special"), MostOf("stats.special"), Take<&PartyRecord::special>,     CommitVerdict::SpecialOutOfRange},
-    {&MemberEntries::otId,       LeastOf("ot_id"), MostOf("ot_id"),                Take<&PartyRecord::otId>,         CommitVerdict::OtIdOutOfRange},
-    {&MemberEntries::experience, kWindowLeastExperience, kWindowMostExperience,    Take<&PartyRecord::experience>,   CommitVerdict::ExperienceOutOfRange},
+    {&MemberEntries::level,       LeastOf(M::Level), MostOf(M::Level),               Take<&PartyRecord::level>,        CommitVerdict::LevelOutOfRange},
+    {&MemberEntries::maxHp,       LeastOf(M::MaxHp), MostOf(M::MaxHp),               TakeMaxHp,                        CommitVerdict::MaxHpOutOfRange},
+    {&MemberEntries::attack,      LeastOf(M::Attack), MostOf(M::Attack),             Take<&PartyRecord::attack>,       CommitVerdict::AttackOutOfRange},
+    {&MemberEntries::defense,     LeastOf(M::Defense), MostOf(M::Defense),           Take<&PartyRecord::defense>,      CommitVerdict::DefenseOutOfRange},
+    {&MemberEntries::speed,       LeastOf(M::Speed), MostOf(M::Speed),               Take<&PartyRecord::speed>,        CommitVerdict::SpeedOutOfRange},
+    {&MemberEntries::special,     LeastOf(M::Special), MostOf(M::Special),           Take<&PartyRecord::special>,      CommitVerdict::SpecialOutOfRange},
+    {&MemberEntries::otId,        LeastOf(M::OtId), MostOf(M::OtId),                 Take<&PartyRecord::otId>,         CommitVerdict::OtIdOutOfRange},
+    {&MemberEntries::experience,  kWindowLeastExperience, kWindowMostExperience,     Take<&PartyRecord::experience>,   CommitVerdict::ExperienceOutOfRange},
 };
 
 // The editor window keeps saves of the international layout only.

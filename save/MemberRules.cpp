@@ -9,6 +9,7 @@
 #include "game/SpeciesTable.h"
 #include "game/TypeNames.h"
 #include "save/ExperienceCurve.h"
+#include "save/MemberFields.h"
 #include "save/MoveSlots.h"
 #include "save/NameLookup.h"
 #include "save/NameSlotBytes.h"
@@ -31,7 +32,7 @@ public:
         if (!Changed([&](const Member& x) { return b.value(x.record); })) return true;
         const uint32_t value = b.value(m_.record);
         if (value >= b.least && value <= b.most) return true;
-        Refuse({std::string(b.field), std::to_string(value), b.least, b.most, Reason::OutOfRange});
+        Refuse({FieldKey(b.field), std::to_string(value), b.least, b.most, Reason::OutOfRange});
         return false;
     }
 
@@ -63,7 +64,7 @@ EditVerdict MoveRepeated(const PartyRecord& r, const PartyRecord* before, game::
         std::optional<size_t> known;
         for (size_t k = 0; k < r.moves.size(); ++k)
             if (r.moves[k] == move && k != given && (!known || (knew(k) && !knew(*known)))) known = k;
-        return Refusal{"moves." + std::to_string(given + 1), MoveName(move, language).value_or(std::to_string(move)),
+        return Refusal{MoveSlotKey(given), MoveName(move, language).value_or(std::to_string(move)),
                        uint32_t(*known + 1), 0, Reason::MoveKnownAlready};
     }
     return std::nullopt;
@@ -92,28 +93,28 @@ EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place
     const uint8_t dex = game::kDexOfInternal[r.species];
     auto species = [](const Member& x) { return x.record.species; };
     if (c.Changed(species) && dex == 0) {
-        c.Refuse({"species", std::to_string(r.species), 0, 0, Reason::NoSuchSpecies});
+        c.Refuse({FieldKey(MemberField::Species), std::to_string(r.species), 0, 0, Reason::NoSuchSpecies});
         return c.Verdict();
     }
     if (dex != 0) {
         const uint32_t most = MostExperience(game::kSpecies[dex - 1].growth);
         // Another species moves the bound, so the experience is held to it anew.
         if ((c.Changed(species) || c.Changed([](const Member& x) { return x.record.experience; })) && r.experience > most)
-            c.Refuse({"exp", std::to_string(r.experience), 0, most, Reason::OutOfRange});
+            c.Refuse({FieldKey(MemberField::Experience), std::to_string(r.experience), 0, most, Reason::OutOfRange});
     }
     for (const MemberBound& b : kMemberBounds)
         if (b.AppliesTo(place)) c.Within(b);
     // What bounds the HP moves with the level, the stats, DVs and species.
     auto hp = [place](const Member& x) { return std::pair(x.record.currentHp, MostHp(x, place)); };
     if (const auto most = MostHp(m, place); most && c.Changed(hp) && r.currentHp > *most)
-        c.Refuse({"hp", std::to_string(r.currentHp), 0, *most, Reason::OutOfRange});
+        c.Refuse({FieldKey(MemberField::Hp), std::to_string(r.currentHp), 0, *most, Reason::OutOfRange});
     if (c.Changed([](const Member& x) { return std::pair(x.record.type1, x.record.type2); }))
-        for (const auto& [slot, code] : {std::pair("types.1", r.type1), std::pair("types.2", r.type2)})
-            if (!game::IsType(code)) c.Refuse({slot, std::to_string(code), 0, 0, Reason::NoSuchType});
+        for (const auto& [i, code] : {std::pair(size_t(0), r.type1), std::pair(size_t(1), r.type2)})
+            if (!game::IsType(code)) c.Refuse({TypeKey(i), std::to_string(code), 0, 0, Reason::NoSuchType});
     if (c.Changed([](const Member& x) { return x.record.status; }) && !IsOneCondition(r.status))
-        c.Refuse({"status", std::to_string(r.status), 0, 0, Reason::StatusCondition});
+        c.Refuse({FieldKey(MemberField::Status), std::to_string(r.status), 0, 0, Reason::StatusCondition});
     for (size_t k = 0; k < r.moves.size(); ++k) {
-        const std::string slot = "moves." + std::to_string(k + 1);
+        const std::string slot = MoveSlotKey(k), pp = MoveSlotKey(k, MoveSlotField::Pp);
         auto move = [k](const Member& x) { return x.record.moves[k]; };
         auto movePp = [k](const Member& x) { return std::pair(x.record.moves[k], x.record.pp[k]); };
         if (c.Changed(move) && r.moves[k] > kLastMove) {
@@ -122,18 +123,18 @@ EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place
         }
         if (!c.Changed(movePp) || r.moves[k] > kLastMove) continue;
         if (r.moves[k] == 0 && r.pp[k] != 0)
-            c.Refuse({slot + ".pp", std::to_string(r.pp[k]), 0, 0, Reason::PpOfEmptySlot});
+            c.Refuse({pp, std::to_string(r.pp[k]), 0, 0, Reason::PpOfEmptySlot});
         const uint8_t left = PpLeft(r.pp[k]), most = MostPpLeft(r.moves[k], r.pp[k]);
-        if (r.moves[k] != 0 && left > most) c.Refuse({slot + ".pp", std::to_string(left), 0, most, Reason::OutOfRange});
+        if (r.moves[k] != 0 && left > most) c.Refuse({pp, std::to_string(left), 0, most, Reason::OutOfRange});
     }
     if (c.Changed([](const Member& x) { return x.record.moves; })) {
-        if (!MovesPacked(r.moves)) c.Refuse({"moves", "", 0, 0, Reason::MovesPacked});
+        if (!MovesPacked(r.moves)) c.Refuse({FieldKey(MemberField::Moves), "", 0, 0, Reason::MovesPacked});
         if (EditVerdict repeated = MoveRepeated(r, before ? &before->record : nullptr, language)) c.Refuse(*repeated);
     }
     if (c.Changed([](const Member& x) { return x.nickname; }) && !IsSoundName(m.nickname, layout.nameSlot))
-        c.Refuse({"nickname", NameText(m.nickname), 1, layout.NameLength(), Reason::NameLength});
+        c.Refuse({FieldKey(MemberField::Nickname), NameText(m.nickname), 1, layout.NameLength(), Reason::NameLength});
     if (c.Changed([](const Member& x) { return x.otName; }) && !IsSoundName(m.otName, layout.nameSlot))
-        c.Refuse({"ot_name", NameText(m.otName), 1, layout.NameLength(), Reason::NameLength});
+        c.Refuse({FieldKey(MemberField::OtName), NameText(m.otName), 1, layout.NameLength(), Reason::NameLength});
     return c.Verdict();
 }
 

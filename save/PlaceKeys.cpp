@@ -2,11 +2,14 @@
 
 #include <charconv>
 
+#include "save/DocumentKeys.h"
+
 namespace save {
 
 namespace {
 
-constexpr std::string_view kParty = "party", kBoxes = "boxes", kDaycare = "daycare";
+constexpr std::string_view kParty = KeyOf(DocumentKey::Party), kBoxes = KeyOf(DocumentKey::Boxes),
+                           kDaycare = KeyOf(DocumentKey::Daycare);
 
 // A number from 1 to most, the whole of text, counted from 0.
 std::optional<uint8_t> NumberIn(std::string_view text, unsigned most) {

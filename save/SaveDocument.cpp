@@ -12,6 +12,7 @@
 #include "save/Daycare.h"
 #include "save/DaycareTransfer.h"
 #include "save/DexFlags.h"
+#include "save/DocumentKeys.h"
 #include "save/EditFollowUp.h"
 #include "save/FindingFix.h"
 #include "save/GameText.h"
@@ -51,7 +52,7 @@ using Place = MemberPlace;
 std::string Number(uint32_t n) { return std::to_string(n); }
 
 // The export's key of an item list.
-std::string ItemStoreName(ItemStore store) { return store == ItemStore::Bag ? "bag" : "pc_items"; }
+std::string ItemStoreName(ItemStore store) { return FieldKey(store == ItemStore::Bag ? DocumentKey::Bag : DocumentKey::PcItems); }
 
 Refusal Absent(const std::string& field, size_t size) {
     return {field, Number(uint32_t(size)), 0, 0, Reason::FileTooShort};
@@ -330,9 +331,9 @@ EditVerdict SaveDocument::SetPokedex(const Pokedex& p) {
     const Pokedex before = GetPokedex();
     if (p == before) return std::nullopt;
     if ((p.owned.back() ^ before.owned.back()) & DexFlagMask(kBeyond))
-        return Refusal{"pokedex.owned", Number(kBeyond), 1, game::kSpeciesCount, Reason::DexNumber};
+        return Refusal{FieldKey(DocumentKey::Owned), Number(kBeyond), 1, game::kSpeciesCount, Reason::DexNumber};
     if ((p.seen.back() ^ before.seen.back()) & DexFlagMask(kBeyond))
-        return Refusal{"pokedex.seen", Number(kBeyond), 1, game::kSpeciesCount, Reason::DexNumber};
+        return Refusal{FieldKey(DocumentKey::Seen), Number(kBeyond), 1, game::kSpeciesCount, Reason::DexNumber};
     // The game marks a species seen whenever it gives the player one: a
     // species newly owned is seen too. Flags given as they were stay so, so
     // that a Pokedex given whole is what the save keeps.
@@ -386,7 +387,7 @@ std::optional<Pikachu> SaveDocument::GetPikachu() const {
 }
 
 EditVerdict SaveDocument::SetPikachu(const Pikachu& p) {
-    if (edition_ != Edition::Yellow) return Refusal{"pikachu", "", 0, 0, Reason::YellowOnly};
+    if (edition_ != Edition::Yellow) return Refusal{FieldKey(DocumentKey::Pikachu), "", 0, 0, Reason::YellowOnly};
     if (p == ReadPikachu(Bytes(), Layout())) return std::nullopt;
     WritePikachu(Image(), Layout(), p);
     touched_.Add(Region::Pikachu);
@@ -429,14 +430,14 @@ std::optional<Member> SaveDocument::GetMember(const MemberSlot& slot) const {
 EditVerdict SaveDocument::PlaceIsThere(const MemberSlot& slot) const {
     if (slot.place != Place::Box) return std::nullopt;
     const uint8_t boxes = Layout().boxCount;
-    if (slot.box >= boxes) return Refusal{"boxes", Number(slot.box + 1u), 1, boxes, Reason::BoxNumber};
+    if (slot.box >= boxes) return Refusal{FieldKey(DocumentKey::Boxes), Number(slot.box + 1u), 1, boxes, Reason::BoxNumber};
     if (CurrentBox() >= boxes)
-        return Refusal{"boxes.current", Number(CurrentBox() + 1u), 1, boxes, Reason::CurrentBoxBroken};
+        return Refusal{FieldKey(DocumentKey::CurrentBox), Number(CurrentBox() + 1u), 1, boxes, Reason::CurrentBoxBroken};
     if (!HasBox(slot.box)) return Absent(NameOf(slot), size_);
     // Formatting writes every bank slot.
     if (slot.box != CurrentBox() && !BoxesFormatted() &&
         !(HasBank(Bytes(), Layout(), 0) && HasBank(Bytes(), Layout(), 1)))
-        return Absent("boxes", size_);
+        return Absent(FieldKey(DocumentKey::Boxes), size_);
     return std::nullopt;
 }
 

@@ -10,9 +10,11 @@
 #include "game/SpeciesTable.h"
 #include "save/Bcd.h"
 #include "save/Daycare.h"
+#include "save/DocumentKeys.h"
 #include "save/ExperienceCurve.h"
 #include "save/GameText.h"
 #include "save/ItemList.h"
+#include "save/MemberFields.h"
 #include "save/MemberRules.h"
 #include "save/MoveSlots.h"
 #include "save/NameSlotBytes.h"
@@ -21,6 +23,7 @@
 #include "save/SaveChecksum.h"
 #include "save/Trainer.h"
 #include "save/TrainerBounds.h"
+#include "save/TrainerFields.h"
 
 namespace save {
 
@@ -53,7 +56,7 @@ bool HasABoxOf(const Regions& only, const SaveLayout& layout, uint8_t bank) {
 
 void CheckChecksums(std::span<const uint8_t> image, const SaveLayout& layout, const Regions& only, Findings& f) {
     const uint8_t main = SaveChecksum(image.data(), layout);
-    if (image[layout.checksumByte] != main) f.Add("checksum.main", K::MainChecksum, image[layout.checksumByte], main);
+    if (image[layout.checksumByte] != main) f.Add(FieldKey(DocumentKey::MainChecksum), K::MainChecksum, image[layout.checksumByte], main);
     // The game writes the box checksums but never reads them; they matter to
     // other software that reads the save, and only once the banks are the game's.
     // A bank's checksum covers its boxes, each box's its own: they are
@@ -64,20 +67,20 @@ void CheckChecksums(std::span<const uint8_t> image, const SaveLayout& layout, co
         const BankChecksums sums = ChecksumsOfBank(image, layout, bank);
         const size_t bankAt = layout.BankChecksumAt(bank);
         if (image[bankAt] != sums.bank)
-            f.Add("checksum.bank" + std::to_string(bank + 2), K::BankChecksum, image[bankAt], sums.bank);
+            f.Add(BankChecksumKey(bank), K::BankChecksum, image[bankAt], sums.bank);
         for (uint8_t k = 0; k < layout.BoxesPerBank(); ++k) {
             const uint8_t box = uint8_t(bank * layout.BoxesPerBank() + k);
             const size_t boxAt = layout.BoxChecksumAt(box);
             if (only.Has(BoxRegion(box)) && image[boxAt] != sums.boxes[k])
-                f.Add("checksum.box" + std::to_string(box + 1), K::BoxChecksum, image[boxAt], sums.boxes[k]);
+                f.Add(BoxChecksumKey(box), K::BoxChecksum, image[boxAt], sums.boxes[k]);
         }
     }
 }
 
 // where and what names the slot are joined only for a finding: every member
 // of every box has two names to look at.
-void CheckName(const NameSlot& slot, size_t size, const std::string& where, const char* name, Findings& f) {
-    if (!IsSoundName(slot, size)) f.Add(where + name, K::NoEndInName);
+void CheckName(const NameSlot& slot, size_t size, const std::string& where, std::string_view field, Findings& f) {
+    if (!IsSoundName(slot, size)) f.Add(where + "." + std::string(field), K::NoEndInName);
 }
 
 void CheckTrainer(std::span<const uint8_t> image, const SaveLayout& layout, Findings& f) {
@@ -85,8 +88,8 @@ void CheckTrainer(std::span<const uint8_t> image, const SaveLayout& layout, Find
     const auto nameEnd = t.name.begin() + long(layout.nameSlot);
     if (std::find(t.name.begin(), nameEnd, kNameTerminator) == nameEnd)
         f.Add(std::string(KeyOf(TrainerField::Name)), K::NoEndInPlayerName);
-    else CheckName(t.name, layout.nameSlot, "trainer", ".name", f);
-    CheckName(t.rival, layout.nameSlot, "trainer", ".rival", f);
+    else CheckName(t.name, layout.nameSlot, std::string(kTrainerKey), LeafOf(TrainerField::Name), f);
+    CheckName(t.rival, layout.nameSlot, std::string(kTrainerKey), LeafOf(TrainerField::Rival), f);
     if (!BcdValue(t.money)) f.Add(std::string(KeyOf(TrainerField::Money)), K::MoneyNotDecimal, Big(t.money));
     if (!BcdValue(t.coins)) f.Add(std::string(KeyOf(TrainerField::Coins)), K::CoinsNotDecimal, Big(t.coins));
     const PlayTime& p = t.playTime;
@@ -142,7 +145,7 @@ void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const 
     if (place == MemberPlace::Party) {
         const uint8_t byExperience = LevelOfExperience(species.growth, r.experience);
         if (r.level != byExperience) f.Add(where, K::LevelNotOfExperience, r.level, r.experience, byExperience);
-        for (const MemberBound& b : {BoundOf("stats.defense"), BoundOf("stats.special")})
+        for (const MemberBound& b : {BoundOf(MemberField::Defense), BoundOf(MemberField::Special)})
             if (b.value(r) < b.least) f.Add(where, K::StatBelowLeast, b.value(r), b.least);
         if (const auto formula = FormulaStats(m, place); formula && StatsOf(r) != *formula)
             f.Add(where, K::StatsNotOfFormula, r.level);
@@ -174,8 +177,8 @@ void FindInMember(const Member& m, MemberPlace place, const Owner& owner, const 
             f.Add(where, K::MoveKnownTwice, choosable[twice.again], uint32_t(twice.first + 1), uint32_t(twice.again + 1));
     // The game tells a traded Pokemon by its OT ID alone.
     if (r.otId != owner.id && level > owner.obeyUpTo) f.Add(where, K::ObeysNot, level, owner.obeyUpTo);
-    CheckName(m.nickname, owner.nameSlot, where, ".nickname", f);
-    CheckName(m.otName, owner.nameSlot, where, ".ot_name", f);
+    CheckName(m.nickname, owner.nameSlot, where, KeyOf(MemberField::Nickname), f);
+    CheckName(m.otName, owner.nameSlot, where, KeyOf(MemberField::OtName), f);
 }
 
 // block is a party or box block of shape; list is its first slot.
@@ -222,7 +225,7 @@ void CheckBoxes(std::span<const uint8_t> image, const SaveLayout& layout, const 
                 Findings& f) {
     const uint8_t current = CurrentBox(image, layout);
     if (current >= layout.boxCount) {
-        f.Add("boxes.current", K::CurrentBoxBroken, current);
+        f.Add(FieldKey(DocumentKey::CurrentBox), K::CurrentBoxBroken, current);
         return;
     }
     for (uint8_t box = 0; box < layout.boxCount; ++box) {
@@ -251,8 +254,8 @@ std::vector<Finding> FindingsOf(std::span<const uint8_t> image, const SaveLayout
     const Owner owner{trainer.name, trainer.id, game::ObeyUpTo(trainer.badges), layout.nameSlot};
     CheckChecksums(image, layout, only, f);
     if (only.Has(Region::Trainer)) CheckTrainer(image, layout, f);
-    if (only.Has(Region::Bag)) CheckItems(image, layout, ItemStore::Bag, "bag", f);
-    if (only.Has(Region::PcItems)) CheckItems(image, layout, ItemStore::PcItems, "pc_items", f);
+    if (only.Has(Region::Bag)) CheckItems(image, layout, ItemStore::Bag, FieldKey(DocumentKey::Bag), f);
+    if (only.Has(Region::PcItems)) CheckItems(image, layout, ItemStore::PcItems, FieldKey(DocumentKey::PcItems), f);
     if (only.Has(Region::Party)) {
         CheckMemberList(image.subspan(layout.party, layout.PartySize()), layout.PartyShape(), MemberSlot::Party(0), owner,
                         f);

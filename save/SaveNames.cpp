@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "save/GameText.h"
+#include "save/MemberFields.h"
 #include "save/PlaceKeys.h"
 #include "save/TrainerFields.h"
 
@@ -25,8 +26,8 @@ std::string KeyOf(const SaveName& name) {
     switch (name.of) {
         case SaveName::Of::Player: return std::string(KeyOf(TrainerField::Name));
         case SaveName::Of::Rival: return std::string(KeyOf(TrainerField::Rival));
-        case SaveName::Of::Nickname: return NameOf(name.member) + ".nickname";
-        case SaveName::Of::OtName: return NameOf(name.member) + ".ot_name";
+        case SaveName::Of::Nickname: return NameOf(name.member) + "." + FieldKey(MemberField::Nickname);
+        case SaveName::Of::OtName: return NameOf(name.member) + "." + FieldKey(MemberField::OtName);
     }
     return {};
 }

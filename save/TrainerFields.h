@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "save/DocumentKeys.h"
+
 // The trainer's fields as the export names them: the one list of their keys,
 // read by the model's checks and findings, the JSON both ways, the terminal
 // program and Quorvane PC, so that a field renamed or taken away fails the
@@ -11,7 +13,7 @@
 namespace save {
 
 // The trainer's object in the export; every field's key starts with it.
-inline constexpr std::string_view kTrainerKey = "trainer";
+inline constexpr std::string_view kTrainerKey = KeyOf(DocumentKey::Trainer);
 
 enum class TrainerField : uint8_t {
     Name,

@@ -36,6 +36,7 @@ set(quorvane_model_test_sources
   save/EditFollowUpTest.cpp
   save/EditionTest.cpp
   save/ExperienceCurveTest.cpp
+  save/FieldKeysTest.cpp
   save/FindingFixTest.cpp
   save/GameNamesBytesTest.cpp
   save/GameTextTest.cpp
@@ -83,6 +84,7 @@ list(TRANSFORM quorvane_model_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")
 # edit document's refusals and the values it does not take, as data.
 set(quorvane_json_test_sources
   json/ApplyEditsTest.cpp
+  json/ExportKeysTest.cpp
   json/JsonTextWriterTest.cpp
   json/JsonValuesTest.cpp)
 list(TRANSFORM quorvane_json_test_sources PREPEND "${CMAKE_CURRENT_LIST_DIR}/")

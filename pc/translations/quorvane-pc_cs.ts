@@ -1275,38 +1275,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Uloženo %1</translation>
     </message>
     <message>
-        <source>species</source>
-        <translation>druh</translation>
-    </message>
-    <message>
-        <source>nickname</source>
-        <translation>přezdívka</translation>
-    </message>
-    <message>
-        <source>OT name</source>
-        <translation>jméno OT</translation>
-    </message>
-    <message>
-        <source>OT ID</source>
-        <translation>ID OT</translation>
-    </message>
-    <message>
-        <source>level</source>
-        <translation>úroveň</translation>
-    </message>
-    <message>
-        <source>experience</source>
-        <translation>zkušenosti</translation>
-    </message>
-    <message>
-        <source>catch rate</source>
-        <translation>šance na chycení</translation>
-    </message>
-    <message>
-        <source>status</source>
-        <translation>stav</translation>
-    </message>
-    <message>
         <source>move %1</source>
         <translation>útok %1</translation>
     </message>
@@ -1978,54 +1946,6 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>Do %1 obnovena záloha vytvořená %2 (%3).</translation>
     </message>
     <message>
-        <source>the species</source>
-        <translation>druh</translation>
-    </message>
-    <message>
-        <source>the nickname</source>
-        <translation>přezdívka</translation>
-    </message>
-    <message>
-        <source>the OT name</source>
-        <translation>jméno OT</translation>
-    </message>
-    <message>
-        <source>the level</source>
-        <translation>úroveň</translation>
-    </message>
-    <message>
-        <source>the experience</source>
-        <translation>zkušenosti</translation>
-    </message>
-    <message>
-        <source>the HP</source>
-        <translation>HP</translation>
-    </message>
-    <message>
-        <source>the status</source>
-        <translation>stav</translation>
-    </message>
-    <message>
-        <source>the PP</source>
-        <translation>PP</translation>
-    </message>
-    <message>
-        <source>the Attack</source>
-        <translation>Útok</translation>
-    </message>
-    <message>
-        <source>the Defense</source>
-        <translation>Obrana</translation>
-    </message>
-    <message>
-        <source>the Speed</source>
-        <translation>Rychlost</translation>
-    </message>
-    <message>
-        <source>the Special</source>
-        <translation>Speciál</translation>
-    </message>
-    <message>
         <source>The file cannot be read.</source>
         <translation>Soubor nelze přečíst.</translation>
     </message>
@@ -2628,6 +2548,126 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
     <message>
         <source>the party has room for %1 more members, not %2.</source>
         <translation>v týmu je místo pro %1 dalších členů, ne pro %2.</translation>
+    </message>
+    <message>
+        <source>species</source>
+        <translation>druh</translation>
+    </message>
+    <message>
+        <source>types</source>
+        <translation>typy</translation>
+    </message>
+    <message>
+        <source>OT ID</source>
+        <translation>ID OT</translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation>úroveň</translation>
+    </message>
+    <message>
+        <source>experience</source>
+        <translation>zkušenosti</translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation>HP</translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation>stav</translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation>útoky</translation>
+    </message>
+    <message>
+        <source>DVs</source>
+        <translation>DV</translation>
+    </message>
+    <message>
+        <source>Attack DV</source>
+        <translation>DV útoku</translation>
+    </message>
+    <message>
+        <source>Defense DV</source>
+        <translation>DV obrany</translation>
+    </message>
+    <message>
+        <source>Speed DV</source>
+        <translation>DV rychlosti</translation>
+    </message>
+    <message>
+        <source>Special DV</source>
+        <translation>DV speciálu</translation>
+    </message>
+    <message>
+        <source>stat experience</source>
+        <translation>statová zkušenost</translation>
+    </message>
+    <message>
+        <source>HP stat experience</source>
+        <translation>statová zkušenost HP</translation>
+    </message>
+    <message>
+        <source>Attack stat experience</source>
+        <translation>statová zkušenost útoku</translation>
+    </message>
+    <message>
+        <source>Defense stat experience</source>
+        <translation>statová zkušenost obrany</translation>
+    </message>
+    <message>
+        <source>Speed stat experience</source>
+        <translation>statová zkušenost rychlosti</translation>
+    </message>
+    <message>
+        <source>Special stat experience</source>
+        <translation>statová zkušenost speciálu</translation>
+    </message>
+    <message>
+        <source>stats</source>
+        <translation>statistiky</translation>
+    </message>
+    <message>
+        <source>max HP</source>
+        <translation>maximum HP</translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation>Útok</translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation>Obrana</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Rychlost</translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation>Speciál</translation>
+    </message>
+    <message>
+        <source>catch rate</source>
+        <translation>šance na chycení</translation>
+    </message>
+    <message>
+        <source>move</source>
+        <translation>útok</translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation>PP</translation>
+    </message>
+    <message>
+        <source>PP Ups</source>
+        <translation>PP Up</translation>
+    </message>
+    <message>
+        <source> (%1: %2)</source>
+        <translation> (%1: %2)</translation>
     </message>
 </context>
 </TS>

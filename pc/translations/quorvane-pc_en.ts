@@ -1253,38 +1253,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>species</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nickname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OT name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OT ID</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>experience</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>catch rate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>move %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1941,7 +1909,11 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Trainer, %1</source>
-        <translation></translation>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (%1: %2)</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Restored into %1 the backup made %2.</source>
@@ -1949,54 +1921,6 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>Restored into %1 the backup made %2 (%3).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the species</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the nickname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the OT name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the level</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the experience</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the HP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the status</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the PP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the Attack</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the Defense</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the Speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>the Special</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2600,6 +2524,122 @@ The whole battery save of Pokemon Red, Blue and Yellow in a window.</source>
     </message>
     <message>
         <source>the party has room for %1 more members, not %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>species</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OT ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DVs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attack DV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defense DV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed DV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special DV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stat experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HP stat experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attack stat experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defense stat experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed stat experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special stat experience</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>max HP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defense</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Special</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>catch rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PP Ups</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

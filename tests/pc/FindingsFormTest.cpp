@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "pc/FindingsPanel.h"
+#include "pc/HallOfFamePage.h"
+#include "pc/ItemsPage.h"
 #include "pc/MemberPage.h"
+#include "pc/PokedexPage.h"
 #include "pc/TrainerPage.h"
 #include "pc/FindingWording.h"
 #include "save/NameText.h"
@@ -189,6 +192,33 @@ TEST(Findings, AMoveKnownTwiceIsSaidAsInformation) {
     EXPECT_EQ(list->item(0)->text(), "Party, slot 1: BULBASAUR BULBA — knows TACKLE twice, as moves 1 and 2: the game never "
                                      "teaches a move twice, but battles with both");
     EXPECT_EQ(pc.window->Findings()->Summary(), "The game takes this save as it is.");
+}
+
+// A finding's key leads to the page that shows its region, and a member's
+// key to the field it names there.
+TEST(Findings, AKeyLeadsToItsPageAndAMembersKeyToItsField) {
+    PcWithSave pc(WithLeviathan());
+    pc::MainWindow& window = *pc.window;
+    const std::pair<const char*, QWidget*> pages[] = {
+        {"trainer.money", window.Trainer()}, {"pikachu.mood", window.Trainer()},   {"checksum.box4", window.Trainer()},
+        {"pokedex.owned", window.Pokedex()}, {"bag.3", window.Items()},            {"pc_items", window.Items()},
+        {"boxes.current", window.Boxes()},   {"boxes.3", window.Boxes()},          {"hall_of_fame", window.HallOfFame()},
+        {"party.2.dvs.speed", window.Member()},
+    };
+    for (const auto& [key, page] : pages) {
+        window.Pages()->setCurrentWidget(page == window.Trainer() ? static_cast<QWidget*>(window.Boxes()) : window.Trainer());
+        window.JumpTo(key);
+        EXPECT_EQ(window.Pages()->currentWidget(), page) << key;
+    }
+    const std::pair<const char*, const char*> fields[] = {
+        {"dvs.speed", "Speed DV"},       {"stat_exp.attack", "Attack stat experience"}, {"stats.defense", "Stored Defense"},
+        {"stats", "Stored HP"},          {"moves.2.pp", "PP of move 2"},                {"moves.4.pp_ups", "PP Ups of move 4"},
+    };
+    for (const auto& [key, name] : fields) {
+        QWidget* field = window.Member()->FieldOf(key);
+        ASSERT_NE(field, nullptr) << key;
+        EXPECT_EQ(field->accessibleName().toStdString(), name) << key;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "pc/BoxesPage.h"
 #include "pc/MemberPage.h"
 #include "pc/NoticeBar.h"
+#include "pc/RefusalWording.h"
 #include "pc/TrainerPage.h"
 #include "tests/pc/PcWithSave.h"
 #include "tests/pc/PlaceAnswer.h"
@@ -158,6 +159,28 @@ TEST(Messages, AMoveToIsChosenAloudAndSaid) {
     ASSERT_TRUE(box3.asked) << "the destination is no chooser a screen reader follows";
     EXPECT_EQ(box3.named, "Move Party, slot 3: BULBASAUR VENUS, level 5 to:");
     EXPECT_EQ(pc.window->Notice()->Text(), "BULBASAUR VENUS moved to Box 3, slot 8.");
+}
+
+// A refusal names its field in the window's words, whichever object of the
+// member or the trainer it lies in, with the key beside it; a key of no
+// field as it is.
+TEST(Messages, ARefusalNamesItsFieldInWords) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"party.2.hp", "the HP (party.2.hp)"},
+        {"party.2.stats.hp", "the max HP (party.2.stats.hp)"},
+        {"boxes.3.1.dvs.attack", "the Attack DV (boxes.3.1.dvs.attack)"},
+        {"party.1.stat_exp.speed", "the Speed stat experience (party.1.stat_exp.speed)"},
+        {"daycare.moves.3.pp", "the PP (daycare.moves.3.pp)"},
+        {"party.1.moves.2.pp_ups", "the PP Ups (party.1.moves.2.pp_ups)"},
+        {"party.4.level", "the level (party.4.level)"},
+        {"trainer.money", "the money (trainer.money)"},
+        {"trainer.play_time.minutes", "the minutes (trainer.play_time.minutes)"},
+        {"bag.3", "bag.3"},
+    };
+    for (const auto& [key, words] : cases) {
+        const save::Refusal refusal{key, "300", 0, 255, save::Reason::OutOfRange};
+        EXPECT_EQ(pc::RefusalText(refusal).toStdString(), "Not changed: " + std::string(words) + " takes 0 to 255, not 300.");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "EnumNames.h"
 #include "WebDocument.h"
 #include "save/GameText.h"
+#include "save/MemberFields.h"
 #include "save/NameText.h"
 #include "save/PlaceKeys.h"
 
@@ -14,7 +15,7 @@ namespace {
 Json NamesJson(const save::NamesNeeded& needed) { return {{"nickname", needed.nickname}, {"otName", needed.otName}}; }
 
 // A name the player gave, in the save's letters; empty when none was given.
-save::EditVerdict PutGivenName(const std::string& text, const char* field, const save::SaveDocument& document,
+save::EditVerdict PutGivenName(const std::string& text, const std::string& field, const save::SaveDocument& document,
                                std::optional<save::NameSlot>& given) {
     if (text.empty()) return std::nullopt;
     save::NameSlot slot{};
@@ -53,9 +54,9 @@ std::string WebDocument::ImportMemberFile(const std::string& placeText, const em
     const save::MemberSlot chosen = std::get<save::PlaceKey>(place).slot;
     const save::MemberSlot target = document_.LandingOf(chosen).value_or(chosen);
     save::GivenNames names;
-    if (const save::EditVerdict refused = PutGivenName(nickname, "nickname", document_, names.nickname))
+    if (const save::EditVerdict refused = PutGivenName(nickname, save::FieldKey(save::MemberField::Nickname), document_, names.nickname))
         return Refused(*refused).dump();
-    if (const save::EditVerdict refused = PutGivenName(otName, "ot_name", document_, names.otName))
+    if (const save::EditVerdict refused = PutGivenName(otName, save::FieldKey(save::MemberField::OtName), document_, names.otName))
         return Refused(*refused).dump();
     const save::DecodeResult decoded = save::DecodeMemberFile(BytesOf(bytes));
     save::ImportVerdict verdict;

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "WebDocument.h"
+#include "save/MemberFields.h"
 #include "save/PlaceKeys.h"
 
 namespace web {
@@ -52,7 +53,7 @@ std::string WebDocument::NewMember(const std::string& placeText, int species, in
         species < 0 || species > 255 || level < 0 || level > 255
             ? std::nullopt
             : document_.NewMember(to, uint8_t(species), uint8_t(level), {save::RandomDvs(Random())});
-    if (!created) return BadValue("species", std::to_string(species) + " " + std::to_string(level), "a species and level of the games").dump();
+    if (!created) return BadValue(save::FieldKey(save::MemberField::Species), std::to_string(species) + " " + std::to_string(level), "a species and level of the games").dump();
     return Landed(Change([&](save::SaveDocument& d) { return d.EditMember(to, *created); }), to).dump();
 }
 
