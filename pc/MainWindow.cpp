@@ -475,7 +475,8 @@ bool MainWindow::OpenSave(const QString& path) {
     choice_.Choose(save::MemberSlot::Party(0));
     const save::SaveDocument& opened = session_.Document();
     boxes_->ShowBox(opened.CurrentBox() < opened.Layout().boxCount ? opened.CurrentBox() : 0);
-    for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_}) page->Refresh();
+    for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_})
+        page->RefreshWhenShown();
     QStringList said;
     if (const auto& unfinished = session_.Document().LastWriteUnfinished()) {
         const pc::Notice n = UnfinishedWriteNotice(QString::fromStdString(unfinished->backup));

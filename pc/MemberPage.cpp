@@ -209,7 +209,7 @@ QHBoxLayout* MemberPage::TrainingButtons() {
 
 void MemberPage::ConnectWho() {
     connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
-        if (session_.IsOpen()) Refresh();
+        if (session_.IsOpen()) RefreshWhenShown();
     });
 
     connect(species_, &QComboBox::activated, this, [this](int) {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -18,7 +19,7 @@ namespace pc {
 
 Page::Page(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     connect(&session_, &Session::Changed, this, [this] {
-        if (session_.IsOpen()) Refresh();
+        if (session_.IsOpen()) RefreshWhenShown();
     });
     // While the save is read or written off the window's thread, the page's
     // controls tell of no edit, whatever moves them (a screen reader can):
@@ -32,6 +33,24 @@ Page::Page(Session& session, QWidget* parent) : QWidget(parent), session_(sessio
                  !qobject_cast<QComboBox*>(control->parentWidget())))
                 control->blockSignals(busy);
     });
+}
+
+void Page::RefreshWhenShown() {
+    stale_ = OutOfSight();
+    if (!stale_) Refresh();
+}
+
+// What a page behind another changes reaches nobody but a screen reader:
+// without one the page is kept up to date at once, as anything reading it
+// expects. The page the tabs show is drawn while the pages wait for a save,
+// so that the load only shows it.
+bool Page::OutOfSight() const { return QAccessible::isActive() && window()->isVisible() && isHidden(); }
+
+void Page::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!stale_) return;
+    stale_ = false;
+    if (session_.IsOpen()) Refresh();
 }
 
 bool Page::Change(const QString& name, const std::function<save::EditVerdict(save::SaveDocument&)>& verb) {

@@ -22,6 +22,11 @@ public:
     // Shows the document as it is now; a control the user is editing keeps
     // what they typed.
     virtual void Refresh() = 0;
+    // Refresh, at once or, while the page is behind another, once it is
+    // shown: a page behind another tells a screen reader of every control it
+    // changes, and an action's notification came after so many such events
+    // that the screen reader dropped it.
+    void RefreshWhenShown();
 
 signals:
     // Something the user must hear: an edit refused, a file not taken (an
@@ -29,10 +34,17 @@ signals:
     void Said(const QString& text, pc::Tone tone = pc::Tone::Error, pc::Lasts lasts = pc::Lasts::UntilChange);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    // Whether the page is behind another of its shown window, with a screen
+    // reader listening.
+    bool OutOfSight() const;
     // One verb as one undo step named name; a refusal is said and the
     // controls show the document again.
     bool Change(const QString& name, const std::function<save::EditVerdict(save::SaveDocument&)>& verb);
     Session& session_;
+
+private:
+    bool stale_ = false;
 };
 
 // A label for field in form, with the keyboard mnemonic it marks with &; the
