@@ -61,10 +61,10 @@ MOVE_CHOOSER_AFTER_DOWN = "Box 3 (7 of 20)"
 # that has not the focus. With more than 100 waiting as it comes, it takes
 # it in not at all. A window that sends no more than 50 events Orca queues
 # between the key and the notification cannot fill the queue so far,
-# however slowly Orca reads them. Seen in Orca's own log: the load of a
-# torn save into the empty window, at some 100 such events, was pruned with 65
-# waiting; the same load at 43, and box changes at 33 to 132 with Orca idle
-# at the key, were spoken.
+# however slowly Orca reads them. Seen in Orca's own log, Orca idle at the
+# key: the load of a torn save into the empty window, at 117 such events,
+# was pruned from the queue in each of two runs; the same load at 43, and
+# box changes at 33 to 132, were spoken.
 MOST_EVENTS_BEFORE_NOTIFICATION = 50
 # Controls of the Member page: a move on the Party and boxes page changes
 # the member it shows, and tells nothing of it until the page is shown.
