@@ -7,6 +7,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QSignalBlocker>
@@ -106,6 +107,12 @@ void ShowNumber(QSpinBox* box, int value) {
     if (box->value() == value) return;
     const QSignalBlocker quiet(box);
     box->setValue(value);
+}
+
+void ShowName(QLineEdit* field, const QString& name, game::Language language) {
+    const QLocale locale(QString::fromLatin1(game::CodeOf(language).data(), qsizetype(game::CodeOf(language).size())));
+    if (!field->testAttribute(Qt::WA_SetLocale) || field->locale() != locale) field->setLocale(locale);
+    ShowText(field, name);
 }
 
 void ShowText(QLineEdit* field, const QString& text) {

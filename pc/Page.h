@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "game/Language.h"
 #include "pc/MessageKind.h"
 #include "pc/Session.h"
 
@@ -62,5 +63,8 @@ void FillScrolled(Page* page, QWidget* inner);
 void ShowNumber(QSpinBox* box, int value);
 // Shows text in field, unless the user is typing there.
 void ShowText(QLineEdit* field, const QString& text);
+// Shows a name of the save in field as ShowText does, in the language of
+// the save's games, which a screen reader is told as the text's language.
+void ShowName(QLineEdit* field, const QString& name, game::Language language);
 
 }  // namespace pc
