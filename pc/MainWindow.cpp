@@ -195,9 +195,9 @@ void MainWindow::BuildFileMenu() {
 
 QMenu* MainWindow::BuildEditMenu() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    undo_ = edit->addAction(tr("&Undo"), session_.Undo(), &QUndoStack::undo);
+    undo_ = edit->addAction(tr("&Undo"), this, [this] { Retrace(true); });
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo_ = edit->addAction(tr("&Redo"), session_.Undo(), &QUndoStack::redo);
+    redo_ = edit->addAction(tr("&Redo"), this, [this] { Retrace(false); });
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(new ChoreActions(*this, edit), &ChoreActions::Said, notice_, &NoticeBar::Say);
     return edit;
@@ -240,6 +240,15 @@ void MainWindow::BuildMemberMenu() {
         a->setShortcut(c.key);
         memberActions_ << a;
     }
+}
+
+void MainWindow::Retrace(bool back) {
+    QUndoStack* stack = session_.Undo();
+    if (back ? !stack->canUndo() : !stack->canRedo()) return;
+    const QString step = back ? stack->undoText() : stack->redoText();
+    if (back) stack->undo();
+    else stack->redo();
+    notice_->Say((back ? tr("Undone: %1.") : tr("Redone: %1.")).arg(step), Tone::Done);
 }
 
 void MainWindow::TurnBoxBy(int step) {

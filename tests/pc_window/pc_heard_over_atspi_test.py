@@ -6,21 +6,20 @@ it under xvfb-run), in a D-Bus session of its own, with Qt's accessibility
 bridge on, in English. By the keyboard alone it opens a save whose last
 write was torn (tear_save) through the file dialog, twice, opens a file that
 is no save, types an HP the member cannot have, changes the money, goes to
-the one finding with F6 and puts in the game's value by Enter on its
-button, moves a member by Move to..., cuts one, pastes it, shows the next
-box with Ctrl+Page Down and writes with Ctrl+S. After each action a
-notification carrying the action's sentence must become showing,
-once: that is what Orca speaks wherever the focus is. For the torn load, the
-move, the paste and Ctrl+Page Down (which must say the box it turns to), the
+the one finding with F6 and puts in the game's value by Enter on its button,
+moves a member by Move to..., cuts one, pastes it, shows the next box with
+Ctrl+Page Down, undoes the paste and writes with Ctrl+S. After each action a
+notification carrying the action's sentence must become showing, once: that
+is what Orca speaks wherever the focus is. For the torn load, the move, the
+paste, Ctrl+Page Down (which must say the box it turns to) and the undo, the
 events before the notification that a screen reader queues are counted, and
 must stay within what Orca was seen to speak through; the Member page, not
 shown, must tell nothing of the move. After each file dialog closed by a
-typed path and Enter the window must be active again;
-the edit of the money must send no focus event for the Findings list; the
-lone finding must be read when the list takes the focus; the destination
-chooser must tell its new item on an arrow; a menu item must offer its
-shortcut where Orca reads it; the second load must tell no more than the
-first.
+typed path and Enter the window must be active again; the edit of the money
+must send no focus event for the Findings list; the lone finding must be
+read when the list takes the focus; the destination chooser must tell its
+new item on an arrow; a menu item must offer its shortcut where Orca reads
+it; the second load must tell no more than the first.
 
 With --log FILE it writes what a screen reader was told during the load of
 the torn save, the edit of the money and the write into FILE.
@@ -51,6 +50,7 @@ REFUSED = "Not changed: the HP (party.1.hp) takes 0 to "
 MOVED = "BULBASAUR BULBA moved to Box 3, slot 8."
 CUT = "Party, slot 1: BULBASAUR IVY, level 5 cut: choose a slot and paste to move it there."
 PASTED = "BULBASAUR IVY moved to Party, slot 2."
+UNDONE = "Undone: move IVY from Party, slot 1 to Party, slot 2."
 WRITTEN = "Written: app.sav."
 # The box after the current one, box 1, which holds 3 members.
 NEXT_BOX = "Box 2 of 12, 3 members"
@@ -380,6 +380,11 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         counted.append(("Ctrl+Page Down", mark, NEXT_BOX))
 
         mark = len(heard.events)
+        keys(log, "key", "ctrl+z")
+        heard_once(heard, mark, UNDONE, "an undo", failures, expected)
+        counted.append(("an undo", mark, UNDONE))
+
+        mark = len(heard.events)
         keys(log, "key", "ctrl+s")
         heard_once(heard, mark, WRITTEN, "Ctrl+S", failures, expected)
         logged.append(("the write, from Ctrl+S", heard.events[mark:]))
@@ -400,7 +405,8 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
     return atspi_session.write_report(
         scratch, failures, os.path.join(scratch, "program.log"),
         "the torn load (into the empty and the filled window), a file that is no save, a refused edit, a move, a cut, a paste, "
-        "Ctrl+Page Down and a write each announced once on a notification, the load, the move, the paste and Ctrl+Page Down "
+        "Ctrl+Page Down, an undo and a write each announced once on a notification, the load, the move, the paste, "
+        "Ctrl+Page Down and the undo "
         f"within {MOST_EVENTS_BEFORE_NOTIFICATION} events a screen reader queues; the Member page told nothing of the move "
         "behind it; the window active after each file dialog; the money's edit told no focus in the "
         "Findings; F6 read the one finding; Enter on the fix button announced the new summary; the destination "
