@@ -389,6 +389,7 @@ void BoxesPage::ShowBox(int box) {
     if (box < 0 || box >= session_.Document().Layout().boxCount) return;
     shownBox_ = box;
     if (!session_.IsOpen()) return;
+    if (OutOfSight()) return RefreshWhenShown();
     {
         const QSignalBlocker quiet(boxChooser_);
         boxChooser_->setCurrentIndex(box);
@@ -400,7 +401,10 @@ SlotButton* BoxesPage::ButtonOf(const save::MemberSlot& slot) const {
     switch (slot.place) {
         case Place::Party: return slot.index < party_.size() ? party_[slot.index] : nullptr;
         case Place::Daycare: return daycare_;
-        case Place::Box: return slot.box == shownBox_ && slot.index < arranged_ ? box_[slot.index] : nullptr;
+        // A slot of the box the page last drew: behind another page, a box
+        // turned to is drawn when the page is shown.
+        case Place::Box:
+            return slot.index < arranged_ && box_[slot.index]->Slot() == slot ? box_[slot.index] : nullptr;
     }
     return nullptr;
 }

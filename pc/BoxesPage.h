@@ -34,7 +34,7 @@ public:
     void ShowBox(int box);
     // Fills the box's slots with members; none for a box the file lacks.
     void ShowBoxMembers(int box, const std::optional<std::vector<save::Member>>& members);
-    // The button of a slot, when it is on the page (its box shown).
+    // The button of a slot, when it is on the page (its box drawn).
     SlotButton* ButtonOf(const save::MemberSlot& slot) const;
     void FocusSlot(const save::MemberSlot& slot);
     // The box shown turned to box, and said as BoxText says it.

@@ -122,6 +122,8 @@ QWidget* ItemsPage::BuildStore(Store& s) {
     connect(add, &QPushButton::clicked, this, [this, store] { Add(*store); });
     // What was typed to add to one save is not offered to the next.
     connect(&session_, &Session::Opened, this, [store] {
+        // Cleared only when it holds something: each clearing tells a screen reader.
+        if (store->newItem->currentIndex() == -1 && store->newItem->currentText().isEmpty()) return;
         store->newItem->setCurrentIndex(-1);
         store->newItem->clearEditText();
     });

@@ -196,9 +196,9 @@ void MainWindow::BuildFileMenu() {
 
 QMenu* MainWindow::BuildEditMenu() {
     QMenu* edit = menuBar()->addMenu(tr("&Edit"));
-    undo_ = edit->addAction(tr("&Undo"), session_.Undo(), &QUndoStack::undo);
+    undo_ = edit->addAction(tr("&Undo"), this, [this] { Retrace(true); });
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    redo_ = edit->addAction(tr("&Redo"), session_.Undo(), &QUndoStack::redo);
+    redo_ = edit->addAction(tr("&Redo"), this, [this] { Retrace(false); });
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     connect(new ChoreActions(*this, edit), &ChoreActions::Said, notice_, &NoticeBar::Say);
     return edit;
@@ -241,6 +241,15 @@ void MainWindow::BuildMemberMenu() {
         a->setShortcut(c.key);
         memberActions_ << a;
     }
+}
+
+void MainWindow::Retrace(bool back) {
+    QUndoStack* stack = session_.Undo();
+    if (back ? !stack->canUndo() : !stack->canRedo()) return;
+    const QString step = back ? stack->undoText() : stack->redoText();
+    if (back) stack->undo();
+    else stack->redo();
+    notice_->Say((back ? tr("Undone: %1.") : tr("Redone: %1.")).arg(step), Tone::Done);
 }
 
 void MainWindow::TurnBoxBy(int step) {
@@ -478,7 +487,8 @@ bool MainWindow::OpenSave(const QString& path) {
     choice_.Choose(save::MemberSlot::Party(0));
     const save::SaveDocument& opened = session_.Document();
     boxes_->ShowBox(opened.CurrentBox() < opened.Layout().boxCount ? opened.CurrentBox() : 0);
-    for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_}) page->Refresh();
+    for (Page* page : std::initializer_list<Page*>{trainer_, boxes_, member_, items_, pokedex_, hallOfFame_})
+        page->RefreshWhenShown();
     QStringList said;
     if (const auto& unfinished = session_.Document().LastWriteUnfinished()) {
         const pc::Notice n = UnfinishedWriteNotice(QString::fromStdString(unfinished->backup));

@@ -90,6 +90,9 @@ private:
     void BuildGameMenu();
     void BuildViewMenu(QMenu* edit);
     void BuildHelpMenu();
+    // One step of the save undone (back) or redone, and said: the Edit
+    // menu names it only for the eye.
+    void Retrace(bool back);
     // The box step boxes on from the one shown, round past either end.
     void TurnBoxBy(int step);
     // The overview of every box; the box chosen there opened on the Party and boxes page.

@@ -212,7 +212,7 @@ QHBoxLayout* MemberPage::TrainingButtons() {
 void MemberPage::ConnectWho() {
     using F = save::MemberField;
     connect(&choice_, &SlotChoice::ChosenChanged, this, [this] {
-        if (session_.IsOpen()) Refresh();
+        if (session_.IsOpen()) RefreshWhenShown();
     });
 
     connect(species_, &QComboBox::activated, this, [this](int) {
@@ -391,8 +391,8 @@ void MemberPage::Show(const save::MemberSlot& slot, const std::optional<save::Me
     if (!member) return;
     const save::PartyRecord& r = member->record;
     species_->ShowCode(r.species);
-    ShowText(nickname_, NameSlotText(member->nickname, language));
-    ShowText(otName_, NameSlotText(member->otName, language));
+    ShowName(nickname_, NameSlotText(member->nickname, language), language);
+    ShowName(otName_, NameSlotText(member->otName, language), language);
     ShowNumber(otId_, r.otId);
     ShowNumber(level_, LevelShown(slot, *member));
     ShowNumber(experience_, int(r.experience));

@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QSignalBlocker>
@@ -18,7 +20,7 @@ namespace pc {
 
 Page::Page(Session& session, QWidget* parent) : QWidget(parent), session_(session) {
     connect(&session_, &Session::Changed, this, [this] {
-        if (session_.IsOpen()) Refresh();
+        if (session_.IsOpen()) RefreshWhenShown();
     });
     // While the save is read or written off the window's thread, the page's
     // controls tell of no edit, whatever moves them (a screen reader can):
@@ -32,6 +34,24 @@ Page::Page(Session& session, QWidget* parent) : QWidget(parent), session_(sessio
                  !qobject_cast<QComboBox*>(control->parentWidget())))
                 control->blockSignals(busy);
     });
+}
+
+void Page::RefreshWhenShown() {
+    stale_ = OutOfSight();
+    if (!stale_) Refresh();
+}
+
+// What a page behind another changes reaches nobody but a screen reader:
+// without one the page is kept up to date at once, as anything reading it
+// expects. The page the tabs show is drawn while the pages wait for a save,
+// so that the load only shows it.
+bool Page::OutOfSight() const { return QAccessible::isActive() && window()->isVisible() && isHidden(); }
+
+void Page::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!stale_) return;
+    stale_ = false;
+    if (session_.IsOpen()) Refresh();
 }
 
 bool Page::Change(const QString& name, const std::function<save::EditVerdict(save::SaveDocument&)>& verb) {
@@ -87,6 +107,12 @@ void ShowNumber(QSpinBox* box, int value) {
     if (box->value() == value) return;
     const QSignalBlocker quiet(box);
     box->setValue(value);
+}
+
+void ShowName(QLineEdit* field, const QString& name, game::Language language) {
+    const QLocale locale(QString::fromLatin1(game::CodeOf(language).data(), qsizetype(game::CodeOf(language).size())));
+    if (!field->testAttribute(Qt::WA_SetLocale) || field->locale() != locale) field->setLocale(locale);
+    ShowText(field, name);
 }
 
 void ShowText(QLineEdit* field, const QString& text) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "game/Language.h"
 #include "pc/MessageKind.h"
 #include "pc/Session.h"
 
@@ -22,6 +23,11 @@ public:
     // Shows the document as it is now; a control the user is editing keeps
     // what they typed.
     virtual void Refresh() = 0;
+    // Refresh, at once or, while the page is behind another, once it is
+    // shown: a page behind another tells a screen reader of every control it
+    // changes, and an action's notification came after so many such events
+    // that the screen reader dropped it.
+    void RefreshWhenShown();
 
 signals:
     // Something the user must hear: an edit refused, a file not taken (an
@@ -29,10 +35,17 @@ signals:
     void Said(const QString& text, pc::Tone tone = pc::Tone::Error, pc::Lasts lasts = pc::Lasts::UntilChange);
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    // Whether the page is behind another of its shown window, with a screen
+    // reader listening.
+    bool OutOfSight() const;
     // One verb as one undo step named name; a refusal is said and the
     // controls show the document again.
     bool Change(const QString& name, const std::function<save::EditVerdict(save::SaveDocument&)>& verb);
     Session& session_;
+
+private:
+    bool stale_ = false;
 };
 
 // A label for field in form, with the keyboard mnemonic it marks with &; the
@@ -50,5 +63,8 @@ void FillScrolled(Page* page, QWidget* inner);
 void ShowNumber(QSpinBox* box, int value);
 // Shows text in field, unless the user is typing there.
 void ShowText(QLineEdit* field, const QString& text);
+// Shows a name of the save in field as ShowText does, in the language of
+// the save's games, which a screen reader is told as the text's language.
+void ShowName(QLineEdit* field, const QString& name, game::Language language);
 
 }  // namespace pc

@@ -45,10 +45,10 @@ void SlotButton::Show(const std::optional<save::Member>& member, game::Language 
 
 void SlotButton::Name() {
     const QString name = picked_ ? tr("%1, chosen").arg(text_) : text_;
-    // A screen reader is told of a new name each time one is set: only a
-    // slot whose text changes tells it.
+    // A screen reader is told of a new name each time one is set, and each
+    // time a button's text is: only a slot whose text changes tells it, and
+    // only by its name, the text being drawn by the slot itself.
     if (name == accessibleName()) return;
-    setText(name);
     setAccessibleName(name);
     setToolTip(name);
 }

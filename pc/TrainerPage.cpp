@@ -284,8 +284,8 @@ void TrainerPage::Refresh() {
     const save::SaveDocument& d = session_.Document();
     const save::Trainer t = d.GetTrainer();
     const game::Language language = LanguageOf(d);
-    ShowText(name_, NameSlotText(t.name, language));
-    ShowText(rival_, NameSlotText(t.rival, language));
+    ShowName(name_, NameSlotText(t.name, language), language);
+    ShowName(rival_, NameSlotText(t.rival, language), language);
     ShowNumber(id_, t.id);
     const std::vector<save::MemberSlot> own = d.TrainersOwnMembers();
     QStringList names;

@@ -79,7 +79,8 @@ public:
         const int count = characterCount();
         *startOffset = offset < 0 || offset > count ? offset : 0;
         *endOffset = offset < 0 || offset > count ? offset : count;
-        return {};
+        if (!Edit()->testAttribute(Qt::WA_SetLocale)) return {};
+        return QStringLiteral("language:%1;").arg(Edit()->locale().bcp47Name());
     }
     // A line edit holds one line: a line is the whole text.
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {

@@ -957,6 +957,14 @@ Celá uložená hra Pokemon Red, Blue a Yellow v okně.</translation>
         <translation>&amp;Zpět: %1</translation>
     </message>
     <message>
+        <source>Undone: %1.</source>
+        <translation>Vráceno zpět: %1.</translation>
+    </message>
+    <message>
+        <source>Redone: %1.</source>
+        <translation>Znovu provedeno: %1.</translation>
+    </message>
+    <message>
         <source>&amp;Redo: %1</source>
         <translation>Z&amp;novu: %1</translation>
     </message>

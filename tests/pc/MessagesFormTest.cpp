@@ -89,8 +89,9 @@ TEST(Messages, EachActionIsSaidInItsToneOnANotification) {
 }
 
 // A message leaves once what it spoke of is gone: an error and "Written"
-// at the next change, a cut's hint when the cut ends; a torn write's
-// warning stays until another message comes.
+// at the next change, an undo's among them, which says itself; a cut's hint
+// when the cut ends; a torn write's warning stays until another message
+// comes.
 TEST(Messages, AMessageLeavesWithWhatItSpokeOf) {
     PcWithSave pc(fixture::PartyOfThreeAndBoxes());
     pc::NoticeBar* notice = pc.window->Notice();
@@ -104,7 +105,9 @@ TEST(Messages, AMessageLeavesWithWhatItSpokeOf) {
     ASSERT_TRUE(pc.window->WriteSave());
     ASSERT_TRUE(notice->Text().startsWith("Written"));
     pc.Undo();
-    EXPECT_EQ(notice->Text(), "") << "\"Written\" stayed after an undo";
+    EXPECT_EQ(notice->Text(), "Undone: money 3000 → 4000.") << "\"Written\" stayed after an undo, or the undo was not said";
+    pc.Redo();
+    EXPECT_EQ(notice->Text(), "Redone: money 3000 → 4000.");
 
     pc.window->Boxes()->FocusSlot(MemberSlot::Party(2));
     pc.window->Boxes()->CutChosen();

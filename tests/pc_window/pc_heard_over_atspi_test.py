@@ -6,17 +6,20 @@ it under xvfb-run), in a D-Bus session of its own, with Qt's accessibility
 bridge on, in English. By the keyboard alone it opens a save whose last
 write was torn (tear_save) through the file dialog, twice, opens a file that
 is no save, types an HP the member cannot have, changes the money, goes to
-the one finding with F6 and puts in the game's value by Enter on its
-button, moves a member by Move to..., cuts one, pastes it and writes with
-Ctrl+S. After each
-action a notification carrying the action's sentence must become showing,
-once: that is what Orca speaks wherever the focus is. After each file
-dialog closed by a typed path and Enter the window must be active again;
-the edit of the money must send no focus event for the Findings list; the
-lone finding must be read when the list takes the focus; the destination
-chooser must tell its new item on an arrow; a menu item must offer its
-shortcut where Orca reads it; the second load must tell no more than the
-first.
+the one finding with F6 and puts in the game's value by Enter on its button,
+moves a member by Move to..., cuts one, pastes it, shows the next box with
+Ctrl+Page Down, undoes the paste and writes with Ctrl+S. After each action a
+notification carrying the action's sentence must become showing, once: that
+is what Orca speaks wherever the focus is. For the torn load, the move, the
+paste, Ctrl+Page Down (which must say the box it turns to) and the undo, the
+events before the notification that a screen reader queues are counted, and
+must stay within what Orca was seen to speak through; the Member page, not
+shown, must tell nothing of the move. After each file dialog closed by a
+typed path and Enter the window must be active again; the edit of the money
+must send no focus event for the Findings list; the lone finding must be
+read when the list takes the focus; the destination chooser must tell its
+new item on an arrow; a menu item must offer its shortcut where Orca reads
+it; the second load must tell no more than the first.
 
 With --log FILE it writes what a screen reader was told during the load of
 the torn save, the edit of the money and the write into FILE.
@@ -47,8 +50,25 @@ REFUSED = "Not changed: the HP (party.1.hp) takes 0 to "
 MOVED = "BULBASAUR BULBA moved to Box 3, slot 8."
 CUT = "Party, slot 1: BULBASAUR IVY, level 5 cut: choose a slot and paste to move it there."
 PASTED = "BULBASAUR IVY moved to Party, slot 2."
+UNDONE = "Undone: move IVY from Party, slot 1 to Party, slot 2."
 WRITTEN = "Written: app.sav."
+# The box after the current one, box 1, which holds 3 members.
+NEXT_BOX = "Box 2 of 12, 3 members"
 MOVE_CHOOSER_AFTER_DOWN = "Box 3 (7 of 20)"
+# Orca (43) drops a notification when more than 50 events wait in its queue
+# at its turn, or when a focus or window event comes while they wait: it
+# prunes from the queue every showing, renaming and text change of an object
+# that has not the focus. With more than 100 waiting as it comes, it takes
+# it in not at all. A window that sends no more than 50 events Orca queues
+# between the key and the notification cannot fill the queue so far,
+# however slowly Orca reads them. Seen in Orca's own log, Orca idle at the
+# key: the load of a torn save into the empty window, at 117 such events,
+# was pruned from the queue in each of two runs; the same load at 43, and
+# box changes at 33 to 132, were spoken.
+MOST_EVENTS_BEFORE_NOTIFICATION = 50
+# Controls of the Member page: a move on the Party and boxes page changes
+# the member it shows, and tells nothing of it until the page is shown.
+MEMBER_PAGE_FIELDS = ("Nickname", "OT name", "OT ID", "Level", "Experience", "Catch rate", "Stored HP")
 # The first member's level byte, put at 9 beside the experience of level 5:
 # the one finding, which the game's value mends.
 LEVEL_OF_FIRST = 0x2F34 + 33
@@ -170,12 +190,63 @@ def with_one_finding(path):
         f.write(image)
 
 
+# The events a screen reader takes into its queue, as Orca 43 takes them:
+# those of the kinds it listens for, less those it leaves out as they come,
+# from an object already gone, or by their kind and role (a control shown or
+# hidden, a label renamed, ...). Its queue is what fills towards the flood.
+LISTENED = ("focus:", "window:activate", "window:deactivate", "window:create", "window:destroy",
+            "object:property-change:accessible-name", "object:property-change:accessible-description",
+            "object:property-change:accessible-value", "object:value-changed", "object:text-caret-moved",
+            "object:text-changed:", "object:text-attributes-changed", "object:text-selection-changed",
+            "object:active-descendant-changed", "object:children-changed:", "object:selection-changed",
+            "object:state-changed:active", "object:state-changed:busy", "object:state-changed:focused",
+            "object:state-changed:showing", "object:state-changed:checked", "object:state-changed:pressed",
+            "object:state-changed:indeterminate", "object:state-changed:expanded", "object:state-changed:selected",
+            "object:state-changed:sensitive", "object:column-reordered", "object:row-reordered")
+SHOWING_TOLD = ("alert", "animation", "info bar", "menu", "notification", "dialog", "panel", "status bar", "tool tip")
+NAME_UNTOLD = ("canvas", "icon", "label", "list item", "list", "section", "table row", "table cell", "menu", "menu item")
+SENSITIVE_UNTOLD = ("menu item", "menu", "filler", "panel", "check menu item", "radio menu item")
+
+
+def queued(event):
+    """Whether a screen reader takes event, as Heard records it, into its queue."""
+    kind, role, name, detail, _, _ = event
+    if not kind.startswith(LISTENED) or role == "gone":
+        return False
+    if kind.startswith("object:state-changed:showing"):
+        return role in SHOWING_TOLD and (role != "panel" or (detail and name))
+    if kind.startswith("object:property-change:accessible-name"):
+        return role not in NAME_UNTOLD
+    if kind.startswith("object:state-changed:sensitive"):
+        return role not in SENSITIVE_UNTOLD
+    if kind.startswith("object:state-changed:selected"):
+        return detail or role != "push button"
+    return True
+
+
 def events_before(heard, mark, sentence):
-    """How many events the window sent after mark before sentence was announced."""
+    """How many events the window sent after mark before sentence was
+    announced, and how many of them a screen reader queued."""
     for index, (kind, role, name, detail, _, _) in enumerate(heard.events[mark:]):
         if kind.startswith("object:state-changed:showing") and detail and role == "notification" and name.startswith(sentence):
-            return index
+            return index, sum(1 for e in heard.events[mark:mark + index] if queued(e))
     return None
+
+
+def few_enough_events(heard, counted, failures, figures):
+    """Each action of counted (what, mark, sentence) sent no more events
+    before its sentence's notification than a screen reader takes in
+    without dropping it."""
+    for what, mark, sentence in counted:
+        counts = events_before(heard, mark, sentence)
+        if counts is None:
+            continue  # never announced, which heard_once told
+        count, kept = counts
+        figures.append(f"{what}: {count} events before its notification, {kept} of them queued by a screen reader")
+        if kept > MOST_EVENTS_BEFORE_NOTIFICATION:
+            told = [e for e in heard.events[mark:mark + count] if queued(e)]
+            failures.append(f"{what} sent {kept} events a screen reader queues before its notification, more than "
+                            f"{MOST_EVENTS_BEFORE_NOTIFICATION}: {described(told)}")
 
 
 def run_inside(scratch, program, make_sound_save, tear_save, log_path):
@@ -184,6 +255,7 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
 
     failures = []
     expected = []
+    counted = []
     figures = []
     logged = []
     log = open(os.path.join(scratch, "program.log"), "w")
@@ -211,16 +283,15 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         heard.must(lambda: heard.find_frame(TITLE, starting=True), f"the title did not become {TITLE!r}")
         heard_once(heard, mark, TORN, "the load of a torn save", failures, expected)
         logged.append(("the load of the torn save, from Return in the file dialog", heard.events[mark:]))
-        into_empty = events_before(heard, mark, TORN)
+        counted.append(("the torn load into the empty window", mark, TORN))
 
         # The same save again, into the filled window: only what changes is told.
         mark = open_by_typing(heard, log, save, "the torn save again", failures)
         heard_once(heard, mark, TORN, "the load of a torn save into the filled window", failures, expected)
-        into_filled = events_before(heard, mark, TORN)
-        figures.append(f"events before the torn load's sentence: into the empty window {into_empty}, "
-                       f"into the filled window {into_filled}")
-        if into_filled is not None and into_empty is not None and into_filled > into_empty:
-            failures.append(f"a load into the filled window sent {into_filled} events, into the empty one {into_empty}")
+        counted.append(("the torn load into the filled window", mark, TORN))
+        into_empty, into_filled = (events_before(heard, m, TORN) for _, m, _ in counted)
+        if into_filled is not None and into_empty is not None and into_filled[0] > into_empty[0]:
+            failures.append(f"a load into the filled window sent {into_filled[0]} events, into the empty one {into_empty[0]}")
 
         mark = open_by_typing(heard, log, not_a_save, "a file that is no save", failures)
         heard_once(heard, mark, NOT_OPENED, "a file that is no save", failures, expected)
@@ -285,6 +356,10 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         if not heard.wait_for(heard.active):
             failures.append("after the Move to dialog the window is not active")
         heard_once(heard, mark, MOVED, "a move", failures, expected)
+        counted.append(("a move by Move to…", mark, MOVED))
+        behind = [e for e in heard.events[mark:] if e[2] in MEMBER_PAGE_FIELDS]
+        if behind:
+            failures.append(f"a move on the Party and boxes page told of the Member page behind it: {described(behind)}")
 
         mark = len(heard.events)
         keys(log, "key", "ctrl+x")
@@ -295,12 +370,26 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         mark = len(heard.events)
         keys(log, "key", "ctrl+v")
         heard_once(heard, mark, PASTED, "a paste", failures, expected)
+        counted.append(("a paste", mark, PASTED))
+
+        # Ctrl+Page Down, the keyboard on a party slot: the next box is shown and said.
+        mark = len(heard.events)
+        heard.press_until(lambda: keys(log, "key", "ctrl+Next"), lambda: heard.announced(mark, NEXT_BOX),
+                          f"Ctrl+Page Down did not announce {NEXT_BOX!r}; told {described(heard.events[mark:])[-30:]}")
+        expected.append((mark, NEXT_BOX, "Ctrl+Page Down"))
+        counted.append(("Ctrl+Page Down", mark, NEXT_BOX))
+
+        mark = len(heard.events)
+        keys(log, "key", "ctrl+z")
+        heard_once(heard, mark, UNDONE, "an undo", failures, expected)
+        counted.append(("an undo", mark, UNDONE))
 
         mark = len(heard.events)
         keys(log, "key", "ctrl+s")
         heard_once(heard, mark, WRITTEN, "Ctrl+S", failures, expected)
         logged.append(("the write, from Ctrl+S", heard.events[mark:]))
         heard_each_once(heard, expected, failures)
+        few_enough_events(heard, counted, failures, figures)
     except Failed as failure:
         failures.append(str(failure))
     except Exception as error:  # a tool that failed or timed out fails the test with its reason
@@ -315,8 +404,11 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
                 print("\n".join(described(events)), file=out)
     return atspi_session.write_report(
         scratch, failures, os.path.join(scratch, "program.log"),
-        "the torn load (into the empty and the filled window), a file that is no save, a refused edit, a move, a cut, a paste and a write each announced "
-        "once on a notification; the window active after each file dialog; the money's edit told no focus in the "
+        "the torn load (into the empty and the filled window), a file that is no save, a refused edit, a move, a cut, a paste, "
+        "Ctrl+Page Down, an undo and a write each announced once on a notification, the load, the move, the paste, "
+        "Ctrl+Page Down and the undo "
+        f"within {MOST_EVENTS_BEFORE_NOTIFICATION} events a screen reader queues; the Member page told nothing of the move "
+        "behind it; the window active after each file dialog; the money's edit told no focus in the "
         "Findings; F6 read the one finding; Enter on the fix button announced the new summary; the destination "
         "chooser told its item; Open… offers Ctrl+O", figures)
 

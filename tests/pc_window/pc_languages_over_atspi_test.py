@@ -9,7 +9,10 @@ the window on it, waits for its title to name the save's language, then
 shows each page by its key (Ctrl+1 to Ctrl+6) and reads there the names the
 page shows: the trainer's, the party's and the Day Care's slots, the member's
 species and moves, the bag's items, the Pokedex's species and the Hall of
-Fame's teams, each as the games of the save's language write it.
+Fame's teams, each as the games of the save's language write it. The fields
+of names (the trainer's, the rival's, a member's nickname and OT name) say
+their text is in the save's language, so that a screen reader reads them in
+its voice.
 
 Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \\
            pc_languages_over_atspi_test.py QUORVANE_PC MAKE_SOUND_SAVE
@@ -52,6 +55,8 @@ SAVES = {
     }),
 }
 FILES = {"japanese": "jp.sav", "german-charizard": "de.sav"}
+# The language a screen reader is told of a name field's text, by save.
+LANGUAGES = {"japanese": "ja", "german-charizard": "de"}
 
 
 class Window(AtspiWindow):
@@ -83,6 +88,15 @@ class Window(AtspiWindow):
                 (holding is None or self.text_of(a) == holding)
         return self.find(matches, showing_only=True)
 
+    def language_of(self, accessible):
+        """The language a text's attributes give it, "" for none."""
+        attributes, _, _ = accessible.queryText().getAttributeRun(0, False)
+        for attribute in attributes:
+            key, _, value = attribute.partition(":")
+            if key == "language":
+                return value
+        return ""
+
     def what_shows(self, role, name):
         """What a control of that role and name holds, to say what was there instead."""
         found = self.control(role, name)
@@ -93,7 +107,7 @@ def keys(log, *args):
     subprocess.run(["xdotool", *args], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
 
 
-def read_save(window, log, program, path, title, pages, failures):
+def read_save(window, log, program, path, title, pages, language, failures):
     process = subprocess.Popen([program, path], stdout=log, stderr=log)
     try:
         if not window.wait_for(lambda: window.find_frame(title), APPEAR_SECONDS):
@@ -107,6 +121,8 @@ def read_save(window, log, program, path, title, pages, failures):
                     held = f" (it holds {window.what_shows(role, name)})" if text is not None else ""
                     failures.append(f"{title}, {key}: no {role or 'item'} named {name!r}"
                                     + (f" holding {text!r}" if text is not None else "") + held)
+                elif role == "text" and (told := window.language_of(window.control(role, name))) != language:
+                    failures.append(f"{title}, {key}: the field {name!r} says its text is in {told!r}, not {language!r}")
     finally:
         atspi_session.stop(process)
 
@@ -122,14 +138,15 @@ def run_inside(scratch, program, make_sound_save):
         for variant, (title, pages) in SAVES.items():
             path = os.path.join(scratch, FILES[variant])
             subprocess.run([make_sound_save, path, variant], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
-            read_save(window, log, program, path, title, pages, failures)
+            read_save(window, log, program, path, title, pages, LANGUAGES[variant], failures)
     except Exception as error:  # a tool that failed or timed out fails the test with its reason
         failures.append(f"{type(error).__name__}: {error}")
     finally:
         log.close()
     return atspi_session.write_report(
         scratch, failures, os.path.join(scratch, "program.log"),
-        "a Japanese save and a German one opened; every page read over AT-SPI names them as their games do")
+        "a Japanese save and a German one opened; every page read over AT-SPI names them as their games do, and "
+        "the fields of names say their text is in the save's language")
 
 
 if __name__ == "__main__":
