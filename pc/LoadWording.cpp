@@ -1,5 +1,7 @@
 #include "pc/LoadWording.h"
 
+#include <QLocale>
+
 #include "pc/LanguageWording.h"
 #include "pc/WordingContext.h"
 
