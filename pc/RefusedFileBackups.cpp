@@ -1,5 +1,6 @@
 #include "pc/RefusedFileBackups.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "pc/BoxesPage.h"
 #include "pc/FindingsPanel.h"
 #include "pc/HallOfFamePage.h"
 #include "pc/ItemsPage.h"
