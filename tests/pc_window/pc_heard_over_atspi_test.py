@@ -26,7 +26,8 @@ arrow; a menu item must offer its shortcut where Orca reads it; the second
 load must tell no more than the first.
 
 With --log FILE it writes what a screen reader was told during the load of
-the torn save, the edit of the money and the write into FILE.
+the torn save, the edit of the money, the write and Ctrl+2 onto boxes never
+formatted into FILE.
 
 Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \\
            pc_heard_over_atspi_test.py QUORVANE_PC MAKE_SOUND_SAVE TEAR_SAVE [--log FILE]
