@@ -13,6 +13,7 @@
 #include <bit>
 
 #include "file/BoundedFileRead.h"
+#include "pc/ButtonsInTabOrder.h"
 #include "pc/LanguageMemory.h"
 #include "pc/SlotNames.h"
 #include "pc/FindingWording.h"
@@ -174,6 +175,7 @@ BackupsDialog::BackupsDialog(const QString& savePath, const save::SaveDocument& 
     column->addWidget(intro);
     column->addWidget(table_, 1);
     column->addWidget(buttons);
+    TabThroughButtonsInTheirOrder(buttons);
     resize(760, 360);
 }
 

@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "pc/ButtonsInTabOrder.h"
 #include "pc/Page.h"
 #include "pc/SlotNames.h"
 
@@ -61,6 +62,7 @@ BoxesOverview::BoxesOverview(const save::SaveDocument& document, int shownBox, Q
     layout->addWidget(label);
     layout->addWidget(list_, 1);
     layout->addWidget(buttons);
+    TabThroughButtonsInTheirOrder(buttons);
     resize(sizeHint().expandedTo(QSize(560, 420)));
 }
 

@@ -99,7 +99,10 @@ void BoxesPage::FollowTheChoice() {
         daycare_->SetChosen(daycare_->Slot() == choice_.Chosen());
     });
     // A cut belongs to the save it was made in.
-    connect(&session_, &Session::Opened, this, [this] { choice_.SetCut({}); });
+    connect(&session_, &Session::Opened, this, [this] {
+        choice_.SetCut({});
+        formatNoteHeard_ = false;
+    });
     connect(&choice_, &SlotChoice::CutChanged, this, [this] {
         for (SlotButton* b : party_) b->SetCut(choice_.IsCut(b->Slot()));
         for (SlotButton* b : box_) b->SetCut(choice_.IsCut(b->Slot()));
@@ -325,6 +328,21 @@ QString BoxesPage::BoxText(int box) const {
     return tr("%1, %n member(s)", nullptr, int(members->size())).arg(which);
 }
 
+QString BoxesPage::TakeUnheardNote() {
+    if (formatNoteHeard_ || !session_.IsOpen() || !isVisible() || session_.Document().BoxesFormatted()) return {};
+    formatNoteHeard_ = true;
+    return formatNote_->text();
+}
+
+void BoxesPage::showEvent(QShowEvent* event) {
+    Page::showEvent(event);
+    // Said once the action that showed the page is done, so that a load
+    // that showed it can say the note with what it says itself.
+    QMetaObject::invokeMethod(this, [this] {
+        if (const QString note = TakeUnheardNote(); !note.isEmpty()) emit Said(note, Tone::Hint);
+    }, Qt::QueuedConnection);
+}
+
 void BoxesPage::TurnToBox(int box) {
     if (!session_.IsOpen() || box < 0 || box >= session_.Document().Layout().boxCount) return;
     // The keyboard, on a slot of the box, stays on that slot of the next,
@@ -368,6 +386,8 @@ void BoxesPage::Refresh() {
     if (shownBox_ >= d.Layout().boxCount) shownBox_ = d.CurrentBox() < d.Layout().boxCount ? d.CurrentBox() : 0;
     FillBoxChooser();
     formatNote_->setVisible(!d.BoxesFormatted());
+    // Boxes never formatted again (an undo) are news again.
+    if (d.BoxesFormatted()) formatNoteHeard_ = false;
     ShowBoxMembers(shownBox_, d.GetBox(uint8_t(shownBox_)));
 }
 
@@ -375,7 +395,9 @@ void BoxesPage::ShowBoxMembers(int box, const std::optional<std::vector<save::Me
     const save::SaveDocument& d = session_.Document();
     ArrangeBox(d.Layout().boxCapacity);
     const game::Language language = LanguageOf(d);
-    for (uint8_t i = 0; i < box_.size(); ++i) {
+    // The slots past the box's capacity are hidden: a name given them would
+    // only tell a screen reader of controls it cannot reach.
+    for (uint8_t i = 0; i < arranged_; ++i) {
         box_[i]->SetSlot(save::MemberSlot::Box(uint8_t(box), i));
         box_[i]->setEnabled(members.has_value());
         box_[i]->Show(members && i < members->size() ? std::optional((*members)[i]) : std::nullopt, language);

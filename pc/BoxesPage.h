@@ -41,6 +41,11 @@ public:
     void TurnToBox(int box);
     // "Box 3 of 12, 7 members".
     QString BoxText(int box) const;
+    // The note that the boxes were never formatted, while the page shows it,
+    // the first time it is asked for since the save was opened or since the
+    // boxes were formatted; empty otherwise. The page says it itself when
+    // it is shown; the window adds it to what a load says.
+    QString TakeUnheardNote();
     // A key pressed on the slot from, walking the grid: the arrows by row
     // and column, Home and End to the first and last slot, Page Up/Down to
     // the box before and after, Ctrl+Home/End to the first and last box.
@@ -90,6 +95,9 @@ signals:
     // Enter on a slot: show its member.
     void ShowMemberAsked();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // The page's group boxes and their slots, each made once; keys walks
     // the slots as a grid.
@@ -133,6 +141,7 @@ private:
     uint8_t arranged_ = 0;  // the capacity the box's slots are laid out for
     QComboBox* boxChooser_;
     QLabel* formatNote_;
+    bool formatNoteHeard_ = false;
     int shownBox_ = 0;
     QTemporaryDir dragFolder_;
     // A new member's DVs, drawn as the game draws them.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "pc/ButtonsInTabOrder.h"
 #include "pc/Page.h"
 #include "pc/SlotNames.h"
 #include "ui/NotificationLabel.h"
@@ -50,6 +51,7 @@ FindDialog::FindDialog(const save::SaveDocument& document, QWidget* parent) : QD
     column->addLayout(form);
     column->addWidget(count_);
     column->addWidget(buttons);
+    TabThroughButtonsInTheirOrder(buttons);
     connect(text_, &QLineEdit::textChanged, this, &FindDialog::Look);
     connect(by_, &QComboBox::currentIndexChanged, this, &FindDialog::Look);
     connect(found_, &QListWidget::currentRowChanged, go, [go](int row) { go->setEnabled(row >= 0); });

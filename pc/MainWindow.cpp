@@ -49,6 +49,7 @@
 #include "ui/BusyWork.h"
 #include "ui/EnterPressesButton.h"
 #include "ui/LineEditAccessible.h"
+#include "ui/NotificationLabel.h"
 
 namespace pc {
 
@@ -121,7 +122,11 @@ void MainWindow::BuildCentral() {
     // Until a save is open the pages are hidden, not disabled: showing them
     // tells a screen reader of the page shown, where enabling them would
     // tell it of every control of every page.
-    noSave_ = new QLabel(tr("No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window."));
+    // The hint is what a screen reader says as the window first comes, once,
+    // after the window's name and the focus: no control holds it.
+    noSave_ = new NotificationLabel;
+    noSave_->setText(tr("No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window."));
+    noSave_->MessagePut(true);
     noSave_->setWordWrap(true);
     noSave_->setAlignment(Qt::AlignCenter);
     column->addWidget(noSave_, 1);
@@ -465,6 +470,8 @@ bool MainWindow::WriteSaveAs(const QString& path) {
 
 bool MainWindow::OpenSave(const QString& path) {
     if (session_.IsBusy() || !MayLeaveDocument()) return false;
+    // A file opened says what became of it; the hint is not said after.
+    noSave_->MessagePut(false);
     const save::LoadCheck check = session_.Open(path);
     if (!save::TakesImage(check.verdict) || check.game != save::GameSees::ASave) {
         const pc::Notice refused = RefusedLoadNotice(check, QFileInfo(path).size());
@@ -508,8 +515,16 @@ bool MainWindow::OpenSave(const QString& path) {
     if (!length.IsEmpty()) said << length.what << length.todo;
     const pc::Notice language = LanguageNotice(session_.Document().GameLanguage());
     if (!language.IsEmpty()) said << language.what << language.todo;
-    // What the file holds on disk stays said until another message.
-    notice_->Say(said.join(QLatin1Char(' ')), Tone::Warning, Lasts::UntilReplaced);
+    // The Party and boxes page, shown, notes boxes never formatted after
+    // that, in the same message: a screen reader speaks one at a time.
+    const QString note = boxes_->TakeUnheardNote();
+    if (said.isEmpty() && !note.isEmpty()) {
+        notice_->Say(note, Tone::Hint);
+    } else {
+        if (!note.isEmpty()) said << note;
+        // What the file holds on disk stays said until another message.
+        notice_->Say(said.join(QLatin1Char(' ')), Tone::Warning, Lasts::UntilReplaced);
+    }
     UpdateTitle();
     UpdateActions();
     KeyboardIntoPage();

@@ -13,6 +13,7 @@ class QDockWidget;
 class QLabel;
 class QMenu;
 class QTabWidget;
+class NotificationLabel;
 
 namespace pc {
 
@@ -142,7 +143,7 @@ private:
     enum class Told { Nothing, ChangedOnDisk, HeldOpen, BackupImpossible } told_ = Told::Nothing;
     QString heldBy_;
     NoticeBar* notice_;
-    QLabel* noSave_;
+    NotificationLabel* noSave_;
     QTabWidget* pages_;
     TrainerPage* trainer_;
     BoxesPage* boxes_;

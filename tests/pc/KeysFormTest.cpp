@@ -152,13 +152,6 @@ TEST(Keys, AltLettersAreUniqueInEveryLanguage) {
     }
 }
 
-// The window's action whose shortcut is key, in whichever language.
-QAction* ActionOfKey(PcWithSave& pc, const QKeySequence& key) {
-    for (QAction* a : pc.window->findChildren<QAction*>())
-        if (a->shortcuts().contains(key)) return a;
-    return nullptr;
-}
-
 // In each language, no dialog the save's commands open offers an Alt letter
 // twice: moving a member or a whole box, a new member, a release, the backups,
 // the overview of all boxes.
@@ -193,7 +186,7 @@ TEST(Keys, AltLettersAreUniqueInEveryDialog) {
             look.start(10);
             for (const auto& [key, on] : opening) {
                 pc.window->Boxes()->FocusSlot(on);
-                QAction* action = ActionOfKey(pc, key);
+                QAction* action = pc.ActionOfKey(key);
                 ASSERT_NE(action, nullptr) << key.toString().toStdString();
                 const qsizetype before = seen.size();
                 action->trigger();

@@ -123,6 +123,39 @@ TEST(Messages, AMessageLeavesWithWhatItSpokeOf) {
     EXPECT_EQ(notice->ShownTone(), Tone::Warning);
 }
 
+// The note that the boxes were never formatted is said where it shows, once:
+// as the Party and boxes page is first shown with it, not again as the page
+// comes back; with the load's own words when the page is shown as the save
+// opens.
+TEST(Messages, TheNoteOfBoxesNeverFormattedIsSaidOnceWhereItShows) {
+    const QString note = "You have not changed boxes in the game yet. At the first change the game empties every box "
+                         "but the current one, so they are shown empty, as it will make them. A member put into "
+                         "another box here is kept: the boxes are formatted first, as the game would.";
+    std::vector<uint8_t> image = fixture::SoundSave();
+    image[0x284C] = 0x00;  // box 1 current, boxes never changed
+    fixture::SealMainData(image);
+    PcWithSave pc(image);
+    pc::NoticeBar* notice = pc.window->Notice();
+    QApplication::processEvents();
+    EXPECT_FALSE(notice->Text().contains(note)) << "said behind the Trainer page";
+
+    pc.window->Pages()->setCurrentWidget(pc.window->Boxes());
+    QApplication::processEvents();
+    EXPECT_EQ(notice->Text(), note);
+    EXPECT_EQ(notice->ShownTone(), Tone::Hint);
+    EXPECT_TRUE(Line(pc)->Waiting());
+
+    notice->Clear();
+    pc.window->Pages()->setCurrentWidget(pc.window->Trainer());
+    pc.window->Pages()->setCurrentWidget(pc.window->Boxes());
+    QApplication::processEvents();
+    EXPECT_EQ(notice->Text(), "") << "said again as the page came back";
+
+    ASSERT_TRUE(pc.window->OpenSave(pc.path));
+    QApplication::processEvents();
+    EXPECT_EQ(notice->Text(), note) << "the load into the page shown did not say it, or said it twice";
+}
+
 // A member pasted back onto its own slot moves nowhere: no step, and no
 // "moved" said for it.
 TEST(Messages, APasteOntoTheCutSlotSaysNoMove) {

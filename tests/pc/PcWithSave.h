@@ -1,4 +1,5 @@
 #pragma once
+#include <QAction>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
@@ -45,6 +46,12 @@ public:
     // The undo stack's newest step, as the Edit menu names it.
     QString UndoText() const { return window->UndoAction()->text(); }
     void Undo() { window->UndoAction()->trigger(); }
+    // The window's action whose shortcut is key, in whichever language.
+    QAction* ActionOfKey(const QKeySequence& key) const {
+        for (QAction* a : window->findChildren<QAction*>())
+            if (a->shortcuts().contains(key)) return a;
+        return nullptr;
+    }
     void Redo() { window->RedoAction()->trigger(); }
 
     QTemporaryDir folder;

@@ -8,21 +8,26 @@ write was torn (tear_save) through the file dialog, twice, opens a file that
 is no save, types an HP the member cannot have, changes the money, goes to
 the one finding with F6 and puts in the game's value by Enter on its button,
 moves a member by Move to..., cuts one, pastes it, shows the next box with
-Ctrl+Page Down, undoes the paste and writes with Ctrl+S. After each action a
-notification carrying the action's sentence must become showing, once: that
-is what Orca speaks wherever the focus is. For the torn load, the move, the
-paste, Ctrl+Page Down (which must say the box it turns to) and the undo, the
-events before the notification that a screen reader queues are counted, and
-must stay within what Orca was seen to speak through; the Member page, not
-shown, must tell nothing of the move. After each file dialog closed by a
-typed path and Enter the window must be active again; the edit of the money
-must send no focus event for the Findings list; the lone finding must be
-read when the list takes the focus; the destination chooser must tell its
-new item on an arrow; a menu item must offer its shortcut where Orca reads
-it; the second load must tell no more than the first.
+Ctrl+Page Down, undoes the paste, writes with Ctrl+S, and opens a save whose
+boxes were never formatted behind the Trainer page, then shows the Party and
+boxes page twice. After each action a notification carrying the action's
+sentence must become showing, once: that is what Orca speaks wherever the
+focus is; the empty window's hint, which no control holds, as the window
+first comes, and the note of boxes never formatted as the page first shows
+it. For the torn load, the move, the paste, Ctrl+Page Down (which must say
+the box it turns to), the undo and the page with the note, the events before
+the notification that a screen reader queues are counted, and must stay
+within what Orca was seen to speak through; the Member page, not shown, must
+tell nothing of the move. After each file dialog closed by a typed path and
+Enter the window must be active again; the edit of the money must send no
+focus event for the Findings list; the lone finding must be read when the
+list takes the focus; the destination chooser must tell its new item on an
+arrow; a menu item must offer its shortcut where Orca reads it; the second
+load must tell no more than the first.
 
 With --log FILE it writes what a screen reader was told during the load of
-the torn save, the edit of the money and the write into FILE.
+the torn save, the edit of the money, the write and Ctrl+2 onto boxes never
+formatted into FILE.
 
 Usage: xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" \\
            pc_heard_over_atspi_test.py QUORVANE_PC MAKE_SOUND_SAVE TEAR_SAVE [--log FILE]
@@ -74,6 +79,11 @@ MEMBER_PAGE_FIELDS = ("Nickname", "OT name", "OT ID", "Level", "Experience", "Ca
 LEVEL_OF_FIRST = 0x2F34 + 33
 FINDING = "Party, slot 1: BULBASAUR BULBA — level 9 but experience 135 gives level 5"
 ACCEPTED = "The game takes this save as it is."
+START_HINT = "No save is open. Open one with File, Open (Ctrl+O), or drop its .sav file on the window."
+# A save whose player never changed boxes, and the note the Party and boxes page shows for it.
+CURRENT_BOX = 0x284C
+NEVER_FORMATTED_TITLE = "never-formatted.sav — Pokemon Red/Blue — Quorvane PC"
+FORMAT_NOTE = "You have not changed boxes in the game yet."
 
 
 class Heard(AtspiWindow):
@@ -180,6 +190,16 @@ def focus_of_findings(events):
             (e[2] == "Findings" or e[5] == "Findings")]
 
 
+def with_boxes_never_formatted(path):
+    """Box 1 current, the boxes never changed, and the main checksum as the game sums it."""
+    with open(path, "r+b") as f:
+        image = bytearray(f.read())
+        image[CURRENT_BOX] = 0x00
+        image[0x3523] = ~sum(image[0x2598:0x3523]) & 0xFF
+        f.seek(0)
+        f.write(image)
+
+
 def with_one_finding(path):
     """Puts the first member at level 9 and the main checksum as the game sums it."""
     with open(path, "r+b") as f:
@@ -266,6 +286,9 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
     subprocess.run([tear_save, save], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
     with open(not_a_save, "wb") as f:
         f.write(bytes(100))
+    never_formatted = os.path.join(scratch, "never-formatted.sav")
+    subprocess.run([make_sound_save, never_formatted, "sound"], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
+    with_boxes_never_formatted(never_formatted)
     # The listeners are in place before the window: Qt's bridge reads them when it starts.
     heard = Heard(pyatspi, GLib)
     process = subprocess.Popen([program], cwd=scratch, stdout=log, stderr=log)
@@ -273,6 +296,8 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         heard.must(lambda: heard.find_frame("Quorvane PC", starting=True), "no window \"Quorvane PC\" over AT-SPI", APPEAR_SECONDS)
         keys(log, "search", "--sync", "--name", "^Quorvane PC$", "windowfocus", "--sync")
         heard.must(heard.active, "the window did not become active when given the keyboard")
+        # No control holds the hint of the empty window: it is announced as the window comes.
+        heard_once(heard, 0, START_HINT, "the empty window", failures, expected)
 
         item = heard.find(lambda a: a.getRoleName() == "menu item" and a.name == "Open…")
         binding = item.queryAction().getKeyBinding(0) if item is not None else None
@@ -388,6 +413,22 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
         keys(log, "key", "ctrl+s")
         heard_once(heard, mark, WRITTEN, "Ctrl+S", failures, expected)
         logged.append(("the write, from Ctrl+S", heard.events[mark:]))
+
+        # A save whose boxes were never formatted, opened behind the Trainer
+        # page: the Party and boxes page notes it as it is shown, once.
+        keys(log, "key", "ctrl+1")
+        open_by_typing(heard, log, never_formatted, "a save whose boxes were never formatted", failures)
+        heard.must(lambda: heard.find_frame(NEVER_FORMATTED_TITLE, starting=True),
+                   f"the title did not become {NEVER_FORMATTED_TITLE!r}")
+        heard.wait_for(lambda: False, QUIET_SECONDS)
+        mark = len(heard.events)
+        keys(log, "key", "ctrl+2")
+        heard_once(heard, mark, FORMAT_NOTE, "the Party and boxes page of a save whose boxes were never formatted",
+                   failures, expected)
+        counted.append(("Ctrl+2 onto boxes never formatted", mark, FORMAT_NOTE))
+        logged.append(("Ctrl+2 onto boxes never formatted", heard.events[mark:]))
+        keys(log, "key", "ctrl+1")
+        keys(log, "key", "ctrl+2")
         heard_each_once(heard, expected, failures)
         few_enough_events(heard, counted, failures, figures)
     except Failed as failure:
@@ -405,8 +446,9 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
     return atspi_session.write_report(
         scratch, failures, os.path.join(scratch, "program.log"),
         "the torn load (into the empty and the filled window), a file that is no save, a refused edit, a move, a cut, a paste, "
-        "Ctrl+Page Down, an undo and a write each announced once on a notification, the load, the move, the paste, "
-        "Ctrl+Page Down and the undo "
+        "Ctrl+Page Down, an undo, a write, the empty window's hint and the note of boxes never formatted each "
+        "announced once on a notification, the load, the move, the paste, Ctrl+Page Down, the undo and the page "
+        "with the note "
         f"within {MOST_EVENTS_BEFORE_NOTIFICATION} events a screen reader queues; the Member page told nothing of the move "
         "behind it; the window active after each file dialog; the money's edit told no focus in the "
         "Findings; F6 read the one finding; Enter on the fix button announced the new summary; the destination "
