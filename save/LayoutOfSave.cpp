@@ -51,10 +51,12 @@ struct Marks {
     int found = 0;
     int every = 0;
     bool partyListSound = false;
+    bool checksumRight = false;
 };
 
 Marks MarksOf(std::span<const uint8_t> image, const SaveLayout& layout) {
     if (image.size() < layout.MinSize()) return {};
+    const bool checksumRight = image[layout.checksumByte] == SaveChecksum(image.data(), layout);
     const bool marks[] = {
         ListEnds(image, layout.party, kMostPartyCount, 1),
         PartyReads(image, layout),
@@ -62,9 +64,9 @@ Marks MarksOf(std::span<const uint8_t> image, const SaveLayout& layout) {
         ListEnds(image, layout.currentBoxData, layout.boxCapacity, 1),
         ListEnds(image, layout.bag, kBagCapacity, 2),
         ListEnds(image, layout.pcItems, kPcItemsCapacity, 2),
-        image[layout.checksumByte] == SaveChecksum(image.data(), layout),
+        checksumRight,
     };
-    return {int(std::count(std::begin(marks), std::end(marks), true)), int(std::size(marks)), marks[0]};
+    return {int(std::count(std::begin(marks), std::end(marks), true)), int(std::size(marks)), marks[0], checksumRight};
 }
 
 bool Blank(std::span<const uint8_t> image) {
@@ -76,20 +78,23 @@ bool Blank(std::span<const uint8_t> image) {
 LayoutDecision DecideLayout(std::span<const uint8_t> image) {
     const Marks international = MarksOf(image, kInternational);
     const Marks japanese = MarksOf(image, kJapanese);
-    if (Blank(image)) return {&kInternational, LayoutBasis::Structure};
+    const bool internationalSum = international.checksumRight;
+    if (Blank(image)) return {&kInternational, LayoutBasis::Structure, internationalSum};
     if (std::abs(international.found - japanese.found) < kClearly) {
         // Only a Japanese reading with a party list is a save of theirs at all.
-        if (!japanese.partyListSound) return {&kInternational, LayoutBasis::Structure};
-        return {&kInternational, LayoutBasis::Either};
+        if (!japanese.partyListSound) return {&kInternational, LayoutBasis::Structure, internationalSum};
+        return {&kInternational, LayoutBasis::Either, internationalSum};
     }
     const bool isJapanese = japanese.found > international.found;
     const Marks& best = isJapanese ? japanese : international;
-    return {isJapanese ? &kJapanese : &kInternational, best.found == best.every ? LayoutBasis::Sure : LayoutBasis::Structure};
+    return {isJapanese ? &kJapanese : &kInternational, best.found == best.every ? LayoutBasis::Sure : LayoutBasis::Structure,
+            best.checksumRight};
 }
 
 LayoutDecision Chosen(std::span<const uint8_t> image, const LayoutDecision& decided, const SaveLayout& chosen) {
     if (decided.basis == LayoutBasis::Sure || !ListEnds(image, chosen.party, kMostPartyCount, 1)) return decided;
-    return {&chosen, LayoutBasis::Structure};
+    if (&chosen == decided.layout) return {&chosen, LayoutBasis::Structure, decided.checksumRight};
+    return {&chosen, LayoutBasis::Structure, image[chosen.checksumByte] == SaveChecksum(image.data(), chosen)};
 }
 
 }  // namespace save
