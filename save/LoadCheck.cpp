@@ -51,6 +51,7 @@ LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image, L
         check.verdict = LoadVerdict::TooManyMembers;
         return check;
     }
+    check.listedDex.reserve(count);
     for (uint8_t i = 0; i < count; ++i) {
         uint8_t dex = ListedDex(image, layout, i);
         if (dex == 0) {
