@@ -199,13 +199,15 @@ struct Taken {
 
 // <0xNN>, its hex digits in either case, or one of the set's tokens.
 Taken TokenAt(std::string_view rest, CharacterSet set) {
+    // <0xNN> read in place, before a search for its end: every code without
+    // a text of its own is one, and none of its letters is a '>'.
+    if (rest.size() >= kHexTokenLength && rest[1] == '0' && (rest[2] == 'x' || rest[2] == 'X') && rest[5] == '>') {
+        const int high = HexDigit(rest[3]), low = HexDigit(rest[4]);
+        if (high >= 0 && low >= 0) return {uint8_t(high << 4 | low), kHexTokenLength};
+    }
     const size_t close = rest.find('>');
     if (close == std::string_view::npos) return {std::nullopt, 1};
     const std::string_view token = rest.substr(0, close + 1);
-    if (token.size() == 6 && token[1] == '0' && (token[2] == 'x' || token[2] == 'X')) {
-        const int high = HexDigit(token[3]), low = HexDigit(token[4]);
-        if (high >= 0 && low >= 0) return {uint8_t(high << 4 | low), token.size()};
-    }
     return {Find(set, Form::Token, token), token.size()};
 }
 
