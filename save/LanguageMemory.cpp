@@ -67,10 +67,15 @@ bool StartsWithKey(const std::string& line, const std::string& key) {
 
 std::optional<game::Language> RememberedLanguage(std::span<const uint8_t> image) {
     const std::string folder = file::DataFolder();
-    const auto key = KeyOf(image);
-    if (folder.empty() || !key) return std::nullopt;
+    if (folder.empty()) return std::nullopt;
     std::vector<std::string> read;
-    for (const std::string& line : LinesNow(folder, read))
+    const std::vector<std::string>& lines = LinesNow(folder, read);
+    // The save's key is its owner, as a load finds it: none is looked for
+    // where nothing was ever said.
+    if (lines.empty()) return std::nullopt;
+    const auto key = KeyOf(image);
+    if (!key) return std::nullopt;
+    for (const std::string& line : lines)
         if (StartsWithKey(line, *key)) return game::LanguageOfCode(std::string_view(line).substr(key->size() + 1));
     return std::nullopt;
 }
