@@ -157,18 +157,6 @@ std::optional<uint8_t> Find(CharacterSet set, Form form, std::string_view key) {
 
 constexpr size_t kHexTokenLength = 6;  // <0xNN>
 
-template <const auto& Map>
-constexpr bool NoTextLongerThanAHexToken() {
-    for (const CharacterRow& row : Map)
-        if (row.text.size() > kHexTokenLength) return false;
-    return true;
-}
-static_assert(NoTextLongerThanAHexToken<game::kCharacterMapEnglish>() &&
-                  NoTextLongerThanAHexToken<game::kCharacterMapFrenchGerman>() &&
-                  NoTextLongerThanAHexToken<game::kCharacterMapSpanishItalian>() &&
-                  NoTextLongerThanAHexToken<game::kCharacterMapJapanese>(),
-              "a name's text is given room for <0xNN> a code");
-
 // Read by table, as every byte of every name is: a hex digit's value (-1
 // for no digit), and the bytes of a UTF-8 character by its lead byte (a
 // stray byte alone).
@@ -328,11 +316,15 @@ NameCodes CodesOfText(std::string_view text, CharacterSet set, Spelling spelling
 
 std::string NameText(std::span<const uint8_t> slot, CharacterSet set) {
     const std::span<const uint8_t> codes = CodesBeforeEnd(slot);
-    // Room for the longest text the codes may read as, no code reading
-    // longer than <0xNN>: the text is made at most once on the heap, and a
-    // name of two letters not at all.
+    // Room for the longest text the codes may read as, so the text is made
+    // at most once on the heap, and a name of a few letters not at all.
+    size_t longest = 0;
+    for (const uint8_t code : codes) {
+        const CodeReading& r = ReadingOf(set, code);
+        longest += r.text.empty() ? kHexTokenLength : std::max(r.text.size(), r.katakana.size());
+    }
     std::string text;
-    text.reserve(codes.size() * kHexTokenLength);
+    text.reserve(longest);
     EachPiece(codes, set, [&](std::string_view piece) {
         text += piece;
         return true;
