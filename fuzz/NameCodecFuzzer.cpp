@@ -7,6 +7,7 @@
 // and 6 for the others), so a codec that touched a byte past a slot is
 // caught by AddressSanitizer.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -100,24 +101,26 @@ constexpr game::CharacterSet kCharacterSets[] = {game::CharacterSet::English, ga
 // then an end mark.
 constexpr size_t kSlotSizes[] = {save::kInternational.nameSlot, save::kJapanese.nameSlot};
 
-std::vector<uint8_t> CodesBeforeEnd(std::span<const uint8_t> slot) {
-    return {slot.begin(), std::find(slot.begin(), slot.end(), save::kNameTerminator)};
+std::span<const uint8_t> CodesBeforeEnd(std::span<const uint8_t> slot) {
+    return slot.first(size_t(std::find(slot.begin(), slot.end(), save::kNameTerminator) - slot.begin()));
 }
+
+bool SameCodes(std::span<const uint8_t> a, std::span<const uint8_t> b) { return std::ranges::equal(a, b); }
 
 // Any codes, read as text, come back as the same codes: a name the user
 // leaves as it is stays byte for byte.
 void CheckCodesThroughText(std::span<const uint8_t> slot, game::CharacterSet set) {
-    const std::vector<uint8_t> codes = CodesBeforeEnd(slot);
+    const std::span<const uint8_t> codes = CodesBeforeEnd(slot);
     const std::string text = save::NameText(slot, set);
     const save::NameCodes again = save::CodesOfText(text, set);
     FUZZ_CHECK(again.refused.empty(), "a name's own text is refused");
-    FUZZ_CHECK(again.codes == codes, "a name's text does not write its codes back");
+    FUZZ_CHECK(SameCodes(again.codes, codes), "a name's text does not write its codes back");
     if (codes.empty() || codes.size() >= slot.size()) return;
     auto written = std::make_unique<uint8_t[]>(slot.size());
     const std::span<uint8_t> fresh(written.get(), slot.size());
     std::fill(fresh.begin(), fresh.end(), uint8_t(0xAA));
     FUZZ_CHECK(!save::PutNameText(text, slot.size() - 1, "nickname", fresh, set), "a name's own text is refused as a name");
-    FUZZ_CHECK(CodesBeforeEnd(fresh) == codes, "a name's text is put back as other codes");
+    FUZZ_CHECK(SameCodes(CodesBeforeEnd(fresh), codes), "a name's text is put back as other codes");
     FUZZ_CHECK(std::all_of(fresh.begin() + long(codes.size()), fresh.end(), [](uint8_t b) { return b == save::kNameTerminator; }),
                "a name put back is not followed by end marks to the slot's end");
 }
@@ -142,7 +145,7 @@ void CheckTextThroughCodes(std::string_view text, game::CharacterSet set, save::
         const std::span<uint8_t> bytes(slot.get(), slotSize);
         const save::EditVerdict put = save::PutNameText(typed, slotSize - 1, "nickname", bytes, set);
         if (spelling == save::Spelling::Typed && !taken.codes.empty() && taken.codes.size() < slotSize)
-            FUZZ_CHECK(!put && CodesBeforeEnd(bytes) == taken.codes, "a text taken whole is not put into a slot with room");
+            FUZZ_CHECK(!put && SameCodes(CodesBeforeEnd(bytes), taken.codes), "a text taken whole is not put into a slot with room");
     }
 }
 
@@ -150,12 +153,15 @@ void CheckTextThroughCodes(std::string_view text, game::CharacterSet set, save::
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // The input's bytes as a slot of each size, read in every character set.
+    std::array<Slot, std::size(kSlotSizes)> slots;
+    for (size_t k = 0; k < slots.size(); ++k) {
+        slots[k] = std::make_unique<uint8_t[]>(kSlotSizes[k]);
+        for (size_t i = 0; i < kSlotSizes[k]; ++i) slots[k][i] = i < size ? data[i] : save::kNameTerminator;
+    }
     for (const game::CharacterSet set : kCharacterSets) {
-        for (const size_t slotSize : kSlotSizes) {
-            auto slot = std::make_unique<uint8_t[]>(slotSize);
-            for (size_t i = 0; i < slotSize; ++i) slot[i] = i < size ? data[i] : save::kNameTerminator;
-            CheckCodesThroughText(std::span<const uint8_t>(slot.get(), slotSize), set);
-        }
+        for (size_t k = 0; k < slots.size(); ++k)
+            CheckCodesThroughText(std::span<const uint8_t>(slots[k].get(), kSlotSizes[k]), set);
         CheckTextThroughCodes(text, set, save::Spelling::Typed);
         CheckTextThroughCodes(text, set, save::Spelling::Game);
     }

@@ -41,6 +41,24 @@ std::vector<std::string> LinesOf(const std::string& folder) {
     return lines;
 }
 
+// The lines as last read or written, where the process reads them once.
+struct KeptLines {
+    bool readOnce = false;
+    std::optional<std::vector<std::string>> lines;
+};
+
+KeptLines& Kept() {
+    static KeptLines kept;
+    return kept;
+}
+
+const std::vector<std::string>& LinesNow(const std::string& folder, std::vector<std::string>& read) {
+    KeptLines& kept = Kept();
+    if (!kept.readOnce) return read = LinesOf(folder);
+    if (!kept.lines) kept.lines = LinesOf(folder);
+    return *kept.lines;
+}
+
 bool StartsWithKey(const std::string& line, const std::string& key) {
     return line.size() > key.size() && line.compare(0, key.size(), key) == 0 && line[key.size()] == ' ';
 }
@@ -49,9 +67,15 @@ bool StartsWithKey(const std::string& line, const std::string& key) {
 
 std::optional<game::Language> RememberedLanguage(std::span<const uint8_t> image) {
     const std::string folder = file::DataFolder();
+    if (folder.empty()) return std::nullopt;
+    std::vector<std::string> read;
+    const std::vector<std::string>& lines = LinesNow(folder, read);
+    // The save's key is its owner, as a load finds it: none is looked for
+    // where nothing was ever said.
+    if (lines.empty()) return std::nullopt;
     const auto key = KeyOf(image);
-    if (folder.empty() || !key) return std::nullopt;
-    for (const std::string& line : LinesOf(folder))
+    if (!key) return std::nullopt;
+    for (const std::string& line : lines)
         if (StartsWithKey(line, *key)) return game::LanguageOfCode(std::string_view(line).substr(key->size() + 1));
     return std::nullopt;
 }
@@ -60,12 +84,18 @@ bool RememberLanguage(std::span<const uint8_t> image, game::Language language) {
     const std::string folder = file::DataFolder();
     const auto key = KeyOf(image);
     if (folder.empty() || !key || file::MakeFolders(file::CurrentFileOps(), folder)) return false;
-    std::vector<std::string> lines = LinesOf(folder);
+    std::vector<std::string> read;
+    std::vector<std::string> lines = LinesNow(folder, read);
     std::erase_if(lines, [&](const std::string& line) { return StartsWithKey(line, *key); });
     lines.push_back(*key + " " + std::string(game::CodeOf(language)));
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
-    return file::WriteFileSafely(PathOfMemory(folder), reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    if (!file::WriteFileSafely(PathOfMemory(folder), reinterpret_cast<const uint8_t*>(text.data()), text.size()))
+        return false;
+    if (Kept().readOnce) Kept().lines = std::move(lines);
+    return true;
 }
+
+void ReadLanguageMemoryOnce() { Kept().readOnce = true; }
 
 }  // namespace save

@@ -22,4 +22,13 @@ std::optional<game::Language> RememberedLanguage(std::span<const uint8_t> image)
 // (no player in it, no data folder, a write that failed).
 bool RememberLanguage(std::span<const uint8_t> image, game::Language language);
 
+// From now on the memory is read from its file once and kept, with every
+// word this process keeps put into it as into the file: for a process that
+// alone writes its data folder while it runs (the web page's module, whose
+// folder lives in the browser's storage and is read once at its start),
+// where looking for the file at every load costs more than the load. Any
+// other process reads the file at every load, as another may have written
+// it since.
+void ReadLanguageMemoryOnce();
+
 }  // namespace save

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "game/SpeciesIndex.h"
 #include "save/GameText.h"
@@ -47,24 +48,36 @@ bool PartyReads(std::span<const uint8_t> image, const SaveLayout& layout) {
     return true;
 }
 
+// What a layout reads in an image: the marks of its structure, and its
+// main checksum, one mark more, summed only where it may tell (a sum is
+// most of the decision's work).
 struct Marks {
-    int found = 0;
-    int every = 0;
+    static constexpr int kStructureMarks = 6;
+    bool readable = false;  // the image holds the layout's main data
+    int structure = 0;
     bool partyListSound = false;
+    std::optional<bool> checksumRight;
+
+    int Found() const { return structure + (checksumRight.value_or(false) ? 1 : 0); }
+    int Every() const { return readable ? kStructureMarks + 1 : 0; }
 };
 
-Marks MarksOf(std::span<const uint8_t> image, const SaveLayout& layout) {
+Marks StructureOf(std::span<const uint8_t> image, const SaveLayout& layout) {
     if (image.size() < layout.MinSize()) return {};
-    const bool marks[] = {
+    const bool marks[Marks::kStructureMarks] = {
         ListEnds(image, layout.party, kMostPartyCount, 1),
         PartyReads(image, layout),
         NameEnds(image, layout.rivalName, layout.nameSlot),
         ListEnds(image, layout.currentBoxData, layout.boxCapacity, 1),
         ListEnds(image, layout.bag, kBagCapacity, 2),
         ListEnds(image, layout.pcItems, kPcItemsCapacity, 2),
-        image[layout.checksumByte] == SaveChecksum(image.data(), layout),
     };
-    return {int(std::count(std::begin(marks), std::end(marks), true)), int(std::size(marks)), marks[0]};
+    return {true, int(std::count(std::begin(marks), std::end(marks), true)), marks[0], std::nullopt};
+}
+
+void Sum(std::span<const uint8_t> image, const SaveLayout& layout, Marks& marks) {
+    if (marks.readable && !marks.checksumRight)
+        marks.checksumRight = image[layout.checksumByte] == SaveChecksum(image.data(), layout);
 }
 
 bool Blank(std::span<const uint8_t> image) {
@@ -74,22 +87,37 @@ bool Blank(std::span<const uint8_t> image) {
 }  // namespace
 
 LayoutDecision DecideLayout(std::span<const uint8_t> image) {
-    const Marks international = MarksOf(image, kInternational);
-    const Marks japanese = MarksOf(image, kJapanese);
-    if (Blank(image)) return {&kInternational, LayoutBasis::Structure};
-    if (std::abs(international.found - japanese.found) < kClearly) {
-        // Only a Japanese reading with a party list is a save of theirs at all.
-        if (!japanese.partyListSound) return {&kInternational, LayoutBasis::Structure};
-        return {&kInternational, LayoutBasis::Either};
+    Marks international = StructureOf(image, kInternational);
+    Marks japanese = StructureOf(image, kJapanese);
+    // A checksum is one mark: where one layout's structure reads better by
+    // more than the other's checksum could make up, only its own is summed.
+    if (international.structure - japanese.structure > kClearly) {
+        Sum(image, kInternational, international);
+    } else if (japanese.structure - international.structure > kClearly) {
+        Sum(image, kJapanese, japanese);
+    } else {
+        Sum(image, kInternational, international);
+        Sum(image, kJapanese, japanese);
     }
-    const bool isJapanese = japanese.found > international.found;
+    const auto InternationalAs = [&](LayoutBasis basis) {
+        Sum(image, kInternational, international);
+        return LayoutDecision{&kInternational, basis, international.checksumRight.value_or(false)};
+    };
+    if (Blank(image)) return InternationalAs(LayoutBasis::Structure);
+    if (std::abs(international.Found() - japanese.Found()) < kClearly) {
+        // Only a Japanese reading with a party list is a save of theirs at all.
+        return InternationalAs(japanese.partyListSound ? LayoutBasis::Either : LayoutBasis::Structure);
+    }
+    const bool isJapanese = japanese.Found() > international.Found();
     const Marks& best = isJapanese ? japanese : international;
-    return {isJapanese ? &kJapanese : &kInternational, best.found == best.every ? LayoutBasis::Sure : LayoutBasis::Structure};
+    return {isJapanese ? &kJapanese : &kInternational,
+            best.Found() == best.Every() ? LayoutBasis::Sure : LayoutBasis::Structure, best.checksumRight.value_or(false)};
 }
 
 LayoutDecision Chosen(std::span<const uint8_t> image, const LayoutDecision& decided, const SaveLayout& chosen) {
     if (decided.basis == LayoutBasis::Sure || !ListEnds(image, chosen.party, kMostPartyCount, 1)) return decided;
-    return {&chosen, LayoutBasis::Structure};
+    if (&chosen == decided.layout) return {&chosen, LayoutBasis::Structure, decided.checksumRight};
+    return {&chosen, LayoutBasis::Structure, image[chosen.checksumByte] == SaveChecksum(image.data(), chosen)};
 }
 
 }  // namespace save

@@ -23,6 +23,10 @@ enum class LayoutBasis : uint8_t {
 struct LayoutDecision {
     const SaveLayout* layout = &kInternational;
     LayoutBasis basis = LayoutBasis::Structure;
+    // Whether the main checksum of layout is right, as the game checks it:
+    // the decision sums both layouts' main data, and the load takes the sum
+    // from here instead of summing it again.
+    bool checksumRight = false;
     bool operator==(const LayoutDecision&) const = default;
 };
 

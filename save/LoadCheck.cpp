@@ -5,7 +5,6 @@
 #include "save/GameText.h"
 #include "save/LayoutOfSave.h"
 #include "save/Member.h"
-#include "save/SaveChecksum.h"
 
 namespace save {
 
@@ -42,7 +41,7 @@ LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image, L
         return check;
     }
     check.game = WhatTheGameSees(image, layout);
-    check.checksumAccepted = image[layout.checksumByte] == SaveChecksum(image.data(), layout);
+    check.checksumAccepted = decided.checksumRight;
     uint8_t count = image[layout.party];
     if (count == 0) {
         check.verdict = LoadVerdict::NoMembers;
@@ -52,6 +51,7 @@ LoadCheck CheckLoad(file::FileReadStatus read, std::span<const uint8_t> image, L
         check.verdict = LoadVerdict::TooManyMembers;
         return check;
     }
+    check.listedDex.reserve(count);
     for (uint8_t i = 0; i < count; ++i) {
         uint8_t dex = ListedDex(image, layout, i);
         if (dex == 0) {

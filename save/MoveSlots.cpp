@@ -49,8 +49,17 @@ void TakeMoves(const std::array<std::optional<uint8_t>, 4>& chosen, PartyRecord&
         const uint8_t move = chosen[k].value_or(r.moves[k]);
         slots[k] = {move, move == r.moves[k] ? r.pp[k] : FullPp(move)};
     }
-    std::stable_partition(slots.begin(), slots.end(), [](const auto& slot) { return slot.first != 0; });
-    for (size_t k = 0; k < slots.size(); ++k) std::tie(r.moves[k], r.pp[k]) = slots[k];
+    // Packed to the front in their order, the empty slots after them (a
+    // stable partition, done by hand: the standard one takes a buffer from
+    // the heap for four pairs).
+    size_t packed = 0;
+    for (const bool known : {true, false})
+        for (const auto& [move, pp] : slots)
+            if ((move != 0) == known) {
+                r.moves[packed] = move;
+                r.pp[packed] = pp;
+                ++packed;
+            }
 }
 
 }  // namespace save

@@ -9,6 +9,7 @@
 #include "save/CharacterCodes.h"
 #include "save/ComposedLetters.h"
 #include "save/GameText.h"
+#include "save/SaveLayout.h"
 
 namespace save {
 
@@ -68,6 +69,21 @@ constexpr auto TextIndex() {
     }
     return index;
 }
+
+// A tile's two characters as the games spell them ('s of <'s>, c' of <c'>):
+// two bytes, so that only two letters of one byte each are looked up as one.
+constexpr size_t kTileLettersLength = 2;
+
+template <const auto& Map>
+constexpr bool TileLettersAreTwoBytes() {
+    for (const CharacterRow& row : Map)
+        if (row.glyph == Glyph::Ligature && row.text.size() != kTileLettersLength + 2) return false;
+    return true;
+}
+static_assert(TileLettersAreTwoBytes<game::kCharacterMapEnglish>() && TileLettersAreTwoBytes<game::kCharacterMapFrenchGerman>() &&
+                  TileLettersAreTwoBytes<game::kCharacterMapSpanishItalian>() &&
+                  TileLettersAreTwoBytes<game::kCharacterMapJapanese>(),
+              "a tile's letters are looked up as two bytes");
 
 constexpr auto kIndexEnglish = TextIndex<game::kCharacterMapEnglish>();
 constexpr auto kIndexFrenchGerman = TextIndex<game::kCharacterMapFrenchGerman>();
@@ -141,13 +157,6 @@ std::optional<uint8_t> Find(CharacterSet set, Form form, std::string_view key) {
 
 constexpr size_t kHexTokenLength = 6;  // <0xNN>
 
-// Appended in place: a slot of codes without text has one for each code.
-void AppendHexToken(uint8_t code, std::string& text) {
-    static const char* kDigits = "0123456789ABCDEF";
-    const char token[kHexTokenLength] = {'<', '0', 'x', kDigits[code >> 4], kDigits[code & 0xF], '>'};
-    text.append(token, kHexTokenLength);
-}
-
 // Read by table, as every byte of every name is: a hex digit's value (-1
 // for no digit), and the bytes of a UTF-8 character by its lead byte (a
 // stray byte alone).
@@ -173,8 +182,13 @@ size_t CharacterLength(std::string_view text) { return std::min<size_t>(kCharact
 // The voicing marks a kana may be typed with: the spacing ゛ ゜ the naming
 // screen shows, and the combining marks of decomposed text, as ゛ ゜.
 std::optional<std::string_view> VoicingMark(std::string_view character) {
-    if (character == "゛" || character == "\u3099") return "゛";
-    if (character == "゜" || character == "\u309A") return "゜";
+    // ゛ ゜ are U+309B U+309C, the combining marks U+3099 U+309A: E3 82 99
+    // to E3 82 9C, told by their bytes, for most letters are no mark.
+    if (character.size() != 3 || character[0] != '\xE3' || character[1] != '\x82') return std::nullopt;
+    switch (uint8_t(character[2])) {
+        case 0x99: case 0x9B: return "゛";
+        case 0x9A: case 0x9C: return "゜";
+    }
     return std::nullopt;
 }
 
@@ -185,38 +199,41 @@ struct Taken {
 
 // <0xNN>, its hex digits in either case, or one of the set's tokens.
 Taken TokenAt(std::string_view rest, CharacterSet set) {
+    // <0xNN> read in place, before a search for its end: every code without
+    // a text of its own is one, and none of its letters is a '>'.
+    if (rest.size() >= kHexTokenLength && rest[1] == '0' && (rest[2] == 'x' || rest[2] == 'X') && rest[5] == '>') {
+        const int high = HexDigit(rest[3]), low = HexDigit(rest[4]);
+        if (high >= 0 && low >= 0) return {uint8_t(high << 4 | low), kHexTokenLength};
+    }
     const size_t close = rest.find('>');
     if (close == std::string_view::npos) return {std::nullopt, 1};
     const std::string_view token = rest.substr(0, close + 1);
-    if (token.size() == 6 && token[1] == '0' && (token[2] == 'x' || token[2] == 'X')) {
-        const int high = HexDigit(token[3]), low = HexDigit(token[4]);
-        if (high >= 0 && low >= 0) return {uint8_t(high << 4 | low), token.size()};
-    }
     return {Find(set, Form::Token, token), token.size()};
 }
 
 Taken CodeAt(std::string_view rest, CharacterSet set, Spelling spelling) {
     if (rest[0] == '<') return TokenAt(rest, set);
+    // Views made in place: every letter of every name comes by here.
     const size_t first = CharacterLength(rest);
-    const std::string_view after = rest.substr(first);
-    const size_t second = after.empty() ? 0 : CharacterLength(after);
-    if (spelling == Spelling::Game && second > 0)
-        if (const auto code = Find(set, Form::TileLetters, rest.substr(0, first + second))) return {code, first + second};
+    const std::string_view letter(rest.data(), first);
+    const size_t second = first < rest.size() ? CharacterLength({rest.data() + first, rest.size() - first}) : 0;
+    const std::string_view next(rest.data() + first, second);
+    if (spelling == Spelling::Game && first + second == kTileLettersLength)
+        if (const auto code = Find(set, Form::TileLetters, {rest.data(), kTileLettersLength})) return {code, kTileLettersLength};
     if (second > 0 && set == CharacterSet::Japanese)
-        if (const auto mark = VoicingMark(after.substr(0, second))) {
+        if (const auto mark = VoicingMark(next)) {
             // A kana is at most four bytes and a mark three: no copy on the heap.
             std::array<char, 8> kanaAndMark{};
-            std::copy(rest.begin(), rest.begin() + long(first), kanaAndMark.begin());
+            std::copy(letter.begin(), letter.end(), kanaAndMark.begin());
             std::copy(mark->begin(), mark->end(), kanaAndMark.begin() + long(first));
             return {Find(set, Form::KanaAndMark, {kanaAndMark.data(), first + mark->size()}), first + second};
         }
     if (second > 0)
-        if (const auto letter = Composed(rest.substr(0, first), after.substr(0, second)))
-            return {Find(set, Form::Character, *letter), first + second};
+        if (const auto composed = Composed(letter, next)) return {Find(set, Form::Character, *composed), first + second};
     // The Japanese naming screen's space is the width of a kana; typed, it
     // is the keyboard's space.
-    if (set == CharacterSet::Japanese && rest.substr(0, first) == " ") return {Find(set, Form::Character, "　"), first};
-    return {Find(set, Form::Character, rest.substr(0, first)), first};
+    if (set == CharacterSet::Japanese && rest[0] == ' ') return {Find(set, Form::Character, "　"), first};
+    return {Find(set, Form::Character, letter), first};
 }
 
 bool IsKana(Glyph glyph) { return glyph == Glyph::Hiragana || glyph == Glyph::Katakana; }
@@ -236,27 +253,69 @@ Glyph ScriptAround(std::span<const uint8_t> codes, size_t at) {
     return Glyph::Hiragana;
 }
 
+// Each code of text in turn, with the bytes of text left from its letter
+// on; the letter the set cannot hold, where the walk stops, or nothing
+// when the whole text was taken.
+template <typename Put>
+std::string_view EachCode(std::string_view text, CharacterSet set, Spelling spelling, const Put& put) {
+    for (size_t at = 0; at < text.size();) {
+        const Taken taken = CodeAt({text.data() + at, text.size() - at}, set, spelling);
+        if (!taken.code || *taken.code == kNameTerminator) return {text.data() + at, taken.length};
+        put(*taken.code, text.size() - at);
+        at += taken.length;
+    }
+    return {};
+}
+
+std::span<const uint8_t> CodesBeforeEnd(std::span<const uint8_t> slot) {
+    return slot.first(size_t(std::find(slot.begin(), slot.end(), kNameTerminator) - slot.begin()));
+}
+
+// The text of codes, piece by piece (a character, a tile's token, <0xNN>),
+// each handed to take until it says to stop; whether none did.
+template <typename Take>
+bool EachPiece(std::span<const uint8_t> codes, CharacterSet set, const Take& take) {
+    static const char* kDigits = "0123456789ABCDEF";
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const CodeReading& r = ReadingOf(set, codes[i]);
+        if (r.text.empty()) {
+            const char token[kHexTokenLength] = {'<', '0', 'x', kDigits[codes[i] >> 4], kDigits[codes[i] & 0xF], '>'};
+            if (!take(std::string_view(token, kHexTokenLength))) return false;
+        } else if (!take(!r.katakana.empty() && ScriptAround(codes, i) == Glyph::Katakana ? r.katakana : r.text)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether text is NameText(slot, set), read against it piece by piece: a
+// name put back as it was shown is the commonest edit of all, and needs no
+// copy of its text to be told.
+bool ReadsAs(std::span<const uint8_t> slot, CharacterSet set, std::string_view text) {
+    return EachPiece(CodesBeforeEnd(slot), set, [&](std::string_view piece) {
+               if (text.substr(0, piece.size()) != piece) return false;
+               text.remove_prefix(piece.size());
+               return true;
+           }) &&
+           text.empty();
+}
+
 }  // namespace
 
 NameCodes CodesOfText(std::string_view text, CharacterSet set, Spelling spelling) {
     NameCodes result;
-    for (size_t at = 0; at < text.size();) {
-        const Taken taken = CodeAt(text.substr(at), set, spelling);
-        if (!taken.code || *taken.code == kNameTerminator) {
-            result.refused = std::string(text.substr(at, taken.length));
-            return result;
-        }
+    const std::string_view refused = EachCode(text, set, spelling, [&](uint8_t code, size_t left) {
         // Made on the heap once, with room for no more codes than bytes
         // left, and not at all for a text refused at its first letter.
-        if (result.codes.empty()) result.codes.reserve(text.size() - at);
-        result.codes.push_back(*taken.code);
-        at += taken.length;
-    }
+        if (result.codes.empty()) result.codes.reserve(left);
+        result.codes.push_back(code);
+    });
+    result.refused = std::string(refused);
     return result;
 }
 
 std::string NameText(std::span<const uint8_t> slot, CharacterSet set) {
-    const std::span<const uint8_t> codes = slot.first(size_t(std::find(slot.begin(), slot.end(), kNameTerminator) - slot.begin()));
+    const std::span<const uint8_t> codes = CodesBeforeEnd(slot);
     // Room for the longest text the codes may read as, so the text is made
     // at most once on the heap, and a name of a few letters not at all.
     size_t longest = 0;
@@ -266,12 +325,10 @@ std::string NameText(std::span<const uint8_t> slot, CharacterSet set) {
     }
     std::string text;
     text.reserve(longest);
-    for (size_t i = 0; i < codes.size(); ++i) {
-        const CodeReading& r = ReadingOf(set, codes[i]);
-        if (r.text.empty()) AppendHexToken(codes[i], text);
-        else if (!r.katakana.empty() && ScriptAround(codes, i) == Glyph::Katakana) text += r.katakana;
-        else text += r.text;
-    }
+    EachPiece(codes, set, [&](std::string_view piece) {
+        text += piece;
+        return true;
+    });
     return text;
 }
 
@@ -294,7 +351,7 @@ std::optional<std::string> LetterWrittenOtherwise(std::string_view text, game::L
 EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, std::span<uint8_t> slot,
                         const SaveLanguage& language) {
     const CharacterSet set = game::CharacterSetOf(language.language);
-    if (text == NameText(slot, set)) return std::nullopt;
+    if (ReadsAs(slot, set, text)) return std::nullopt;
     if (const auto letter = LetterWrittenOtherwise(text, language.Alike(), language.language))
         return Refusal{field, text, 1, uint32_t(maxLength), Reason::LetterOfLanguageUnsaid, *letter};
     return PutNameText(text, maxLength, field, slot, set);
@@ -302,13 +359,20 @@ EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::st
 
 EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, std::span<uint8_t> slot,
                         CharacterSet set) {
-    if (text == NameText(slot, set)) return std::nullopt;
-    const NameCodes taken = CodesOfText(text, set);
-    if (!taken.refused.empty()) return Refusal{field, text, 1, uint32_t(maxLength), Reason::NameCharacter, taken.refused};
-    if (taken.codes.empty() || taken.codes.size() > std::min(maxLength, slot.size()))
+    if (ReadsAs(slot, set, text)) return std::nullopt;
+    // The codes go into a copy of the slot's size: the slot is untouched
+    // until the whole text is taken, and nothing is made on the heap.
+    std::array<uint8_t, kWidestNameSlot> codes;
+    size_t count = 0;
+    const std::string_view refused = EachCode(text, set, Spelling::Typed, [&](uint8_t code, size_t) {
+        if (count < codes.size()) codes[count] = code;
+        ++count;
+    });
+    if (!refused.empty()) return Refusal{field, text, 1, uint32_t(maxLength), Reason::NameCharacter, std::string(refused)};
+    if (count == 0 || count > std::min({maxLength, slot.size(), codes.size()}))
         return Refusal{field, text, 1, uint32_t(maxLength), Reason::NameLength};
     std::fill(slot.begin(), slot.end(), kNameTerminator);
-    std::copy(taken.codes.begin(), taken.codes.end(), slot.begin());
+    std::copy_n(codes.begin(), count, slot.begin());
     return std::nullopt;
 }
 

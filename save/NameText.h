@@ -56,7 +56,8 @@ std::string NameText(std::span<const uint8_t> slot, game::CharacterSet set = gam
 // them. A text equal to NameText(slot) leaves the slot as it is, leftovers
 // after the end mark included. Refused, naming field and the text, when the
 // text is empty, longer than maxLength codes, or holds a letter the set
-// lacks (named in the refusal); slot is then untouched.
+// lacks (named in the refusal); slot is then untouched. A slot is a name
+// slot of either layout, at most kWidestNameSlot bytes.
 EditVerdict PutNameText(const std::string& text, size_t maxLength, const std::string& field, std::span<uint8_t> slot,
                         game::CharacterSet set = game::CharacterSet::English);
 

@@ -51,8 +51,8 @@ BankChecksums ChecksumsOfBank(std::span<const uint8_t> image, const SaveLayout& 
     uint8_t bankSum = 0;
     for (uint8_t k = 0; k < layout.BoxesPerBank(); ++k) {
         const size_t first = layout.BoxSlotAt(uint8_t(bank * layout.BoxesPerBank() + k));
-        sums.boxes.push_back(ChecksumOf(image.data(), first, first + layout.BoxSize() - 1));
-        bankSum = uint8_t(bankSum + uint8_t(~sums.boxes.back()));
+        sums.boxes[k] = ChecksumOf(image.data(), first, first + layout.BoxSize() - 1);
+        bankSum = uint8_t(bankSum + uint8_t(~sums.boxes[k]));
     }
     sums.bank = uint8_t(~bankSum);
     return sums;

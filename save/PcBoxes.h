@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -46,7 +47,9 @@ void FormatBoxes(std::span<uint8_t> image, const SaveLayout& layout);
 // box's own.
 struct BankChecksums {
     uint8_t bank = 0;
-    std::vector<uint8_t> boxes;  // the bank's first box first
+    // The bank's first box first, as many as the layout's banks hold: no
+    // list on the heap for a sum the findings and every write of a box take.
+    std::array<uint8_t, kMostBoxes / kBoxBanks> boxes{};
 };
 BankChecksums ChecksumsOfBank(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t bank);
 

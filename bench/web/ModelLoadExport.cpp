@@ -4,12 +4,12 @@
 // (bench/web/wasm-load-export.mjs): a player's save (a full party and three
 // boxes) loaded from its bytes as the page's load does it
 // (SaveDocument::LoadBytes, then the language said before for this save
-// looked up), and exported whole as the document's JSON text
-// (json/SaveJson). Each timed in rounds of a few, the median of a round's
-// time one: the load alone, the export alone, and the two one after the
-// other. It writes the save it times to the path it is given, so that every
-// side reads the very same bytes, and prints the three medians in
-// microseconds on one line.
+// looked up in the memory read once, as the page's module reads it), and
+// exported whole as the document's JSON text (json/SaveJson). Each timed
+// in rounds of a few, the median of a round's time one: the load alone,
+// the export alone, and the two one after the other. It writes the save it
+// times to the path it is given, so that every side reads the very same
+// bytes, and prints the three medians in microseconds on one line.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +20,7 @@
 #include "bench/PlayerBenchSave.h"
 #include "json/JsonTextWriter.h"
 #include "json/SaveJson.h"
+#include "save/LanguageMemory.h"
 #include "save/SaveDocument.h"
 
 namespace {
@@ -62,6 +63,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s SAVE-TO-WRITE\n", argv[0]);
         return 2;
     }
+    // As the page's module does: the languages said for saves read once.
+    save::ReadLanguageMemoryOnce();
     const std::vector<uint8_t>& bytes = PlayerBenchSaveImage();
     std::ofstream(argv[1], std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     save::SaveDocument loaded;

@@ -4,8 +4,12 @@
 #include "BackupsToDrop.h"
 #include "NameLists.h"
 #include "WebDocument.h"
+#include "save/LanguageMemory.h"
 
 EMSCRIPTEN_BINDINGS(quorvane) {
+    // The module alone writes its home folder while the page runs: the
+    // languages said for saves are read from it once, not at every load.
+    save::ReadLanguageMemoryOnce();
     using web::WebDocument;
     emscripten::class_<WebDocument>("Document")
         .constructor<>()

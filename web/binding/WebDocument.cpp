@@ -6,6 +6,7 @@
 #include "EnumNames.h"
 #include "HomeFolder.h"
 #include "game/Language.h"
+#include "json/JsonTextWriter.h"
 #include "save/LayoutOfSave.h"
 
 namespace web {
@@ -22,20 +23,28 @@ std::string_view LayoutName(const save::LoadCheck& check) {
 // Taken as Quorvane PC takes a save: a file the model reads, in which the
 // game sees a save; else the page keeps what it had open.
 std::string WebDocument::Load(const emscripten::val& bytes) {
+    std::vector<uint8_t> read = BytesOf(bytes);
     save::SaveDocument next;
-    const save::LoadCheck check = next.LoadBytes(BytesOf(bytes));
+    const save::LoadCheck check = next.LoadBytes(read);
     const bool taken = save::TakesImage(check.verdict) && check.game == save::GameSees::ASave;
-    Json answer = {{"taken", taken}};
-    if (check.verdict != save::LoadVerdict::Loaded) answer["why"] = EnumName(check.verdict);
-    answer["layout"] = LayoutName(check);
-    answer["gameSees"] = EnumName(check.game);
-    answer["checksumTaken"] = check.checksumAccepted;
-    if (!taken) return answer.dump();
+    // Written as it is made, as the export is: a tree of Json's made and
+    // dumped for five fields took a fifth of a load.
+    savejson::JsonTextWriter answer;
+    answer.BeginObject();
+    answer.Field("taken", taken);
+    if (check.verdict != save::LoadVerdict::Loaded) answer.Field("why", EnumName(check.verdict));
+    answer.Field("layout", LayoutName(check));
+    answer.Field("gameSees", EnumName(check.game));
+    answer.Field("checksumTaken", check.checksumAccepted);
+    answer.End();
+    if (!taken) return std::string(answer.Written());
     next.TakeRememberedLanguage();
     document_ = std::move(next);
     steps_.Clear();
-    written_ = Copied(document_.Bytes());
-    return answer.dump();
+    // What the page gave is what the document took: kept as the file's
+    // bytes without a copy of the document's.
+    written_ = std::move(read);
+    return std::string(answer.Written());
 }
 
 std::string WebDocument::Language() const {
