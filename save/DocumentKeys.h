@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "save/KeyTable.h"
+
 // The export's keys of the document and of each region, besides the
 // trainer's fields (TrainerFields.h) and a member's (MemberFields.h): the one
 // list that the JSON both ways, the checks, the findings, the terminal
@@ -69,12 +71,7 @@ inline constexpr DocumentKeyRow kDocumentKeys[] = {
 
 // The table lists the keys in the enum's order, so a key's row is found by
 // its value.
-consteval bool DocumentKeysInOrder() {
-    for (size_t i = 0; i < std::size(kDocumentKeys); ++i)
-        if (size_t(kDocumentKeys[i].key) != i) return false;
-    return true;
-}
-static_assert(DocumentKeysInOrder());
+static_assert(RowsInEnumOrder(kDocumentKeys, &DocumentKeyRow::key));
 
 // "boxes.current".
 constexpr std::string_view KeyOf(DocumentKey key) { return kDocumentKeys[size_t(key)].text; }
@@ -83,16 +80,11 @@ constexpr std::string_view KeyOf(DocumentKey key) { return kDocumentKeys[size_t(
 inline std::string FieldKey(DocumentKey key) { return std::string(KeyOf(key)); }
 
 // The key's last part, the name within its object: "current", "bag".
-constexpr std::string_view LeafOf(DocumentKey key) {
-    const std::string_view text = KeyOf(key);
-    return text.substr(text.rfind('.') + 1);
-}
+constexpr std::string_view LeafOf(DocumentKey key) { return LeafOfKey(KeyOf(key)); }
 
 // The key text names exactly, if the table holds it.
 constexpr std::optional<DocumentKey> DocumentKeyOf(std::string_view text) {
-    for (const DocumentKeyRow& row : kDocumentKeys)
-        if (row.text == text) return row.key;
-    return std::nullopt;
+    return ValueOfKey(kDocumentKeys, &DocumentKeyRow::key, &DocumentKeyRow::text, text);
 }
 
 // The fields of an entry of an item list ("bag.3").

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "save/KeyTable.h"
 #include "save/PartyRecord.h"
 
 // A member's fields as the export names them, relative to the member: the one
@@ -95,12 +96,7 @@ inline constexpr MemberField kDvFields[] = {MemberField::DvAttack, MemberField::
 
 // The table lists the fields in the enum's order, so a field's row is found
 // by its value: the export asks for every field of every member.
-consteval bool MemberFieldsInOrder() {
-    for (size_t i = 0; i < std::size(kMemberFields); ++i)
-        if (size_t(kMemberFields[i].field) != i) return false;
-    return true;
-}
-static_assert(MemberFieldsInOrder());
+static_assert(RowsInEnumOrder(kMemberFields, &MemberFieldRow::field));
 
 // "stats.attack".
 constexpr std::string_view KeyOf(MemberField field) { return kMemberFields[size_t(field)].key; }
@@ -109,17 +105,12 @@ constexpr std::string_view KeyOf(MemberField field) { return kMemberFields[size_
 inline std::string FieldKey(MemberField field) { return std::string(KeyOf(field)); }
 
 // The key's last part, the name within its object: "attack", "level".
-constexpr std::string_view LeafOf(MemberField field) {
-    const std::string_view key = KeyOf(field);
-    return key.substr(key.rfind('.') + 1);
-}
+constexpr std::string_view LeafOf(MemberField field) { return LeafOfKey(KeyOf(field)); }
 
 // The field key names ("level", "dvs.attack"); none for a key the table
 // holds not ("moves.2.pp" is a move slot's: MoveSlotFieldOf).
 constexpr std::optional<MemberField> MemberFieldOf(std::string_view key) {
-    for (const MemberFieldRow& row : kMemberFields)
-        if (row.key == key) return row.field;
-    return std::nullopt;
+    return ValueOfKey(kMemberFields, &MemberFieldRow::field, &MemberFieldRow::key, key);
 }
 
 // The fields of one of the four move slots, "moves.N".

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "save/DocumentKeys.h"
+#include "save/KeyTable.h"
 
 // The trainer's fields as the export names them: the one list of their keys,
 // read by the model's checks and findings, the JSON both ways, the terminal
@@ -76,17 +77,12 @@ constexpr std::string_view KeyOf(TrainerField field) {
 }
 
 // The key's last part, the name within its object: "money", "hours".
-constexpr std::string_view LeafOf(TrainerField field) {
-    const std::string_view key = KeyOf(field);
-    return key.substr(key.rfind('.') + 1);
-}
+constexpr std::string_view LeafOf(TrainerField field) { return LeafOfKey(KeyOf(field)); }
 
 // The field key names, or the field key lies within ("trainer.options.x" is
 // none: only the table's keys are fields).
 constexpr std::optional<TrainerField> TrainerFieldOf(std::string_view key) {
-    for (const TrainerFieldRow& row : kTrainerFields)
-        if (row.key == key) return row.field;
-    return std::nullopt;
+    return ValueOfKey(kTrainerFields, &TrainerFieldRow::field, &TrainerFieldRow::key, key);
 }
 
 }  // namespace save

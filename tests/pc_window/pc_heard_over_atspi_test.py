@@ -190,21 +190,11 @@ def focus_of_findings(events):
             (e[2] == "Findings" or e[5] == "Findings")]
 
 
-def with_boxes_never_formatted(path):
-    """Box 1 current, the boxes never changed, and the main checksum as the game sums it."""
+def with_byte(path, offset, value):
+    """Puts value at offset, and the main checksum as the game sums it."""
     with open(path, "r+b") as f:
         image = bytearray(f.read())
-        image[CURRENT_BOX] = 0x00
-        image[0x3523] = ~sum(image[0x2598:0x3523]) & 0xFF
-        f.seek(0)
-        f.write(image)
-
-
-def with_one_finding(path):
-    """Puts the first member at level 9 and the main checksum as the game sums it."""
-    with open(path, "r+b") as f:
-        image = bytearray(f.read())
-        image[LEVEL_OF_FIRST] = 9
+        image[offset] = value
         image[0x3523] = ~sum(image[0x2598:0x3523]) & 0xFF
         f.seek(0)
         f.write(image)
@@ -282,13 +272,15 @@ def run_inside(scratch, program, make_sound_save, tear_save, log_path):
     save = os.path.join(scratch, "app.sav")
     not_a_save = os.path.join(scratch, "not-a-save.sav")
     subprocess.run([make_sound_save, save, "pc"], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
-    with_one_finding(save)
+    # The first member at level 9 beside the experience of level 5: the one finding.
+    with_byte(save, LEVEL_OF_FIRST, 9)
     subprocess.run([tear_save, save], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
     with open(not_a_save, "wb") as f:
         f.write(bytes(100))
     never_formatted = os.path.join(scratch, "never-formatted.sav")
     subprocess.run([make_sound_save, never_formatted, "sound"], check=True, timeout=REACT_SECONDS, stdout=log, stderr=log)
-    with_boxes_never_formatted(never_formatted)
+    # Box 1 current, the boxes never changed.
+    with_byte(never_formatted, CURRENT_BOX, 0x00)
     # The listeners are in place before the window: Qt's bridge reads them when it starts.
     heard = Heard(pyatspi, GLib)
     process = subprocess.Popen([program], cwd=scratch, stdout=log, stderr=log)
