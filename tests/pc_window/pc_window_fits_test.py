@@ -15,9 +15,13 @@ Ctrl+2 and turns to a full box by the Member menu's keys.
           menu of the menu bar shows inside the window, and every slot of the
           box, walked to by the arrow keys from the party's first slot, lies
           whole inside the visible area once the keyboard is on it.
+  walks   the arrows walk the box by row and column, Home and End go to
+          its first and last slot, Page Up and Down to the box before and
+          after, Ctrl+Home and Ctrl+End to the first and last box, each slot
+          read as "Box 4, slot 1: BULBASAUR BULBA, level 5".
 
 Usage: xvfb-run -a -s "-screen 0 WIDTHxHEIGHTx24 -noreset" pc_window_fits_test.py \\
-           QUORVANE_PC MAKE_SOUND_SAVE VARIANT fits|usable WIDTH HEIGHT [SCALE]
+           QUORVANE_PC MAKE_SOUND_SAVE VARIANT fits|usable|walks WIDTH HEIGHT [SCALE]
 """
 import os
 import re
@@ -160,6 +164,25 @@ def check_usable(window, log, box, capacity, failures):
             return
 
 
+# The grid's keys from the party's first slot, with box 4 (full) shown, and
+# the slot each puts the keyboard on: the box four slots a row, the page
+# keys turning the box with the keyboard staying on its slot.
+WALK = [("ctrl+2", r"Party, slot 1: "), ("Right", r"Box 4, slot 1: \S.*, level \d+$"), ("Down", r"Box 4, slot 5: "),
+        ("Right", r"Box 4, slot 6: "), ("End", r"Box 4, slot 20: "), ("Up", r"Box 4, slot 16: "),
+        ("Home", r"Box 4, slot 1: "), ("Next", r"Box 5, slot 1: "), ("Prior", r"Box 4, slot 1: "),
+        ("ctrl+End", r"Box 12, slot 1: "), ("ctrl+Home", r"Box 1, slot 1: ")]
+
+
+def check_walk(window, log, failures):
+    for key, name in WALK:
+        keys(log, "key", key)
+        pattern = re.compile("^" + name)
+        if not window.wait_for(lambda: pattern.match((window.focused() or window.frame).name or "")):
+            focus = window.focused()
+            failures.append(f"{key} put the keyboard on {focus.name if focus else None!r}, not on {name!r}")
+            return
+
+
 def run_inside(scratch, program, make_sound_save, variant, mode, width, height):
     import pyatspi
     from gi.repository import GLib
@@ -182,6 +205,8 @@ def run_inside(scratch, program, make_sound_save, variant, mode, width, height):
         window.must(lambda: len(window.slots_of(box)) == capacity, f"box {box} never showed its {capacity} slots")
         if mode == "fits":
             check_fits(window, box, capacity, (0, 0, int(width), int(height)), failures)
+        elif mode == "walks":
+            check_walk(window, log, failures)
         else:
             check_usable(window, log, box, capacity, failures)
     except (Failed, subprocess.SubprocessError, OSError) as error:
@@ -191,7 +216,8 @@ def run_inside(scratch, program, make_sound_save, variant, mode, width, height):
             atspi_session.stop(process)
         log.close()
     what = {"fits": f"every slot of box {box} ({capacity}) seen whole without scrolling",
-            "usable": f"every menu shown, and every slot of box {box} ({capacity}) in sight once the keys reach it"}
+            "usable": f"every menu shown, and every slot of box {box} ({capacity}) in sight once the keys reach it",
+            "walks": "the box's grid walked by the arrows, Home, End and the page keys"}
     return atspi_session.write_report(scratch, failures, os.path.join(scratch, "program.log"),
                                       f"on a {width}x{height} screen: {what[mode]}")
 
