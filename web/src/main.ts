@@ -30,7 +30,7 @@ async function start(): Promise<void> {
   }
   const app = new App(model, pages, language);
   app.say("");
-  watchForUpdates((key) => app.say(app.context.words(key)));
+  watchForUpdates((key) => app.sayAside(app.context.words(key)));
   document.body.dataset.ready = "true";
 }
 

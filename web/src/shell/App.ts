@@ -63,6 +63,10 @@ export class App {
     this.live.say(text);
   }
 
+  sayAside(text: string): void {
+    this.live.sayAside(text);
+  }
+
   // The one way an edit is reported: said once, and every page drawn from
   // the model's export again.
   report(verdictJson: string, done: string): Verdict {

@@ -9,8 +9,20 @@ export class LiveRegion {
   }
 
   say(text: string): void {
+    this.region.replaceChildren(this.paragraph(text));
+  }
+
+  // A note of the page's own (it now works offline, a new version waits),
+  // which comes when it comes: it goes after the message shown, so that a
+  // verdict the user may not have heard yet is not taken away by it.
+  sayAside(text: string): void {
+    if (!this.region.textContent?.trim()) return this.say(text);
+    this.region.append(this.paragraph(text));
+  }
+
+  private paragraph(text: string): HTMLElement {
     const message = document.createElement("p");
     message.textContent = text;
-    this.region.replaceChildren(message);
+    return message;
   }
 }
