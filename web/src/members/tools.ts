@@ -5,6 +5,7 @@ import type { PlaceKey } from "../model";
 import type { PageContext } from "../page";
 import { chooseMemberFile, exportMember, heal, moveMember, newMember, releaseMember } from "./actions";
 import { whoText } from "./memberText";
+import { toolButton } from "./toolButton";
 import { boxCount, boxMembers, partyCapacity, type Member } from "./places";
 
 export function memberTools(ctx: PageContext, key: PlaceKey, member: Member | null): HTMLElement {
@@ -12,14 +13,7 @@ export function memberTools(ctx: PageContext, key: PlaceKey, member: Member | nu
   tools.className = "q-tools";
   tools.setAttribute("role", "group");
   tools.setAttribute("aria-label", ctx.words("members.tools"));
-  const button = (word: string, act: () => void) => {
-    const b = document.createElement("button");
-    b.type = "button";
-    b.textContent = ctx.words(word);
-    b.dataset.focus = `tool:${word}`;
-    b.addEventListener("click", act);
-    tools.append(b);
-  };
+  const button = (word: string, act: () => void) => tools.append(toolButton(ctx, word, `tool:${word}`, act));
   if (member) {
     tools.append(moveTo(ctx, key));
     button("members.heal.member", () => heal(ctx, key, whoText(ctx, member)));

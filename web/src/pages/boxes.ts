@@ -11,6 +11,7 @@ import { placeText } from "../members/memberText";
 import { boxCapacity, boxCount, boxKey, boxMembers, daycareKey, memberAt, partyCapacity, partyKey } from "../members/places";
 import { focusAgain, focusNext, selection } from "../members/selection";
 import { adoptMemberStyles } from "../members/styles";
+import { toolButton, toolRow } from "../members/toolButton";
 
 // Four slots a row, which a phone's screen holds: 5 rows of 20, 8 of 30.
 const boxColumns = 4;
@@ -51,8 +52,7 @@ export const boxesPage: Page = {
     const boxList = boxTiles(ctx, box, show);
 
     const members = boxMembers(save, box);
-    const boxTools = document.createElement("div");
-    boxTools.className = "q-box-tools";
+    const boxTools = toolRow();
     if (members) {
       const order = document.createElement("select");
       order.id = "q-sort-order";
@@ -62,8 +62,8 @@ export const boxesPage: Page = {
       orderLabel.htmlFor = order.id;
       orderLabel.textContent = ctx.words("members.sortBy");
       boxTools.append(orderLabel, order,
-        button(ctx, "members.sort", "boxes:sort", () => sortBox(ctx, box, order.value as BoxOrder)),
-        button(ctx, "members.heal.box", "boxes:heal", () => heal(ctx, `boxes.${box}`, ctx.words("members.boxNamed", box))));
+        toolButton(ctx, "members.sort", "boxes:sort", () => sortBox(ctx, box, order.value as BoxOrder)),
+        toolButton(ctx, "members.heal.box", "boxes:heal", () => heal(ctx, `boxes.${box}`, ctx.words("members.boxNamed", box))));
     }
 
     const notes: HTMLElement[] = [];
@@ -142,15 +142,6 @@ function boxTiles(ctx: PageContext, shown: number, show: (box: number) => void):
     list.append(tile);
   }
   return list;
-}
-
-function button(ctx: PageContext, word: string, focus: string, act: () => void): HTMLButtonElement {
-  const b = document.createElement("button");
-  b.type = "button";
-  b.textContent = ctx.words(word);
-  b.dataset.focus = focus;
-  b.addEventListener("click", act);
-  return b;
 }
 
 function paragraph(text: string): HTMLElement {

@@ -7,6 +7,7 @@ import { drawEditor } from "../members/editor";
 import { daycareKey } from "../members/places";
 import { focusAgain, selection } from "../members/selection";
 import { adoptMemberStyles } from "../members/styles";
+import { toolButton, toolRow } from "../members/toolButton";
 
 export const daycarePage: Page = {
   id: "daycare",
@@ -14,14 +15,11 @@ export const daycarePage: Page = {
   draw(panel: HTMLElement, ctx: PageContext) {
     adoptMemberStyles();
     selection.chosen = daycareKey;
-    const tools = document.createElement("div");
-    tools.className = "q-box-tools";
-    const healIt = document.createElement("button");
-    healIt.type = "button";
-    healIt.textContent = ctx.words("members.heal.daycare");
-    healIt.dataset.focus = "daycare:heal";
-    healIt.addEventListener("click", () => heal(ctx, daycareKey, ctx.words("members.place.daycare")));
-    tools.append(healIt);
+    const tools = toolRow(
+      toolButton(ctx, "members.heal.daycare", "daycare:heal", () =>
+        heal(ctx, daycareKey, ctx.words("members.place.daycare")),
+      ),
+    );
     const board = drawBoard(ctx, [{ id: "daycare", label: ctx.words("members.grid.daycare"), places: [daycareKey], columns: 1 }], {
       chosen: () => {},
     });

@@ -7,6 +7,7 @@ import { drawEditor } from "../members/editor";
 import { partyCapacity, partyKey, placeOf } from "../members/places";
 import { focusAgain, selection } from "../members/selection";
 import { adoptMemberStyles } from "../members/styles";
+import { toolButton, toolRow } from "../members/toolButton";
 
 export const partyPage: Page = {
   id: "party",
@@ -15,14 +16,9 @@ export const partyPage: Page = {
     adoptMemberStyles();
     if (placeOf(selection.chosen).kind !== "party") selection.chosen = partyKey(1);
     const places = Array.from({ length: partyCapacity }, (_, i) => partyKey(i + 1));
-    const tools = document.createElement("div");
-    tools.className = "q-box-tools";
-    const healAll = document.createElement("button");
-    healAll.type = "button";
-    healAll.textContent = ctx.words("members.heal.party");
-    healAll.dataset.focus = "party:heal";
-    healAll.addEventListener("click", () => heal(ctx, "party", ctx.words("members.thePartyNamed")));
-    tools.append(healAll);
+    const tools = toolRow(
+      toolButton(ctx, "members.heal.party", "party:heal", () => heal(ctx, "party", ctx.words("members.thePartyNamed"))),
+    );
     const editorHost = document.createElement("div");
     const board = drawBoard(ctx, [{ id: "party", label: ctx.words("members.grid.party"), places, columns: 1 }], {
       chosen: (key) => editorHost.replaceChildren(drawEditor(ctx, key)),

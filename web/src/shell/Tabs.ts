@@ -1,6 +1,6 @@
 // The tab list of the pages: one tab a page, arrow keys walk it (Home and
 // End to its ends), one tab in the Tab order, its panel beside it.
-export interface TabSpec {
+export interface TabEntry {
   id: string;
   label: string;
 }
@@ -21,16 +21,16 @@ export class Tabs {
     list.addEventListener("keydown", (event) => this.walk(event));
   }
 
-  show(specs: TabSpec[], selected: string): void {
-    this.tabs = specs.map((spec) => {
+  show(entries: TabEntry[], selected: string): void {
+    this.tabs = entries.map((entry) => {
       const tab = document.createElement("button");
       tab.type = "button";
-      tab.id = `tab-${spec.id}`;
-      tab.dataset.page = spec.id;
+      tab.id = `tab-${entry.id}`;
+      tab.dataset.page = entry.id;
       tab.setAttribute("role", "tab");
       tab.setAttribute("aria-controls", this.panel.id);
-      tab.textContent = spec.label;
-      tab.addEventListener("click", () => this.onSelect(spec.id));
+      tab.textContent = entry.label;
+      tab.addEventListener("click", () => this.onSelect(entry.id));
       return tab;
     });
     this.list.replaceChildren(...this.tabs);
