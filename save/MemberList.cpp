@@ -24,28 +24,6 @@ void WriteMemberAt(std::span<uint8_t> block, MemberListShape shape, size_t i, co
     WriteNameSlot(&block[o.nicknames + i * shape.nameSize], shape.nameSize, m.nickname);
 }
 
-MemberList MemberList::With(const std::vector<Member>& members) const {
-    MemberList list = *this;
-    list.count = uint8_t(members.size());
-    for (size_t i = 0; i < members.size(); ++i) {
-        list.entries[i] = members[i];
-        list.entries[i].listedSpecies = members[i].record.species;
-    }
-    if (members.size() < entries.size()) list.entries[members.size()].listedSpecies = kListEnd;
-    else list.tail = kListEnd;
-    return list;
-}
-
-MemberList ReadMemberList(std::span<const uint8_t> block, MemberListShape shape) {
-    MemberList list;
-    list.shape = shape;
-    list.count = block[0];
-    list.entries.reserve(shape.capacity);
-    for (size_t i = 0; i < shape.capacity; ++i) list.entries.push_back(ReadMemberAt(block, shape, i));
-    list.tail = block[OffsetsOf(shape).list + shape.capacity];
-    return list;
-}
-
 std::vector<Member> ReadListedMembers(std::span<const uint8_t> block, MemberListShape shape) {
     std::vector<Member> members;
     const size_t count = std::min<size_t>(block[0], shape.capacity);
@@ -54,11 +32,14 @@ std::vector<Member> ReadListedMembers(std::span<const uint8_t> block, MemberList
     return members;
 }
 
-void WriteMemberList(std::span<uint8_t> block, const MemberList& list) {
-    const MemberListShape shape = list.shape;
-    block[0] = list.count;
-    for (size_t i = 0; i < shape.capacity; ++i) WriteMemberAt(block, shape, i, list.entries[i]);
-    block[OffsetsOf(shape).list + shape.capacity] = list.tail;
+void WriteListedMembers(std::span<uint8_t> block, MemberListShape shape, const std::vector<Member>& members) {
+    block[0] = uint8_t(members.size());
+    for (size_t i = 0; i < members.size(); ++i) {
+        Member listed = members[i];
+        listed.listedSpecies = listed.record.species;
+        WriteMemberAt(block, shape, i, listed);
+    }
+    block[OffsetsOf(shape).list + members.size()] = kListEnd;
 }
 
 std::optional<Member> ReadListedMember(std::span<const uint8_t> block, MemberListShape shape, size_t index) {

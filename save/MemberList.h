@@ -15,27 +15,15 @@
 // kept so.
 namespace save {
 
-struct MemberList {
-    MemberListShape shape{};
-    uint8_t count = 0;
-    std::vector<Member> entries;  // every slot, listedSpecies being its species list byte
-    uint8_t tail = 0;           // the list byte after the last slot: a full list's end mark
-
-    bool operator==(const MemberList&) const = default;
-
-    // This list holding members (no more than it has entries), each listed by
-    // its record's species, with the end mark after them.
-    MemberList With(const std::vector<Member>& members) const;
-};
-
-// block is the list's bytes: BlockSize(shape) of them.
-MemberList ReadMemberList(std::span<const uint8_t> block, MemberListShape shape);
 // The members the count lists, at most as many as there are slots, read
 // without the stale slots behind them.
 std::vector<Member> ReadListedMembers(std::span<const uint8_t> block, MemberListShape shape);
 // The listed member at index, if the count lists one there.
 std::optional<Member> ReadListedMember(std::span<const uint8_t> block, MemberListShape shape, size_t index);
-void WriteMemberList(std::span<uint8_t> block, const MemberList& list);
+// members as the list's whole content: the count, each listed by its
+// record's species, then the end mark (a full list's is the list's last
+// byte). The slots past them keep what they held, as the game leaves them.
+void WriteListedMembers(std::span<uint8_t> block, MemberListShape shape, const std::vector<Member>& members);
 
 // Slot i of a list, whether the count lists it or not.
 Member ReadMemberAt(std::span<const uint8_t> block, MemberListShape shape, size_t i);

@@ -26,14 +26,6 @@ bool BoxIsLive(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t
     return box == CurrentBox(image, layout) || HasChangedBoxes(image, layout);
 }
 
-MemberList ReadBox(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t box) {
-    return ReadMemberList(image.subspan(*BoxBlockAt(image, layout, box), layout.BoxSize()), layout.BoxShape());
-}
-
-void WriteBox(std::span<uint8_t> image, const SaveLayout& layout, uint8_t box, const MemberList& list) {
-    WriteMemberList(image.subspan(*BoxBlockAt(image, layout, box), layout.BoxSize()), list);
-}
-
 void FormatBoxes(std::span<uint8_t> image, const SaveLayout& layout) {
     for (uint8_t box = 0; box < layout.boxCount; ++box) {
         image[layout.BoxSlotAt(box)] = 0;

@@ -31,10 +31,6 @@ std::optional<size_t> BoxBlockAt(std::span<const uint8_t> image, const SaveLayou
 // others only once the player has changed boxes.
 bool BoxIsLive(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t box);
 
-// The box list at BoxBlockAt(box), exactly as stored.
-MemberList ReadBox(std::span<const uint8_t> image, const SaveLayout& layout, uint8_t box);
-void WriteBox(std::span<uint8_t> image, const SaveLayout& layout, uint8_t box, const MemberList& list);
-
 // What the game does at the first box change: every bank slot emptied (count
 // 0 and the end mark, nothing else) and the "has changed boxes" bit set with
 // the box number kept. The international games then write both banks'

@@ -493,15 +493,14 @@ void SaveDocument::WriteList(const MemberSlot& slot, const std::vector<Member>& 
         return;
     }
     if (slot.place == Place::Party) {
-        const MemberList party = ReadMemberList(PartyBlock(Bytes(), layout), layout.PartyShape());
-        WriteMemberList(Image().subspan(layout.party, layout.PartySize()), party.With(members));
+        WriteListedMembers(Image().subspan(layout.party, layout.PartySize()), layout.PartyShape(), members);
         return;
     }
     if (slot.box != CurrentBox() && !BoxesFormatted()) {
         FormatBoxes(Image(), layout);
         for (uint8_t box = 0; box < layout.boxCount; ++box) touched_.Add(BoxRegion(box));
     }
-    WriteBox(Image(), layout, slot.box, ReadBox(Bytes(), layout, slot.box).With(members));
+    WriteListedMembers(Image().subspan(*BoxBlockAt(Bytes(), layout, slot.box), layout.BoxSize()), layout.BoxShape(), members);
     // The game keeps the current box's bank slot empty once it writes the banks.
     if (slot.box == CurrentBox() && BoxesFormatted() && HasBank(Bytes(), layout, layout.BankOfBox(slot.box))) {
         Image()[layout.BoxSlotAt(slot.box)] = 0;

@@ -24,11 +24,12 @@ TEST(MemberList, ABoxBlockReadsItsMembersFromTheirPlaces) {
     EXPECT_EQ(third.nickname[0], 0x81);  // "B"
 }
 
-TEST(MemberList, ReadAndWrittenGivesBackEveryByteOfEitherShape) {
+TEST(MemberList, EverySlotReadAndWrittenGivesBackEveryByteOfEitherShape) {
     for (auto shape : {save::kInternational.PartyShape(), save::kInternational.BoxShape()}) {
         const Bytes block = fixture::Noise(save::BlockSize(shape), 9);
-        Bytes again(block.size(), 0);
-        save::WriteMemberList(again, save::ReadMemberList(block, shape));
+        Bytes again = block;
+        for (size_t i = 0; i < shape.capacity; ++i) save::WriteMemberAt(again, shape, i, {});
+        for (size_t i = 0; i < shape.capacity; ++i) save::WriteMemberAt(again, shape, i, save::ReadMemberAt(block, shape, i));
         EXPECT_EQ(again, block) << int(shape.capacity);
     }
     EXPECT_EQ(save::BlockSize(save::kInternational.PartyShape()), 404u);
@@ -36,19 +37,29 @@ TEST(MemberList, ReadAndWrittenGivesBackEveryByteOfEitherShape) {
 }
 
 TEST(MemberList, MembersTakenOutLeaveTheStaleSlotsAsTheGameDoes) {
+    const auto shape = save::kInternational.BoxShape();
     Bytes block = fixture::Noise(1122, 11);
     fixture::PutBox(block, 0, 3);
-    const save::MemberList list = save::ReadMemberList(block, save::kInternational.BoxShape());
-    std::vector<save::Member> members = save::ReadListedMembers(block, save::kInternational.BoxShape());
+    std::vector<save::Member> members = save::ReadListedMembers(block, shape);
     members.erase(members.begin());
     Bytes after = block;
-    save::WriteMemberList(after, list.With(members));
+    save::WriteListedMembers(after, shape, members);
     EXPECT_EQ(after[0], 2);
     EXPECT_EQ(after[3], 0xFF);  // the end mark after two
     for (size_t i = 0x16 + 33 * 2; i < 0x2AA; ++i) EXPECT_EQ(after[i], block[i]) << i;  // the third record stays
-    std::vector<save::Member> full(20, members[0]);
-    save::WriteMemberList(after, list.With(full));
+    for (size_t i = 4; i < 0x16; ++i) EXPECT_EQ(after[i], block[i]) << i;  // and the species list behind the end mark
+}
+
+TEST(MemberList, MembersAreListedByTheirRecordsSpeciesAndAFullListEndsAtItsLastByte) {
+    const auto shape = save::kInternational.BoxShape();
+    Bytes block = fixture::Noise(1122, 13);
+    fixture::PutBox(block, 0, 1);
+    save::Member member = save::ReadListedMembers(block, shape)[0];
+    member.listedSpecies = 0x01;  // a stale list byte, which the write does not keep
+    Bytes after = block;
+    save::WriteListedMembers(after, shape, std::vector<save::Member>(20, member));
     EXPECT_EQ(after[0], 20);
+    for (size_t i = 1; i <= 20; ++i) EXPECT_EQ(after[i], member.record.species) << i;
     EXPECT_EQ(after[21], 0xFF);  // a full list's end mark is its last byte
 }
 
