@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <map>
+#include <string_view>
 
 #include "game/PresetNames.h"
 #include "save/CharacterCodes.h"
@@ -48,13 +50,15 @@ const std::array<ByteWitness, 256>& Witnesses() {
 
 // The languages whose naming screens offer the name as it is, in the
 // player's or the rival's list: preset names are A-Z alone, the same codes
-// in every international map.
+// in every international map. Gathered by name once, for every load asks.
 LanguageSet OfferedBy(std::span<const uint8_t> codes) {
-    const std::string text = NameText(codes);
-    LanguageSet offeredBy = 0;
-    for (const game::PresetName& preset : game::kPresetNames)
-        if (preset.name == text) offeredBy |= game::SetOf(preset.language);
-    return offeredBy;
+    static const std::map<std::string_view, LanguageSet> offered = [] {
+        std::map<std::string_view, LanguageSet> byName;
+        for (const game::PresetName& preset : game::kPresetNames) byName[preset.name] |= game::SetOf(preset.language);
+        return byName;
+    }();
+    const auto found = offered.find(NameText(codes));
+    return found == offered.end() ? 0 : found->second;
 }
 
 // A name that points to n languages counts a share of one name for each,

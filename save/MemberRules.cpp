@@ -52,7 +52,7 @@ private:
 // move names the refusal (there is one, as the member knows it more often
 // than before), beside another slot that knows it: the first that knew it
 // before, else the first.
-EditVerdict MoveRepeated(const PartyRecord& r, const PartyRecord* before, game::Language language) {
+EditVerdict MoveRepeated(const PartyRecord& r, const PartyRecord* before, const std::function<game::Language()>& language) {
     for (const RepeatedMove& twice : MovesKnownTwice(r.moves)) {
         const uint8_t move = r.moves[twice.again];
         auto times = [move](const std::array<uint8_t, 4>& moves) { return std::count(moves.begin(), moves.end(), move); };
@@ -64,7 +64,7 @@ EditVerdict MoveRepeated(const PartyRecord& r, const PartyRecord* before, game::
         std::optional<size_t> known;
         for (size_t k = 0; k < r.moves.size(); ++k)
             if (r.moves[k] == move && k != given && (!known || (knew(k) && !knew(*known)))) known = k;
-        return Refusal{MoveSlotKey(given), MoveName(move, language).value_or(std::to_string(move)),
+        return Refusal{MoveSlotKey(given), MoveName(move, language()).value_or(std::to_string(move)),
                        uint32_t(*known + 1), 0, Reason::MoveKnownAlready};
     }
     return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<uint16_t> MostHp(const Member& m, MemberPlace place) {
 }
 
 EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place, const SaveLayout& layout,
-                        game::Language language) {
+                        const std::function<game::Language()>& language) {
     Checker c(m, before);
     const PartyRecord& r = m.record;
     const uint8_t dex = game::kDexOfInternal[r.species];
@@ -114,18 +114,18 @@ EditVerdict CheckMember(const Member& m, const Member* before, MemberPlace place
     if (c.Changed([](const Member& x) { return x.record.status; }) && !IsOneCondition(r.status))
         c.Refuse({FieldKey(MemberField::Status), std::to_string(r.status), 0, 0, Reason::StatusCondition});
     for (size_t k = 0; k < r.moves.size(); ++k) {
-        const std::string slot = MoveSlotKey(k), pp = MoveSlotKey(k, MoveSlotField::Pp);
         auto move = [k](const Member& x) { return x.record.moves[k]; };
         auto movePp = [k](const Member& x) { return std::pair(x.record.moves[k], x.record.pp[k]); };
         if (c.Changed(move) && r.moves[k] > kLastMove) {
-            c.Refuse({slot, std::to_string(r.moves[k]), 0, kLastMove, Reason::NoSuchMove});
+            c.Refuse({MoveSlotKey(k), std::to_string(r.moves[k]), 0, kLastMove, Reason::NoSuchMove});
             break;
         }
         if (!c.Changed(movePp) || r.moves[k] > kLastMove) continue;
         if (r.moves[k] == 0 && r.pp[k] != 0)
-            c.Refuse({pp, std::to_string(r.pp[k]), 0, 0, Reason::PpOfEmptySlot});
+            c.Refuse({MoveSlotKey(k, MoveSlotField::Pp), std::to_string(r.pp[k]), 0, 0, Reason::PpOfEmptySlot});
         const uint8_t left = PpLeft(r.pp[k]), most = MostPpLeft(r.moves[k], r.pp[k]);
-        if (r.moves[k] != 0 && left > most) c.Refuse({pp, std::to_string(left), 0, most, Reason::OutOfRange});
+        if (r.moves[k] != 0 && left > most)
+            c.Refuse({MoveSlotKey(k, MoveSlotField::Pp), std::to_string(left), 0, most, Reason::OutOfRange});
     }
     if (c.Changed([](const Member& x) { return x.record.moves; })) {
         if (!MovesPacked(r.moves)) c.Refuse({FieldKey(MemberField::Moves), "", 0, 0, Reason::MovesPacked});

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "game/Language.h"
 #include "save/Member.h"
 #include "save/MemberBounds.h"
@@ -19,10 +21,15 @@ namespace save {
 // the Day Care the one the formula gives at its level.
 // A field left as it was is never refused, so a member the game left odd can
 // still be edited elsewhere. Fields are named relative to the member
-// ("level", "moves.2"); a move known twice by the name the games of language
-// give it.
+// ("level", "moves.2"); a move known twice by the name the games of the
+// save's language give it. That language is asked for only then: a save's
+// is guessed from every name it holds.
 EditVerdict CheckMember(const Member& member, const Member* before, MemberPlace place, const SaveLayout& layout,
-                        game::Language language);
+                        const std::function<game::Language()>& language);
+inline EditVerdict CheckMember(const Member& member, const Member* before, MemberPlace place, const SaveLayout& layout,
+                               game::Language language) {
+    return CheckMember(member, before, place, layout, [language] { return language; });
+}
 
 // The stats the formula gives the member at the level place keeps (the
 // party's level, else the box level), as the game computes them; none for a

@@ -25,8 +25,8 @@ uint8_t CatchRateByte(uint8_t dex, Edition edition) {
 
 }  // namespace
 
-std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition, game::Language language,
-                                const Trainer& trainer, const NewMemberGrowth& growth) {
+std::optional<Member> NewUnnamedMember(uint8_t species, uint8_t level, Edition edition, const Trainer& trainer,
+                                      const NewMemberGrowth& growth) {
     const uint8_t dex = game::kDexOfInternal[species];
     if (dex == 0 || level < 1 || level > kMostLevel) return std::nullopt;
     const game::Species& s = game::kSpecies[dex - 1];
@@ -47,8 +47,14 @@ std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition,
     const NewMoves moves = MovesOfNewPokemon(dex, level, edition);
     r.moves = moves.moves;
     r.pp = moves.pp;
-    PutSpeciesName(species, language, m.nickname);
     m.otName = trainer.name;
+    return m;
+}
+
+std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition, game::Language language,
+                                const Trainer& trainer, const NewMemberGrowth& growth) {
+    std::optional<Member> m = NewUnnamedMember(species, level, edition, trainer, growth);
+    if (m) PutSpeciesName(species, language, m->nickname);
     return m;
 }
 

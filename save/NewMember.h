@@ -40,5 +40,9 @@ Dvs RandomDvs(std::mt19937& random);
 // the caller's to refuse, as it refuses any member's species and level.
 std::optional<Member> NewMember(uint8_t species, uint8_t level, Edition edition, game::Language language,
                                 const Trainer& trainer, const NewMemberGrowth& growth = {});
+// The same member with its nickname slot left empty, for a caller that
+// names it.
+std::optional<Member> NewUnnamedMember(uint8_t species, uint8_t level, Edition edition, const Trainer& trainer,
+                                       const NewMemberGrowth& growth = {});
 
 }  // namespace save

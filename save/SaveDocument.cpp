@@ -1,6 +1,7 @@
 #include "save/SaveDocument.h"
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 #include "file/SafeFileWrite.h"
@@ -167,7 +168,9 @@ LoadCheck SaveDocument::LoadBytes(std::span<const uint8_t> bytes, const std::str
 }
 
 void SaveDocument::Take(std::span<const uint8_t> bytes, const std::string& path, const LoadCheck& check) {
-    std::copy(bytes.begin(), bytes.end(), storage_.begin());
+    // A memcpy, where std::copy would be a memmove: under AddressSanitizer
+    // that moves a byte at a time, and the fuzzers load a save per input.
+    std::memcpy(storage_.data(), bytes.data(), bytes.size());
     size_ = bytes.size();
     path_ = path;
     loaded_ = check;
@@ -532,6 +535,18 @@ std::optional<Member> SaveDocument::NewMember(const MemberSlot& slot, uint8_t sp
     return Carried(*created, Place::Party, slot.place);
 }
 
+Member SaveDocument::NewBase(const MemberSlot& slot, const Member& after, bool fieldsGiven) const {
+    const uint8_t level = LevelIn(after.record, slot.place);
+    if (fieldsGiven) return NewMember(slot, after.record.species, level).value_or(Member{});
+    // A member given whole keeps the nickname it was given: the species'
+    // name in the save's language, guessed from every name the save holds,
+    // is not needed.
+    std::optional<Member> made = save::NewUnnamedMember(after.record.species, level, edition_, GetTrainer());
+    if (!made) return Member{};
+    made->nickname = after.nickname;
+    return Carried(*made, Place::Party, slot.place);
+}
+
 EditVerdict SaveDocument::EditMember(const MemberSlot& slot, const Member& after) {
     return PutMember(slot, after, std::nullopt).verdict;
 }
@@ -552,15 +567,13 @@ MemberEdit SaveDocument::PutMember(const MemberSlot& slot, const Member& after, 
                         uint32_t(std::min<size_t>(members.size() + 1, capacity)), Reason::SlotBeyondList},
                 {}};
     const MemberPlace place = slot.place;
-    const Member base = before ? *before
-                               : NewMember(slot, after.record.species,
-                                           LevelIn(after.record, place))
-                                     .value_or(Member{});
+    const Member base = before ? *before : NewBase(slot, after, given.has_value());
     FollowedEdit followed = FollowTheGame(base, after, place, given.value_or(FieldsThatDiffer(base, after, place)));
     for (Overruled& o : followed.overruled) o.field = NameOf(slot) + "." + o.field;
     const Member& member = followed.member;
     if (before == member) return {std::nullopt, std::move(followed.overruled)};
-    if (EditVerdict refused = CheckMember(member, before ? &*before : nullptr, place, Layout(), GameLanguage().language)) {
+    const auto language = [this] { return GameLanguage().language; };
+    if (EditVerdict refused = CheckMember(member, before ? &*before : nullptr, place, Layout(), language)) {
         refused->field = NameOf(slot) + "." + refused->field;
         return {refused, {}};
     }
@@ -707,7 +720,8 @@ HealOutcome SaveDocument::Heal(const PlaceKey& what) {
     std::vector<Member> members = ListAt(what.slot);
     for (const MemberSlot& slot : slots) {
         const Member healed = Healed(members[slot.index], slot.place);
-        if (EditVerdict refused = CheckMember(healed, &members[slot.index], slot.place, Layout(), GameLanguage().language)) {
+        const auto language = [this] { return GameLanguage().language; };
+        if (EditVerdict refused = CheckMember(healed, &members[slot.index], slot.place, Layout(), language)) {
             refused->field = NameOf(slot) + "." + refused->field;
             return {refused, {}};
         }

@@ -432,6 +432,9 @@ private:
     EditVerdict PlaceIsThere(const MemberSlot& slot) const;
     // EditMember's work: the fields given, or those that differ (a form's).
     MemberEdit PutMember(const MemberSlot& slot, const Member& after, const std::optional<GivenFields>& given);
+    // The new member at slot that an edit adding after starts from: of its
+    // species and level (NewMember).
+    Member NewBase(const MemberSlot& slot, const Member& after, bool fieldsGiven) const;
     std::vector<Member> ListAt(const MemberSlot& slot) const;
     // Every slot of slots is in the file and holds a member.
     EditVerdict MembersAreThere(const std::vector<MemberSlot>& slots) const;

@@ -1,11 +1,14 @@
 #include "save/SaveOnDisk.h"
 
+#include <cstring>
 #include <utility>
 
 namespace save {
 
 void SaveOnDisk::Loaded(std::span<const uint8_t> bytes) {
-    lastSeen_.assign(bytes.begin(), bytes.end());
+    // A memcpy, as the document's own copy of the bytes is.
+    lastSeen_.resize(bytes.size());
+    if (!bytes.empty()) std::memcpy(lastSeen_.data(), bytes.data(), bytes.size());
     expect_ = Expect::LastSeen;
     heldOpenReported_ = false;
     backupImpossibleReported_ = false;
