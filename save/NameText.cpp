@@ -146,11 +146,47 @@ const OneByteCodes& OneByteOf(CharacterSet set) {
     return kOneByteJapanese;
 }
 
-std::optional<uint8_t> Find(CharacterSet set, Form form, std::string_view key) {
-    if (form == Form::Character && key.size() == 1) {
-        const int16_t code = OneByteOf(set)[uint8_t(key[0])];
-        return code < 0 ? std::nullopt : std::optional<uint8_t>(uint8_t(code));
+std::optional<uint8_t> OneByteCode(CharacterSet set, char letter) {
+    const int16_t code = OneByteOf(set)[uint8_t(letter)];
+    return code < 0 ? std::nullopt : std::optional<uint8_t>(uint8_t(code));
+}
+
+// What the first byte of a text tells before anything else is looked at:
+// whether it is a letter of one byte that is no token and that no mark can
+// follow into one code of another (the Japanese space is typed as the
+// naming screen's), and whether a tile of two letters begins with it.
+struct Lead {
+    bool plain = false;
+    bool startsTile = false;
+};
+using Leads = std::array<Lead, 256>;
+
+template <const auto& Index>
+constexpr Leads LeadIndex(bool japanese) {
+    Leads leads{};
+    for (int byte = 0; byte < 0x80; ++byte) leads[byte].plain = byte != '<' && !(japanese && byte == ' ');
+    for (const Keyed& k : Index)
+        if (k.form == Form::TileLetters) leads[uint8_t(k.key[0])].startsTile = true;
+    return leads;
+}
+
+constexpr Leads kLeadsEnglish = LeadIndex<kIndexEnglish>(false);
+constexpr Leads kLeadsFrenchGerman = LeadIndex<kIndexFrenchGerman>(false);
+constexpr Leads kLeadsSpanishItalian = LeadIndex<kIndexSpanishItalian>(false);
+constexpr Leads kLeadsJapanese = LeadIndex<kIndexJapanese>(true);
+
+const Leads& LeadsOf(CharacterSet set) {
+    switch (set) {
+        case CharacterSet::English: return kLeadsEnglish;
+        case CharacterSet::FrenchGerman: return kLeadsFrenchGerman;
+        case CharacterSet::SpanishItalian: return kLeadsSpanishItalian;
+        case CharacterSet::Japanese: break;
     }
+    return kLeadsJapanese;
+}
+
+std::optional<uint8_t> Find(CharacterSet set, Form form, std::string_view key) {
+    if (form == Form::Character && key.size() == 1) return OneByteCode(set, key[0]);
     const Keyed* slot = SlotOf(IndexOf(set), form, key);
     return slot ? std::optional<uint8_t>(slot->code) : std::nullopt;
 }
@@ -212,6 +248,12 @@ Taken TokenAt(std::string_view rest, CharacterSet set) {
 }
 
 Taken CodeAt(std::string_view rest, CharacterSet set, Spelling spelling) {
+    // A letter of one byte before another such byte or the text's end, most
+    // letters of most names, told from the two bytes alone: a mark or a
+    // letter of more bytes begins with a byte of 0x80 or more.
+    const Lead lead = LeadsOf(set)[uint8_t(rest[0])];
+    if (lead.plain && (rest.size() == 1 || uint8_t(rest[1]) < 0x80) && !(lead.startsTile && spelling == Spelling::Game))
+        return {OneByteCode(set, rest[0]), 1};
     if (rest[0] == '<') return TokenAt(rest, set);
     // Views made in place: every letter of every name comes by here.
     const size_t first = CharacterLength(rest);
