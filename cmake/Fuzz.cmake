@@ -14,7 +14,13 @@ if(QUORVANE_FUZZ)
   # they would only slow every input and reward the fuzzer for nothing.
   # Nor does the program's code whose branches tell nothing of the input
   # (fuzz/coverage-ignorelist.txt).
-  set(QUORVANE_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # UBSan's pointer-overflow check alone is left to `make sanitize`: it puts
+  # a compare on every pointer sum, which libFuzzer's compare hooks then
+  # trace, an eighth of each input's time; and every pointer the program
+  # makes from an input's bytes is one it reads or writes through, where
+  # AddressSanitizer stops it.
+  set(QUORVANE_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize=pointer-overflow -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
   set(QUORVANE_FUZZ_IGNORED ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/coverage-ignorelist.txt)
   target_compile_options(quorvane_model PUBLIC ${QUORVANE_FUZZ_SANITIZERS}
     PRIVATE -fsanitize=fuzzer-no-link -fsanitize-coverage-ignorelist=${QUORVANE_FUZZ_IGNORED})
