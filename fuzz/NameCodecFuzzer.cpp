@@ -107,6 +107,16 @@ std::span<const uint8_t> CodesBeforeEnd(std::span<const uint8_t> slot) {
 
 bool SameCodes(std::span<const uint8_t> a, std::span<const uint8_t> b) { return std::ranges::equal(a, b); }
 
+// A slot of size bytes to put a name into: a heap block of exactly that
+// size, made once for each size and handed out again, whose end
+// AddressSanitizer guards as it guards a block made for each use, without
+// the two dozen blocks an input would make and free.
+std::span<uint8_t> PutSlot(size_t size) {
+    static std::array<std::unique_ptr<uint8_t[]>, save::kWidestNameSlot + 1> blocks;
+    if (!blocks[size]) blocks[size] = std::make_unique<uint8_t[]>(size);
+    return {blocks[size].get(), size};
+}
+
 // Any codes, read as text, come back as the same codes: a name the user
 // leaves as it is stays byte for byte.
 void CheckCodesThroughText(std::span<const uint8_t> slot, game::CharacterSet set) {
@@ -116,8 +126,7 @@ void CheckCodesThroughText(std::span<const uint8_t> slot, game::CharacterSet set
     FUZZ_CHECK(again.refused.empty(), "a name's own text is refused");
     FUZZ_CHECK(SameCodes(again.codes, codes), "a name's text does not write its codes back");
     if (codes.empty() || codes.size() >= slot.size()) return;
-    auto written = std::make_unique<uint8_t[]>(slot.size());
-    const std::span<uint8_t> fresh(written.get(), slot.size());
+    const std::span<uint8_t> fresh = PutSlot(slot.size());
     std::fill(fresh.begin(), fresh.end(), uint8_t(0xAA));
     FUZZ_CHECK(!save::PutNameText(text, slot.size() - 1, "nickname", fresh, set), "a name's own text is refused as a name");
     FUZZ_CHECK(SameCodes(CodesBeforeEnd(fresh), codes), "a name's text is put back as other codes");
@@ -141,8 +150,8 @@ void CheckTextThroughCodes(std::string_view text, game::CharacterSet set, save::
     FUZZ_CHECK(save::CodesOfText(shown, set).codes == taken.codes, "a name written from text reads as other codes");
     const std::string typed(text);
     for (const size_t slotSize : kSlotSizes) {
-        auto slot = std::make_unique<uint8_t[]>(slotSize);
-        const std::span<uint8_t> bytes(slot.get(), slotSize);
+        const std::span<uint8_t> bytes = PutSlot(slotSize);
+        std::fill(bytes.begin(), bytes.end(), uint8_t(0));
         const save::EditVerdict put = save::PutNameText(typed, slotSize - 1, "nickname", bytes, set);
         if (spelling == save::Spelling::Typed && !taken.codes.empty() && taken.codes.size() < slotSize)
             FUZZ_CHECK(!put && SameCodes(CodesBeforeEnd(bytes), taken.codes), "a text taken whole is not put into a slot with room");
