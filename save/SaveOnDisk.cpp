@@ -6,9 +6,12 @@
 namespace save {
 
 void SaveOnDisk::Loaded(std::span<const uint8_t> bytes) {
-    // A memcpy, as the document's own copy of the bytes is.
-    lastSeen_.resize(bytes.size());
-    if (!bytes.empty()) std::memcpy(lastSeen_.data(), bytes.data(), bytes.size());
+    // Over bytes of the same length by memcpy, as the document's own copy is
+    // made (AddressSanitizer moves a byte at a time, and a fuzzer loads a
+    // save per input); else made from the bytes, without the zeros a resize
+    // would first write (a fill of the whole save in the page's module).
+    if (lastSeen_.size() == bytes.size() && !bytes.empty()) std::memcpy(lastSeen_.data(), bytes.data(), bytes.size());
+    else lastSeen_.assign(bytes.begin(), bytes.end());
     expect_ = Expect::LastSeen;
     heldOpenReported_ = false;
     backupImpossibleReported_ = false;
