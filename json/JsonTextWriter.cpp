@@ -50,7 +50,8 @@ size_t CharacterLength(std::string_view rest) {
 
 }  // namespace
 
-JsonTextWriter::JsonTextWriter() : buffer_(new char[kFirstCapacity]), capacity_(kFirstCapacity) {}
+JsonTextWriter::JsonTextWriter(Spacing spacing)
+    : spacing_(spacing), buffer_(new char[kFirstCapacity]), capacity_(kFirstCapacity) {}
 
 void JsonTextWriter::Grow(size_t count) {
     const size_t capacity = std::max(2 * capacity_, used_ + count);
@@ -66,6 +67,10 @@ void JsonTextWriter::Put(std::string_view piece) {
 }
 
 void JsonTextWriter::Break(size_t depth, bool afterEntry) {
+    if (spacing_ == Spacing::Compact) {
+        if (afterEntry) Put(",");
+        return;
+    }
     const size_t from = afterEntry ? 0 : 1, length = 2 - from + 2 * depth;
     if (length <= kShortBreak) {
         std::memcpy(Room(kShortBreak), kBreaks.data() + from, kShortBreak);
@@ -125,8 +130,9 @@ void JsonTextWriter::Quoted(std::string_view text) {
 void JsonTextWriter::Key(std::string_view key) {
     NextEntry();
     Quoted(key);
+    const size_t colon = spacing_ == Spacing::Compact ? 1 : 2;
     std::memcpy(Room(2), ": ", 2);
-    used_ += 2;
+    used_ += colon;
     afterKey_ = true;
 }
 

@@ -6,14 +6,17 @@
 #include "json/JsonWriter.h"
 
 // The document as text, byte for byte what Json's dump(2) makes of the same
-// document, written as it is made. The export of a whole save is some
+// document (dump() when Compact), written as it is made. The export of a whole save is some
 // 40,000 short pieces: each goes straight into a buffer of the writer's own,
 // which grows as it fills.
 namespace savejson {
 
 class JsonTextWriter final : public JsonWriter {
 public:
-    JsonTextWriter();
+    // Indented for people to read; Compact for a program, which parses the
+    // text at once and for which indents are most of it.
+    enum class Spacing { Indented, Compact };
+    explicit JsonTextWriter(Spacing spacing = Spacing::Indented);
 
     void BeginObject() override;
     void BeginArray() override;
@@ -52,6 +55,7 @@ private:
     void Begin(char opener, char closer);
     void Quoted(std::string_view text);
 
+    Spacing spacing_;
     std::unique_ptr<char[]> buffer_;
     size_t used_ = 0, capacity_ = 0;
     std::vector<Open> open_;

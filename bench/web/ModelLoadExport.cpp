@@ -5,7 +5,8 @@
 // boxes) loaded from its bytes as the page's load does it
 // (SaveDocument::LoadBytes, then the language said before for this save
 // looked up in the memory read once, as the page's module reads it), and
-// exported whole as the document's JSON text (json/SaveJson). Each timed
+// exported whole as the document's JSON text without indents, as the page's
+// module exports it for the page (json/SaveJson). Each timed
 // in rounds of a few, the median of a round's time one: the load alone,
 // the export alone, and the two one after the other. It writes the save it
 // times to the path it is given, so that every side reads the very same
@@ -38,7 +39,7 @@ void Load(save::SaveDocument& document, const std::vector<uint8_t>& bytes) {
 }
 
 void Export(const save::SaveDocument& document) {
-    savejson::JsonTextWriter out;
+    savejson::JsonTextWriter out(savejson::JsonTextWriter::Spacing::Compact);
     savejson::WriteSaveJson(out, document, std::nullopt);
     kept += out.Written().size();
 }

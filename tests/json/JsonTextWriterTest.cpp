@@ -1,6 +1,6 @@
 // The export's text written as it is made, held to what Json's own dump(2)
-// makes of the same document: every form of value, the escapes, the empty
-// and nested containers, and whole saves.
+// and dump() make of the same document: every form of value, the escapes,
+// the empty and nested containers, and whole saves.
 #include <gtest/gtest.h>
 
 #include "json/JsonTextWriter.h"
@@ -13,8 +13,10 @@ namespace {
 
 using savejson::Json;
 
-std::string Written(const Json& document) {
-    savejson::JsonTextWriter writer;
+using Spacing = savejson::JsonTextWriter::Spacing;
+
+std::string Written(const Json& document, Spacing spacing) {
+    savejson::JsonTextWriter writer(spacing);
     writer.Value(document);
     return std::string(writer.Written());
 }
@@ -40,7 +42,8 @@ TEST(JsonTextWriter, WritesWhatDumpWrites) {
     };
     for (const Json& document : documents) {
         SCOPED_TRACE(document.dump());
-        EXPECT_EQ(Written(document), document.dump(2));
+        EXPECT_EQ(Written(document, Spacing::Indented), document.dump(2));
+        EXPECT_EQ(Written(document, Spacing::Compact), document.dump());
     }
 }
 
@@ -68,9 +71,12 @@ TEST(JsonTextWriter, WritesTheExportOfASaveAsItsTreeDumps) {
     for (const std::vector<uint8_t>& image : images) {
         save::SaveDocument document;
         document.LoadBytes(image, "red.sav");
-        savejson::JsonTextWriter writer;
-        savejson::WriteSaveJson(writer, document, std::nullopt);
-        EXPECT_EQ(writer.Written(), savejson::SaveJson(document, std::nullopt).dump(2));
+        const Json tree = savejson::SaveJson(document, std::nullopt);
+        for (const auto& [spacing, dumped] : {std::pair(Spacing::Indented, tree.dump(2)), std::pair(Spacing::Compact, tree.dump())}) {
+            savejson::JsonTextWriter writer(spacing);
+            savejson::WriteSaveJson(writer, document, std::nullopt);
+            EXPECT_EQ(writer.Written(), dumped);
+        }
     }
 }
 

@@ -180,12 +180,13 @@ test("a member moved into box 8 slot 30 of a Japanese save writes what quorvane-
   assertAppliedAlike("japanese", { party: [member, member] }, ["move", "party.2", "boxes.8.30"]);
 });
 
+// The page's is written without indents, for the page to parse.
 test("the export is quorvane-save's export", () => {
   for (const variant of ["pc", "german", "japanese"]) {
     const doc = opened(variant);
     const file = scratch.save(variant);
     const cli = execFileSync(quorvaneSave, ["export", file], { encoding: "utf8" });
-    assert.equal(doc.exportJson() + "\n", cli, variant);
+    assert.deepEqual(JSON.parse(doc.exportJson()), JSON.parse(cli), variant);
     doc.delete();
   }
 });

@@ -52,7 +52,8 @@ Json RefusalOf(const std::exception_ptr& thrown) {
 }  // namespace
 
 emscripten::val WebDocument::ExportJson() const {
-    savejson::JsonTextWriter out;
+    // For the page to parse: without the indents, most of an indented text.
+    savejson::JsonTextWriter out(savejson::JsonTextWriter::Spacing::Compact);
     savejson::WriteSaveJson(out, document_, std::nullopt);
     return TextOf(out.Written());
 }

@@ -29,7 +29,7 @@ std::string WebDocument::Load(const emscripten::val& bytes) {
     const bool taken = save::TakesImage(check.verdict) && check.game == save::GameSees::ASave;
     // Written as it is made, as the export is: a tree of Json's made and
     // dumped for five fields took a fifth of a load.
-    savejson::JsonTextWriter answer;
+    savejson::JsonTextWriter answer(savejson::JsonTextWriter::Spacing::Compact);
     answer.BeginObject();
     answer.Field("taken", taken);
     if (check.verdict != save::LoadVerdict::Loaded) answer.Field("why", EnumName(check.verdict));
