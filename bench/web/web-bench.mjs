@@ -29,12 +29,18 @@ function mediansOf(program, args, dataHome) {
   return { load, exported, both };
 }
 
-// The two sides take turns, so that what else the machine runs falls on
-// both alike; each figure is the median of the turns' medians.
-const turns = 5;
+// The sides take turns, so that what else the machine runs falls on each
+// alike; each time is the median of the turns' medians, and each ratio the
+// median of the turns' own ratios, the two sides of one turn run a moment
+// apart: a machine that slows down for a while slows both of a turn.
+const turns = 7;
+const keys = ["load", "exported", "both"];
+const medianOf = (values) => [...values].sort((a, b) => a - b)[values.length >> 1];
 function middleOf(runs) {
-  const middle = (key) => runs.map((run) => run[key]).sort((a, b) => a - b)[runs.length >> 1];
-  return { load: middle("load"), exported: middle("exported"), both: middle("both") };
+  return Object.fromEntries(keys.map((key) => [key, medianOf(runs.map((run) => run[key]))]));
+}
+function ratiosOf(runs, nativeRuns) {
+  return Object.fromEntries(keys.map((key) => [key, medianOf(runs.map((run, turn) => run[key] / nativeRuns[turn][key]))]));
 }
 
 const folder = mkdtempSync(join(tmpdir(), "quorvane-web-bench-"));
@@ -56,12 +62,12 @@ try {
   const drawn = await partyDrawnMilliseconds(savePath);
 
   const us = (value) => `${value.toFixed(0)} us`;
-  const compared = (wasm, key) => `${(wasm[key] / native[key]).toFixed(2)}x (${us(wasm[key])} / ${us(native[key])})`;
   // The load and the export together against the target, each alone beside.
   const modelRow = (measure, runs) => {
     const wasm = middleOf(runs);
-    const met = wasm.both / native.both <= 2;
-    console.log(`| ${measure} | ${compared(wasm, "both")}; the load alone ${compared(wasm, "load")}, the export alone ${compared(wasm, "exported")} | 2x${mark(met)} |`);
+    const ratio = ratiosOf(runs, nativeRuns);
+    const compared = (key) => `${ratio[key].toFixed(2)}x (${us(wasm[key])} / ${us(native[key])})`;
+    console.log(`| ${measure} | ${compared("both")}; the load alone ${compared("load")}, the export alone ${compared("exported")} | 2x${mark(ratio.both <= 2)} |`);
   };
   const sizeTarget = 600 * 1024;
   console.log("\n| measure | result | target |\n| --- | --- | --- |");
