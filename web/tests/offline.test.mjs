@@ -17,11 +17,11 @@ after(async () => {
   await browser?.close();
 });
 
+// Within the context's timeout: a worker whose install failed leaves the
+// page uncontrolled for good, and a promise of the page's own would wait on
+// it until the test's own limit, minutes later.
 async function controlledByTheWorker(page) {
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) await new Promise((resolve) => navigator.serviceWorker.addEventListener("controllerchange", resolve, { once: true }));
-  });
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
 }
 
 test("with the network cut after one visit, the page reloads and opens a save", async () => {
