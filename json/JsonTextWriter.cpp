@@ -68,7 +68,10 @@ void JsonTextWriter::Put(std::string_view piece) {
 
 void JsonTextWriter::Break(size_t depth, bool afterEntry) {
     if (spacing_ == Spacing::Compact) {
-        if (afterEntry) Put(",");
+        if (afterEntry) {
+            *Room(1) = ',';
+            ++used_;
+        }
         return;
     }
     const size_t from = afterEntry ? 0 : 1, length = 2 - from + 2 * depth;
