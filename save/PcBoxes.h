@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <vector>
 
-#include "save/MemberList.h"
 #include "save/SaveLayout.h"
 
 // Where the PC boxes live and how the game keeps them: the current box in

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/Badges.h"
 #include "game/ItemTable.h"
@@ -15,6 +16,7 @@
 #include "save/GameText.h"
 #include "save/ItemList.h"
 #include "save/MemberFields.h"
+#include "save/MemberList.h"
 #include "save/MemberRules.h"
 #include "save/MoveSlots.h"
 #include "save/NameSlotBytes.h"
