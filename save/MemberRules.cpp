@@ -52,7 +52,8 @@ private:
 // move names the refusal (there is one, as the member knows it more often
 // than before), beside another slot that knows it: the first that knew it
 // before, else the first.
-EditVerdict MoveRepeated(const PartyRecord& r, const PartyRecord* before, const std::function<game::Language()>& language) {
+EditVerdict MoveRepeated(const PartyRecord& r, const PartyRecord* before,
+                         const std::function<game::Language()>& language) {
     for (const RepeatedMove& twice : MovesKnownTwice(r.moves)) {
         const uint8_t move = r.moves[twice.again];
         auto times = [move](const std::array<uint8_t, 4>& moves) { return std::count(moves.begin(), moves.end(), move); };

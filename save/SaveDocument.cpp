@@ -503,7 +503,8 @@ void SaveDocument::WriteList(const MemberSlot& slot, const std::vector<Member>& 
         FormatBoxes(Image(), layout);
         for (uint8_t box = 0; box < layout.boxCount; ++box) touched_.Add(BoxRegion(box));
     }
-    WriteListedMembers(Image().subspan(*BoxBlockAt(Bytes(), layout, slot.box), layout.BoxSize()), layout.BoxShape(), members);
+    const size_t block = *BoxBlockAt(Bytes(), layout, slot.box);
+    WriteListedMembers(Image().subspan(block, layout.BoxSize()), layout.BoxShape(), members);
     // The game keeps the current box's bank slot empty once it writes the banks.
     if (slot.box == CurrentBox() && BoxesFormatted() && HasBank(Bytes(), layout, layout.BankOfBox(slot.box))) {
         Image()[layout.BoxSlotAt(slot.box)] = 0;

@@ -72,7 +72,8 @@ TEST(JsonTextWriter, WritesTheExportOfASaveAsItsTreeDumps) {
         save::SaveDocument document;
         document.LoadBytes(image, "red.sav");
         const Json tree = savejson::SaveJson(document, std::nullopt);
-        for (const auto& [spacing, dumped] : {std::pair(Spacing::Indented, tree.dump(2)), std::pair(Spacing::Compact, tree.dump())}) {
+        for (const auto& [spacing, dumped] :
+             {std::pair(Spacing::Indented, tree.dump(2)), std::pair(Spacing::Compact, tree.dump())}) {
             savejson::JsonTextWriter writer(spacing);
             savejson::WriteSaveJson(writer, document, std::nullopt);
             EXPECT_EQ(writer.Written(), dumped);

@@ -29,7 +29,8 @@ TEST(MemberList, EverySlotReadAndWrittenGivesBackEveryByteOfEitherShape) {
         const Bytes block = fixture::Noise(save::BlockSize(shape), 9);
         Bytes again = block;
         for (size_t i = 0; i < shape.capacity; ++i) save::WriteMemberAt(again, shape, i, {});
-        for (size_t i = 0; i < shape.capacity; ++i) save::WriteMemberAt(again, shape, i, save::ReadMemberAt(block, shape, i));
+        for (size_t i = 0; i < shape.capacity; ++i)
+            save::WriteMemberAt(again, shape, i, save::ReadMemberAt(block, shape, i));
         EXPECT_EQ(again, block) << int(shape.capacity);
     }
     EXPECT_EQ(save::BlockSize(save::kInternational.PartyShape()), 404u);
