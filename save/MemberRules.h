@@ -26,10 +26,6 @@ namespace save {
 // is guessed from every name it holds.
 EditVerdict CheckMember(const Member& member, const Member* before, MemberPlace place, const SaveLayout& layout,
                         const std::function<game::Language()>& language);
-inline EditVerdict CheckMember(const Member& member, const Member* before, MemberPlace place, const SaveLayout& layout,
-                               game::Language language) {
-    return CheckMember(member, before, place, layout, [language] { return language; });
-}
 
 // The stats the formula gives the member at the level place keeps (the
 // party's level, else the box level), as the game computes them; none for a

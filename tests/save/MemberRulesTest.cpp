@@ -68,14 +68,15 @@ TEST(CheckMember, RefusesAMoveTheMemberKnowsAlready) {
         save::Member before = Bulbasaur(5, 5), after = before;
         before.record.moves = c.before;
         after.record.moves = c.after;
-        EXPECT_EQ(save::CheckMember(after, &before, MemberPlace::Party, save::kInternational, game::Language::English),
+        EXPECT_EQ(save::CheckMember(after, &before, MemberPlace::Party, save::kInternational,
+                                    [] { return game::Language::English; }),
                   c.refusal);
     }
     // The move as the games of the save's language name it.
     save::Member before = Bulbasaur(5, 5), after = before;
     before.record.moves = tackleGrowl;
     after.record.moves = {33, 45, 57, 57};
-    EXPECT_EQ(save::CheckMember(after, &before, MemberPlace::Party, save::kInternational, game::Language::German),
+    EXPECT_EQ(save::CheckMember(after, &before, MemberPlace::Party, save::kInternational, [] { return game::Language::German; }),
               (save::Refusal{"moves.4", "SURFER", 3, 0, save::Reason::MoveKnownAlready}));
 }
 

@@ -100,7 +100,9 @@ TEST(NewMember, EverySpeciesAtEveryEdgeIsAMemberTheRulesTake) {
             for (save::Edition edition : {save::Edition::RedBlue, save::Edition::Yellow}) {
                 const auto made = save::NewMember(s.internal, level, edition, kEnglish, Ash());
                 ASSERT_TRUE(made) << s.name;
-                EXPECT_FALSE(save::CheckMember(*made, nullptr, save::MemberPlace::Party, save::kInternational, kEnglish)) << s.name << " " << int(level);
+                EXPECT_FALSE(save::CheckMember(*made, nullptr, save::MemberPlace::Party, save::kInternational,
+                                               [] { return kEnglish; }))
+                    << s.name << " " << int(level);
                 EXPECT_EQ(save::LevelOfExperience(s.growth, made->record.experience), level) << s.name;
                 EXPECT_NE(made->record.moves[0], 0) << s.name;
             }
