@@ -63,12 +63,13 @@ TEST(SaveChecksum, IgnoresEveryByteOutsideTheRange) {
 
 namespace {
 
-// Word at a time or byte at a time, the sum is the same: every start and
-// length around the fold, over bytes that fill the lanes fastest and noise.
+// Many bytes a load or one, the sum is the same: every start and length
+// around a load's width and the fold, over bytes that fill the lanes fastest
+// and noise.
 TEST(ChecksumOf, AgreesWithAByteAtATimeSumForAnyRange) {
     for (const std::vector<uint8_t>& bytes : {std::vector<uint8_t>(4200, 0xFF), fixture::Noise(4200, 8)}) {
-        for (size_t first : {size_t(0), size_t(1), size_t(7)}) {
-            for (size_t length : {size_t(1), size_t(7), size_t(8), size_t(9), size_t(1023), size_t(1024), size_t(1025),
+        for (size_t first : {size_t(0), size_t(1), size_t(7), size_t(9)}) {
+            for (size_t length : {size_t(1), size_t(7), size_t(8), size_t(9), size_t(15), size_t(16), size_t(17), size_t(1023), size_t(1024), size_t(1025),
                                   size_t(2048), size_t(4096)}) {
                 uint8_t sum = 0;
                 for (size_t i = first; i < first + length; ++i) sum = uint8_t(sum + bytes[i]);
