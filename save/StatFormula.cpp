@@ -1,15 +1,19 @@
 #include "save/StatFormula.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "game/SpeciesTable.h"
 
 namespace save {
 
 uint8_t StatExpBonus(uint16_t statExp) {
-    uint32_t root = 1;
-    while (root < 255 && root * root < statExp) ++root;
-    return uint8_t(root / 4);
+    // The game counts the root up from 1 to the first whose square reaches
+    // the stat experience, stopping at 255: the same root, from the floating
+    // one, where counting took up to 255 steps for each of five stats.
+    uint32_t root = uint32_t(std::sqrt(double(statExp)));
+    if (root * root < statExp) ++root;
+    return uint8_t(std::clamp<uint32_t>(root, 1, 255) / 4);
 }
 
 StatValues StatsByFormula(uint8_t dex, const Dvs& dvs, const StatValues& statExp, uint8_t level) {

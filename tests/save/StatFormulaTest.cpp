@@ -11,6 +11,15 @@ TEST(StatFormula, BonusIsTheRoundedUpRootOverFour) {
     for (auto c : cases) EXPECT_EQ(save::StatExpBonus(c.statExp), c.bonus) << c.statExp;
 }
 
+// The game counts the root up, one at a time, to 255 at most.
+TEST(StatFormula, BonusIsTheGamesCountedRootForEveryStatExperience) {
+    for (uint32_t statExp = 0; statExp <= 65535; ++statExp) {
+        uint32_t root = 1;
+        while (root < 255 && root * root < statExp) ++root;
+        ASSERT_EQ(save::StatExpBonus(uint16_t(statExp)), root / 4) << statExp;
+    }
+}
+
 TEST(StatFormula, StatsOfKnownMembers) {
     const save::StatValues none{}, full{65535, 65535, 65535, 65535, 65535};
     struct Case { const char* name; uint8_t dex; save::Dvs dvs; save::StatValues statExp; uint8_t level; save::StatValues stats; } cases[] = {
