@@ -36,6 +36,9 @@ using K = FindingKind;
 class Findings {
 public:
     void Add(std::string where, FindingKind kind, uint32_t a = 0, uint32_t b = 0, uint32_t c = 0, uint32_t d = 0) {
+        // Room for a few at the first: most saves with any finding hold a
+        // few, each growth from one is an allocation and a move of all.
+        if (list_.empty()) list_.reserve(8);
         list_.push_back({std::move(where), kind, {a, b, c, d}});
     }
     std::vector<Finding> Take() { return std::move(list_); }
