@@ -35,6 +35,7 @@ if(QUORVANE_FUZZ)
   # target's inputs, and the fixture saves the tests build too.
   add_library(quorvane_fuzz_support STATIC
     fuzz/DocumentInput.cpp
+    fuzz/EditedPlaces.cpp
     fuzz/SaveRegions.cpp
     tests/support/FixtureSave.cpp
     tests/support/JapaneseSoundSave.cpp

@@ -108,12 +108,19 @@ std::optional<DocumentInput> ReadDocumentInput(std::span<const uint8_t> input) {
     return in;
 }
 
-void LaySave(const DocumentInput& input, std::vector<uint8_t>& out) {
+std::span<const uint8_t> LaidSave::Lay(const DocumentInput& input) {
     const SaveLayout& layout = *input.shape.layout;
-    // A memcpy: AddressSanitizer's memmove, which a vector's copy calls,
-    // moves a byte at a time.
-    out.resize(input.shape.length);
-    std::memcpy(out.data(), LongestSoundSave(layout).data(), input.shape.length);
+    const std::vector<uint8_t>& sound = LongestSoundSave(layout);
+    // memcpy: AddressSanitizer's memmove, which a vector's copy calls, moves
+    // a byte at a time.
+    if (shape_.layout != input.shape.layout || shape_.length != input.shape.length) {
+        shape_ = input.shape;
+        bytes_.resize(shape_.length);
+        std::memcpy(bytes_.data(), sound.data(), shape_.length);
+    } else {
+        for (const Span& s : laid_) std::memcpy(bytes_.data() + s.first, sound.data() + s.first, s.end - s.first);
+    }
+    laid_.clear();
     const std::span<const Place> places = Places(layout);
     bool checksumLaid = false;
     std::span<const uint8_t> rest = input.patches;
@@ -124,12 +131,17 @@ void LaySave(const DocumentInput& input, std::vector<uint8_t>& out) {
         const std::span<const uint8_t> bytes = rest.subspan(kPatchHead, count);
         rest = rest.subspan(kPatchHead + count);
         const size_t first = place.first + offset;
-        const size_t end = std::min({first + bytes.size(), place.first + place.length, out.size()});
-        if (first < end) std::copy(bytes.begin(), bytes.begin() + long(end - first), out.begin() + long(first));
+        const size_t end = std::min({first + bytes.size(), place.first + place.length, bytes_.size()});
+        if (first >= end) continue;
+        std::memcpy(bytes_.data() + first, bytes.data(), end - first);
+        laid_.push_back({first, end});
         checksumLaid = checksumLaid || (first <= layout.checksumByte && layout.checksumByte < end);
     }
-    if (layout.kind == LayoutKind::Japanese && !checksumLaid)
-        out[layout.checksumByte] = SaveChecksum(out.data(), layout);
+    if (layout.kind == LayoutKind::Japanese && !checksumLaid) {
+        bytes_[layout.checksumByte] = SaveChecksum(bytes_.data(), layout);
+        laid_.push_back({layout.checksumByte, layout.checksumByte + 1u});
+    }
+    return bytes_;
 }
 
 std::vector<uint8_t> InputOf(const Seed& seed) {

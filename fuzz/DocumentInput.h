@@ -70,9 +70,22 @@ struct DocumentInput {
 // Nothing when the input is too short for its header and its edits.
 std::optional<DocumentInput> ReadDocumentInput(std::span<const uint8_t> input);
 
-// The sound save of input's layout and length with its patches laid over
-// it, in out.
-void LaySave(const DocumentInput& input, std::vector<uint8_t>& out);
+// The sound save of an input's layout and length with its patches laid
+// over it. One is kept for every input: when the shape is the last input's,
+// only the bytes that input laid are set back, where a copy of the whole
+// save per input cost the target more than all the patches.
+class LaidSave {
+public:
+    std::span<const uint8_t> Lay(const DocumentInput& input);
+
+private:
+    struct Span {
+        size_t first, end;
+    };
+    SaveShape shape_{};
+    std::vector<uint8_t> bytes_;
+    std::vector<Span> laid_;  // over the sound save, the checksum made true among them
+};
 
 // An input as the seed corpus writes one.
 struct Patch {

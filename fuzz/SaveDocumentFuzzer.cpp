@@ -11,12 +11,12 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "DocumentInput.h"
+#include "EditedPlaces.h"
 #include "FuzzCheck.h"
 #include "game/ItemTable.h"
 #include "game/MoveTable.h"
@@ -33,14 +33,18 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
+// Encoded once: the name codec has a fuzzer of its own.
 save::NameSlot NameOf(uint8_t seed) {
-    static const char* kNames[] = {"A", "RED", "BLUE", "PIKACHU", "ABCDEFGHIJ", "MEW"};
-    save::NameSlot slot;
-    slot.fill(save::kNameTerminator);
-    save::EncodeName(kNames[seed % std::size(kNames)], slot.data());
-    return slot;
+    static const std::vector<save::NameSlot> kSlots = [] {
+        std::vector<save::NameSlot> slots;
+        for (const char* name : {"A", "RED", "BLUE", "PIKACHU", "ABCDEFGHIJ", "MEW"}) {
+            save::NameSlot& slot = slots.emplace_back();
+            slot.fill(save::kNameTerminator);
+            save::EncodeName(name, slot.data());
+        }
+        return slots;
+    }();
+    return kSlots[seed % kSlots.size()];
 }
 
 // A member as the game makes it: level from 1 to 100, the experience of that
@@ -123,27 +127,13 @@ void CheckARegionSetAsReadKeepsTheBytes(save::SaveDocument& d, const fuzz::Docum
     FUZZ_CHECK(!d.HasChanges(), "a save set as read tells of changes");
 }
 
-// What an edit wrote: a list as a whole (its count and end mark), or a
-// place and everything in it.
-struct Edited {
-    std::set<std::string> lists, places;
-
-    bool Touched(const std::string& where) const {
-        if (lists.count(where)) return true;
-        for (const std::string& place : places)
-            if (where == place || where.rfind(place + ".", 0) == 0) return true;
-        return false;
-    }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<fuzz::DocumentInput> in = fuzz::ReadDocumentInput({data, size});
     if (!in) return 0;
-    static Bytes laid;
-    fuzz::LaySave(*in, laid);
-    const std::span<const uint8_t> file(laid);
+    static fuzz::LaidSave laid;
+    const std::span<const uint8_t> file = laid.Lay(*in);
 
     // One document for every input: each load replaces all it holds.
     static save::SaveDocument d;
@@ -151,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const save::SaveLayout& layout = d.Layout();
     CheckARegionSetAsReadKeepsTheBytes(d, *in, file);
 
-    Edited edited;
+    fuzz::Edited edited;
     // The bytes before each edit: those loaded, until an edit is taken.
     static std::array<uint8_t, save::kMostSaveSize> afterTaken;
     const uint8_t* before = file.data();
@@ -159,43 +149,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t n = 0; n < edits; ++n) {
         const uint8_t* e = in->edits.data() + n * fuzz::kEditSize;
         save::EditVerdict verdict;
-        std::string list, place;
+        std::optional<fuzz::Edited::What> what;
+        uint8_t box = 0, index = 0;
         switch (e[0] % 9) {
             case 0: {
                 save::Trainer t = d.GetTrainer();
                 save::WriteBcd((e[1] << 16 | e[2] << 8 | e[3]) % 1000000, t.money);
                 save::WriteBcd((e[4] << 8 | e[5]) % 10000, t.coins);
                 verdict = d.SetTrainer(t);
-                list = "trainer.money";
-                place = "trainer.coins";
+                what = fuzz::Edited::What::MoneyAndCoins;
                 break;
             }
             case 1: {
                 const auto store = e[1] & 1 ? save::ItemStore::Bag : save::ItemStore::PcItems;
                 const auto stacks = SoundItems(e);
                 // A list set as it was is no edit: its bytes stay as they are.
-                if (stacks != d.GetItems(store)) place = e[1] & 1 ? "bag" : "pc_items";
+                if (stacks != d.GetItems(store)) what = e[1] & 1 ? fuzz::Edited::What::Bag : fuzz::Edited::What::PcItems;
                 verdict = d.SetItems(store, stacks);
                 break;
             }
             case 2: case 3: {
-                const uint8_t index = uint8_t(e[1] % 7);
+                index = uint8_t(e[1] % 7);
                 verdict = d.EditMember(save::MemberSlot::Party(index), SoundMember(e + 1, true));
-                list = "party";
-                place = "party." + std::to_string(index + 1);
+                what = fuzz::Edited::What::PartyMember;
                 break;
             }
             case 4: case 5: {
                 // One slot past a full box, and one box past the last, are refused.
-                const uint8_t box = uint8_t(e[2] % (layout.boxCount + 1)), index = uint8_t(e[3] % (layout.boxCapacity + 1));
+                box = uint8_t(e[2] % (layout.boxCount + 1));
+                index = uint8_t(e[3] % (layout.boxCapacity + 1));
                 verdict = d.EditMember(save::MemberSlot::Box(box, index), SoundMember(e + 1, false));
-                list = "boxes." + std::to_string(box + 1);
-                place = list + "." + std::to_string(index + 1);
+                what = fuzz::Edited::What::BoxMember;
                 break;
             }
             case 6:
                 verdict = d.EditMember(save::MemberSlot::Daycare(), SoundMember(e + 1, false));
-                place = "daycare";
+                what = fuzz::Edited::What::Daycare;
                 break;
             case 7:
                 d.ClearHallOfFame();
@@ -210,8 +199,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(std::memcmp(before, d.Bytes().data(), d.Bytes().size()) == 0, "a refused edit changed the save");
             continue;
         }
-        if (!list.empty()) edited.lists.insert(list);
-        if (!place.empty()) edited.places.insert(place);
+        if (what) edited.Add(*what, box, index);
         // A memcpy: AddressSanitizer's memmove, which a copy of a vector
         // calls, moves a byte at a time.
         if (n + 1 < edits) {
@@ -221,7 +209,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // With no edit taken there is nothing an edit could have left behind.
-    if (edited.lists.empty() && edited.places.empty()) return 0;
+    if (!edited.Any()) return 0;
     auto changed = [&](size_t first, size_t end) {
         return end <= file.size() && !std::equal(file.begin() + long(first), file.begin() + long(end), d.Bytes().begin() + long(first));
     };
@@ -229,17 +217,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // bank's checksums are looked at with its boxes, so the boxes of a bank
     // whose bytes changed are looked at too, touched or not.
     save::Regions looked = d.TouchedRegions();
-    if (changed(layout.checksumFirst, layout.checksumByte)) edited.lists.insert("checksum.main");
+    if (changed(layout.checksumFirst, layout.checksumByte)) edited.AddMainChecksum();
     const uint8_t perBank = layout.BoxesPerBank();
     for (uint8_t bank = 0; bank < save::kBoxBanks; ++bank) {
         if (!changed(layout.banks[bank], layout.BankChecksumAt(bank))) continue;
-        edited.lists.insert("checksum.bank" + std::to_string(bank + 2));
-        for (int k = 1; k <= perBank; ++k) edited.lists.insert("checksum.box" + std::to_string(bank * perBank + k));
+        edited.AddBankChecksums(bank, perBank);
         for (uint8_t k = 0; k < perBank; ++k) looked.Add(save::BoxRegion(uint8_t(bank * perBank + k)));
     }
     FUZZ_CHECK(d.Stamp(), "the stamp without the party's failed");
+    std::optional<fuzz::Written> written;
     for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition(), looked)) {
-        if (save::IsInformation(f.kind) || !edited.Touched(f.where)) continue;
+        if (save::IsInformation(f.kind)) continue;
+        if (!written) written = edited.Named();
+        if (!written->Touched(f.where)) continue;
         std::fprintf(stderr, "finding where an edit wrote: %s: kind %d\n", f.where.c_str(), int(f.kind));
         FUZZ_CHECK(false, "an edit left a finding where it wrote");
     }
