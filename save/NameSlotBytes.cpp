@@ -7,9 +7,11 @@
 namespace save {
 
 NameSlot ReadNameSlot(const uint8_t* at, size_t size) {
+    // One pass, byte by byte: a fill and a copy of a few bytes are two calls
+    // into AddressSanitizer's checks in the fuzzers, for every name of every
+    // member read.
     NameSlot slot;
-    slot.fill(kNameTerminator);
-    std::copy_n(at, size, slot.begin());
+    for (size_t i = 0; i < slot.size(); ++i) slot[i] = i < size ? at[i] : kNameTerminator;
     return slot;
 }
 
