@@ -196,13 +196,14 @@ void CheckMemberList(std::span<const uint8_t> block, MemberListShape shape, Memb
         return;
     }
     if (block[1 + count] != kListEnd) f.Add(where, K::NoEndAfterSpecies);
-    const std::vector<Member> members = ReadListedMembers(block, shape);
-    for (size_t i = 0; i < members.size(); ++i) {
-        list.index = uint8_t(i);
+    // A member at a time, with no list of them allocated: the fuzzers look
+    // at a list on nearly every input.
+    for (uint8_t i = 0; i < count; ++i) {
+        const Member m = ReadMemberAt(block, shape, i);
+        list.index = i;
         const std::string slot = NameOf(list);
-        if (members[i].listedSpecies != members[i].record.species)
-            f.Add(slot, K::SpeciesListDiffers, members[i].listedSpecies, members[i].record.species);
-        FindInMember(members[i], list.place, owner, slot, f);
+        if (m.listedSpecies != m.record.species) f.Add(slot, K::SpeciesListDiffers, m.listedSpecies, m.record.species);
+        FindInMember(m, list.place, owner, slot, f);
     }
 }
 
@@ -234,8 +235,9 @@ void CheckBoxes(std::span<const uint8_t> image, const SaveLayout& layout, const 
         return;
     }
     for (uint8_t box = 0; box < layout.boxCount; ++box) {
+        if (!only.Has(BoxRegion(box))) continue;
         const auto at = BoxBlockAt(image, layout, box);
-        if (!only.Has(BoxRegion(box)) || !at) continue;
+        if (!at) continue;
         const auto block = image.subspan(*at, layout.BoxSize());
         if (BoxIsLive(image, layout, box)) CheckMemberList(block, layout.BoxShape(), MemberSlot::Box(box, 0), owner, f);
         else if (LooksLikeABox(block, layout.boxCapacity)) f.Add(ListNameOf(MemberSlot::Box(box, 0)), K::UnformattedBoxHolds);
@@ -266,8 +268,9 @@ std::vector<Finding> FindingsOf(std::span<const uint8_t> image, const SaveLayout
                         f);
         if (edition == Edition::Yellow) CheckStarter(image, layout, owner, f);
     }
-    if (const Daycare d = ReadDaycare(image, layout); only.Has(Region::Daycare) && d.inUse != 0)
-        FindInMember(d.member, MemberPlace::Daycare, owner, NameOf(MemberSlot::Daycare()), f);
+    if (only.Has(Region::Daycare))
+        if (const Daycare d = ReadDaycare(image, layout); d.inUse != 0)
+            FindInMember(d.member, MemberPlace::Daycare, owner, NameOf(MemberSlot::Daycare()), f);
     CheckBoxes(image, layout, owner, only, f);
     return f.Take();
 }
