@@ -10,14 +10,19 @@ namespace fuzz {
 
 bool Written::Touched(const std::string& where) const {
     if (std::find(lists.begin(), lists.end(), where) != lists.end()) return true;
+    // Compared in place: a save laid over at random holds findings by the
+    // hundred, each asked about.
     for (const std::string& place : places)
-        if (where == place || where.rfind(place + ".", 0) == 0) return true;
+        if (where.compare(0, place.size(), place) == 0 && (where.size() == place.size() || where[place.size()] == '.'))
+            return true;
     return false;
 }
 
 Written Edited::Named() const {
     using save::MemberSlot;
     Written w;
+    w.lists.reserve(2 + save::kBoxBanks * (1 + boxesPerBank_) + count_);
+    w.places.reserve(count_);
     if (mainChecksum_) w.lists.push_back(save::FieldKey(save::DocumentKey::MainChecksum));
     for (uint8_t bank = 0; bank < save::kBoxBanks; ++bank) {
         if (!banks_[bank]) continue;
