@@ -195,7 +195,10 @@ def find_descendant(node, matches):
     if matches(node):
         return node
     for i in range(node.childCount):
-        found = find_descendant(node.getChildAtIndex(i), matches)
+        child = node.getChildAtIndex(i)
+        if child is None:  # gone while the tree was read
+            continue
+        found = find_descendant(child, matches)
         if found is not None:
             return found
     return None
@@ -205,7 +208,10 @@ def focused_descendant(window, node):
     if window.focused(node) and node.getRoleName() == "text":
         return node
     for i in range(node.childCount):
-        found = focused_descendant(window, node.getChildAtIndex(i))
+        child = node.getChildAtIndex(i)
+        if child is None:  # gone while the tree was read
+            continue
+        found = focused_descendant(window, child)
         if found is not None:
             return found
     return None
@@ -460,7 +466,12 @@ def events_of_a_load(window, keyboard, path, message, what, failures):
         return None
     keyboard.keys("type", "--delay", "10", path)
     # What the typing told a screen reader has come before the count starts.
-    field = focused_descendant(window, dialog)
+    # The dialog's tree changes while it completes the name typed: the field
+    # is looked for until it holds still.
+    field = window.wait_for(lambda: focused_descendant(window, dialog), REACT_SECONDS)
+    if field is None:
+        failures.append(f"{what}: the file dialog's text field lost the keyboard while the name was typed")
+        return None
     window.wait_for(lambda: field.queryText().getText(0, -1).endswith(os.path.basename(path)), REACT_SECONDS)
     window.wait_for(lambda: False, 0.5)
     mark = len(window.events)
