@@ -18,16 +18,17 @@ bool Written::Touched(const std::string& where) const {
     return false;
 }
 
-Written Edited::Named() const {
+Written Edited::Named(const save::SaveLayout& layout) const {
     using save::MemberSlot;
     Written w;
-    w.lists.reserve(2 + save::kBoxBanks * (1 + boxesPerBank_) + count_);
+    const uint8_t perBank = layout.BoxesPerBank();
+    w.lists.reserve(2 + save::kBoxBanks * (1 + perBank) + count_);
     w.places.reserve(count_);
     if (mainChecksum_) w.lists.push_back(save::FieldKey(save::DocumentKey::MainChecksum));
     for (uint8_t bank = 0; bank < save::kBoxBanks; ++bank) {
         if (!banks_[bank]) continue;
         w.lists.push_back(save::BankChecksumKey(bank));
-        for (size_t k = 0; k < boxesPerBank_; ++k) w.lists.push_back(save::BoxChecksumKey(bank * boxesPerBank_ + k));
+        for (size_t k = 0; k < perBank; ++k) w.lists.push_back(save::BoxChecksumKey(bank * perBank + k));
     }
     for (size_t n = 0; n < count_; ++n) {
         const Done& d = done_[n];

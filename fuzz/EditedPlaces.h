@@ -27,13 +27,11 @@ public:
     void Add(What what, uint8_t box = 0, uint8_t index = 0) { done_[count_++] = {what, box, index}; }
     void AddMainChecksum() { mainChecksum_ = true; }
     // A bank's checksum and those of each of its boxes.
-    void AddBankChecksums(uint8_t bank, uint8_t boxesPerBank) {
-        banks_[bank] = true;
-        boxesPerBank_ = boxesPerBank;
-    }
+    void AddBankChecksums(uint8_t bank) { banks_[bank] = true; }
     bool Any() const { return count_ > 0; }
 
-    Written Named() const;
+    // By the keys of layout, whose banks hold its boxes.
+    Written Named(const save::SaveLayout& layout) const;
 
 private:
     struct Done {
@@ -44,7 +42,6 @@ private:
     size_t count_ = 0;
     bool mainChecksum_ = false;
     std::array<bool, save::kBoxBanks> banks_{};
-    uint8_t boxesPerBank_ = 0;
 };
 
 }  // namespace fuzz

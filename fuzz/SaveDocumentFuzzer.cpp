@@ -221,14 +221,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint8_t perBank = layout.BoxesPerBank();
     for (uint8_t bank = 0; bank < save::kBoxBanks; ++bank) {
         if (!changed(layout.banks[bank], layout.BankChecksumAt(bank))) continue;
-        edited.AddBankChecksums(bank, perBank);
+        edited.AddBankChecksums(bank);
         for (uint8_t k = 0; k < perBank; ++k) looked.Add(save::BoxRegion(uint8_t(bank * perBank + k)));
     }
     FUZZ_CHECK(d.Stamp(), "the stamp without the party's failed");
     std::optional<fuzz::Written> written;
     for (const save::Finding& f : save::FindingsOf(d.Bytes(), d.Layout(), d.GameEdition(), looked)) {
         if (save::IsInformation(f.kind)) continue;
-        if (!written) written = edited.Named();
+        if (!written) written = edited.Named(layout);
         if (!written->Touched(f.where)) continue;
         std::fprintf(stderr, "finding where an edit wrote: %s: kind %d\n", f.where.c_str(), int(f.kind));
         FUZZ_CHECK(false, "an edit left a finding where it wrote");
